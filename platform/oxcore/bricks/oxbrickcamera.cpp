@@ -5,7 +5,7 @@
 #include "oxoutfile.h"
 #include "oxscene.h"
 
-OxBrickCamera::OxBrickCamera() : OxDefaultBrickUser(this, {{OxBrickSet::Imager}, {OxBrickSet::Atmosphere}}) {}
+OxBrickCamera::OxBrickCamera() : OxBrickUserElement({{OxBrickSet::Imager}, {OxBrickSet::Atmosphere}}) {}
 
 IOxBrickUser* OxBrickCamera::createNewUser()
 {
@@ -30,31 +30,4 @@ void OxBrickCamera::setRenderGlobals(const OxRenderSettings& settings)
     OxBasicCamera::setRenderGlobals(settings);
     issueBrickSet(settings, ImagerSet);
     issueBrickSet(settings, AtmosphereSet);
-}
-
-void OxBrickCamera::getAttributes(OxSettings* settings)
-{
-    OxBasicCamera::getAttributes(settings);
-    writeBricks(settings);
-}
-
-OxElement* OxBrickCamera::setAttributes(const OxSettings* settings)
-{
-    OxBasicCamera::setAttributes(settings);
-    readBricks(settings);
-    return this;
-}
-
-void OxBrickCamera::save(OxOutFile* file)
-{
-    OxBasicCamera::save(file);
-    saveBricks(file, SectionBricks);
-}
-
-bool OxBrickCamera::loadSection(OxInFile* file, short id)
-{
-    if (id != SectionBricks)
-        return OxBasicCamera::loadSection(file, id);
-    loadBricks(file);
-    return true;
 }

@@ -9,10 +9,7 @@
 #include "oxscene.h"
 #include "oxshaderbrick.h"
 
-OxBrickLight::OxBrickLight(const QString& name)
-    : OxLight(name), OxDefaultBrickUser(this, {{OxBrickSet::Light, OxBrickSet::AreaLight}})
-{
-}
+OxBrickLight::OxBrickLight(const QString& name) : OxBrickUserElement({{OxBrickSet::Light, OxBrickSet::AreaLight}}, name) {}
 
 int OxBrickLight::getLightType() const
 {
@@ -76,31 +73,4 @@ void OxBrickLight::create(const OxRenderSettings& settings, const QString& shado
     }
     if (getBrickSet(0)->getLightHandle())
         renderer->DiIlluminate(getBrickSet(0)->getLightHandle(), 1);
-}
-
-void OxBrickLight::getAttributes(OxSettings* settings)
-{
-    OxLight::getAttributes(settings);
-    writeBricks(settings);
-}
-
-OxElement* OxBrickLight::setAttributes(const OxSettings* settings)
-{
-    OxLight::setAttributes(settings);
-    readBricks(settings);
-    return this;
-}
-
-void OxBrickLight::save(OxOutFile* file)
-{
-    OxLight::save(file);
-    saveBricks(file, SectionBricks);
-}
-
-bool OxBrickLight::loadSection(OxInFile* file, short id)
-{
-    if (id != SectionBricks)
-        return OxLight::loadSection(file, id);
-    loadBricks(file);
-    return true;
 }

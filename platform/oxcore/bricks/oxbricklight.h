@@ -1,11 +1,11 @@
 #pragma once
 
-#include "oxdefaultbrickuser.h"
+#include "oxbrickuserelement.h"
 #include "oxlight.h"
 
 // A light whose light source is a brick network rooted at a light or area
 // light brick. Shadow bricks read its shadow-map file, shadow type and light type.
-class OXCORE_EXPORT OxBrickLight : public OxLight, public OxDefaultBrickUser {
+class OXCORE_EXPORT OxBrickLight : public OxBrickUserElement<OxBrickLight, OxLight> {
     Q_OBJECT
 public:
     explicit OxBrickLight(const QString& name = QString());
@@ -17,9 +17,6 @@ public:
     bool isDirectional() const override;
     float getSpreadAngle() const override;
 
-    // The element's name, under the one name both halves answer to.
-    using OxDefaultBrickUser::getName;
-    using OxDefaultBrickUser::setName;
     IOxBrickUser* createNewUser() override;
     QString getSetupExtension() const override { return QStringLiteral("nblight"); }
     QString getTypeName() const override { return tr("Light"); }
@@ -28,19 +25,9 @@ public:
     // Issues the network, or the base's light without one.
     void create(const OxRenderSettings& settings, const QString& shadowMap) override;
 
-    void getAttributes(OxSettings* settings) override;
-    OxElement* setAttributes(const OxSettings* settings) override;
-    void save(OxOutFile* file) override;
-    bool loadSection(OxInFile* file, short id) override;
-    enum BrickLightSection : short { SectionBricks = 0x4B00 };
-
 Q_SIGNALS:
     void brickAdded(OxShaderBrick* brick);
     void brickRemoved(OxShaderBrick* brick);
-
-protected:
-    void emitBrickAdded(OxShaderBrick* brick) override { emit brickAdded(brick); }
-    void emitBrickRemoved(OxShaderBrick* brick) override { emit brickRemoved(brick); }
 
 private:
     QString m_shadowMapPath;

@@ -33,8 +33,7 @@ QList<QSet<int>> materialSetTypes()
 }
 } // namespace
 
-OxBrickMaterial::OxBrickMaterial(const QString& name)
-    : OxMaterial(name), OxDefaultBrickUser(this, materialSetTypes()), m_uuid(QUuid::createUuid())
+OxBrickMaterial::OxBrickMaterial(const QString& name) : OxBrickUserElement(materialSetTypes(), name), m_uuid(QUuid::createUuid())
 {
 }
 
@@ -164,37 +163,20 @@ void OxBrickMaterial::setTextureConvertShader(const OxTextureConvertorSettings& 
     setShader(settings);
 }
 
-void OxBrickMaterial::getAttributes(OxSettings* settings)
-{
-    OxMaterial::getAttributes(settings);
-    writeBricks(settings);
-}
-
-OxElement* OxBrickMaterial::setAttributes(const OxSettings* settings)
-{
-    OxMaterial::setAttributes(settings);
-    readBricks(settings);
-    return this;
-}
-
 void OxBrickMaterial::save(OxOutFile* file)
 {
-    OxMaterial::save(file);
-    saveBricks(file, SectionBricks);
+    OxBrickUserElement::save(file);
     file->writeStringSection(SectionUuid, m_uuid.toString());
 }
 
 bool OxBrickMaterial::loadSection(OxInFile* file, short id)
 {
     switch (id) {
-    case SectionBricks:
-        loadBricks(file);
-        return true;
     case SectionUuid:
         m_uuid = QUuid(file->readString());
         return true;
     default:
-        return OxMaterial::loadSection(file, id);
+        return OxBrickUserElement::loadSection(file, id);
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "oxdefaultbrickuser.h"
+#include "oxbrickuserelement.h"
 #include "oxmaterial.h"
 
 #include <QPointer>
@@ -11,7 +11,7 @@ class OxDefaultMaterial;
 // A material whose shaders are brick networks: a surface, a displacement and
 // an interior set, issued in that order. Without a surface network it renders
 // as the base material does.
-class OXCORE_EXPORT OxBrickMaterial : public OxMaterial, public OxDefaultBrickUser {
+class OXCORE_EXPORT OxBrickMaterial : public OxBrickUserElement<OxBrickMaterial, OxMaterial> {
     Q_OBJECT
 public:
     enum SetIndex { SurfaceSet = 0, DisplacementSet = 1, InteriorSet = 2 };
@@ -27,9 +27,6 @@ public:
     void setUuid(const QUuid& uuid) { m_uuid = uuid; }
 
     // Brick user.
-    // The element's name, under the one name both halves answer to.
-    using OxDefaultBrickUser::getName;
-    using OxDefaultBrickUser::setName;
     IOxBrickUser* createNewUser() override;
     // Scripts build networks through this.
     Q_INVOKABLE int addBrick(OxShaderBrick* brick) override { return OxDefaultBrickUser::addBrick(brick); }
@@ -63,19 +60,13 @@ public:
     void setBakeShader(const OxBakerSettings& settings) override;
     void setTextureConvertShader(const OxTextureConvertorSettings& settings) override;
 
-    void getAttributes(OxSettings* settings) override;
-    OxElement* setAttributes(const OxSettings* settings) override;
     void save(OxOutFile* file) override;
     bool loadSection(OxInFile* file, short id) override;
-    enum BrickMaterialSection : short { SectionBricks = 0x4B00, SectionUuid = 0x4B01 };
+    enum BrickMaterialSection : short { SectionUuid = 0x4B01 };
 
 Q_SIGNALS:
     void brickAdded(OxShaderBrick* brick);
     void brickRemoved(OxShaderBrick* brick);
-
-protected:
-    void emitBrickAdded(OxShaderBrick* brick) override { emit brickAdded(brick); }
-    void emitBrickRemoved(OxShaderBrick* brick) override { emit brickRemoved(brick); }
 
 private:
     QUuid m_uuid;

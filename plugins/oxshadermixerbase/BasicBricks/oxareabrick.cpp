@@ -4,7 +4,7 @@
 #include "oxshaderstring.h"
 #include "oxundostacklock.h"
 
-OxAreaBrick::OxAreaBrick()
+OxAreaBrick::OxAreaBrick() : OxDescribedBrick({"Area", "Math/"})
 {
     OxUndoStackLock lock;
     const QStringList strategies{QStringLiteral("shading"), QStringLiteral("dicing")};
@@ -12,21 +12,6 @@ OxAreaBrick::OxAreaBrick()
     addEnumParameter(QString(), QStringLiteral("strategy"), QStringLiteral("Strategy"), strategies, strategies,
                      OxBrickParam::String, 0, 0);
     addOutParameter(OxBrickParam::Float, QStringLiteral("outArea"), QStringLiteral("Area"), false);
-}
-
-int OxAreaBrick::type() const
-{
-    return 0;
-}
-
-QString OxAreaBrick::getPreferredName() const
-{
-    return QStringLiteral("Area");
-}
-
-QString OxAreaBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Math/");
 }
 
 OxShaderString* OxAreaBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

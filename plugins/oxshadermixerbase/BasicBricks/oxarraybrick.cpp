@@ -19,11 +19,15 @@ struct OxArrayBrick::Members {
     OxOutParam* array = nullptr;
 };
 
-OxArrayBrick::OxArrayBrick() : m(std::make_unique<Members>())
+OxArrayBrick::OxArrayBrick() : OxDescribedBrick({"Array", "Math/"}), m(std::make_unique<Members>())
 {
     OxUndoStackLock lock;
+    addMemberPointers(SectionMembers, {m->typeSelector, m->array}, [this](short index, OxBase*) {
+        if (index == 0)
+            OxTypedInputs::watch(m->typeSelector, this, &OxArrayBrick::valueChanged);
+    });
     m->typeSelector = OxTypedInputs::addTypeSelector(*this, OxBrickParam::Normal);
-    connectTypeSelector();
+    OxTypedInputs::watch(m->typeSelector, this, &OxArrayBrick::valueChanged);
     m->array = addOutParameter(OxBrickParam::Float, QStringLiteral("array"), tr("Array"), false);
     m->array->setIsArray(true);
     m->array->setArraySize(1);
@@ -31,11 +35,6 @@ OxArrayBrick::OxArrayBrick() : m(std::make_unique<Members>())
 }
 
 OxArrayBrick::~OxArrayBrick() = default;
-
-void OxArrayBrick::connectTypeSelector()
-{
-    connect(m->typeSelector, &OxProperty::currentValueChanged, this, &OxArrayBrick::valueChanged, Qt::UniqueConnection);
-}
 
 OxEnumProperty* OxArrayBrick::getTypeSelector() const
 {
@@ -96,34 +95,6 @@ void OxArrayBrick::valueChanged()
     replaceInputs(*this, oldInputs, newInputs);
 }
 
-bool OxArrayBrick::loadSection(OxInFile* file, short id)
-{
-    if (id != SectionMembers)
-        return OxShaderBrick::loadSection(file, id);
-    OxTypedInputs::readMemberPointers(file);
-    return true;
-}
-
-void OxArrayBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (id != SectionMembers) {
-        OxShaderBrick::setPointer(file, id, index, object);
-        return;
-    }
-    if (index == 0) {
-        m->typeSelector = OxAssertCast<OxEnumProperty>(object);
-        connectTypeSelector();
-    } else if (index == 1) {
-        m->array = OxAssertCast<OxOutParam>(object);
-    }
-}
-
-void OxArrayBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    OxTypedInputs::writeMemberPointers(file, SectionMembers, {m->typeSelector, m->array});
-}
-
 OxElement* OxArrayBrick::setAttributes(const OxSettings* settings)
 {
     OxInputLabels::restore(settings, kArrayInputsGroup, *this);
@@ -148,21 +119,6 @@ QStringList OxArrayBrick::getBrickActionList() const
 {
     return OxInputLabels::withInputActions(OxShaderBrick::getBrickActionList(), QStringLiteral("OxAddInputToArrayAction"),
                                            QStringLiteral("OxRemoveInputToArrayAction"));
-}
-
-int OxArrayBrick::type() const
-{
-    return 0;
-}
-
-QString OxArrayBrick::getPreferredName() const
-{
-    return QStringLiteral("Array");
-}
-
-QString OxArrayBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Math/");
 }
 
 // Without inputs element 0 still gets a neutral value, so that the array is

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "oxshaderbrick.h"
+#include "oxdescribedbrick.h"
 
 #include <memory>
 
@@ -10,7 +10,7 @@ class OxOutParam;
 // The "Array" brick: gathers any number of inputs of one selectable value
 // type into one array output, input i going to element i - 1. The output is
 // parameter 0; the inputs follow, named "param_%1" after their position.
-class OxArrayBrick : public OxShaderBrick {
+class OxArrayBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxArrayBrick();
@@ -18,9 +18,6 @@ public:
     int getNumInputs() const { return getNumParameters() - 1; }
     ~OxArrayBrick() override;
 
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
-    void save(OxOutFile* file) override;
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 
     OxEnumProperty* getTypeSelector() const;
@@ -33,9 +30,7 @@ public Q_SLOTS:
     void getAttributes(OxSettings* settings) override;
     bool writeConnectionsAsIndexes() const override;
     QStringList getBrickActionList() const override;
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
+    OX_DESCRIBED_BRICK_IDENTITY_SLOTS
     virtual void addInput(const QString& label);
     virtual void removeLastInput();
 
@@ -45,7 +40,6 @@ protected Q_SLOTS:
 
 private:
     struct Members;
-    void connectTypeSelector();
     void updateArraySize();
     std::unique_ptr<Members> m;
 };

@@ -23,10 +23,18 @@ struct OxBinaryOpBrick::Members {
     bool reportedOutOfRange = false;
 };
 
-OxBinaryOpBrick::OxBinaryOpBrick() : m(std::make_unique<Members>())
+OxBinaryOpBrick::OxBinaryOpBrick() : OxDescribedBrick({"Math 2", "Math/"}), m(std::make_unique<Members>())
 {
     using namespace OxTypedInputs;
     OxUndoStackLock lock;
+    rebuildOnLoad();
+    addMemberPointers(SectionMembers, {m->value, m->value2, m->result, m->typeSelector, m->operationSelector},
+                      [this](short index, OxBase*) {
+                          if (index == 3)
+                              OxTypedInputs::watch(m->typeSelector, this, &OxBinaryOpBrick::valueChanged);
+                          else if (index == 4)
+                              OxTypedInputs::watch(m->operationSelector, this, &OxBinaryOpBrick::opChanged);
+                      });
     m->typeSelector = addTypeSelector(*this, OxBrickParam::Normal);
     QStringList names;
     for (const OxBinaryOpTable::Operation& operation : OxBinaryOpTable::operations)
@@ -35,21 +43,11 @@ OxBinaryOpBrick::OxBinaryOpBrick() : m(std::make_unique<Members>())
     m->result = addOutParameter(OxBrickParam::Float, QStringLiteral("result"), tr("Result"), false);
     m->value = addInput(*this, OxBrickParam::Float, QStringLiteral("value"), tr("Value"));
     m->value2 = addInput(*this, OxBrickParam::Float, QStringLiteral("value2"), tr("Value 2"));
-    connectOperationSelector();
-    connectTypeSelector();
+    OxTypedInputs::watch(m->operationSelector, this, &OxBinaryOpBrick::opChanged);
+    OxTypedInputs::watch(m->typeSelector, this, &OxBinaryOpBrick::valueChanged);
 }
 
 OxBinaryOpBrick::~OxBinaryOpBrick() = default;
-
-void OxBinaryOpBrick::connectTypeSelector()
-{
-    connect(m->typeSelector, &OxProperty::currentValueChanged, this, &OxBinaryOpBrick::valueChanged, Qt::UniqueConnection);
-}
-
-void OxBinaryOpBrick::connectOperationSelector()
-{
-    connect(m->operationSelector, &OxProperty::currentValueChanged, this, &OxBinaryOpBrick::opChanged, Qt::UniqueConnection);
-}
 
 // The selectors offer only the table's cells, but a damaged or hand-edited
 // file may hold any value: it is clamped to the table, and said once.
@@ -84,52 +82,8 @@ void OxBinaryOpBrick::setResultType(int type)
 
 void OxBinaryOpBrick::startLoad(OxInFile* file)
 {
-    *m = Members();
-    OxTypedInputs::deleteAllParams(*this);
-    OxShaderBrick::startLoad(file);
-}
-
-bool OxBinaryOpBrick::loadSection(OxInFile* file, short id)
-{
-    if (id != SectionMembers)
-        return OxShaderBrick::loadSection(file, id);
-    OxTypedInputs::readMemberPointers(file);
-    return true;
-}
-
-void OxBinaryOpBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (id != SectionMembers) {
-        OxShaderBrick::setPointer(file, id, index, object);
-        return;
-    }
-    OxTypedInputs::adoptMemberPointer(index, object, m->value, m->value2, m->result, m->typeSelector, m->operationSelector);
-    if (index == 3)
-        connectTypeSelector();
-    else if (index == 4)
-        connectOperationSelector();
-}
-
-void OxBinaryOpBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    OxTypedInputs::writeMemberPointers(file, SectionMembers,
-                                       {m->value, m->value2, m->result, m->typeSelector, m->operationSelector});
-}
-
-QString OxBinaryOpBrick::getPreferredName() const
-{
-    return QStringLiteral("Math 2");
-}
-
-int OxBinaryOpBrick::type() const
-{
-    return 0;
-}
-
-QString OxBinaryOpBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Math/");
+    m->reportedOutOfRange = false;
+    OxDescribedBrick::startLoad(file);
 }
 
 OxShaderString* OxBinaryOpBrick::getBrickClassShaderCode() const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "oxshaderbrick.h"
+#include "oxdescribedbrick.h"
 
 #include <memory>
 
@@ -9,16 +9,13 @@ class OxEnumProperty;
 // The "Math 2" brick: one of sixteen two-operand operations on two inputs of
 // a selectable value type. A table gives, per operation and value type, the
 // result's type and the code; Gain and Bias rest on two functions of its own.
-class OxBinaryOpBrick : public OxShaderBrick {
+class OxBinaryOpBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxBinaryOpBrick();
     ~OxBinaryOpBrick() override;
 
     void startLoad(OxInFile* file) override;
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
-    void save(OxOutFile* file) override;
 
     OxShaderString* getBrickClassShaderCode() const override;
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
@@ -26,15 +23,15 @@ public:
     enum BinaryOpSection : short { SectionMembers = 768 };
 
 public Q_SLOTS:
-    QString getPreferredName() const override;
-    int type() const override;
+    OX_DESCRIBED_BRICK_NAME_SLOT
+    OX_DESCRIBED_BRICK_TYPE_SLOT
     virtual void valueChanged();
     virtual void opChanged();
     virtual OxEnumProperty* getTypeSelectorProperty();
     virtual OxEnumProperty* getOperationSelectorProperty();
     virtual OxBrickParam* getValue();
     virtual OxBrickParam* getValue2();
-    QString getDefaultCategory() const override;
+    OX_DESCRIBED_BRICK_CATEGORY_SLOT
 
 private:
     struct Members;
@@ -44,7 +41,5 @@ private:
     };
     TableCell tableCell() const;
     void setResultType(int type);
-    void connectTypeSelector();
-    void connectOperationSelector();
     std::unique_ptr<Members> m;
 };

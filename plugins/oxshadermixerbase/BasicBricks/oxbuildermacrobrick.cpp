@@ -62,22 +62,7 @@ void reportMissingBlock(const QString& path)
 
 } // namespace
 
-OxBuilderMacroBrick::OxBuilderMacroBrick() = default;
-
-int OxBuilderMacroBrick::type() const
-{
-    return 0;
-}
-
-QString OxBuilderMacroBrick::getPreferredName() const
-{
-    return QStringLiteral("MacroBrick");
-}
-
-QString OxBuilderMacroBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Constructed/");
-}
+OxBuilderMacroBrick::OxBuilderMacroBrick() : OxDescribedBrick({"MacroBrick", "Constructed/"}) {}
 
 OxCustomBlockReader OxBuilderMacroBrick::makeReader() const
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "oxshaderbrick.h"
+#include "oxdescribedbrick.h"
 
 #include <QDomElement>
 
@@ -9,7 +9,7 @@ class OxCustomBlockReader;
 // A user block of the shader builder as a brick of the "Constructed/"
 // category: one parameter per port of the block, and the block's code emitted
 // as a call of the function it defines or inline as a macro.
-class OxBuilderMacroBrick : public OxShaderBrick {
+class OxBuilderMacroBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxBuilderMacroBrick();
@@ -30,9 +30,6 @@ public:
     bool isFunction() const { return m_isFunction; }
 
 public Q_SLOTS:
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
     // Read a custom-block file (".kyx") or its "CustomBlock" element; false leaves the brick as it was.
     bool setMacro(QString fileName);
     bool setMacro(QDomElement customBlockRoot);

@@ -1,18 +1,16 @@
 #pragma once
 
-#include "oxshaderbrick.h"
+#include "oxdescribedbrick.h"
 
 // The "Dead End" brick: one float input and no code, a sink for an output
 // that feeds nothing else.
-class OxEndBrick : public OxShaderBrick {
+class OxEndBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxEndBrick();
 
 public Q_SLOTS:
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
+    OX_DESCRIBED_BRICK_IDENTITY_SLOTS
 
 public:
     // No code: null.

@@ -14,8 +14,10 @@ const QString kAreaNormal = QStringLiteral("n");
 const QString kAreaConeAngle = QStringLiteral("piHalfs");
 } // namespace
 
-OxAreaLightBrick::OxAreaLightBrick()
+OxAreaLightBrick::OxAreaLightBrick() : OxDescribedBrick({"Area Light", "Lights/", OxBrickSet::AreaLight, 0, true, 2})
 {
+    setScopedCode(&OxLightRoot::decayedLightScopeCode);
+    addMemberSection(&m_members);
     OxUndoStackLock lock;
     m_members.set(Position, addDefaultInParameter(OxBrickParam::Point, kAreaPosition, tr("P"), QStringLiteral("P")),
                   OxParamRecords::DefaultInKind);
@@ -40,51 +42,9 @@ OxAreaLightBrick::OxAreaLightBrick()
     m_members.set(RootSettings, OxLightRoot::addRootSettings(this, QStringLiteral("0")), OxParamRecords::DefaultInKind);
 }
 
-bool OxAreaLightBrick::loadSection(OxInFile* file, short id)
-{
-    if (id != SectionMembers)
-        return OxShaderBrick::loadSection(file, id);
-    OxParamRecords::read(file);
-    return true;
-}
-
-void OxAreaLightBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (id == SectionMembers)
-        m_members.setPointer(index, object);
-    else
-        OxShaderBrick::setPointer(file, id, index, object);
-}
-
-void OxAreaLightBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    m_members.write(file, SectionMembers);
-}
-
-int OxAreaLightBrick::type() const
-{
-    return OxBrickSet::AreaLight;
-}
-
-bool OxAreaLightBrick::isScopedBrick() const
-{
-    return true;
-}
-
 bool OxAreaLightBrick::isActiveInShadowPass() const
 {
     return false;
-}
-
-QString OxAreaLightBrick::getPreferredName() const
-{
-    return QStringLiteral("Area Light");
-}
-
-QString OxAreaLightBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Lights/");
 }
 
 void OxAreaLightBrick::setBrickRenderSettings(OxBrickSet* set, OxRenderer* renderer)
@@ -106,15 +66,4 @@ OxShaderString* OxAreaLightBrick::getShaderCodeCall(const QStringList& varCallNa
                  getVarName(kAreaConeAngle, varCallNames, varArgNames));
     return new OxShaderString(OxLightRoot::tintLine(getVarName(OxLightRoot::kTint, varCallNames, varArgNames)) +
                               OxLightRoot::lightTop(call));
-}
-
-OxShaderString* OxAreaLightBrick::getScopedShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames,
-                                                          int scope) const
-{
-    return OxLightRoot::decayedLightScopeCode(varCallNames, varArgNames, scope);
-}
-
-int OxAreaLightBrick::getNumScopesNeeded() const
-{
-    return 2;
 }

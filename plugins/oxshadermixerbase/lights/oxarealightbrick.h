@@ -1,35 +1,24 @@
 #pragma once
 
+#include "oxdescribedbrick.h"
 #include "oxparamrecords.h"
-#include "oxshaderbrick.h"
 
 // "Area Light": the root of an area-light shader, which illuminates from
 // each point of its surface over a cone about the normal and takes a number
 // of samples; it sits out the shadow pass.
-class OxAreaLightBrick : public OxShaderBrick {
+class OxAreaLightBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxAreaLightBrick();
 
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
-    void save(OxOutFile* file) override;
-
     enum AreaLightSection : short { SectionMembers = 0x3000 };
 
 public Q_SLOTS:
-    int type() const override;
-    bool isScopedBrick() const override;
     bool isActiveInShadowPass() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
 
 public:
     void setBrickRenderSettings(OxBrickSet* set, OxRenderer* renderer) override;
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
-    OxShaderString* getScopedShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames,
-                                            int scope) const override;
-    int getNumScopesNeeded() const override;
 
 private:
     enum Member : short {
@@ -45,5 +34,5 @@ private:
         Illumination,
         Decay
     };
-    OxParamRecords m_members;
+    OxParamRecords m_members{SectionMembers};
 };

@@ -18,8 +18,10 @@ const QString kBackdropOutColor = QStringLiteral("outputColor");
 const QString kBackdropOutAlpha = QStringLiteral("outputAlpha");
 } // namespace
 
-OxBackgroundBrick::OxBackgroundBrick()
+OxBackgroundBrick::OxBackgroundBrick() : OxDescribedBrick({"Backdrop", "Imager/", OxBrickSet::AnyShader})
 {
+    // Section 48 holds no records; older files may carry some, which are skipped.
+    addMemberPointers(kBackdropSection, {});
     OxUndoStackLock lock;
     addDefaultInParameter(OxBrickParam::Color, kBackdropColor, tr("Ci"), QStringLiteral("Ci"));
     addDefaultInParameter(OxBrickParam::Color, kBackdropOpacity, tr("Oi"), QStringLiteral("Oi"));
@@ -29,21 +31,6 @@ OxBackgroundBrick::OxBackgroundBrick()
     addColorParameter(QString(), kBackdropTint, tr("Tint"), kBackdropTint, QColor(255, 255, 255, 255));
     addOutParameter(OxBrickParam::Color, kBackdropOutColor, tr("Output Color"), false);
     addOutParameter(OxBrickParam::Float, kBackdropOutAlpha, tr("Output Alpha"), false);
-}
-
-int OxBackgroundBrick::type() const
-{
-    return OxBrickSet::AnyShader;
-}
-
-QString OxBackgroundBrick::getPreferredName() const
-{
-    return QStringLiteral("Backdrop");
-}
-
-QString OxBackgroundBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Imager/");
 }
 
 // The alpha is the largest component of the shader's own Oi (the value of
@@ -63,25 +50,4 @@ OxShaderString* OxBackgroundBrick::getShaderCodeCall(const QStringList& varCallN
 OxShaderString* OxBackgroundBrick::getBrickClassShaderCode() const
 {
     return new OxShaderString(QString());
-}
-
-bool OxBackgroundBrick::loadSection(OxInFile* file, short id)
-{
-    if (id != kBackdropSection)
-        return OxShaderBrick::loadSection(file, id);
-    OxParamRecords::read(file);
-    return true;
-}
-
-void OxBackgroundBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (id != kBackdropSection)
-        OxShaderBrick::setPointer(file, id, index, object);
-}
-
-void OxBackgroundBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    file->startSection(kBackdropSection);
-    file->endSection();
 }

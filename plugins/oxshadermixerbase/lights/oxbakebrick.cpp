@@ -19,7 +19,8 @@ using namespace OxSurfaceRenderCalls;
 namespace {
 const QString kAcceptShadows = QStringLiteral("acceptShadows");
 const QString kNoShadows = QStringLiteral("__noshadows");
-const char* const kBakeTokens[] = {"BakeFileName", "BakeType"};
+const OxClassToken kBakeTokens[] = {{"BakeFileName", OxBrickParam::String, "\"\""}, {"BakeType", OxBrickParam::String, "\"\""}};
+const OxClassToken kNoBakeToken = {"", OxBrickParam::String, "\"\""};
 const int kBakeScopes = 3;
 
 // Per scope: the input it bakes, and what follows its branch.
@@ -36,6 +37,8 @@ const BakeBranch kBakeBranches[kBakeScopes] = {
 } // namespace
 
 OxBakeBrick::OxBakeBrick()
+    : OxDescribedBrick(
+          {"Baker", nullptr, OxBrickSet::Surface, 0, true, kBakeScopes, kBakeTokens, int(std::size(kBakeTokens)), &kNoBakeToken})
 {
     OxUndoStackLock lock;
     for (int scope = 0; scope < kBakeScopes; ++scope) {
@@ -54,11 +57,6 @@ OxBakeBrick::OxBakeBrick()
         ->setPublished(false);
 }
 
-int OxBakeBrick::type() const
-{
-    return OxBrickSet::Surface;
-}
-
 bool OxBakeBrick::isActiveInShadowPass() const
 {
     return false;
@@ -72,41 +70,6 @@ bool OxBakeBrick::isActiveInBeautyPass() const
 bool OxBakeBrick::isActiveInBakePass() const
 {
     return true;
-}
-
-QString OxBakeBrick::getPreferredName() const
-{
-    return QStringLiteral("Baker");
-}
-
-int OxBakeBrick::getNumOfClassTokens() const
-{
-    return int(std::size(kBakeTokens));
-}
-
-QString OxBakeBrick::getClassTokenName(int index) const
-{
-    return index >= 0 && index < getNumOfClassTokens() ? QLatin1String(kBakeTokens[index]) : QString();
-}
-
-int OxBakeBrick::getClassTokenType(int) const
-{
-    return OxBrickParam::String;
-}
-
-QString OxBakeBrick::getClassTokenDefaultValue(int) const
-{
-    return QStringLiteral("\"\"");
-}
-
-bool OxBakeBrick::isScopedBrick() const
-{
-    return true;
-}
-
-int OxBakeBrick::getNumScopesNeeded() const
-{
-    return kBakeScopes;
 }
 
 OxShaderString* OxBakeBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

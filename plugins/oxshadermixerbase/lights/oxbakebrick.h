@@ -1,30 +1,22 @@
 #pragma once
 
-#include "oxshaderbrick.h"
+#include "oxdescribedbrick.h"
 
 // "Baker": the root of a bake shader, a surface shader run only in the bake
 // pass. The "BakeType" token picks which of its three inputs is written into
 // the file "BakeFileName" at (s, t); each input's network sits in a scope of
 // its own, so only the chosen one is evaluated.
-class OxBakeBrick : public OxShaderBrick {
+class OxBakeBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxBakeBrick();
 
 public Q_SLOTS:
-    int type() const override;
     bool isActiveInShadowPass() const override;
     bool isActiveInBeautyPass() const override;
     bool isActiveInBakePass() const override;
-    QString getPreferredName() const override;
-    int getNumOfClassTokens() const override;
-    QString getClassTokenName(int index) const override;
-    int getClassTokenType(int index) const override;
-    QString getClassTokenDefaultValue(int index) const override;
-    bool isScopedBrick() const override;
 
 public:
-    int getNumScopesNeeded() const override;
     // Opens the bake block up to the first branch.
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
     // Ends the branch of scope `scope`; the last one bakes the result.

@@ -11,61 +11,15 @@ namespace {
 const QString kCausticSamples = QStringLiteral("samples");
 } // namespace
 
-OxCausticBrick::OxCausticBrick()
+OxCausticBrick::OxCausticBrick() : OxPhotonLightRoot({"Caustic Light(Camera)", nullptr, OxBrickSet::Light})
 {
     OxUndoStackLock lock;
-    m_members.set(Intensity,
-                  addFloatParameter(QString(), OxLightRoot::kIntensity, tr("Intensity"), OxLightRoot::kIntensity, 1, 1),
-                  OxParamRecords::PropertyKind);
-    m_members.set(
-        Color,
-        addColorParameter(QString(), OxLightRoot::kColor, tr("Caustics Color"), OxLightRoot::kColor, QColor(255, 255, 255, 255)),
-        OxParamRecords::PropertyKind);
+    addIntensityAndColor(tr("Intensity"), OxLightRoot::kColor, tr("Caustics Color"));
     OxPropertyParam* samples =
         addIntParameter(QString(), kCausticSamples, tr("Samples"), kCausticSamples, 100, 100, 1, 2048, true);
     samples->setConnectable(false);
     m_members.set(Samples, samples, OxParamRecords::PropertyKind);
-    m_members.set(SampleMode, OxLightRoot::addSampleMode(this), OxParamRecords::PropertyKind);
-    m_members.set(Illumination, OxLightRoot::addIllumination(this), OxParamRecords::PropertyKind);
-    m_members.set(RootSettings, OxLightRoot::addRootSettings(this, QStringLiteral("0")), OxParamRecords::DefaultInKind);
-}
-
-bool OxCausticBrick::loadSection(OxInFile* file, short id)
-{
-    if (id != SectionMembers)
-        return OxShaderBrick::loadSection(file, id);
-    OxParamRecords::read(file);
-    return true;
-}
-
-void OxCausticBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (id == SectionMembers)
-        m_members.setPointer(index, object);
-    else
-        OxShaderBrick::setPointer(file, id, index, object);
-}
-
-void OxCausticBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    m_members.write(file, SectionMembers);
-}
-
-int OxCausticBrick::type() const
-{
-    return OxBrickSet::Light;
-}
-
-QString OxCausticBrick::getPreferredName() const
-{
-    return QStringLiteral("Caustic Light(Camera)");
-}
-
-void OxCausticBrick::setBrickRenderSettings(OxBrickSet* set, OxRenderer* renderer)
-{
-    OxShaderBrick::setBrickRenderSettings(set, renderer);
-    OxLightRoot::setPhotonLightSettings(m_members.get(SampleMode), m_members.get(Illumination), set, renderer);
+    addSamplingAndRoot();
 }
 
 OxShaderString* OxCausticBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

@@ -12,8 +12,9 @@ namespace {
 // Index 2 is not used.
 } // namespace
 
-OxCausticSurfaceBrick::OxCausticSurfaceBrick()
+OxCausticSurfaceBrick::OxCausticSurfaceBrick() : OxDescribedBrick({"Caustics(Surface)", "Settings/", OxBrickSet::AnyShader})
 {
+    addMemberSection(&m_members);
     OxUndoStackLock lock;
     addOutParameter(OxBrickParam::Float, QStringLiteral("out"), tr("To Root Settings"), false);
     OxPropertyParam* material =
@@ -32,43 +33,6 @@ OxCausticSurfaceBrick::OxCausticSurfaceBrick()
     m_members.set(Material, material, OxParamRecords::PropertyKind);
     m_members.set(Reflectance, reflectance, OxParamRecords::PropertyKind);
     m_members.set(Samples, samples, OxParamRecords::PropertyKind);
-}
-
-bool OxCausticSurfaceBrick::loadSection(OxInFile* file, short id)
-{
-    if (id != SectionMembers)
-        return OxShaderBrick::loadSection(file, id);
-    OxParamRecords::read(file);
-    return true;
-}
-
-void OxCausticSurfaceBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (id == SectionMembers)
-        m_members.setPointer(index, object);
-    else
-        OxShaderBrick::setPointer(file, id, index, object);
-}
-
-void OxCausticSurfaceBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    m_members.write(file, SectionMembers);
-}
-
-int OxCausticSurfaceBrick::type() const
-{
-    return OxBrickSet::AnyShader;
-}
-
-QString OxCausticSurfaceBrick::getPreferredName() const
-{
-    return QStringLiteral("Caustics(Surface)");
-}
-
-QString OxCausticSurfaceBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Settings/");
 }
 
 // The framework's own step is left out: the surface root gives those settings.

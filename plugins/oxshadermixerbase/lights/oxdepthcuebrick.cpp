@@ -17,7 +17,7 @@ const QString kCueColorOut = QStringLiteral("cOut");
 const QString kCueOpacityOut = QStringLiteral("oOut");
 } // namespace
 
-OxDepthCueBrick::OxDepthCueBrick()
+OxDepthCueBrick::OxDepthCueBrick() : OxDescribedBrick({"Depth Cue", "Volume/", OxBrickSet::AnyShader})
 {
     OxUndoStackLock lock;
     addDefaultInParameter(OxBrickParam::Point, kCuePoint, tr("P"), QStringLiteral("P"));
@@ -28,21 +28,6 @@ OxDepthCueBrick::OxDepthCueBrick()
     addColorParameter(QString(), kCueBackground, tr("Background"), kCueBackground, QColor(0, 0, 0, 255));
     addOutParameter(OxBrickParam::Color, kCueColorOut, tr("Color"), false);
     addOutParameter(OxBrickParam::Color, kCueOpacityOut, tr("Opacity"), false);
-}
-
-int OxDepthCueBrick::type() const
-{
-    return OxBrickSet::AnyShader;
-}
-
-QString OxDepthCueBrick::getPreferredName() const
-{
-    return QStringLiteral("Depth Cue");
-}
-
-QString OxDepthCueBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Volume/");
 }
 
 // The closing brace shares the opacity statement's line.

@@ -9,7 +9,15 @@
 #include "oxundostacklock.h"
 
 OxDistanceLightBrick::OxDistanceLightBrick()
+    : OxDistanceLightBrick({"Distant Light", "Lights/", OxBrickSet::Light, OxBrickSet::DistantLight, true})
 {
+}
+
+OxDistanceLightBrick::OxDistanceLightBrick(const OxBrickDescription& description)
+    : OxDescribedBrick({description.preferredName, description.category, description.type, description.lightType, true, 2,
+                        OxLightRoot::kLightTokens, 2})
+{
+    addMemberSection(&m_members);
     OxUndoStackLock lock;
     OxLightRoot::addTint(this);
     m_members.set(Shadow, OxLightRoot::addShadow(this), OxParamRecords::PropertyKind);
@@ -21,73 +29,6 @@ OxDistanceLightBrick::OxDistanceLightBrick()
     addScopedParam(OxBrickParam::Point, QStringLiteral("to"), -1);
     OxLightRoot::addLightVectors(this);
     m_members.set(RootSettings, OxLightRoot::addRootSettings(this, QStringLiteral("0")), OxParamRecords::DefaultInKind);
-}
-
-bool OxDistanceLightBrick::loadSection(OxInFile* file, short id)
-{
-    if (id != SectionMembers)
-        return OxShaderBrick::loadSection(file, id);
-    OxParamRecords::read(file);
-    return true;
-}
-
-void OxDistanceLightBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (id == SectionMembers)
-        m_members.setPointer(index, object);
-    else
-        OxShaderBrick::setPointer(file, id, index, object);
-}
-
-void OxDistanceLightBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    m_members.write(file, SectionMembers);
-}
-
-int OxDistanceLightBrick::type() const
-{
-    return OxBrickSet::Light;
-}
-
-int OxDistanceLightBrick::lightType() const
-{
-    return OxBrickSet::DistantLight;
-}
-
-bool OxDistanceLightBrick::isScopedBrick() const
-{
-    return true;
-}
-
-int OxDistanceLightBrick::getNumOfClassTokens() const
-{
-    return 2;
-}
-
-QString OxDistanceLightBrick::getClassTokenName(int index) const
-{
-    return OxLightRoot::tokenName(index);
-}
-
-int OxDistanceLightBrick::getClassTokenType(int) const
-{
-    return OxLightRoot::tokenType();
-}
-
-QString OxDistanceLightBrick::getClassTokenDefaultValue(int index) const
-{
-    return OxLightRoot::tokenDefaultValue(index);
-}
-
-QString OxDistanceLightBrick::getPreferredName() const
-{
-    return QStringLiteral("Distant Light");
-}
-
-QString OxDistanceLightBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Lights/");
 }
 
 OxFloatProperty* OxDistanceLightBrick::getIntensityControl() const
@@ -121,9 +62,4 @@ OxShaderString* OxDistanceLightBrick::getScopedShaderCodeCall(const QStringList&
     default:
         return new OxShaderString;
     }
-}
-
-int OxDistanceLightBrick::getNumScopesNeeded() const
-{
-    return 2;
 }

@@ -26,8 +26,9 @@ void addGelEdgeFade(OxScript& script, const QString& coordinate)
 }
 } // namespace
 
-OxGelLightBrick::OxGelLightBrick()
+OxGelLightBrick::OxGelLightBrick() : OxDistanceLightBrick({"Gel Light", "Lights/", OxBrickSet::Light, OxBrickSet::SpotLight})
 {
+    addMemberSection(&m_gelMembers);
     OxUndoStackLock lock;
     OxPropertyParam* fieldOfView = addFloatParameter(QString(), kGelFieldOfView, tr("Field of View"),
                                                      QStringLiteral("Field of View"), 17.6f, 17.6f, 0, 360, true);
@@ -45,38 +46,6 @@ OxGelLightBrick::OxGelLightBrick()
     }
     m_gelMembers.set(Decay, decay, OxParamRecords::DefaultInKind);
     m_gelMembers.set(FieldOfView, fieldOfView, OxParamRecords::PropertyKind);
-}
-
-bool OxGelLightBrick::loadSection(OxInFile* file, short id)
-{
-    if (id != SectionGelMembers)
-        return OxDistanceLightBrick::loadSection(file, id);
-    OxParamRecords::read(file);
-    return true;
-}
-
-void OxGelLightBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (id == SectionGelMembers)
-        m_gelMembers.setPointer(index, object);
-    else
-        OxDistanceLightBrick::setPointer(file, id, index, object);
-}
-
-void OxGelLightBrick::save(OxOutFile* file)
-{
-    OxDistanceLightBrick::save(file);
-    m_gelMembers.write(file, SectionGelMembers);
-}
-
-int OxGelLightBrick::lightType() const
-{
-    return OxBrickSet::SpotLight;
-}
-
-QString OxGelLightBrick::getPreferredName() const
-{
-    return QStringLiteral("Gel Light");
 }
 
 OxShaderString* OxGelLightBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

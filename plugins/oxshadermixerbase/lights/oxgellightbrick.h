@@ -11,15 +11,7 @@ class OxGelLightBrick : public OxDistanceLightBrick {
 public:
     OxGelLightBrick();
 
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
-    void save(OxOutFile* file) override;
-
     enum GelLightSection : short { SectionGelMembers = 50 };
-
-public Q_SLOTS:
-    int lightType() const override;
-    QString getPreferredName() const override;
 
 public:
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
@@ -28,5 +20,5 @@ public:
 
 private:
     enum Member : short { Decay = 0, FieldOfView };
-    OxParamRecords m_gelMembers;
+    OxParamRecords m_gelMembers{SectionGelMembers};
 };

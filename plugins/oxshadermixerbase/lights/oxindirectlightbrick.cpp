@@ -14,16 +14,11 @@ const QString kIndirectMaxDistance = QStringLiteral("maxdist");
 const QString kIndirectMinDepth = QStringLiteral("mindepth");
 } // namespace
 
-OxIndirectLightBrick::OxIndirectLightBrick()
+OxIndirectLightBrick::OxIndirectLightBrick() : OxPhotonLightRoot({"Indirect Light(Camera)", nullptr, OxBrickSet::Light})
 {
+    setClassFragment("light_indirectlight");
     OxUndoStackLock lock;
-    m_members.set(Intensity,
-                  addFloatParameter(QString(), OxLightRoot::kIntensity, tr("Intensity"), OxLightRoot::kIntensity, 1, 1),
-                  OxParamRecords::PropertyKind);
-    m_members.set(
-        Tint,
-        addColorParameter(QString(), OxLightRoot::kTint, tr("Indirect Tint"), OxLightRoot::kTint, QColor(255, 255, 255, 255)),
-        OxParamRecords::PropertyKind);
+    addIntensityAndColor(tr("Intensity"), OxLightRoot::kTint, tr("Indirect Tint"));
     OxPropertyParam* samples =
         addIntParameter(QString(), kIndirectSamples, tr("Samples"), kIndirectSamples, 64, 64, 1, 2048, true);
     m_members.set(Samples, samples, OxParamRecords::PropertyKind);
@@ -35,52 +30,7 @@ OxIndirectLightBrick::OxIndirectLightBrick()
         addIntParameter(QString(), kIndirectMinDepth, tr("Min Depth"), kIndirectMinDepth, 1, 1, 0, 32, true);
     for (OxPropertyParam* fixed : {samples, finalGather, maxDistance, minDepth})
         fixed->setConnectable(false);
-    m_members.set(SampleMode, OxLightRoot::addSampleMode(this), OxParamRecords::PropertyKind);
-    m_members.set(Illumination, OxLightRoot::addIllumination(this), OxParamRecords::PropertyKind);
-    m_members.set(RootSettings, OxLightRoot::addRootSettings(this, QStringLiteral("0")), OxParamRecords::DefaultInKind);
-}
-
-bool OxIndirectLightBrick::loadSection(OxInFile* file, short id)
-{
-    if (id != SectionMembers)
-        return OxShaderBrick::loadSection(file, id);
-    OxParamRecords::read(file);
-    return true;
-}
-
-void OxIndirectLightBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (id == SectionMembers)
-        m_members.setPointer(index, object);
-    else
-        OxShaderBrick::setPointer(file, id, index, object);
-}
-
-void OxIndirectLightBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    m_members.write(file, SectionMembers);
-}
-
-int OxIndirectLightBrick::type() const
-{
-    return OxBrickSet::Light;
-}
-
-QString OxIndirectLightBrick::getPreferredName() const
-{
-    return QStringLiteral("Indirect Light(Camera)");
-}
-
-void OxIndirectLightBrick::setBrickRenderSettings(OxBrickSet* set, OxRenderer* renderer)
-{
-    OxShaderBrick::setBrickRenderSettings(set, renderer);
-    OxLightRoot::setPhotonLightSettings(m_members.get(SampleMode), m_members.get(Illumination), set, renderer);
-}
-
-OxShaderString* OxIndirectLightBrick::getBrickClassShaderCode() const
-{
-    return new OxShaderString(lookupShaderFragment("light_indirectlight"));
+    addSamplingAndRoot();
 }
 
 OxShaderString* OxIndirectLightBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

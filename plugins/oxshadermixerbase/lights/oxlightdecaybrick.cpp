@@ -11,27 +11,12 @@ const QString kDecayPower = QStringLiteral("decayPower");
 const QString kDecay = QStringLiteral("decay");
 } // namespace
 
-OxLightDecayBrick::OxLightDecayBrick()
+OxLightDecayBrick::OxLightDecayBrick() : OxDescribedBrick({"Light Decay", "Lighting/", OxBrickSet::AnyShader})
 {
     OxUndoStackLock lock;
     addDefaultInParameter(OxBrickParam::Vector, kDecayLight, tr("Light"), QStringLiteral("L"));
     addIntParameter(QString(), kDecayPower, tr("Decay Power"), kDecayPower, 2, 2, -1000, 1000);
     addOutParameter(OxBrickParam::Float, kDecay, tr("Decay"), false);
-}
-
-int OxLightDecayBrick::type() const
-{
-    return OxBrickSet::AnyShader;
-}
-
-QString OxLightDecayBrick::getPreferredName() const
-{
-    return QStringLiteral("Light Decay");
-}
-
-QString OxLightDecayBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Lighting/");
 }
 
 // The length is held at 0.00001 or more and the factor capped at 1e10.

@@ -144,34 +144,10 @@ OxShaderString* decayedLightScopeCode(const QStringList& varCallNames, const QSt
     }
 }
 
-QString tokenName(int index)
-{
-    switch (index) {
-    case 0:
-        return QStringLiteral("to");
-    case 1:
-        return QStringLiteral("from");
-    default:
-        return QString();
-    }
-}
-
-QString tokenDefaultValue(int index)
-{
-    switch (index) {
-    case 0:
-        return QStringLiteral("point \"shader\" ( 0, 0, -1 )");
-    case 1:
-        return QStringLiteral("point \"shader\" ( 0, 0, 0 )");
-    default:
-        return QString();
-    }
-}
-
-int tokenType()
-{
-    return OxBrickParam::Point;
-}
+const OxClassToken kLightTokens[2] = {
+    {"to", OxBrickParam::Point, "point \"shader\" ( 0, 0, -1 )"},
+    {"from", OxBrickParam::Point, "point \"shader\" ( 0, 0, 0 )"},
+};
 
 void setSamplingStrategy(const OxBrickParam* sampleMode, OxBrickSet* set)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "oxbrickdescription.h"
 #include "oxdefaultinparam.h"
 #include "oxpropertyparam.h"
 
@@ -61,11 +62,8 @@ QString shadowScopeEnd(const QString& shadow);
 // point and the area light; empty for any other scope.
 OxShaderString* decayedLightScopeCode(const QStringList& varCallNames, const QStringList& varArgNames, int scope);
 
-// The class tokens "to" (index 0) and "from" (index 1); empty beyond them.
-QString tokenName(int index);
-QString tokenDefaultValue(int index);
-// Both tokens are points.
-int tokenType();
+// The class tokens of the light roots: the points "to" and "from".
+extern const OxClassToken kLightTokens[2];
 
 // "light" "string samplingstrategy" from a "sampleMode" list at 0 or 1; nothing otherwise.
 void setSamplingStrategy(const OxBrickParam* sampleMode, OxBrickSet* set);

@@ -2,7 +2,6 @@
 
 #include "oxassertcast.h"
 #include "oxdefaultinparam.h"
-#include "oxinfile.h"
 #include "oxoutfile.h"
 #include "oxoutparam.h"
 #include "oxpropertyparam.h"
@@ -17,18 +16,12 @@ OxBrickParam* OxParamRecords::get(short index) const
     return m_records.value(index).param;
 }
 
-void OxParamRecords::write(OxOutFile* file, short id) const
+void OxParamRecords::write(OxOutFile* file) const
 {
-    file->startSection(id);
+    file->startSection(m_sectionId);
     for (auto record = m_records.constBegin(); record != m_records.constEnd(); ++record)
         file->writePointer(record->param, record.key());
     file->endSection();
-}
-
-void OxParamRecords::read(OxInFile* file)
-{
-    while (!file->atSectionEnd())
-        file->readPointer();
 }
 
 void OxParamRecords::setPointer(short index, OxBase* object)

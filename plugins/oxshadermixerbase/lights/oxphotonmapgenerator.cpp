@@ -15,8 +15,9 @@ constexpr float kPhotonFallbackShadingRate = 1.0f;
 constexpr float kPhotonFallbackMaxError = 0.1f;
 } // namespace
 
-OxPhotonMapGenerator::OxPhotonMapGenerator()
+OxPhotonMapGenerator::OxPhotonMapGenerator() : OxDescribedBrick({"Photon Mapper(Camera)", "Settings/", OxBrickSet::AnyShader})
 {
+    addMemberSection(&m_members);
     OxUndoStackLock lock;
     addOutParameter(OxBrickParam::Float, QStringLiteral("root"), tr("Root Settings"), false);
     OxLightRoot::addRootSettings(this, QStringLiteral("ncomps"));
@@ -32,43 +33,6 @@ OxPhotonMapGenerator::OxPhotonMapGenerator()
     m_members.set(Photons, photons, OxParamRecords::PropertyKind);
     m_members.set(ShadingRate, shadingRate, OxParamRecords::PropertyKind);
     m_members.set(MaxError, maxError, OxParamRecords::PropertyKind);
-}
-
-bool OxPhotonMapGenerator::loadSection(OxInFile* file, short id)
-{
-    if (id != SectionMembers)
-        return OxShaderBrick::loadSection(file, id);
-    OxParamRecords::read(file);
-    return true;
-}
-
-void OxPhotonMapGenerator::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (id == SectionMembers)
-        m_members.setPointer(index, object);
-    else
-        OxShaderBrick::setPointer(file, id, index, object);
-}
-
-void OxPhotonMapGenerator::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    m_members.write(file, SectionMembers);
-}
-
-int OxPhotonMapGenerator::type() const
-{
-    return OxBrickSet::AnyShader;
-}
-
-QString OxPhotonMapGenerator::getPreferredName() const
-{
-    return QStringLiteral("Photon Mapper(Camera)");
-}
-
-QString OxPhotonMapGenerator::getDefaultCategory() const
-{
-    return QStringLiteral("Settings/");
 }
 
 void OxPhotonMapGenerator::setGlobalBrickRenderSettings(OxBrickSet* set, OxRenderer* renderer)

@@ -1,26 +1,17 @@
 #pragma once
 
+#include "oxdescribedbrick.h"
 #include "oxparamrecords.h"
-#include "oxshaderbrick.h"
 
 // "Photon Mapper(Camera)": a settings brick, linked to a root's "rootSettings",
 // that switches the renderer's photon pass on, names the global and the
 // caustic photon map and sets the irradiance quality. It adds no code.
-class OxPhotonMapGenerator : public OxShaderBrick {
+class OxPhotonMapGenerator : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxPhotonMapGenerator();
 
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
-    void save(OxOutFile* file) override;
-
     enum PhotonMapSection : short { SectionMembers = 0x3000 };
-
-public Q_SLOTS:
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
 
 public:
     // Gives renderer options, so it runs while options may still be given.
@@ -30,5 +21,5 @@ public:
 
 private:
     enum Member : short { Photons = 0, ShadingRate, MaxError };
-    OxParamRecords m_members;
+    OxParamRecords m_members{SectionMembers};
 };

@@ -54,8 +54,15 @@ const std::pair<const char*, const char*> kMarchSettings[] = {
 const char* const kMarchPoints[] = {"ShaderRayMarchPoint", "CurrentRayMarchPoint"};
 } // namespace
 
-OxRayMarcherBrick::OxRayMarcherBrick() : m_shadowFunction(getNewToken())
+OxRayMarcherBrick::OxRayMarcherBrick()
+    : OxDescribedBrick({"Ray Marcher", "Volume/", OxBrickSet::AnyShader, 0, true, ScopeCount}), m_shadowFunction(getNewToken())
 {
+    addMemberPointers(kMarcherSection, {m_selfShadow, m_detectShadows}, [this](short index, OxBase*) {
+        const QPointer<OxBoolProperty>& restored = index == SelfShadowRecord ? m_selfShadow : m_detectShadows;
+        if (restored)
+            connect(restored.data(), &OxProperty::currentValueChanged, this, &OxShaderBrick::invalidateFiles,
+                    Qt::UniqueConnection);
+    });
     OxUndoStackLock lock;
     m_selfShadow = addShadowSwitch(QStringLiteral("Self Shadow"));
     m_detectShadows = addShadowSwitch(QStringLiteral("Detect Shadows"));
@@ -85,31 +92,6 @@ OxBoolProperty* OxRayMarcherBrick::addShadowSwitch(const QString& name)
     addProperty(property);
     connect(property, &OxProperty::currentValueChanged, this, &OxShaderBrick::invalidateFiles);
     return property;
-}
-
-int OxRayMarcherBrick::type() const
-{
-    return OxBrickSet::AnyShader;
-}
-
-QString OxRayMarcherBrick::getPreferredName() const
-{
-    return QStringLiteral("Ray Marcher");
-}
-
-QString OxRayMarcherBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Volume/");
-}
-
-bool OxRayMarcherBrick::isScopedBrick() const
-{
-    return true;
-}
-
-int OxRayMarcherBrick::getNumScopesNeeded() const
-{
-    return ScopeCount;
 }
 
 OxShaderString* OxRayMarcherBrick::getShaderCodeCall(const QStringList&, const QStringList&) const
@@ -169,38 +151,3 @@ OxShaderString* OxRayMarcherBrick::getScopedShaderCodeCall(const QStringList& va
 }
 
 void OxRayMarcherBrick::setBrickRenderSettings(OxBrickSet*, OxRenderer*) {}
-
-bool OxRayMarcherBrick::loadSection(OxInFile* file, short id)
-{
-    if (id != kMarcherSection)
-        return OxShaderBrick::loadSection(file, id);
-    OxParamRecords::read(file);
-    return true;
-}
-
-void OxRayMarcherBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (id != kMarcherSection) {
-        OxShaderBrick::setPointer(file, id, index, object);
-        return;
-    }
-    QPointer<OxBoolProperty>* restored = nullptr;
-    if (index == SelfShadowRecord)
-        restored = &m_selfShadow;
-    else if (index == DetectShadowsRecord)
-        restored = &m_detectShadows;
-    if (!restored)
-        return;
-    *restored = OxAssertCast<OxBoolProperty>(object);
-    if (*restored)
-        connect(restored->data(), &OxProperty::currentValueChanged, this, &OxShaderBrick::invalidateFiles, Qt::UniqueConnection);
-}
-
-void OxRayMarcherBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    file->startSection(kMarcherSection);
-    file->writePointer(m_selfShadow, SelfShadowRecord);
-    file->writePointer(m_detectShadows, DetectShadowsRecord);
-    file->endSection();
-}

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "oxboolproperty.h"
-#include "oxshaderbrick.h"
+#include "oxdescribedbrick.h"
 
 #include <QPointer>
 
@@ -10,28 +10,18 @@
 // Shadows" on also marches towards each light through a shadow function of
 // its own. Its three scopes are the shadow march (0), the density at a step
 // (1) and the result (2).
-class OxRayMarcherBrick : public OxShaderBrick {
+class OxRayMarcherBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxRayMarcherBrick();
 
-public Q_SLOTS:
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
-    bool isScopedBrick() const override;
-
 public:
-    int getNumScopesNeeded() const override;
     // The shadow function, opened up to its march loop.
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
     OxShaderString* getScopedShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames,
                                             int scope) const override;
     // The marcher sets nothing on the renderer.
     void setBrickRenderSettings(OxBrickSet* set, OxRenderer* renderer) override;
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
-    void save(OxOutFile* file) override;
 
 private:
     OxBoolProperty* addShadowSwitch(const QString& name);

@@ -17,6 +17,7 @@ const QString kShadowSamples = QStringLiteral("samples");
 const QString kShadowBlur = QStringLiteral("blur");
 const QString kShadowBias = QStringLiteral("bias");
 const QString kShadowMapToken = QStringLiteral("oxshadowmap");
+const OxClassToken kShadowTokens[] = {{"oxshadowmap", OxBrickParam::String, "\"\""}};
 
 // The shadow source of the light that owns `set`: its map when it has one
 // and is not a point light, "" when it casts no shadows, else ray tracing.
@@ -37,7 +38,9 @@ QString shadowSource(const OxBrickSet* set)
 } // namespace
 
 OxShadowBrick::OxShadowBrick()
+    : OxDescribedBrick({"Shadows - Standard", "Lighting/", OxBrickSet::AnyShader, 0, false, 0, kShadowTokens, 1})
 {
+    addMemberSection(&m_members);
     OxUndoStackLock lock;
     m_members.set(Shadow, addOutParameter(OxBrickParam::Color, kShadow, tr("Shadow"), false), OxParamRecords::OutputKind);
     addOutParameter(OxBrickParam::Color, QStringLiteral("__inShadow"), tr("In Shadow"), true);
@@ -54,63 +57,6 @@ OxShadowBrick::OxShadowBrick()
     m_members.set(Blur, addFloatParameter(QString(), kShadowBlur, tr("Blur"), kShadowBlur, 0, 0), OxParamRecords::PropertyKind);
     // -1 leaves the bias to the renderer.
     m_members.set(Bias, addFloatParameter(QString(), kShadowBias, tr("Bias"), kShadowBias, -1, -1), OxParamRecords::PropertyKind);
-}
-
-bool OxShadowBrick::loadSection(OxInFile* file, short id)
-{
-    if (id != SectionMembers)
-        return OxShaderBrick::loadSection(file, id);
-    OxParamRecords::read(file);
-    return true;
-}
-
-void OxShadowBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (id == SectionMembers)
-        m_members.setPointer(index, object);
-    else
-        OxShaderBrick::setPointer(file, id, index, object);
-}
-
-void OxShadowBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    m_members.write(file, SectionMembers);
-}
-
-int OxShadowBrick::type() const
-{
-    return OxBrickSet::AnyShader;
-}
-
-int OxShadowBrick::getNumOfClassTokens() const
-{
-    return 1;
-}
-
-QString OxShadowBrick::getClassTokenName(int index) const
-{
-    return index == 0 ? kShadowMapToken : QString();
-}
-
-int OxShadowBrick::getClassTokenType(int) const
-{
-    return OxBrickParam::String;
-}
-
-QString OxShadowBrick::getClassTokenDefaultValue(int index) const
-{
-    return index == 0 ? QStringLiteral("\"\"") : QString();
-}
-
-QString OxShadowBrick::getPreferredName() const
-{
-    return QStringLiteral("Shadows - Standard");
-}
-
-QString OxShadowBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Lighting/");
 }
 
 void OxShadowBrick::setBrickRenderSettings(OxBrickSet* set, OxRenderer* renderer)

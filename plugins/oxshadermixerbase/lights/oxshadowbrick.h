@@ -1,31 +1,20 @@
 #pragma once
 
+#include "oxdescribedbrick.h"
 #include "oxparamrecords.h"
-#include "oxshaderbrick.h"
 
 // "Shadows - Standard": computes a light's shadow from its shadow map or by
 // ray tracing, in the shadow scope of the light root its "shadow" output
 // feeds, and publishes how much the point is in shadow as the light's output
 // variable __inShadow.
-class OxShadowBrick : public OxShaderBrick {
+class OxShadowBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxShadowBrick();
 
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
-    void save(OxOutFile* file) override;
-
     enum ShadowSection : short { SectionMembers = 0x3000 };
 
 public Q_SLOTS:
-    int type() const override;
-    int getNumOfClassTokens() const override;
-    QString getClassTokenName(int index) const override;
-    int getClassTokenType(int index) const override;
-    QString getClassTokenDefaultValue(int index) const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
 
 public:
     // The token "oxshadowmap": the owning light's shadow map, "" for a light
@@ -35,5 +24,5 @@ public:
 
 private:
     enum Member : short { Shadow = 0, ShadowIntensity, ShadowColor, Samples, Blur, Bias, LightColor };
-    OxParamRecords m_members;
+    OxParamRecords m_members{SectionMembers};
 };

@@ -12,28 +12,13 @@ const QString kCatcherNormal = QStringLiteral("Nf");
 const QString kCatcherMask = QStringLiteral("out");
 } // namespace
 
-OxShadowCatcherBrick::OxShadowCatcherBrick()
+OxShadowCatcherBrick::OxShadowCatcherBrick() : OxDescribedBrick({"Shadow Catcher", "Lighting/", OxBrickSet::AnyShader})
 {
     OxUndoStackLock lock;
     addDefaultInParameter(OxBrickParam::Point, kCatcherPoint, tr("Point"), QStringLiteral("P"));
     // The surface root is expected to provide Nf.
     addDefaultInParameter(OxBrickParam::Normal, kCatcherNormal, tr("Nf"), QStringLiteral("Nf"));
     addOutParameter(OxBrickParam::Color, kCatcherMask, tr("In Shadow"), false);
-}
-
-int OxShadowCatcherBrick::type() const
-{
-    return OxBrickSet::AnyShader;
-}
-
-QString OxShadowCatcherBrick::getPreferredName() const
-{
-    return QStringLiteral("Shadow Catcher");
-}
-
-QString OxShadowCatcherBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Lighting/");
 }
 
 OxShaderString* OxShadowCatcherBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

@@ -15,7 +15,7 @@ const QString kFogColorIn = QStringLiteral("cIn");
 const QString kFogOpacityIn = QStringLiteral("oIn");
 } // namespace
 
-OxSimpleFogBrick::OxSimpleFogBrick()
+OxSimpleFogBrick::OxSimpleFogBrick() : OxDescribedBrick({"Fog-Simple", "Volume/", OxBrickSet::AnyShader})
 {
     OxUndoStackLock lock;
     addFloatParameter(QString(), kFogDistance, tr("Start Distance"), kFogDistance, 500, 500);
@@ -24,21 +24,6 @@ OxSimpleFogBrick::OxSimpleFogBrick()
     addOutParameter(OxBrickParam::Color, kFogOpacityOut, tr("Opacity"), false);
     addDefaultInParameter(OxBrickParam::Color, kFogColorIn, tr("Ci"), QStringLiteral("Ci"));
     addDefaultInParameter(OxBrickParam::Color, kFogOpacityIn, tr("Oi"), QStringLiteral("Oi"));
-}
-
-int OxSimpleFogBrick::type() const
-{
-    return OxBrickSet::AnyShader;
-}
-
-QString OxSimpleFogBrick::getPreferredName() const
-{
-    return QStringLiteral("Fog-Simple");
-}
-
-QString OxSimpleFogBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Volume/");
 }
 
 OxShaderString* OxSimpleFogBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

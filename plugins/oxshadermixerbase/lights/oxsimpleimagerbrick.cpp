@@ -12,23 +12,13 @@ const QString kImagerOpacity = QStringLiteral("opacityIn");
 const QString kImagerAlpha = QStringLiteral("alphaIn");
 } // namespace
 
-OxSimpleImagerBrick::OxSimpleImagerBrick()
+OxSimpleImagerBrick::OxSimpleImagerBrick() : OxDescribedBrick({"Imager", nullptr, OxBrickSet::Imager})
 {
     OxUndoStackLock lock;
     addDefaultInParameter(OxBrickParam::Color, kImagerColor, tr("Color"), QStringLiteral("Ci"));
     addDefaultInParameter(OxBrickParam::Color, kImagerOpacity, tr("Opacity"), QStringLiteral("Oi"));
     addDefaultInParameter(OxBrickParam::Float, kImagerAlpha, tr("Alpha"), QStringLiteral("alpha"));
     OxLightRoot::addRootSettings(this, QStringLiteral("0"));
-}
-
-int OxSimpleImagerBrick::type() const
-{
-    return OxBrickSet::Imager;
-}
-
-QString OxSimpleImagerBrick::getPreferredName() const
-{
-    return QStringLiteral("Imager");
 }
 
 OxShaderString* OxSimpleImagerBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

@@ -1,17 +1,13 @@
 #pragma once
 
-#include "oxshaderbrick.h"
+#include "oxdescribedbrick.h"
 
 // "Imager": the root of an imager shader's network; it assigns the pixel's
 // Oi, Ci and alpha from its three inputs.
-class OxSimpleImagerBrick : public OxShaderBrick {
+class OxSimpleImagerBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxSimpleImagerBrick();
-
-public Q_SLOTS:
-    int type() const override;
-    QString getPreferredName() const override;
 
 public:
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;

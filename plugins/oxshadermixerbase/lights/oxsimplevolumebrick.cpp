@@ -12,7 +12,6 @@
 
 namespace {
 const short kVolumeSection = 0x3000;
-enum VolumeRecord : short { VolumeTypeRecord = 0, BeautyPassRecord = 1, ShadowPassRecord = 2 };
 const int kVolumeInterior = 1;
 const QString kVolumeColor = QStringLiteral("cIn");
 const QString kVolumeOpacity = QStringLiteral("oIn");
@@ -26,8 +25,9 @@ OxBoolProperty* volumePassProperty(const QString& name, const QString& label, bo
 }
 } // namespace
 
-OxSimpleVolumeBrick::OxSimpleVolumeBrick()
+OxSimpleVolumeBrick::OxSimpleVolumeBrick() : OxDescribedBrick({"Volume", nullptr})
 {
+    addMemberPointers(kVolumeSection, {m_volumeType, m_beautyPass, m_shadowPass});
     OxUndoStackLock lock;
     m_volumeType = new OxEnumProperty(QStringLiteral("Volume Type"), false, false);
     m_volumeType->addItem(QStringLiteral("Volume Atmosphere"));
@@ -48,11 +48,6 @@ int OxSimpleVolumeBrick::type() const
     return m_volumeType && m_volumeType->getValue() == kVolumeInterior ? OxBrickSet::Interior : OxBrickSet::Atmosphere;
 }
 
-QString OxSimpleVolumeBrick::getPreferredName() const
-{
-    return QStringLiteral("Volume");
-}
-
 bool OxSimpleVolumeBrick::isActiveInShadowPass() const
 {
     return m_shadowPass && m_shadowPass->getBoolValue();
@@ -68,43 +63,4 @@ OxShaderString* OxSimpleVolumeBrick::getShaderCodeCall(const QStringList& varCal
     return new OxShaderString(QStringLiteral("Ci=%1;Oi=%2;")
                                   .arg(getVarName(kVolumeColor, varCallNames, varArgNames))
                                   .arg(getVarName(kVolumeOpacity, varCallNames, varArgNames)));
-}
-
-bool OxSimpleVolumeBrick::loadSection(OxInFile* file, short id)
-{
-    if (id != kVolumeSection)
-        return OxShaderBrick::loadSection(file, id);
-    OxParamRecords::read(file);
-    return true;
-}
-
-void OxSimpleVolumeBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (id != kVolumeSection) {
-        OxShaderBrick::setPointer(file, id, index, object);
-        return;
-    }
-    switch (index) {
-    case VolumeTypeRecord:
-        m_volumeType = OxAssertCast<OxEnumProperty>(object);
-        break;
-    case BeautyPassRecord:
-        m_beautyPass = OxAssertCast<OxBoolProperty>(object);
-        break;
-    case ShadowPassRecord:
-        m_shadowPass = OxAssertCast<OxBoolProperty>(object);
-        break;
-    default:
-        break;
-    }
-}
-
-void OxSimpleVolumeBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    file->startSection(kVolumeSection);
-    file->writePointer(m_volumeType, VolumeTypeRecord);
-    file->writePointer(m_beautyPass, BeautyPassRecord);
-    file->writePointer(m_shadowPass, ShadowPassRecord);
-    file->endSection();
 }

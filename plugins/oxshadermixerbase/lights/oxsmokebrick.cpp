@@ -40,8 +40,11 @@ const char* const kSmokeCallArgs[] = {
     "maxsteps", "scatter", "smokeoctaves", "smokefreq",   "smokevary",    "outputColor", "outputOpacityColor"};
 } // namespace
 
-OxSmokeBrick::OxSmokeBrick()
+OxSmokeBrick::OxSmokeBrick() : OxDescribedBrick({"Smoke", "Volume/", OxBrickSet::AnyShader})
 {
+    setClassFragment("smoke");
+    // Section 48 holds no records; any it carries are skipped.
+    addMemberPointers(kSmokeSection, {});
     OxUndoStackLock lock;
     addDefaultInParameter(OxBrickParam::Point, QStringLiteral("P"), tr("P"), QStringLiteral("P"));
     addDefaultInParameter(OxBrickParam::Point, QStringLiteral("I"), tr("I"), QStringLiteral("I"));
@@ -61,51 +64,10 @@ OxSmokeBrick::OxSmokeBrick()
     addOutParameter(OxBrickParam::Color, QStringLiteral("outputOpacityColor"), tr("Opacity"), false);
 }
 
-int OxSmokeBrick::type() const
-{
-    return OxBrickSet::AnyShader;
-}
-
-QString OxSmokeBrick::getPreferredName() const
-{
-    return QStringLiteral("Smoke");
-}
-
-QString OxSmokeBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Volume/");
-}
-
 OxShaderString* OxSmokeBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
 {
     QString code = QStringLiteral("oxsmoke(%1").arg(getVarName(QStringLiteral("P"), varCallNames, varArgNames));
     for (const char* argName : kSmokeCallArgs)
         code += QStringLiteral(",%1").arg(getVarName(QLatin1String(argName), varCallNames, varArgNames));
     return new OxShaderString(code + QStringLiteral(");"));
-}
-
-OxShaderString* OxSmokeBrick::getBrickClassShaderCode() const
-{
-    return new OxShaderString(lookupShaderFragment("smoke"));
-}
-
-bool OxSmokeBrick::loadSection(OxInFile* file, short id)
-{
-    if (id != kSmokeSection)
-        return OxShaderBrick::loadSection(file, id);
-    OxParamRecords::read(file);
-    return true;
-}
-
-void OxSmokeBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (id != kSmokeSection)
-        OxShaderBrick::setPointer(file, id, index, object);
-}
-
-void OxSmokeBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    file->startSection(kSmokeSection);
-    file->endSection();
 }

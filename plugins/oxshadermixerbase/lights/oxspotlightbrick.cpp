@@ -16,8 +16,9 @@ const QString kSpotBeamDistribution = QStringLiteral("beamdistribution");
 constexpr float kSpotIntensity = 100000;
 } // namespace
 
-OxSpotLightBrick::OxSpotLightBrick()
+OxSpotLightBrick::OxSpotLightBrick() : OxDistanceLightBrick({"Spot Light", "Lights/", OxBrickSet::Light, OxBrickSet::SpotLight})
 {
+    addMemberSection(&m_spotMembers);
     OxUndoStackLock lock;
     OxPropertyParam* coneOutside =
         addFloatParameter(QString(), kSpotConeOutside, tr("Spread Angle"), QStringLiteral("Spread Angle"), 30, 30);
@@ -39,38 +40,6 @@ OxSpotLightBrick::OxSpotLightBrick()
     m_spotMembers.set(ConeOutside, coneOutside, OxParamRecords::PropertyKind);
     m_spotMembers.set(ConeInside, coneInside, OxParamRecords::PropertyKind);
     m_spotMembers.set(BeamDistribution, beam, OxParamRecords::PropertyKind);
-}
-
-bool OxSpotLightBrick::loadSection(OxInFile* file, short id)
-{
-    if (id != SectionSpotMembers)
-        return OxDistanceLightBrick::loadSection(file, id);
-    OxParamRecords::read(file);
-    return true;
-}
-
-void OxSpotLightBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (id == SectionSpotMembers)
-        m_spotMembers.setPointer(index, object);
-    else
-        OxDistanceLightBrick::setPointer(file, id, index, object);
-}
-
-void OxSpotLightBrick::save(OxOutFile* file)
-{
-    OxDistanceLightBrick::save(file);
-    m_spotMembers.write(file, SectionSpotMembers);
-}
-
-int OxSpotLightBrick::lightType() const
-{
-    return OxBrickSet::SpotLight;
-}
-
-QString OxSpotLightBrick::getPreferredName() const
-{
-    return QStringLiteral("Spot Light");
 }
 
 OxShaderString* OxSpotLightBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

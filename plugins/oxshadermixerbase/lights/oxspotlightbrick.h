@@ -10,15 +10,7 @@ class OxSpotLightBrick : public OxDistanceLightBrick {
 public:
     OxSpotLightBrick();
 
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
-    void save(OxOutFile* file) override;
-
     enum SpotLightSection : short { SectionSpotMembers = 49 };
-
-public Q_SLOTS:
-    int lightType() const override;
-    QString getPreferredName() const override;
 
 public:
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
@@ -27,5 +19,5 @@ public:
 
 private:
     enum Member : short { Decay = 0, ConeOutside, ConeInside, BeamDistribution };
-    OxParamRecords m_spotMembers;
+    OxParamRecords m_spotMembers{SectionSpotMembers};
 };

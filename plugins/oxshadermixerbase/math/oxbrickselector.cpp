@@ -1,7 +1,6 @@
 #include "oxbrickselector.h"
 
 #include "oxassertcast.h"
-#include "oxinfile.h"
 #include "oxoutfile.h"
 #include "oxselectorindex.h"
 #include "oxshaderbrick.h"
@@ -23,11 +22,6 @@ QString OxBrickSelector::selectedItem() const
     return m_items.value(OxSelectorIndex::checked(m_selector, m_items.size(), m_brick->getPreferredName()));
 }
 
-void OxBrickSelector::load(OxInFile* file)
-{
-    file->readPointer();
-}
-
 void OxBrickSelector::setPointer(short index, OxBase* object)
 {
     if (index != m_pointerIndex)
@@ -39,7 +33,7 @@ void OxBrickSelector::setPointer(short index, OxBase* object)
     watch();
 }
 
-void OxBrickSelector::save(OxOutFile* file) const
+void OxBrickSelector::write(OxOutFile* file) const
 {
     file->startSection(m_sectionId);
     writePointer(file);

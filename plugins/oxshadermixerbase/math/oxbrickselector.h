@@ -1,20 +1,18 @@
 #pragma once
 
 #include "oxenumproperty.h"
+#include "oxmembersection.h"
 
 #include <QPointer>
 #include <QStringList>
 
-class OxBase;
-class OxInFile;
-class OxOutFile;
 class OxShaderBrick;
 
 // A selector of a brick whose code names the chosen item. It is stored as
 // pointer `pointerIndex` of the brick's section `sectionId` (the only one
 // unless the brick writes that section itself) and, made or loaded,
 // invalidates the brick's generated files when it changes.
-class OxBrickSelector {
+class OxBrickSelector : public OxMemberSection {
 public:
     OxBrickSelector(OxShaderBrick* brick, short sectionId, const QStringList& items, short pointerIndex = 0);
 
@@ -25,9 +23,9 @@ public:
     QString selectedItem() const;
 
     bool ownsSection(short id) const { return id == m_sectionId; }
-    void load(OxInFile* file);
-    void setPointer(short index, OxBase* object);
-    void save(OxOutFile* file) const;
+    short sectionId() const override { return m_sectionId; }
+    void setPointer(short index, OxBase* object) override;
+    void write(OxOutFile* file) const override;
     // The selector's pointer alone, for a section that holds several.
     void writePointer(OxOutFile* file) const;
 

@@ -4,26 +4,11 @@
 #include "oxshaderstring.h"
 #include "oxundostacklock.h"
 
-OxCalculateNormalBrick::OxCalculateNormalBrick()
+OxCalculateNormalBrick::OxCalculateNormalBrick() : OxDescribedBrick({"Calculate Normal", "Math/"})
 {
     OxUndoStackLock lock;
     addDefaultInParameter(OxBrickParam::Point, QStringLiteral("point"), tr("Point"), QStringLiteral("P"));
     addOutParameter(OxBrickParam::Vector, QStringLiteral("normal"), tr("Normal"), false);
-}
-
-int OxCalculateNormalBrick::type() const
-{
-    return 0;
-}
-
-QString OxCalculateNormalBrick::getPreferredName() const
-{
-    return QStringLiteral("Calculate Normal");
-}
-
-QString OxCalculateNormalBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Math/");
 }
 
 OxShaderString* OxCalculateNormalBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

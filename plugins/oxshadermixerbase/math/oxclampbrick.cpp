@@ -70,10 +70,19 @@ struct OxClampBrick::Members {
     }
 };
 
-OxClampBrick::OxClampBrick() : m(std::make_unique<Members>())
+OxClampBrick::OxClampBrick() : OxDescribedBrick({"Clamp And Step", "Math/"}), m(std::make_unique<Members>())
 {
     using namespace OxTypedInputs;
     OxUndoStackLock lock;
+    rebuildOnLoad();
+    addMemberPointers(SectionMembers,
+                      {m->minParam, m->maxParam, m->resultParam, m->typeSelector, m->operationSelector, m->valueParam},
+                      [this](short index, OxBase*) {
+                          if (index == 3)
+                              OxTypedInputs::watch(m->typeSelector, this, &OxClampBrick::valueChanged);
+                          else if (index == 4)
+                              OxTypedInputs::watch(m->operationSelector, this, &OxClampBrick::opChanged);
+                      });
     m->resultParam = addOutParameter(OxBrickParam::Float, QStringLiteral("result"), tr("Result"), false);
     m->typeSelector = addTypeSelector(*this, OxBrickParam::Normal);
     QStringList names;
@@ -83,72 +92,11 @@ OxClampBrick::OxClampBrick() : m(std::make_unique<Members>())
     m->minParam = addInput(*this, OxBrickParam::Float, QStringLiteral("min"), tr("Min"));
     m->maxParam = addInput(*this, OxBrickParam::Float, QStringLiteral("max"), tr("Max"));
     m->valueParam = addInput(*this, OxBrickParam::Float, QStringLiteral("value"), tr("Value"));
-    connectOperationSelector();
-    connectTypeSelector();
+    OxTypedInputs::watch(m->operationSelector, this, &OxClampBrick::opChanged);
+    OxTypedInputs::watch(m->typeSelector, this, &OxClampBrick::valueChanged);
 }
 
 OxClampBrick::~OxClampBrick() = default;
-
-void OxClampBrick::connectTypeSelector()
-{
-    connect(m->typeSelector, &OxProperty::currentValueChanged, this, &OxClampBrick::valueChanged, Qt::UniqueConnection);
-}
-
-void OxClampBrick::connectOperationSelector()
-{
-    connect(m->operationSelector, &OxProperty::currentValueChanged, this, &OxClampBrick::opChanged, Qt::UniqueConnection);
-}
-
-void OxClampBrick::startLoad(OxInFile* file)
-{
-    *m = Members();
-    OxTypedInputs::deleteAllParams(*this);
-    OxBase::startLoad(file);
-}
-
-bool OxClampBrick::loadSection(OxInFile* file, short id)
-{
-    if (id != SectionMembers)
-        return OxShaderBrick::loadSection(file, id);
-    OxTypedInputs::readMemberPointers(file);
-    return true;
-}
-
-void OxClampBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (id != SectionMembers) {
-        OxShaderBrick::setPointer(file, id, index, object);
-        return;
-    }
-    OxTypedInputs::adoptMemberPointer(index, object, m->minParam, m->maxParam, m->resultParam, m->typeSelector,
-                                      m->operationSelector, m->valueParam);
-    if (index == 3)
-        connectTypeSelector();
-    else if (index == 4)
-        connectOperationSelector();
-}
-
-void OxClampBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    OxTypedInputs::writeMemberPointers(
-        file, SectionMembers, {m->minParam, m->maxParam, m->resultParam, m->typeSelector, m->operationSelector, m->valueParam});
-}
-
-QString OxClampBrick::getPreferredName() const
-{
-    return QStringLiteral("Clamp And Step");
-}
-
-QString OxClampBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Math/");
-}
-
-int OxClampBrick::type() const
-{
-    return 0;
-}
 
 OxShaderString* OxClampBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
 {

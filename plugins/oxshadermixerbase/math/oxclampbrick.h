@@ -1,6 +1,6 @@
 #pragma once
 
-#include "oxshaderbrick.h"
+#include "oxdescribedbrick.h"
 
 #include <memory>
 
@@ -10,25 +10,20 @@ class OxOutParam;
 // The "Clamp And Step" brick: clamps a value to a range or steps it smoothly
 // or filtered between a minimum and a maximum, per component for colours and
 // triples.
-class OxClampBrick : public OxShaderBrick {
+class OxClampBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxClampBrick();
     ~OxClampBrick() override;
-
-    void startLoad(OxInFile* file) override;
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
-    void save(OxOutFile* file) override;
 
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 
     enum ClampSection : short { SectionMembers = 768 };
 
 public Q_SLOTS:
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
-    int type() const override;
+    OX_DESCRIBED_BRICK_NAME_SLOT
+    OX_DESCRIBED_BRICK_CATEGORY_SLOT
+    OX_DESCRIBED_BRICK_TYPE_SLOT
     virtual void valueChanged();
     virtual void opChanged();
     virtual OxEnumProperty* getTypeSelectorProperty();
@@ -39,7 +34,5 @@ public Q_SLOTS:
 
 private:
     struct Members;
-    void connectTypeSelector();
-    void connectOperationSelector();
     std::unique_ptr<Members> m;
 };

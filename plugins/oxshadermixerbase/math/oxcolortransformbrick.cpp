@@ -5,8 +5,9 @@
 #include "oxundostacklock.h"
 
 OxColorTransformBrick::OxColorTransformBrick()
-    : OxSelectorBrick(SectionMembers, {QStringLiteral("RGB"), QStringLiteral("HSV"), QStringLiteral("HSL"), QStringLiteral("YIQ"),
-                                       QStringLiteral("XYZ")})
+    : OxSelectorBrick(
+          {"Color Transform", "Math/"}, SectionMembers,
+          {QStringLiteral("RGB"), QStringLiteral("HSV"), QStringLiteral("HSL"), QStringLiteral("YIQ"), QStringLiteral("XYZ")})
 {
     OxUndoStackLock lock;
     const QString noPath = QStringLiteral("");
@@ -16,21 +17,6 @@ OxColorTransformBrick::OxColorTransformBrick()
                           false);
     m_selector.add(QStringLiteral("ColorSpaceProperty"), tr("From Color Space"));
     addOutParameter(OxBrickParam::Color, QStringLiteral("outColor"), tr("Output Color"), false);
-}
-
-int OxColorTransformBrick::type() const
-{
-    return 0;
-}
-
-QString OxColorTransformBrick::getPreferredName() const
-{
-    return QStringLiteral("Color Transform");
-}
-
-QString OxColorTransformBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Math/");
 }
 
 OxShaderString* OxColorTransformBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

@@ -11,11 +11,6 @@ public:
 
     enum ColorTransformSection : short { SectionMembers = 768 };
 
-public Q_SLOTS:
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
-
 public:
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 };

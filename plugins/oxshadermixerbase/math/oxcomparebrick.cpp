@@ -19,9 +19,17 @@ const std::pair<const char*, const char*> kOperations[] = {
 };
 } // namespace
 
-OxCompareBrick::OxCompareBrick()
+OxCompareBrick::OxCompareBrick() : OxDescribedBrick({"Compare", "Math/"})
 {
     OxUndoStackLock lock;
+    addMemberPointers(SectionMembers, {m_leftValue, m_resultOut, m_rightValue, m_operationSelector},
+                      [this](short index, OxBase* previous) {
+                          if (index != 3)
+                              return;
+                          if (previous && previous != m_operationSelector)
+                              disconnect(previous, nullptr, this, nullptr);
+                          watchSelector(m_operationSelector);
+                      });
     auto* selector = new OxEnumProperty(QStringLiteral("Operation"), false, false);
     selector->setLabel(tr("Operation"));
     for (const auto& operation : kOperations)
@@ -35,60 +43,6 @@ OxCompareBrick::OxCompareBrick()
                                      -kUnbounded, kUnbounded, false, noPath);
     m_resultOut = addOutParameter(OxBrickParam::Float, QStringLiteral("result"), tr("Result"), false);
     watchSelector(selector);
-}
-
-bool OxCompareBrick::loadSection(OxInFile* file, short id)
-{
-    if (id != SectionMembers)
-        return OxShaderBrick::loadSection(file, id);
-    while (file->readPointer() == 0) {
-    }
-    return true;
-}
-
-void OxCompareBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (id != SectionMembers) {
-        OxShaderBrick::setPointer(file, id, index, object);
-        return;
-    }
-    switch (index) {
-    case 0:
-        m_leftValue = OxAssertCast<OxPropertyParam>(object);
-        break;
-    case 1:
-        m_resultOut = OxAssertCast<OxOutParam>(object);
-        break;
-    case 2:
-        m_rightValue = OxAssertCast<OxPropertyParam>(object);
-        break;
-    case 3:
-        watchSelector(OxAssertCast<OxEnumProperty>(object));
-        break;
-    default:
-        break;
-    }
-}
-
-void OxCompareBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    OxTypedInputs::writeMemberPointers(file, SectionMembers, {m_leftValue, m_resultOut, m_rightValue, m_operationSelector});
-}
-
-QString OxCompareBrick::getPreferredName() const
-{
-    return QStringLiteral("Compare");
-}
-
-int OxCompareBrick::type() const
-{
-    return 0;
-}
-
-QString OxCompareBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Math/");
 }
 
 void OxCompareBrick::opChanged()

@@ -1,29 +1,22 @@
 #pragma once
 
+#include "oxdescribedbrick.h"
 #include "oxenumproperty.h"
 #include "oxoutparam.h"
 #include "oxpropertyparam.h"
-#include "oxshaderbrick.h"
 
 #include <QPointer>
 
 // The "Compare" brick: 1 when the chosen relation holds between its two
 // floats, else 0.
-class OxCompareBrick : public OxShaderBrick {
+class OxCompareBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxCompareBrick();
 
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
-    void save(OxOutFile* file) override;
-
     enum CompareSection : short { SectionMembers = 768 };
 
 public Q_SLOTS:
-    QString getPreferredName() const override;
-    int type() const override;
-    QString getDefaultCategory() const override;
     virtual void opChanged();
     virtual OxEnumProperty* getOperationSelectorProperty() const;
     virtual OxBrickParam* getLeftValue() const;

@@ -11,28 +11,13 @@ namespace {
 const std::pair<const char*, const char*> kComponents[] = {{"xComp", "xcomp"}, {"yComp", "ycomp"}, {"zComp", "zcomp"}};
 } // namespace
 
-OxComponentBrick::OxComponentBrick()
+OxComponentBrick::OxComponentBrick() : OxDescribedBrick({"Components", "Math/"})
 {
     OxUndoStackLock lock;
     addDefaultInParameter(OxBrickParam::Point, QStringLiteral("input"), tr("Input"), QStringLiteral("P"));
     addOutParameter(OxBrickParam::Float, QStringLiteral("xComp"), tr("X Component"), false);
     addOutParameter(OxBrickParam::Float, QStringLiteral("yComp"), tr("Y Component"), false);
     addOutParameter(OxBrickParam::Float, QStringLiteral("zComp"), tr("Z Component"), false);
-}
-
-int OxComponentBrick::type() const
-{
-    return 0;
-}
-
-QString OxComponentBrick::getPreferredName() const
-{
-    return QStringLiteral("Components");
-}
-
-QString OxComponentBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Math/");
 }
 
 OxShaderString* OxComponentBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

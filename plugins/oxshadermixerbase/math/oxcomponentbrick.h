@@ -1,17 +1,12 @@
 #pragma once
 
-#include "oxshaderbrick.h"
+#include "oxdescribedbrick.h"
 
 // The "Components" brick: splits a point, P unless fed, into its three coordinates.
-class OxComponentBrick : public OxShaderBrick {
+class OxComponentBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxComponentBrick();
-
-public Q_SLOTS:
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
 
 public:
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;

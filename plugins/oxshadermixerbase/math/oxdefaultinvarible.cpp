@@ -9,7 +9,7 @@
 #include "oxshaderstring.h"
 #include "oxundostacklock.h"
 
-OxDefaultInVarible::OxDefaultInVarible()
+OxDefaultInVarible::OxDefaultInVarible() : OxDescribedBrick({"Fixed Variable", "Constructed/Helpers"})
 {
     OxUndoStackLock lock;
     m_variableOut = addOutParameter(OxBrickParam::Float, QStringLiteral("out"), tr("Out"), false);
@@ -79,21 +79,6 @@ void OxDefaultInVarible::getAttributes(OxSettings* settings)
     OxShaderBrick::getAttributes(settings);
     if (settings)
         settings->setStringValue(QStringLiteral("VarValue"), m_choice.selectedName());
-}
-
-int OxDefaultInVarible::type() const
-{
-    return 0;
-}
-
-QString OxDefaultInVarible::getPreferredName() const
-{
-    return QStringLiteral("Fixed Variable");
-}
-
-QString OxDefaultInVarible::getDefaultCategory() const
-{
-    return QStringLiteral("Constructed/Helpers");
 }
 
 void OxDefaultInVarible::valueChanged()

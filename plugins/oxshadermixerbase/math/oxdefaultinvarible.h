@@ -1,6 +1,6 @@
 #pragma once
 
-#include "oxshaderbrick.h"
+#include "oxdescribedbrick.h"
 #include "oxvariablechoice.h"
 
 class OxDefaultInParam;
@@ -9,7 +9,7 @@ class OxOutParam;
 
 // The "Fixed Variable" brick: passes on its input "in", which stands for the
 // chosen default shader variable while nothing is linked to it.
-class OxDefaultInVarible : public OxShaderBrick {
+class OxDefaultInVarible : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxDefaultInVarible();
@@ -26,9 +26,6 @@ public:
 public Q_SLOTS:
     OxElement* setAttributes(const OxSettings* settings) override;
     void getAttributes(OxSettings* settings) override;
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
     virtual void valueChanged();
     virtual OxEnumProperty* getVariableSelectorProperty() const;
     // Chooses the first item named `globalvar`; false when none is.

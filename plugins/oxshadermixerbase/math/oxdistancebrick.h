@@ -1,17 +1,12 @@
 #pragma once
 
-#include "oxshaderbrick.h"
+#include "oxdescribedbrick.h"
 
 // The "Distance" brick: the distance between two points, both the origin unless fed.
-class OxDistanceBrick : public OxShaderBrick {
+class OxDistanceBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxDistanceBrick();
-
-public Q_SLOTS:
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
 
 public:
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;

@@ -4,7 +4,7 @@
 #include "oxshaderstring.h"
 #include "oxundostacklock.h"
 
-OxEdgeBlendBrick::OxEdgeBlendBrick()
+OxEdgeBlendBrick::OxEdgeBlendBrick() : OxDescribedBrick({"Edge Blend", "Math"})
 {
     OxUndoStackLock lock;
     const QString noPath = QStringLiteral("");
@@ -18,22 +18,6 @@ OxEdgeBlendBrick::OxEdgeBlendBrick()
     // The incident direction and forward normal of the shader the network builds.
     addDefaultInParameter(OxBrickParam::Vector, QStringLiteral("In"), tr("In"), QStringLiteral("In"));
     addDefaultInParameter(OxBrickParam::Normal, QStringLiteral("Nf"), tr("Nf"), QStringLiteral("Nf"));
-}
-
-int OxEdgeBlendBrick::type() const
-{
-    return 0;
-}
-
-QString OxEdgeBlendBrick::getPreferredName() const
-{
-    return QStringLiteral("Edge Blend");
-}
-
-// Unlike the other math bricks, without the trailing slash.
-QString OxEdgeBlendBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Math");
 }
 
 OxShaderString* OxEdgeBlendBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

@@ -4,28 +4,13 @@
 #include "oxshaderstring.h"
 #include "oxundostacklock.h"
 
-OxFaceForwardBrick::OxFaceForwardBrick()
+OxFaceForwardBrick::OxFaceForwardBrick() : OxDescribedBrick({"Face Forward", "Math/"})
 {
     OxUndoStackLock lock;
     addDefaultInParameter(OxBrickParam::Point, QStringLiteral("vecN"), tr("N"), QStringLiteral("N"));
     addDefaultInParameter(OxBrickParam::Point, QStringLiteral("vecI"), tr("I"), QStringLiteral("I"));
     addDefaultInParameter(OxBrickParam::Point, QStringLiteral("vecNg"), tr("Ng"), QStringLiteral("Ng"));
     addOutParameter(OxBrickParam::Vector, QStringLiteral("outVector"), tr("Output Vector"), false);
-}
-
-int OxFaceForwardBrick::type() const
-{
-    return 0;
-}
-
-QString OxFaceForwardBrick::getPreferredName() const
-{
-    return QStringLiteral("Face Forward");
-}
-
-QString OxFaceForwardBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Math/");
 }
 
 OxShaderString* OxFaceForwardBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

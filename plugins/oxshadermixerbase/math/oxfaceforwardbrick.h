@@ -1,17 +1,12 @@
 #pragma once
 
-#include "oxshaderbrick.h"
+#include "oxdescribedbrick.h"
 
 // The "Face Forward" brick: N turned to face against the incident direction I, judged by Ng.
-class OxFaceForwardBrick : public OxShaderBrick {
+class OxFaceForwardBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxFaceForwardBrick();
-
-public Q_SLOTS:
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
 
 public:
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;

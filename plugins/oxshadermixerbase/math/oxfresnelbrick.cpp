@@ -7,7 +7,7 @@
 
 #include <tuple>
 
-OxFresnelBrick::OxFresnelBrick()
+OxFresnelBrick::OxFresnelBrick() : OxDescribedBrick({"Fresnel", "Math/"})
 {
     OxUndoStackLock lock;
     OxVectorInputs::addIncidentAndNormal(*this);
@@ -17,21 +17,6 @@ OxFresnelBrick::OxFresnelBrick()
                                             {OxBrickParam::Vector, "reflectVec", "Reflected Vector"},
                                             {OxBrickParam::Vector, "refractVec", "Refracted Vector"}})
         addOutParameter(type, QLatin1String(name), tr(label), false);
-}
-
-int OxFresnelBrick::type() const
-{
-    return 0;
-}
-
-QString OxFresnelBrick::getPreferredName() const
-{
-    return QStringLiteral("Fresnel");
-}
-
-QString OxFresnelBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Math/");
 }
 
 OxShaderString* OxFresnelBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

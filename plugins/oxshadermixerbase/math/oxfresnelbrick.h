@@ -1,17 +1,12 @@
 #pragma once
 
-#include "oxshaderbrick.h"
+#include "oxdescribedbrick.h"
 
 // The "Fresnel" brick: the reflected and refracted parts of light at a surface of index ratio eta, with both directions.
-class OxFresnelBrick : public OxShaderBrick {
+class OxFresnelBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxFresnelBrick();
-
-public Q_SLOTS:
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
 
 public:
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;

@@ -13,7 +13,6 @@
 #include "oxundostacklock.h"
 
 namespace {
-const QString kInputsGroup = QStringLiteral("IfElseBrickInputs");
 const int kPointersPerInput = 3;
 } // namespace
 
@@ -23,27 +22,33 @@ struct OxIfElseBrick::Members {
         OxBrickParam* thenInput = nullptr;
         OxBrickParam* elseInput = nullptr;
         bool isComplete() const { return output && thenInput && elseInput; }
+        QList<const OxBase*> pointers() const { return {output, thenInput, elseInput}; }
     };
     QList<Input> inputs;
     OxEnumProperty* valueType = nullptr;
 };
 
-OxIfElseBrick::OxIfElseBrick() : m(std::make_unique<Members>())
+OxIfElseBrick::OxIfElseBrick()
+    : OxVariableInputsBrick({"If Then Else", "Math/", 0, 0, true, 2},
+                            {"IfElseBrickInputs", 0, "OxAddInputToIfElseAction", "OxRemoveInputToIfElseAction", SectionInputs,
+                             kPointersPerInput, true}),
+      m(std::make_unique<Members>())
 {
     OxUndoStackLock lock;
+    setRecords(m->inputs);
+    rebuildOnLoad();
+    addMemberPointers(SectionMembers, {m->valueType}, [this](short index, OxBase*) {
+        if (index == 0)
+            OxTypedInputs::watch(m->valueType, this, &OxIfElseBrick::valueChanged);
+    });
     m->valueType = OxTypedInputs::addTypeSelector(*this, OxBrickParam::Normal);
     m->valueType->setLabel(tr("Type"));
-    connectTypeSelector();
+    OxTypedInputs::watch(m->valueType, this, &OxIfElseBrick::valueChanged);
     addFloatParameter(QString(), QStringLiteral("if"), tr("If"), QStringLiteral("if"), 1.0f, 1.0f, 0.0f, 1.0f, true);
     addInput(tr("Value"));
 }
 
 OxIfElseBrick::~OxIfElseBrick() = default;
-
-void OxIfElseBrick::connectTypeSelector()
-{
-    connect(m->valueType, &OxProperty::currentValueChanged, this, &OxIfElseBrick::valueChanged, Qt::UniqueConnection);
-}
 
 int OxIfElseBrick::getNumInputs() const
 {
@@ -112,39 +117,8 @@ void OxIfElseBrick::valueChanged()
     replaceInputs(*this, oldInputs, newInputs);
 }
 
-void OxIfElseBrick::startLoad(OxInFile* file)
+void OxIfElseBrick::adoptRecordPointer(short index, OxBase* object)
 {
-    *m = Members();
-    OxTypedInputs::deleteAllParams(*this);
-    OxBase::startLoad(file);
-}
-
-bool OxIfElseBrick::loadSection(OxInFile* file, short id)
-{
-    if (id == SectionMembers) {
-        OxTypedInputs::readMemberPointers(file);
-        return true;
-    }
-    if (id != SectionInputs)
-        return OxShaderBrick::loadSection(file, id);
-    OxInputRecords::reset(m->inputs, OxInputRecords::readCount(file, *this, kPointersPerInput));
-    OxTypedInputs::readMemberPointers(file);
-    return true;
-}
-
-void OxIfElseBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (id == SectionMembers) {
-        if (index == 0) {
-            m->valueType = OxAssertCast<OxEnumProperty>(object);
-            connectTypeSelector();
-        }
-        return;
-    }
-    if (id != SectionInputs) {
-        OxShaderBrick::setPointer(file, id, index, object);
-        return;
-    }
     const int record = index / kPointersPerInput;
     if (index < 0 || record >= m->inputs.size())
         return;
@@ -161,79 +135,12 @@ void OxIfElseBrick::setPointer(const OxInFile* file, short id, short index, OxBa
         input.thenInput = param;
 }
 
-// Records a damaged file left incomplete are dropped.
-void OxIfElseBrick::postLoadFile(OxInFile* file)
-{
-    OxShaderBrick::postLoadFile(file);
-    OxInputRecords::dropIncomplete(m->inputs);
-}
-
-void OxIfElseBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    file->startSection(SectionMembers);
-    file->writePointer(m->valueType, 0);
-    file->endSection();
-    file->startSection(SectionInputs);
-    file->writeInt(m->inputs.size());
-    short index = 0;
-    for (const Members::Input& input : m->inputs) {
-        file->writePointer(input.output, index++);
-        file->writePointer(input.thenInput, index++);
-        file->writePointer(input.elseInput, index++);
-    }
-    file->endSection();
-}
-
-OxElement* OxIfElseBrick::setAttributes(const OxSettings* settings)
-{
-    OxInputLabels::restore(settings, kInputsGroup, *this);
-    return OxShaderBrick::setAttributes(settings);
-}
-
-void OxIfElseBrick::getAttributes(OxSettings* settings)
+QStringList OxIfElseBrick::inputLabels() const
 {
     QStringList labels;
     for (const Members::Input& input : m->inputs)
         labels << input.output->getLabel();
-    OxInputLabels::write(settings, kInputsGroup, labels, 0);
-    OxShaderBrick::getAttributes(settings);
-}
-
-int OxIfElseBrick::type() const
-{
-    return 0;
-}
-
-QString OxIfElseBrick::getPreferredName() const
-{
-    return QStringLiteral("If Then Else");
-}
-
-QString OxIfElseBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Math/");
-}
-
-QStringList OxIfElseBrick::getBrickActionList() const
-{
-    return OxInputLabels::withInputActions(OxShaderBrick::getBrickActionList(), QStringLiteral("OxAddInputToIfElseAction"),
-                                           QStringLiteral("OxRemoveInputToIfElseAction"));
-}
-
-bool OxIfElseBrick::writeConnectionsAsIndexes() const
-{
-    return true;
-}
-
-bool OxIfElseBrick::isScopedBrick() const
-{
-    return true;
-}
-
-int OxIfElseBrick::getNumScopesNeeded() const
-{
-    return 2;
+    return labels;
 }
 
 OxShaderString* OxIfElseBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

@@ -4,26 +4,11 @@
 #include "oxshaderstring.h"
 #include "oxundostacklock.h"
 
-OxLengthBrick::OxLengthBrick()
+OxLengthBrick::OxLengthBrick() : OxDescribedBrick({"Length", "Math/"})
 {
     OxUndoStackLock lock;
     addVec3Parameter(QStringLiteral(""), OxBrickParam::Vector, QStringLiteral("vector"), tr("Vector"), QVector3D(), QVector3D());
     addOutParameter(OxBrickParam::Float, QStringLiteral("length"), tr("Length"), false);
-}
-
-int OxLengthBrick::type() const
-{
-    return 0;
-}
-
-QString OxLengthBrick::getPreferredName() const
-{
-    return QStringLiteral("Length");
-}
-
-QString OxLengthBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Math/");
 }
 
 OxShaderString* OxLengthBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

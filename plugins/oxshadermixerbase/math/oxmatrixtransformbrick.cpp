@@ -6,50 +6,14 @@
 #include "oxtransformparts.h"
 #include "oxundostacklock.h"
 
-OxMatrixTransformBrick::OxMatrixTransformBrick() : m_fromSpace(this, SectionMembers, OxTransformParts::spaces())
+OxMatrixTransformBrick::OxMatrixTransformBrick()
+    : OxSelectorBrick({"Matrix Transform", "Math/"}, SectionMembers, OxTransformParts::spaces())
 {
     OxUndoStackLock lock;
-    m_fromSpace.add(QStringLiteral("fromSpace"), tr("From"));
+    m_selector.add(QStringLiteral("fromSpace"), tr("From"));
     addDefaultInParameter(OxBrickParam::Point, QStringLiteral("point"), tr("Point"), QStringLiteral("P"));
     addMatrixParameter(QStringLiteral(""), QStringLiteral("transformMat"), tr("Transform Matrix"));
     addOutParameter(OxBrickParam::Point, QStringLiteral("outPoint"), tr("OutPoint"), false);
-}
-
-bool OxMatrixTransformBrick::loadSection(OxInFile* file, short id)
-{
-    if (!m_fromSpace.ownsSection(id))
-        return OxShaderBrick::loadSection(file, id);
-    m_fromSpace.load(file);
-    return true;
-}
-
-void OxMatrixTransformBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (m_fromSpace.ownsSection(id))
-        m_fromSpace.setPointer(index, object);
-    else
-        OxShaderBrick::setPointer(file, id, index, object);
-}
-
-void OxMatrixTransformBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    m_fromSpace.save(file);
-}
-
-int OxMatrixTransformBrick::type() const
-{
-    return 0;
-}
-
-QString OxMatrixTransformBrick::getPreferredName() const
-{
-    return QStringLiteral("Matrix Transform");
-}
-
-QString OxMatrixTransformBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Math/");
 }
 
 OxShaderString* OxMatrixTransformBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
@@ -61,5 +25,5 @@ OxShaderString* OxMatrixTransformBrick::transformCall(const QString& statement, 
                                                       const QStringList& varArgNames) const
 {
     const auto var = [&](const char* name) { return getVarName(QLatin1String(name), varCallNames, varArgNames); };
-    return new OxShaderString(statement.arg(var("outPoint"), m_fromSpace.selectedItem(), var("transformMat"), var("point")));
+    return new OxShaderString(statement.arg(var("outPoint"), m_selector.selectedItem(), var("transformMat"), var("point")));
 }

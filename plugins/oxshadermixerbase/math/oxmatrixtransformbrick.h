@@ -1,26 +1,17 @@
 #pragma once
 
-#include "oxbrickselector.h"
-#include "oxshaderbrick.h"
+#include "oxselectorbrick.h"
 
 // The "Matrix Transform" brick: a point carried from a named space by the
 // matrix fed to it.
-class OxMatrixTransformBrick : public OxShaderBrick {
+class OxMatrixTransformBrick : public OxSelectorBrick {
     Q_OBJECT
 public:
     OxMatrixTransformBrick();
 
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
-    void save(OxOutFile* file) override;
-    OxEnumProperty* getFromSpace() const { return m_fromSpace.property(); }
+    OxEnumProperty* getFromSpace() const { return m_selector.property(); }
 
     enum MatrixTransformSection : short { SectionMembers = 768 };
-
-public Q_SLOTS:
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
 
 public:
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
@@ -29,7 +20,4 @@ protected:
     // `statement` with %1 the output, %2 the from-space, %3 the matrix and %4 the input.
     OxShaderString* transformCall(const QString& statement, const QStringList& varCallNames,
                                   const QStringList& varArgNames) const;
-
-private:
-    OxBrickSelector m_fromSpace;
 };

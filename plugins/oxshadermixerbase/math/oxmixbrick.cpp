@@ -19,10 +19,18 @@ struct OxMixBrick::Members {
     OxEnumProperty* opSelector = nullptr;
 };
 
-OxMixBrick::OxMixBrick() : m(std::make_unique<Members>())
+OxMixBrick::OxMixBrick() : OxDescribedBrick({"Mix", "Math/"}), m(std::make_unique<Members>())
 {
     using namespace OxTypedInputs;
     OxUndoStackLock lock;
+    rebuildOnLoad();
+    addMemberPointers(SectionMembers, {m->baseParam, m->layerParam, m->alphaParam, m->outParam, m->typeSelector, m->opSelector},
+                      [this](short index, OxBase*) {
+                          if (index == 4)
+                              OxTypedInputs::watch(m->typeSelector, this, &OxMixBrick::valueChanged);
+                          else if (index == 5)
+                              OxTypedInputs::watch(m->opSelector, this, &OxShaderBrick::invalidateFiles);
+                      });
     m->outParam = addOutParameter(OxBrickParam::Float, QStringLiteral("out"), tr("Out"), false);
     m->typeSelector = addTypeSelector(*this, OxBrickParam::Normal);
     m->alphaParam = static_cast<OxPropertyParam*>(addInput(*this, OxBrickParam::Float, QStringLiteral("alpha"), tr("Alpha")));
@@ -32,72 +40,11 @@ OxMixBrick::OxMixBrick() : m(std::make_unique<Members>())
     for (const OxMixBlendMode& mode : s_blendModes)
         modes << mode.name;
     m->opSelector = addSelector(*this, QStringLiteral("Operation"), tr("Operation"), modes);
-    connectOpSelector();
-    connectTypeSelector();
+    OxTypedInputs::watch(m->opSelector, this, &OxShaderBrick::invalidateFiles);
+    OxTypedInputs::watch(m->typeSelector, this, &OxMixBrick::valueChanged);
 }
 
 OxMixBrick::~OxMixBrick() = default;
-
-void OxMixBrick::connectTypeSelector()
-{
-    connect(m->typeSelector, &OxProperty::currentValueChanged, this, &OxMixBrick::valueChanged, Qt::UniqueConnection);
-}
-
-void OxMixBrick::connectOpSelector()
-{
-    connect(m->opSelector, &OxProperty::currentValueChanged, this, &OxShaderBrick::invalidateFiles, Qt::UniqueConnection);
-}
-
-void OxMixBrick::startLoad(OxInFile* file)
-{
-    *m = Members();
-    OxTypedInputs::deleteAllParams(*this);
-    OxBase::startLoad(file);
-}
-
-bool OxMixBrick::loadSection(OxInFile* file, short id)
-{
-    if (id != SectionMembers)
-        return OxShaderBrick::loadSection(file, id);
-    OxTypedInputs::readMemberPointers(file);
-    return true;
-}
-
-void OxMixBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (id != SectionMembers) {
-        OxShaderBrick::setPointer(file, id, index, object);
-        return;
-    }
-    OxTypedInputs::adoptMemberPointer(index, object, m->baseParam, m->layerParam, m->alphaParam, m->outParam, m->typeSelector,
-                                      m->opSelector);
-    if (index == 4)
-        connectTypeSelector();
-    else if (index == 5)
-        connectOpSelector();
-}
-
-void OxMixBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    OxTypedInputs::writeMemberPointers(file, SectionMembers,
-                                       {m->baseParam, m->layerParam, m->alphaParam, m->outParam, m->typeSelector, m->opSelector});
-}
-
-int OxMixBrick::type() const
-{
-    return 0;
-}
-
-QString OxMixBrick::getPreferredName() const
-{
-    return QStringLiteral("Mix");
-}
-
-QString OxMixBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Math/");
-}
 
 OxShaderString* OxMixBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
 {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "oxdescribedbrick.h"
 #include "oxmixblendmode.h"
-#include "oxshaderbrick.h"
 
 #include <QVector>
 #include <memory>
@@ -12,16 +12,11 @@ class OxOutParam;
 
 // The "Mix" brick: blends a layer over a base by a weight in one of six blend
 // modes; a type selector makes base, layer and result floats, colours or triples.
-class OxMixBrick : public OxShaderBrick {
+class OxMixBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxMixBrick();
     ~OxMixBrick() override;
-
-    void startLoad(OxInFile* file) override;
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
-    void save(OxOutFile* file) override;
 
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 
@@ -32,9 +27,7 @@ public:
     static const QVector<OxMixBlendMode> s_blendModes;
 
 public Q_SLOTS:
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
+    OX_DESCRIBED_BRICK_IDENTITY_SLOTS
     virtual void valueChanged();
     virtual OxEnumProperty* getTypeSelectorProperty();
     virtual OxEnumProperty* getOpSelectorProperty();
@@ -44,7 +37,5 @@ public Q_SLOTS:
 
 private:
     struct Members;
-    void connectTypeSelector();
-    void connectOpSelector();
     std::unique_ptr<Members> m;
 };

@@ -4,26 +4,11 @@
 #include "oxshaderstring.h"
 #include "oxundostacklock.h"
 
-OxNormalizeBrick::OxNormalizeBrick()
+OxNormalizeBrick::OxNormalizeBrick() : OxDescribedBrick({"Normalize", "Math/"})
 {
     OxUndoStackLock lock;
     addVec3Parameter(QStringLiteral(""), OxBrickParam::Vector, QStringLiteral("vector"), tr("Vector"), QVector3D(), QVector3D());
     addOutParameter(OxBrickParam::Vector, QStringLiteral("unitVector"), tr("Unit Vector"), false);
-}
-
-int OxNormalizeBrick::type() const
-{
-    return 0;
-}
-
-QString OxNormalizeBrick::getPreferredName() const
-{
-    return QStringLiteral("Normalize");
-}
-
-QString OxNormalizeBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Math/");
 }
 
 OxShaderString* OxNormalizeBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

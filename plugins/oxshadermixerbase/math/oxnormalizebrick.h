@@ -1,17 +1,12 @@
 #pragma once
 
-#include "oxshaderbrick.h"
+#include "oxdescribedbrick.h"
 
 // The "Normalize" brick: a vector scaled to unit length.
-class OxNormalizeBrick : public OxShaderBrick {
+class OxNormalizeBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxNormalizeBrick();
-
-public Q_SLOTS:
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
 
 public:
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;

@@ -4,7 +4,7 @@
 #include "oxshaderstring.h"
 #include "oxundostacklock.h"
 
-OxPointBrick::OxPointBrick()
+OxPointBrick::OxPointBrick() : OxDescribedBrick({"Point", "Math/"})
 {
     OxUndoStackLock lock;
     const QString noPath = QStringLiteral("");
@@ -12,21 +12,6 @@ OxPointBrick::OxPointBrick()
         addFloatParameter(noPath, QLatin1String(name), tr(label), QLatin1String(name), 0.0f, 0.0f, -kUnbounded, kUnbounded, false,
                           noPath);
     addOutParameter(OxBrickParam::Point, QStringLiteral("point"), tr("Point"), false);
-}
-
-int OxPointBrick::type() const
-{
-    return 0;
-}
-
-QString OxPointBrick::getPreferredName() const
-{
-    return QStringLiteral("Point");
-}
-
-QString OxPointBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Math/");
 }
 
 OxShaderString* OxPointBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

@@ -1,17 +1,12 @@
 #pragma once
 
-#include "oxshaderbrick.h"
+#include "oxdescribedbrick.h"
 
 // The "Point" brick: builds a point from three floats.
-class OxPointBrick : public OxShaderBrick {
+class OxPointBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxPointBrick();
-
-public Q_SLOTS:
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
 
 public:
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;

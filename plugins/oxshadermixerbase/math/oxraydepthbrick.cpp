@@ -1,42 +1,23 @@
 #include "oxraydepthbrick.h"
 
 #include "oxbrickparam.h"
-#include "oxscript.h"
+#include "oxrayinfoblock.h"
 #include "oxshaderstring.h"
 #include "oxundostacklock.h"
 
 OxRayDepthBrick::OxRayDepthBrick()
-    : OxSelectorBrick(SectionMembers, {QStringLiteral("depth"), QStringLiteral("speculardepth"), QStringLiteral("diffusedepth"),
-                                       QStringLiteral("shadowdepth")})
+    : OxSelectorBrick({"Ray Depth", "Math/"}, SectionMembers,
+                      {QStringLiteral("depth"), QStringLiteral("speculardepth"), QStringLiteral("diffusedepth"),
+                       QStringLiteral("shadowdepth")})
 {
     OxUndoStackLock lock;
     m_selector.add(QStringLiteral("Ray Type"), QString());
     addOutParameter(OxBrickParam::Float, QStringLiteral("rayDepth"), tr("Ray Depth"), false);
 }
 
-int OxRayDepthBrick::type() const
-{
-    return 0;
-}
-
-QString OxRayDepthBrick::getPreferredName() const
-{
-    return QStringLiteral("Ray Depth");
-}
-
-QString OxRayDepthBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Math/");
-}
-
-// A block of its own, so that several bricks may each declare the variable.
 OxShaderString* OxRayDepthBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
 {
-    OxScript script;
-    script.addLine(QStringLiteral("{"), 0);
-    script.addLine(QStringLiteral("uniform float ray_depth = 0;"), 0);
-    script.addLine(QStringLiteral("rayinfo( \"%1\", ray_depth );").arg(m_selector.selectedItem()), 0);
-    script.addLine(QStringLiteral("%1 = ray_depth;").arg(getVarName(QStringLiteral("rayDepth"), varCallNames, varArgNames)), 0);
-    script.addLine(QStringLiteral("}"), 0);
-    return new OxShaderString(script.getCode());
+    return OxRayInfoBlock::make(
+        QStringLiteral("uniform float ray_depth = 0;"), m_selector.selectedItem(), QStringLiteral("ray_depth"),
+        QStringLiteral("%1 = ray_depth;").arg(getVarName(QStringLiteral("rayDepth"), varCallNames, varArgNames)));
 }

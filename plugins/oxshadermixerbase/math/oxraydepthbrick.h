@@ -10,11 +10,6 @@ public:
 
     enum RayDepthSection : short { SectionMembers = 48 };
 
-public Q_SLOTS:
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
-
 public:
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 };

@@ -5,26 +5,11 @@
 #include "oxundostacklock.h"
 #include "oxvectorinputs.h"
 
-OxReflectVectorBrick::OxReflectVectorBrick()
+OxReflectVectorBrick::OxReflectVectorBrick() : OxDescribedBrick({"Reflect Vector", "Math/"})
 {
     OxUndoStackLock lock;
     OxVectorInputs::addIncidentAndNormal(*this);
     addOutParameter(OxBrickParam::Vector, QStringLiteral("outVector"), tr("Output Vector"), false);
-}
-
-int OxReflectVectorBrick::type() const
-{
-    return 0;
-}
-
-QString OxReflectVectorBrick::getPreferredName() const
-{
-    return QStringLiteral("Reflect Vector");
-}
-
-QString OxReflectVectorBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Math/");
 }
 
 OxShaderString* OxReflectVectorBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

@@ -1,17 +1,12 @@
 #pragma once
 
-#include "oxshaderbrick.h"
+#include "oxdescribedbrick.h"
 
 // The "Reflect Vector" brick: the incident direction mirrored about the normal.
-class OxReflectVectorBrick : public OxShaderBrick {
+class OxReflectVectorBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxReflectVectorBrick();
-
-public Q_SLOTS:
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
 
 public:
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;

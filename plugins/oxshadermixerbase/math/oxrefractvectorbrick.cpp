@@ -5,27 +5,12 @@
 #include "oxundostacklock.h"
 #include "oxvectorinputs.h"
 
-OxRefractVectorBrick::OxRefractVectorBrick()
+OxRefractVectorBrick::OxRefractVectorBrick() : OxDescribedBrick({"Refract Vector", "Math/"})
 {
     OxUndoStackLock lock;
     OxVectorInputs::addIncidentAndNormal(*this);
     OxVectorInputs::addEta(*this);
     addOutParameter(OxBrickParam::Vector, QStringLiteral("outVector"), tr("Output Vector"), false);
-}
-
-int OxRefractVectorBrick::type() const
-{
-    return 0;
-}
-
-QString OxRefractVectorBrick::getPreferredName() const
-{
-    return QStringLiteral("Refract Vector");
-}
-
-QString OxRefractVectorBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Math/");
 }
 
 OxShaderString* OxRefractVectorBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

@@ -1,17 +1,12 @@
 #pragma once
 
-#include "oxshaderbrick.h"
+#include "oxdescribedbrick.h"
 
 // The "Refract Vector" brick: the incident direction bent through a surface of index ratio eta.
-class OxRefractVectorBrick : public OxShaderBrick {
+class OxRefractVectorBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxRefractVectorBrick();
-
-public Q_SLOTS:
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
 
 public:
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;

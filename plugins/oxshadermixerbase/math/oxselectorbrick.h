@@ -1,20 +1,17 @@
 #pragma once
 
 #include "oxbrickselector.h"
-#include "oxshaderbrick.h"
+#include "oxdescribedbrick.h"
 
-// Base of the bricks whose one member is a selector their code names: the
-// selector is the brick's member section in scene files. A subclass publishes
+// Base of the described bricks whose one member is a selector their code names:
+// the selector is the brick's member section in scene files. A subclass publishes
 // its own slots (the base adds none to the meta-object).
-class OxSelectorBrick : public OxShaderBrick {
+class OxSelectorBrick : public OxDescribedBrick {
 public:
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
-    void save(OxOutFile* file) override;
     OxEnumProperty* getSelector() const { return m_selector.property(); }
 
 protected:
-    OxSelectorBrick(short sectionId, const QStringList& items);
+    OxSelectorBrick(const OxBrickDescription& description, short sectionId, const QStringList& items);
 
     OxBrickSelector m_selector;
 };

@@ -7,13 +7,13 @@
 
 #include <QColor>
 
-namespace {
-const QString kInputsGroup = QStringLiteral("SumBrickInputs");
-}
-
-OxSummingBrick::OxSummingBrick() : m_operation(this, SectionMembers, {QStringLiteral("Add"), QStringLiteral("Multiply")})
+OxSummingBrick::OxSummingBrick()
+    : OxVariableInputsBrick({"Summing Brick", "Math/"},
+                            {"SumBrickInputs", 1, "OxAddInputToSummingAction", "OxRemoveInputToSummingAction", 0, 0, false}),
+      m_operation(this, SectionMembers, {QStringLiteral("Add"), QStringLiteral("Multiply")})
 {
     OxUndoStackLock lock;
+    addMemberSection(&m_operation);
     addOutParameter(OxBrickParam::Color, QStringLiteral("total"), tr("Total"), false);
     m_operation.add(QStringLiteral("operation"), QString());
     addInput(tr("Diffuse"));
@@ -21,67 +21,12 @@ OxSummingBrick::OxSummingBrick() : m_operation(this, SectionMembers, {QStringLit
     addInput(tr("Specular"));
 }
 
-bool OxSummingBrick::loadSection(OxInFile* file, short id)
-{
-    if (!m_operation.ownsSection(id))
-        return OxShaderBrick::loadSection(file, id);
-    m_operation.load(file);
-    return true;
-}
-
-void OxSummingBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (m_operation.ownsSection(id))
-        m_operation.setPointer(index, object);
-    else
-        OxShaderBrick::setPointer(file, id, index, object);
-}
-
-void OxSummingBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    m_operation.save(file);
-}
-
-OxElement* OxSummingBrick::setAttributes(const OxSettings* settings)
-{
-    OxInputLabels::restore(settings, kInputsGroup, *this);
-    return OxShaderBrick::setAttributes(settings);
-}
-
-void OxSummingBrick::getAttributes(OxSettings* settings)
+QStringList OxSummingBrick::inputLabels() const
 {
     QStringList labels;
     for (int i = 1; i < getNumParameters(); ++i)
         labels.append(getParameter(i)->getLabel());
-    OxInputLabels::write(settings, kInputsGroup, labels, 1);
-    OxShaderBrick::getAttributes(settings);
-}
-
-bool OxSummingBrick::writeConnectionsAsIndexes() const
-{
-    return true;
-}
-
-QStringList OxSummingBrick::getBrickActionList() const
-{
-    return OxInputLabels::withInputActions(OxShaderBrick::getBrickActionList(), QStringLiteral("OxAddInputToSummingAction"),
-                                           QStringLiteral("OxRemoveInputToSummingAction"));
-}
-
-int OxSummingBrick::type() const
-{
-    return 0;
-}
-
-QString OxSummingBrick::getPreferredName() const
-{
-    return QStringLiteral("Summing Brick");
-}
-
-QString OxSummingBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Math/");
+    return labels;
 }
 
 void OxSummingBrick::addInput(const QString& label)

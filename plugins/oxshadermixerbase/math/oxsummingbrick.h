@@ -1,20 +1,17 @@
 #pragma once
 
 #include "oxbrickselector.h"
-#include "oxshaderbrick.h"
+#include "oxvariableinputsbrick.h"
 
 // The "Summing Brick": adds or multiplies any number of colour inputs. The
 // output is parameter 0; every further parameter is an input.
-class OxSummingBrick : public OxShaderBrick {
+class OxSummingBrick : public OxVariableInputsBrick {
     Q_OBJECT
 public:
     OxSummingBrick();
     // The inputs beyond the output, parameter 0.
-    int getNumInputs() const { return getNumParameters() - 1; }
+    int getNumInputs() const override { return getNumParameters() - 1; }
 
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
-    void save(OxOutFile* file) override;
     OxEnumProperty* getOperationSelector() const { return m_operation.property(); }
 
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
@@ -23,16 +20,10 @@ public:
     enum Operation { Add = 0, Multiply = 1 };
 
 public Q_SLOTS:
-    OxElement* setAttributes(const OxSettings* settings) override;
-    void getAttributes(OxSettings* settings) override;
-    bool writeConnectionsAsIndexes() const override;
-    QStringList getBrickActionList() const override;
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
-    virtual void addInput(const QString& label);
-    virtual void removeLastInput();
+    void addInput(const QString& label) override;
+    void removeLastInput() override;
 
 private:
+    QStringList inputLabels() const override;
     OxBrickSelector m_operation;
 };

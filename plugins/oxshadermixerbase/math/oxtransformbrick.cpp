@@ -8,7 +8,7 @@
 #include "oxundostacklock.h"
 
 OxTransformBrick::OxTransformBrick()
-    : m_fromSpace(this, SectionMembers, OxTransformParts::spaces(), 0),
+    : OxDescribedBrick({"Transform", "Math/"}), m_fromSpace(this, SectionMembers, OxTransformParts::spaces(), 0),
       m_toSpace(this, SectionMembers, OxTransformParts::spaces(), 1)
 {
     OxUndoStackLock lock;
@@ -42,21 +42,6 @@ void OxTransformBrick::save(OxOutFile* file)
     m_fromSpace.writePointer(file);
     m_toSpace.writePointer(file);
     file->endSection();
-}
-
-int OxTransformBrick::type() const
-{
-    return 0;
-}
-
-QString OxTransformBrick::getPreferredName() const
-{
-    return QStringLiteral("Transform");
-}
-
-QString OxTransformBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Math/");
 }
 
 OxShaderString* OxTransformBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

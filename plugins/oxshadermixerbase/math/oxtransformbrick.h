@@ -1,10 +1,10 @@
 #pragma once
 
 #include "oxbrickselector.h"
-#include "oxshaderbrick.h"
+#include "oxdescribedbrick.h"
 
 // The "Transform" brick: a point carried from one named space into another.
-class OxTransformBrick : public OxShaderBrick {
+class OxTransformBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxTransformBrick();
@@ -16,9 +16,6 @@ public:
     enum TransformSection : short { SectionMembers = 768 };
 
 public Q_SLOTS:
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
     OxEnumProperty* getToSpace() const { return m_toSpace.property(); }
     OxEnumProperty* getFromSpace() const { return m_fromSpace.property(); }
 

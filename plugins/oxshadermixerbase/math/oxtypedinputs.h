@@ -1,6 +1,7 @@
 #pragma once
 
 #include "oxassertcast.h"
+#include "oxenumproperty.h"
 
 #include <QList>
 #include <QPointer>
@@ -35,6 +36,12 @@ OxEnumProperty* addSelector(OxShaderBrick& brick, const QString& name, const QSt
 
 // The selector "ValueType" listing the parameter types from float to `lastType`.
 OxEnumProperty* addTypeSelector(OxShaderBrick& brick, int lastType);
+
+// Calls `slot` of `brick` whenever `selector` changes, once however often it is asked.
+template <class Brick, class Base> void watch(OxEnumProperty* selector, Brick* brick, void (Base::*slot)())
+{
+    QObject::connect(selector, &OxProperty::currentValueChanged, brick, slot, Qt::UniqueConnection);
+}
 
 // Appends an input of parameter type `type` named `name`, with a neutral
 // value: 0 for numbers and triples, an invalid colour, an empty string.

@@ -58,10 +58,18 @@ struct OxUnaryOpBrick::Members {
     OxOutParam* resultParam = nullptr;
 };
 
-OxUnaryOpBrick::OxUnaryOpBrick() : m(std::make_unique<Members>())
+OxUnaryOpBrick::OxUnaryOpBrick() : OxDescribedBrick({"Math 1", "Math/"}), m(std::make_unique<Members>())
 {
     using namespace OxTypedInputs;
     OxUndoStackLock lock;
+    rebuildOnLoad();
+    addMemberPointers(SectionMembers, {m->valueParam, m->resultParam, m->typeSelector, m->operationSelector},
+                      [this](short index, OxBase*) {
+                          if (index == 2)
+                              OxTypedInputs::watch(m->typeSelector, this, &OxUnaryOpBrick::valueChanged);
+                          else if (index == 3)
+                              OxTypedInputs::watch(m->operationSelector, this, &OxUnaryOpBrick::opChanged);
+                      });
     m->resultParam = addOutParameter(OxBrickParam::Float, QStringLiteral("result"), tr("Result"), false);
     m->typeSelector = addTypeSelector(*this, OxBrickParam::Normal);
     QStringList names;
@@ -69,71 +77,11 @@ OxUnaryOpBrick::OxUnaryOpBrick() : m(std::make_unique<Members>())
         names << QLatin1String(op.name);
     m->operationSelector = addSelector(*this, QStringLiteral("Operation"), tr("Operation"), names);
     m->valueParam = addInput(*this, OxBrickParam::Float, QStringLiteral("value"), tr("Value"));
-    connectOperationSelector();
-    connectTypeSelector();
+    OxTypedInputs::watch(m->operationSelector, this, &OxUnaryOpBrick::opChanged);
+    OxTypedInputs::watch(m->typeSelector, this, &OxUnaryOpBrick::valueChanged);
 }
 
 OxUnaryOpBrick::~OxUnaryOpBrick() = default;
-
-void OxUnaryOpBrick::connectTypeSelector()
-{
-    connect(m->typeSelector, &OxProperty::currentValueChanged, this, &OxUnaryOpBrick::valueChanged, Qt::UniqueConnection);
-}
-
-void OxUnaryOpBrick::connectOperationSelector()
-{
-    connect(m->operationSelector, &OxProperty::currentValueChanged, this, &OxUnaryOpBrick::opChanged, Qt::UniqueConnection);
-}
-
-void OxUnaryOpBrick::startLoad(OxInFile* file)
-{
-    *m = Members();
-    OxTypedInputs::deleteAllParams(*this);
-    OxBase::startLoad(file);
-}
-
-bool OxUnaryOpBrick::loadSection(OxInFile* file, short id)
-{
-    if (id != SectionMembers)
-        return OxShaderBrick::loadSection(file, id);
-    OxTypedInputs::readMemberPointers(file);
-    return true;
-}
-
-void OxUnaryOpBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (id != SectionMembers) {
-        OxShaderBrick::setPointer(file, id, index, object);
-        return;
-    }
-    OxTypedInputs::adoptMemberPointer(index, object, m->valueParam, m->resultParam, m->typeSelector, m->operationSelector);
-    if (index == 2)
-        connectTypeSelector();
-    else if (index == 3)
-        connectOperationSelector();
-}
-
-void OxUnaryOpBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    OxTypedInputs::writeMemberPointers(file, SectionMembers,
-                                       {m->valueParam, m->resultParam, m->typeSelector, m->operationSelector});
-}
-
-QString OxUnaryOpBrick::getPreferredName() const
-{
-    return QStringLiteral("Math 1");
-}
-
-QString OxUnaryOpBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Math/");
-}
-
-int OxUnaryOpBrick::type() const
-{
-    return 0;
-}
 
 // The derivatives take the whole value whatever its type.
 OxShaderString* OxUnaryOpBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

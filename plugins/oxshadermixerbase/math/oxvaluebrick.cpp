@@ -14,70 +14,22 @@ struct OxValueBrick::Members {
     OxOutParam* valueOut = nullptr;
 };
 
-OxValueBrick::OxValueBrick() : m(std::make_unique<Members>())
+OxValueBrick::OxValueBrick() : OxDescribedBrick({"Value", "Math/"}), m(std::make_unique<Members>())
 {
     using namespace OxTypedInputs;
     OxUndoStackLock lock;
+    rebuildOnLoad();
+    addMemberPointers(SectionMembers, {m->valueInput, m->valueOut, m->typeSelector}, [this](short index, OxBase*) {
+        if (index == 2)
+            OxTypedInputs::watch(m->typeSelector, this, &OxValueBrick::valueChanged);
+    });
     m->valueOut = addOutParameter(OxBrickParam::Float, QStringLiteral("out"), tr("Out"), false);
     m->typeSelector = addTypeSelector(*this, OxBrickParam::String);
     m->valueInput = addInput(*this, OxBrickParam::Float, QStringLiteral("value"), tr("Value"));
-    connectTypeSelector();
+    OxTypedInputs::watch(m->typeSelector, this, &OxValueBrick::valueChanged);
 }
 
 OxValueBrick::~OxValueBrick() = default;
-
-void OxValueBrick::connectTypeSelector()
-{
-    connect(m->typeSelector, &OxProperty::currentValueChanged, this, &OxValueBrick::valueChanged, Qt::UniqueConnection);
-}
-
-void OxValueBrick::startLoad(OxInFile* file)
-{
-    *m = Members();
-    OxTypedInputs::deleteAllParams(*this);
-    OxBase::startLoad(file);
-}
-
-bool OxValueBrick::loadSection(OxInFile* file, short id)
-{
-    if (id != SectionMembers)
-        return OxShaderBrick::loadSection(file, id);
-    for (int i = 0; i < 3; ++i)
-        file->readPointer();
-    return true;
-}
-
-void OxValueBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (id != SectionMembers) {
-        OxShaderBrick::setPointer(file, id, index, object);
-        return;
-    }
-    OxTypedInputs::adoptMemberPointer(index, object, m->valueInput, m->valueOut, m->typeSelector);
-    if (index == 2)
-        connectTypeSelector();
-}
-
-void OxValueBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    OxTypedInputs::writeMemberPointers(file, SectionMembers, {m->valueInput, m->valueOut, m->typeSelector});
-}
-
-int OxValueBrick::type() const
-{
-    return 0;
-}
-
-QString OxValueBrick::getPreferredName() const
-{
-    return QStringLiteral("Value");
-}
-
-QString OxValueBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Math/");
-}
 
 OxShaderString* OxValueBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
 {

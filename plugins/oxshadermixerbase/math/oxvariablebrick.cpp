@@ -11,7 +11,7 @@
 #include "oxundostack.h"
 #include "oxundostacklock.h"
 
-OxVariableBrick::OxVariableBrick()
+OxVariableBrick::OxVariableBrick() : OxDescribedBrick({"Variable", "Math/"})
 {
     OxUndoStackLock lock;
     m_variableOut = addOutParameter(OxBrickParam::Float, QStringLiteral("out"), tr("Out"), false);
@@ -82,21 +82,6 @@ void OxVariableBrick::copyFrom(const OxElement* other)
     OxShaderBrick::copyFrom(other);
     if (const auto* variable = qobject_cast<const OxVariableBrick*>(other))
         m_choice.setSelectedName(variable->m_choice.selectedName());
-}
-
-int OxVariableBrick::type() const
-{
-    return 0;
-}
-
-QString OxVariableBrick::getPreferredName() const
-{
-    return QStringLiteral("Variable");
-}
-
-QString OxVariableBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Math/");
 }
 
 void OxVariableBrick::valueChanged()

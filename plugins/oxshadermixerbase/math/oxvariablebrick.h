@@ -1,6 +1,6 @@
 #pragma once
 
-#include "oxshaderbrick.h"
+#include "oxdescribedbrick.h"
 #include "oxvariablechoice.h"
 
 class OxEnumProperty;
@@ -9,7 +9,7 @@ class OxOutParam;
 // The "Variable" brick: its output is assigned a constant or a shader variable
 // visible at the brick's place, chosen by name. The list is rebuilt whenever
 // the brick's links change; the name is kept while the variable is missing.
-class OxVariableBrick : public OxShaderBrick {
+class OxVariableBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxVariableBrick();
@@ -28,9 +28,6 @@ public Q_SLOTS:
     OxElement* setAttributes(const OxSettings* settings) override;
     void getAttributes(OxSettings* settings) override;
     void copyFrom(const OxElement* other) override;
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
     virtual void valueChanged();
     virtual OxEnumProperty* getVariableSelectorProperty() const;
     void doConnectionsChanged();

@@ -30,12 +30,19 @@ const char* const AltitudeFraction = "(ycomp(transform(\"world\",%2)) - ycomp(tr
 
 } // namespace
 
-OxAltitudeBrick::OxAltitudeBrick() : m(std::make_unique<Members>())
+OxAltitudeBrick::OxAltitudeBrick() : OxDescribedBrick({"Altitude", "Patterns/"}), m(std::make_unique<Members>())
 {
     OxUndoStackLock lock;
+    addMemberPointers(SectionMembers, {m->pointIn, m->minIn, m->maxIn, m->altitudeOut, m->typeSelector, m->squared},
+                      [this](short index, OxBase*) {
+                          if (index == 4)
+                              OxTypedInputs::watch(m->typeSelector, this, &OxAltitudeBrick::valueChanged);
+                          else if (index == 5)
+                              connectSquared();
+                      });
     m->altitudeOut = addOutParameter(OxBrickParam::Float, QStringLiteral("altitude"), tr("Altitude"), false);
     m->typeSelector = OxTypedInputs::addSelector(*this, QStringLiteral("SpaceType"), tr("Space"), {tr("Scene"), tr("Object")});
-    connectTypeSelector();
+    OxTypedInputs::watch(m->typeSelector, this, &OxAltitudeBrick::valueChanged);
     m->squared = new OxBoolProperty(QStringLiteral("Squared"), false, true, false);
     connectSquared();
     addProperty(m->squared);
@@ -46,57 +53,9 @@ OxAltitudeBrick::OxAltitudeBrick() : m(std::make_unique<Members>())
 
 OxAltitudeBrick::~OxAltitudeBrick() = default;
 
-void OxAltitudeBrick::connectTypeSelector()
-{
-    connect(m->typeSelector, &OxProperty::currentValueChanged, this, &OxAltitudeBrick::valueChanged, Qt::UniqueConnection);
-}
-
 void OxAltitudeBrick::connectSquared()
 {
     connect(m->squared, &OxProperty::currentValueChanged, this, &OxShaderBrick::invalidateFiles, Qt::UniqueConnection);
-}
-
-bool OxAltitudeBrick::loadSection(OxInFile* file, short id)
-{
-    if (id != SectionMembers)
-        return OxShaderBrick::loadSection(file, id);
-    OxTypedInputs::readMemberPointers(file);
-    return true;
-}
-
-void OxAltitudeBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (id != SectionMembers) {
-        OxShaderBrick::setPointer(file, id, index, object);
-        return;
-    }
-    OxTypedInputs::adoptMemberPointer(index, object, m->pointIn, m->minIn, m->maxIn, m->altitudeOut, m->typeSelector, m->squared);
-    if (index == 4)
-        connectTypeSelector();
-    else if (index == 5)
-        connectSquared();
-}
-
-void OxAltitudeBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    OxTypedInputs::writeMemberPointers(file, SectionMembers,
-                                       {m->pointIn, m->minIn, m->maxIn, m->altitudeOut, m->typeSelector, m->squared});
-}
-
-int OxAltitudeBrick::type() const
-{
-    return 0;
-}
-
-QString OxAltitudeBrick::getPreferredName() const
-{
-    return QStringLiteral("Altitude");
-}
-
-QString OxAltitudeBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Patterns/");
 }
 
 OxShaderString* OxAltitudeBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "oxshaderbrick.h"
+#include "oxdescribedbrick.h"
 
 #include <memory>
 
@@ -10,33 +10,25 @@ class OxEnumProperty;
 // The "Altitude" brick: the world height of a point as a fraction between a
 // lower and an upper bound, optionally squared; the bounds default to the
 // scene's or to the object's extent.
-class OxAltitudeBrick : public OxShaderBrick {
+class OxAltitudeBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxAltitudeBrick();
     ~OxAltitudeBrick() override;
-
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
-    void save(OxOutFile* file) override;
 
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 
     enum AltitudeSection : short { SectionMembers = 768 };
 
 public Q_SLOTS:
-    int type() const override;
     // Points the bounds' default expressions at the chosen space; a scene being
     // loaded keeps the stored ones.
     virtual void valueChanged();
     virtual OxBoolProperty* getIsSquaredProperty();
     virtual OxEnumProperty* getTypeSelectorProperty();
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
 
 private:
     struct Members;
-    void connectTypeSelector();
     void connectSquared();
     std::unique_ptr<Members> m;
 };

@@ -6,26 +6,12 @@
 
 #include <QVector3D>
 
-OxBlueMarbleBrick::OxBlueMarbleBrick() : OxSolidPatternBrick(OxSolidPattern("bluemarble", "oxblue_marble", "p", {"output"}))
+OxBlueMarbleBrick::OxBlueMarbleBrick()
+    : OxSolidPatternBrick({"Marble", "Patterns/"}, OxSolidPattern("bluemarble", "oxblue_marble", "p", {"output"}))
 {
     OxUndoStackLock lock;
     m_pattern.addPointInput(*this, tr("P"), QStringLiteral("P"));
     const QVector3D scale(0.1f, 0.1f, 0.1f);
     addVec3Parameter(QStringLiteral(""), OxBrickParam::Point, QStringLiteral("scale"), tr("Scale"), scale, scale);
     addOutParameter(OxBrickParam::Float, QStringLiteral("output"), tr("Output"), false);
-}
-
-QString OxBlueMarbleBrick::getPreferredName() const
-{
-    return QStringLiteral("Marble");
-}
-
-int OxBlueMarbleBrick::type() const
-{
-    return 0;
-}
-
-QString OxBlueMarbleBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Patterns/");
 }

@@ -7,9 +7,4 @@ class OxBlueMarbleBrick : public OxSolidPatternBrick {
     Q_OBJECT
 public:
     OxBlueMarbleBrick();
-
-public Q_SLOTS:
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
 };

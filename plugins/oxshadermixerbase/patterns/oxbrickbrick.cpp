@@ -6,9 +6,10 @@
 #include "oxshaderstring.h"
 #include "oxundostacklock.h"
 
-OxBrickBrick::OxBrickBrick()
+OxBrickBrick::OxBrickBrick() : OxDescribedBrick({"Brick", "Patterns/"})
 {
     OxUndoStackLock lock;
+    setClassFragment("brick");
     const QString noPath = QStringLiteral("");
     addDefaultInParameter(OxBrickParam::Float, QStringLiteral("s"), tr("S"), QStringLiteral("s"));
     addDefaultInParameter(OxBrickParam::Float, QStringLiteral("t"), tr("T"), QStringLiteral("t"));
@@ -24,26 +25,6 @@ OxBrickBrick::OxBrickBrick()
                       0.01f);
     addFloatParameter(noPath, QStringLiteral("rowVary"), tr("Row Variance"), QStringLiteral("rowVary"), 0.25f, 0.25f);
     addOutParameter(OxBrickParam::Color, QStringLiteral("outColor"), tr("Color"), false);
-}
-
-int OxBrickBrick::type() const
-{
-    return 0;
-}
-
-QString OxBrickBrick::getPreferredName() const
-{
-    return QStringLiteral("Brick");
-}
-
-QString OxBrickBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Patterns/");
-}
-
-OxShaderString* OxBrickBrick::getBrickClassShaderCode() const
-{
-    return new OxShaderString(lookupShaderFragment("brick"));
 }
 
 OxShaderString* OxBrickBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

@@ -6,9 +6,10 @@
 #include "oxshaderstring.h"
 #include "oxundostacklock.h"
 
-OxBrickDisplacementBrick::OxBrickDisplacementBrick()
+OxBrickDisplacementBrick::OxBrickDisplacementBrick() : OxDescribedBrick({"Brick Displacement", "Displace/"})
 {
     OxUndoStackLock lock;
+    setClassFragment("brickdisplacement");
     const QString noPath = QStringLiteral("");
     addDefaultInParameter(OxBrickParam::Float, QStringLiteral("s"), tr("S"), QStringLiteral("s"));
     addDefaultInParameter(OxBrickParam::Float, QStringLiteral("t"), tr("T"), QStringLiteral("t"));
@@ -23,26 +24,6 @@ OxBrickDisplacementBrick::OxBrickDisplacementBrick()
     // Stored values live under the property name "grovedepth".
     addFloatParameter(noPath, QStringLiteral("groovedepth"), tr("Groove Depth"), QStringLiteral("grovedepth"), 1.0f, 1.0f);
     addOutParameter(OxBrickParam::Float, QStringLiteral("outDisp"), tr("Displace"), false);
-}
-
-int OxBrickDisplacementBrick::type() const
-{
-    return 0;
-}
-
-QString OxBrickDisplacementBrick::getPreferredName() const
-{
-    return QStringLiteral("Brick Displacement");
-}
-
-QString OxBrickDisplacementBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Displace/");
-}
-
-OxShaderString* OxBrickDisplacementBrick::getBrickClassShaderCode() const
-{
-    return new OxShaderString(lookupShaderFragment("brickdisplacement"));
 }
 
 OxShaderString* OxBrickDisplacementBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

@@ -1,20 +1,14 @@
 #pragma once
 
-#include "oxshaderbrick.h"
+#include "oxdescribedbrick.h"
 
 // The "Brick Displacement" brick: the relief of the brick wall of the
 // "Brick" brick, grooves along the mortar and pits on the bricks.
-class OxBrickDisplacementBrick : public OxShaderBrick {
+class OxBrickDisplacementBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxBrickDisplacementBrick();
 
-public Q_SLOTS:
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
-
 public:
-    OxShaderString* getBrickClassShaderCode() const override;
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 };

@@ -6,9 +6,10 @@
 #include "oxshaderstring.h"
 #include "oxundostacklock.h"
 
-OxCheckerBrick::OxCheckerBrick()
+OxCheckerBrick::OxCheckerBrick() : OxDescribedBrick({"Checker", "Patterns/"})
 {
     OxUndoStackLock lock;
+    setClassFragment("checker");
     const QString noPath = QStringLiteral("");
     addDefaultInParameter(OxBrickParam::Normal, QStringLiteral("Nn"), tr("Nn"), QStringLiteral("Nn"));
     addDefaultInParameter(OxBrickParam::Point, QStringLiteral("I"), tr("I"), QStringLiteral("I"));
@@ -22,26 +23,6 @@ OxCheckerBrick::OxCheckerBrick()
     addFloatParameter(noPath, QStringLiteral("sOffset"), tr("Horizontal Offset"), QStringLiteral("sOffset"), 0.0f, 0.0f);
     addFloatParameter(noPath, QStringLiteral("tOffset"), tr("Vertical Offset"), QStringLiteral("tOffset"), 0.0f, 0.0f);
     addOutParameter(OxBrickParam::Color, QStringLiteral("checker"), tr("Checker"), false);
-}
-
-int OxCheckerBrick::type() const
-{
-    return 0;
-}
-
-QString OxCheckerBrick::getPreferredName() const
-{
-    return QStringLiteral("Checker");
-}
-
-QString OxCheckerBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Patterns/");
-}
-
-OxShaderString* OxCheckerBrick::getBrickClassShaderCode() const
-{
-    return new OxShaderString(lookupShaderFragment("checker"));
 }
 
 OxShaderString* OxCheckerBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

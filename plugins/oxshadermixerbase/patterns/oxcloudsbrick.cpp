@@ -7,7 +7,8 @@
 #include <QVector3D>
 
 OxCloudsBrick::OxCloudsBrick()
-    : OxSolidPatternBrick(OxSolidPattern("clouds", "ox_puffyclouds", "point", {"octaves", "gain", "lacunarity", "Output"}))
+    : OxSolidPatternBrick({"Clouds", "Patterns/"},
+                          OxSolidPattern("clouds", "ox_puffyclouds", "point", {"octaves", "gain", "lacunarity", "Output"}))
 {
     OxUndoStackLock lock;
     const QString noPath = QStringLiteral("");
@@ -24,19 +25,4 @@ OxCloudsBrick::OxCloudsBrick()
     addVec3Parameter(noPath, OxBrickParam::Point, QStringLiteral("scale"), tr("Scale"), QVector3D(0.01f, 0.01f, 0.01f),
                      QVector3D(0.1f, 0.1f, 0.1f));
     addOutParameter(OxBrickParam::Float, QStringLiteral("Output"), tr("Output"), false);
-}
-
-QString OxCloudsBrick::getPreferredName() const
-{
-    return QStringLiteral("Clouds");
-}
-
-int OxCloudsBrick::type() const
-{
-    return 0;
-}
-
-QString OxCloudsBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Patterns/");
 }

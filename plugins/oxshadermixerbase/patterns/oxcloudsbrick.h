@@ -7,9 +7,4 @@ class OxCloudsBrick : public OxSolidPatternBrick {
     Q_OBJECT
 public:
     OxCloudsBrick();
-
-public Q_SLOTS:
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
 };

@@ -12,9 +12,16 @@ namespace {
 const QString kAnyFile = QStringLiteral("Any File(*.*)");
 }
 
-OxFileStringBrick::OxFileStringBrick()
+OxFileStringBrick::OxFileStringBrick() : OxDescribedBrick({"File String", "Constructed/Helpers"})
 {
     OxUndoStackLock lock;
+    addMemberPointers(SectionMembers, {m_file, m_fileOut, m_type, m_filter}, [this](short index, OxBase* previous) {
+        if (index != 2 && index != 3)
+            return;
+        if (previous)
+            disconnect(previous, nullptr, this, nullptr);
+        watchSelectors();
+    });
     m_type = new OxEnumProperty(QStringLiteral("type"));
     for (const char* mode : {"Save", "Open", "Dir"})
         m_type->addItem(QLatin1String(mode));
@@ -28,56 +35,6 @@ OxFileStringBrick::OxFileStringBrick()
     m_file = addFileParameter(QStringLiteral(""), QStringLiteral("file"), tr("File"), QStringLiteral("file"), kAnyFile, 0,
                               QStringLiteral(""), QStringLiteral(""));
     m_file->setVarying(false);
-}
-
-bool OxFileStringBrick::loadSection(OxInFile* file, short id)
-{
-    if (id != SectionMembers)
-        return OxShaderBrick::loadSection(file, id);
-    while (file->readPointer() == 0) {
-    }
-    return true;
-}
-
-void OxFileStringBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (id != SectionMembers) {
-        OxShaderBrick::setPointer(file, id, index, object);
-        return;
-    }
-    if (index == 2) {
-        if (m_type)
-            disconnect(m_type, nullptr, this, nullptr);
-    } else if (index == 3) {
-        if (m_filter)
-            disconnect(m_filter, nullptr, this, nullptr);
-    }
-    OxTypedInputs::adoptMemberPointer(index, object, m_file, m_fileOut, m_type, m_filter);
-    if (index == 2)
-        watchSelectors();
-    else if (index == 3)
-        watchSelectors();
-}
-
-void OxFileStringBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    OxTypedInputs::writeMemberPointers(file, SectionMembers, {m_file, m_fileOut, m_type, m_filter});
-}
-
-int OxFileStringBrick::type() const
-{
-    return 0;
-}
-
-QString OxFileStringBrick::getPreferredName() const
-{
-    return QStringLiteral("File String");
-}
-
-QString OxFileStringBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Constructed/Helpers");
 }
 
 OxShaderString* OxFileStringBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

@@ -1,30 +1,21 @@
 #pragma once
 
+#include "oxdescribedbrick.h"
 #include "oxenumproperty.h"
 #include "oxoutparam.h"
 #include "oxpropertyparam.h"
-#include "oxshaderbrick.h"
 #include "oxstringproperty.h"
 
 #include <QPointer>
 
 // The "File String" brick: hands a file name, chosen through a file property
 // whose dialog mode and filter the user sets, to a string output.
-class OxFileStringBrick : public OxShaderBrick {
+class OxFileStringBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxFileStringBrick();
 
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
-    void save(OxOutFile* file) override;
-
     enum FileStringSection : short { SectionMembers = 0x3000 };
-
-public Q_SLOTS:
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
 
 public:
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;

@@ -49,10 +49,20 @@ struct OxFractalSumBrick::Members {
     }
 };
 
-OxFractalSumBrick::OxFractalSumBrick() : m(std::make_unique<Members>())
+OxFractalSumBrick::OxFractalSumBrick() : OxDescribedBrick({"Fractal Sum", "Patterns/"}), m(std::make_unique<Members>())
 {
     using namespace OxTypedInputs;
     OxUndoStackLock lock;
+    setClassFragment("fractalsum");
+    addMemberPointers(SectionMembers, {m->modeSelector, m->typeSelector, m->output, m->pointInput}, [this](short index, OxBase*) {
+        if (index == 0) {
+            if (m->modeSelector)
+                watchMode();
+        } else if (index == 1) {
+            if (m->typeSelector)
+                watchType();
+        }
+    });
     const QString noPath = QStringLiteral("");
     QStringList modes;
     for (const FractalSumMode& mode : fractalSumModes)
@@ -84,36 +94,6 @@ void OxFractalSumBrick::watchType()
     connect(m->typeSelector, &OxProperty::currentValueChanged, this, &OxFractalSumBrick::valueChanged, Qt::UniqueConnection);
 }
 
-bool OxFractalSumBrick::loadSection(OxInFile* file, short id)
-{
-    if (id != SectionMembers)
-        return OxShaderBrick::loadSection(file, id);
-    OxTypedInputs::readMemberPointers(file);
-    return true;
-}
-
-void OxFractalSumBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (id != SectionMembers) {
-        OxShaderBrick::setPointer(file, id, index, object);
-        return;
-    }
-    OxTypedInputs::adoptMemberPointer(index, object, m->modeSelector, m->typeSelector, m->output, m->pointInput);
-    if (index == 0) {
-        if (m->modeSelector)
-            watchMode();
-    } else if (index == 1) {
-        if (m->typeSelector)
-            watchType();
-    }
-}
-
-void OxFractalSumBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    OxTypedInputs::writeMemberPointers(file, SectionMembers, {m->modeSelector, m->typeSelector, m->output, m->pointInput});
-}
-
 OxEnumProperty* OxFractalSumBrick::modeSelector() const
 {
     return m->modeSelector;
@@ -124,31 +104,11 @@ OxEnumProperty* OxFractalSumBrick::typeSelector() const
     return m->typeSelector;
 }
 
-int OxFractalSumBrick::type() const
-{
-    return 0;
-}
-
-QString OxFractalSumBrick::getPreferredName() const
-{
-    return QStringLiteral("Fractal Sum");
-}
-
-QString OxFractalSumBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Patterns/");
-}
-
 void OxFractalSumBrick::valueChanged()
 {
     if (m->output)
         m->output->setParamType(m->pointResult() ? OxBrickParam::Point : OxBrickParam::Float);
     emit invalidateFiles();
-}
-
-OxShaderString* OxFractalSumBrick::getBrickClassShaderCode() const
-{
-    return new OxShaderString(lookupShaderFragment("fractalsum"));
 }
 
 OxShaderString* OxFractalSumBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

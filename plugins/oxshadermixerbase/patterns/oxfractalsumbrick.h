@@ -1,6 +1,6 @@
 #pragma once
 
-#include "oxshaderbrick.h"
+#include "oxdescribedbrick.h"
 
 #include <memory>
 
@@ -8,17 +8,12 @@ class OxEnumProperty;
 
 // The "Fractal Sum" brick: octaves of filtered noise summed at a point, as a
 // plain sum, fractional Brownian motion or turbulence, of float or point type.
-class OxFractalSumBrick : public OxShaderBrick {
+class OxFractalSumBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxFractalSumBrick();
     ~OxFractalSumBrick() override;
 
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
-    void save(OxOutFile* file) override;
-
-    OxShaderString* getBrickClassShaderCode() const override;
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 
     OxEnumProperty* modeSelector() const;
@@ -27,9 +22,6 @@ public:
     enum FractalSumSection : short { SectionMembers = 48 };
 
 public Q_SLOTS:
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
     // Retypes the output for the selected type and invalidates the shader.
     virtual void valueChanged();
 

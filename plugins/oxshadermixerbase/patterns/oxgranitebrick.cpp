@@ -6,8 +6,8 @@
 #include <QVector3D>
 
 OxGraniteBrick::OxGraniteBrick()
-    : OxSolidPatternBrick(
-          OxSolidPattern("oxgranite", "oxgranitetexture", "incident", {"frequency", "density", "freqScale", "Output"}))
+    : OxSolidPatternBrick({"Granite", "Patterns/"}, OxSolidPattern("oxgranite", "oxgranitetexture", "incident",
+                                                                   {"frequency", "density", "freqScale", "Output"}))
 {
     OxUndoStackLock lock;
     const QString noPath = QStringLiteral("");
@@ -20,19 +20,4 @@ OxGraniteBrick::OxGraniteBrick()
     const QVector3D scale(0.1f, 0.1f, 0.1f);
     addVec3Parameter(noPath, OxBrickParam::Point, QStringLiteral("scale"), tr("Scale"), scale, scale);
     addOutParameter(OxBrickParam::Float, QStringLiteral("Output"), tr("Output"), false);
-}
-
-QString OxGraniteBrick::getPreferredName() const
-{
-    return QStringLiteral("Granite");
-}
-
-int OxGraniteBrick::type() const
-{
-    return 0;
-}
-
-QString OxGraniteBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Patterns/");
 }

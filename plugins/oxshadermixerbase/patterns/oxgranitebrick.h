@@ -7,9 +7,4 @@ class OxGraniteBrick : public OxSolidPatternBrick {
     Q_OBJECT
 public:
     OxGraniteBrick();
-
-public Q_SLOTS:
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
 };

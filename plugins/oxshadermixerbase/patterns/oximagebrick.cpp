@@ -8,70 +8,20 @@
 #include "oxshaderstring.h"
 #include "oxundostacklock.h"
 
-OxImageBrick::OxImageBrick()
+OxImageBrick::OxImageBrick() : OxImageTypeBrick({"Image", "Patterns/"})
 {
     OxUndoStackLock lock;
-    m_type = new OxEnumProperty(QStringLiteral("type"));
-    m_type->addItem(QStringLiteral("Color"));
-    m_type->addItem(QStringLiteral("Float"));
-    addProperty(m_type);
-    watchType();
+    setClassFragment("texturecall");
+    addMemberPointers(SectionMembers, {m_image, m_s, m_t, m_colorOut, m_alphaOut, m_type}, [this](short index, OxBase* previous) {
+        if (index == 5)
+            watchLoadedType(previous);
+    });
     m_colorOut = addOutParameter(OxBrickParam::Color, QStringLiteral("outColor"), tr("Color"), false);
     m_alphaOut = addOutParameter(OxBrickParam::Float, QStringLiteral("outAlpha"), tr("Alpha"), false);
     // The map reaches the code as a second argument, "image", after the colour.
-    m_image = addColorParameter(QStringLiteral(""), QStringLiteral("color"), tr("Image"), QStringLiteral("color"),
-                                QColor(255, 255, 255, 255), QStringLiteral("image"));
-    m_image->setVarying(false);
+    m_image = OxImageParamType::addImage(this, tr("Image"));
     m_s = addDefaultInParameter(OxBrickParam::Float, QStringLiteral("s"), tr("S"), QStringLiteral("s"));
     m_t = addDefaultInParameter(OxBrickParam::Float, QStringLiteral("t"), tr("T"), QStringLiteral("t"));
-}
-
-bool OxImageBrick::loadSection(OxInFile* file, short id)
-{
-    if (id != SectionMembers)
-        return OxShaderBrick::loadSection(file, id);
-    while (file->readPointer() == 0) {
-    }
-    return true;
-}
-
-void OxImageBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (id != SectionMembers) {
-        OxShaderBrick::setPointer(file, id, index, object);
-        return;
-    }
-    if (index == 5 && m_type)
-        disconnect(m_type, nullptr, this, nullptr);
-    OxTypedInputs::adoptMemberPointer(index, object, m_image, m_s, m_t, m_colorOut, m_alphaOut, m_type);
-    if (index == 5)
-        watchType();
-}
-
-void OxImageBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    OxTypedInputs::writeMemberPointers(file, SectionMembers, {m_image, m_s, m_t, m_colorOut, m_alphaOut, m_type});
-}
-
-int OxImageBrick::type() const
-{
-    return 0;
-}
-
-QString OxImageBrick::getPreferredName() const
-{
-    return QStringLiteral("Image");
-}
-
-QString OxImageBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Patterns/");
-}
-
-OxShaderString* OxImageBrick::getBrickClassShaderCode() const
-{
-    return new OxShaderString(lookupShaderFragment("texturecall"));
 }
 
 // The compiler's first list holds the brick's arguments in parameter order,
@@ -80,20 +30,4 @@ OxShaderString* OxImageBrick::getShaderCodeCall(const QStringList& varCallNames,
 {
     Q_UNUSED(varArgNames)
     return new OxShaderString(QStringLiteral("oxImageTexture(") + varCallNames.join(QLatin1Char(',')) + QStringLiteral(");"));
-}
-
-void OxImageBrick::watchType()
-{
-    if (m_type)
-        connect(m_type, &OxProperty::currentValueChanged, this, &OxImageBrick::typeChanged, Qt::UniqueConnection);
-}
-
-// A chosen map and the property's settings survive the change of type.
-void OxImageBrick::typeChanged()
-{
-    if (!m_type || !OxImageParamType::exchange(this, m_image, m_type->getValue()))
-        return;
-    emit paramRemoved();
-    emit paramAdded();
-    emit invalidateFiles();
 }

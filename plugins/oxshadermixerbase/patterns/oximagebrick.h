@@ -2,47 +2,32 @@
 
 #include "oxdefaultinparam.h"
 #include "oxenumproperty.h"
+#include "oximagetypebrick.h"
 #include "oxoutparam.h"
 #include "oxpropertyparam.h"
-#include "oxshaderbrick.h"
 
 #include <QPointer>
 
 // The "Image" brick: looks a texture map up at (s, t) and multiplies it into
 // a colour, or in "Float" mode into a strength, giving a colour and an alpha.
-class OxImageBrick : public OxShaderBrick {
+class OxImageBrick : public OxImageTypeBrick {
     Q_OBJECT
 public:
     OxImageBrick();
 
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
-    void save(OxOutFile* file) override;
-
     enum ImageSection : short { SectionMembers = 0x3000 };
 
 public Q_SLOTS:
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
     OxPropertyParam* getImageParam() const { return m_image; }
     OxOutParam* getColorOutParam() const { return m_colorOut; }
     OxEnumProperty* getTypeControl() const { return m_type; }
 
 public:
-    OxShaderString* getBrickClassShaderCode() const override;
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 
-protected Q_SLOTS:
-    void typeChanged();
-
 private:
-    void watchType();
-
-    QPointer<OxPropertyParam> m_image;
     QPointer<OxDefaultInParam> m_s;
     QPointer<OxDefaultInParam> m_t;
     QPointer<OxOutParam> m_colorOut;
     QPointer<OxOutParam> m_alphaOut;
-    QPointer<OxEnumProperty> m_type;
 };

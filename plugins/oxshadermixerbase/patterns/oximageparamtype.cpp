@@ -1,13 +1,34 @@
 #include "oximageparamtype.h"
 
 #include "oxcolorproperty.h"
+#include "oxenumproperty.h"
 #include "oxfloatproperty.h"
 #include "oxpropertyparam.h"
 #include "oxpropertysettings.h"
 #include "oxshaderbrick.h"
 #include "oxundostacklock.h"
 
+#include <QColor>
+#include <QString>
+
 namespace OxImageParamType {
+
+OxEnumProperty* addTypeSelector(OxShaderBrick* brick)
+{
+    auto* selector = new OxEnumProperty(QStringLiteral("type"));
+    selector->addItem(QStringLiteral("Color"));
+    selector->addItem(QStringLiteral("Float"));
+    brick->addProperty(selector);
+    return selector;
+}
+
+OxPropertyParam* addImage(OxShaderBrick* brick, const QString& label)
+{
+    OxPropertyParam* image = brick->addColorParameter(QStringLiteral(""), QStringLiteral("color"), label, QStringLiteral("color"),
+                                                      QColor(255, 255, 255, 255), QStringLiteral("image"));
+    image->setVarying(false);
+    return image;
+}
 
 bool exchange(OxShaderBrick* brick, OxPropertyParam* image, int type)
 {

@@ -1,43 +1,31 @@
 #pragma once
 
 #include "oxenumproperty.h"
+#include "oximagetypebrick.h"
 #include "oxoutparam.h"
 #include "oxpropertyparam.h"
-#include "oxshaderbrick.h"
 
 #include <QPointer>
 
 // The "Image String" brick: hands the file name of the map chosen on its
 // image parameter to a string output, and the parameter's colour (or, in
 // "Float" mode, strength) to a second output.
-class OxImageStringBrick : public OxShaderBrick {
+class OxImageStringBrick : public OxImageTypeBrick {
     Q_OBJECT
 public:
     OxImageStringBrick();
 
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
-    void save(OxOutFile* file) override;
-
     enum ImageStringSection : short { SectionMembers = 0x3000 };
 
 public Q_SLOTS:
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
     OxEnumProperty* getTypeControl() const { return m_type; }
 
 public:
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 
-protected Q_SLOTS:
-    void typeChanged();
-
 private:
-    void watchType();
+    void imageTypeChanged(int type) override;
 
-    QPointer<OxPropertyParam> m_image;
     QPointer<OxOutParam> m_stringOut;
     QPointer<OxOutParam> m_valueOut;
-    QPointer<OxEnumProperty> m_type;
 };

@@ -41,9 +41,14 @@ struct OxMarbleBrick::Members {
     OxDefaultInParam* pointInput = nullptr;
 };
 
-OxMarbleBrick::OxMarbleBrick() : m(std::make_unique<Members>())
+OxMarbleBrick::OxMarbleBrick() : OxDescribedBrick({"Pelmont Marble", "Patterns/"}), m(std::make_unique<Members>())
 {
     OxUndoStackLock lock;
+    setClassFragment("marble");
+    addMemberPointers(SectionMembers, {m->directionSelector, m->pointInput}, [this](short index, OxBase*) {
+        if (index == 0 && m->directionSelector)
+            watchDirection();
+    });
     const QString noPath = QStringLiteral("");
     m->directionSelector = OxTypedInputs::addSelector(
         *this, QStringLiteral("Main Direction"), QString(),
@@ -74,54 +79,9 @@ void OxMarbleBrick::watchDirection()
     connect(m->directionSelector, &OxProperty::currentValueChanged, this, &OxShaderBrick::invalidateFiles, Qt::UniqueConnection);
 }
 
-bool OxMarbleBrick::loadSection(OxInFile* file, short id)
-{
-    if (id != SectionMembers)
-        return OxShaderBrick::loadSection(file, id);
-    OxTypedInputs::readMemberPointers(file);
-    return true;
-}
-
-void OxMarbleBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (id != SectionMembers) {
-        OxShaderBrick::setPointer(file, id, index, object);
-        return;
-    }
-    OxTypedInputs::adoptMemberPointer(index, object, m->directionSelector, m->pointInput);
-    if (index == 0 && m->directionSelector)
-        watchDirection();
-}
-
-void OxMarbleBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    OxTypedInputs::writeMemberPointers(file, SectionMembers, {m->directionSelector, m->pointInput});
-}
-
 OxEnumProperty* OxMarbleBrick::directionSelector() const
 {
     return m->directionSelector;
-}
-
-int OxMarbleBrick::type() const
-{
-    return 0;
-}
-
-QString OxMarbleBrick::getPreferredName() const
-{
-    return QStringLiteral("Pelmont Marble");
-}
-
-QString OxMarbleBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Patterns/");
-}
-
-OxShaderString* OxMarbleBrick::getBrickClassShaderCode() const
-{
-    return new OxShaderString(lookupShaderFragment("marble"));
 }
 
 OxShaderString* OxMarbleBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "oxshaderbrick.h"
+#include "oxdescribedbrick.h"
 
 #include <memory>
 
@@ -8,28 +8,18 @@ class OxEnumProperty;
 
 // The "Pelmont Marble" brick: parallel veins across a main direction, bent by
 // turbulence. Its selector and point input are pointers 0 and 1 of section 48.
-class OxMarbleBrick : public OxShaderBrick {
+class OxMarbleBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxMarbleBrick();
     ~OxMarbleBrick() override;
 
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
-    void save(OxOutFile* file) override;
-
-    OxShaderString* getBrickClassShaderCode() const override;
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 
     OxEnumProperty* directionSelector() const;
 
     enum MarbleSection : short { SectionMembers = 48 };
     enum Direction { None = 0, X = 1, Y = 2, Z = 3, Total = 4 };
-
-public Q_SLOTS:
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
 
 private:
     struct Members;

@@ -64,10 +64,14 @@ struct OxNoiseBrick::Members {
     bool periodic() const { return method() == QLatin1String("Periodic Noise"); }
 };
 
-OxNoiseBrick::OxNoiseBrick() : m(std::make_unique<Members>())
+OxNoiseBrick::OxNoiseBrick() : OxDescribedBrick({"Noise", "Patterns/"}), m(std::make_unique<Members>())
 {
     using namespace OxTypedInputs;
     OxUndoStackLock lock;
+    addMemberPointers(
+        SectionMembers,
+        {m->noiseType, m->noiseDimensions, m->noiseMethod, m->output, m->inputs[0], m->inputs[1], m->inputs[2], m->inputs[3]},
+        [this](short, OxBase*) { watchSelectors(); });
     m->output = addOutParameter(OxBrickParam::Color, QStringLiteral("output"), tr("Output"), false);
     m->noiseType =
         addSelector(*this, QStringLiteral("NoiseTypeProperty"), tr("Noise Type"),
@@ -105,58 +109,6 @@ void OxNoiseBrick::startLoad(OxInFile* file)
     OxBase::startLoad(file);
 }
 
-bool OxNoiseBrick::loadSection(OxInFile* file, short id)
-{
-    if (id != SectionMembers)
-        return OxShaderBrick::loadSection(file, id);
-    OxTypedInputs::readMemberPointers(file);
-    return true;
-}
-
-void OxNoiseBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (id != SectionMembers) {
-        OxShaderBrick::setPointer(file, id, index, object);
-        return;
-    }
-    switch (index) {
-    case 0:
-        m->noiseType = OxAssertCast<OxEnumProperty>(object);
-        break;
-    case 1:
-        m->noiseDimensions = OxAssertCast<OxEnumProperty>(object);
-        break;
-    case 2:
-        m->noiseMethod = OxAssertCast<OxEnumProperty>(object);
-        break;
-    case 3:
-        m->output = OxAssertCast<OxOutParam>(object);
-        break;
-    case 4:
-    case 5:
-    case 6:
-    case 7:
-        m->inputs[index - 4] = OxAssertCast<OxBrickParam>(object);
-        break;
-    default:
-        break;
-    }
-    watchSelectors();
-}
-
-void OxNoiseBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    file->startSection(SectionMembers);
-    file->writePointer(m->noiseType, 0);
-    file->writePointer(m->noiseDimensions, 1);
-    file->writePointer(m->noiseMethod, 2);
-    file->writePointer(m->output, 3);
-    for (int i = 0; i < kNoiseInputs; ++i)
-        file->writePointer(m->inputs[i], short(4 + i));
-    file->endSection();
-}
-
 bool OxNoiseBrick::shouldSeperateLocalProperties() const
 {
     return false;
@@ -175,21 +127,6 @@ OxEnumProperty* OxNoiseBrick::dimensionSelector() const
 OxEnumProperty* OxNoiseBrick::methodSelector() const
 {
     return m->noiseMethod;
-}
-
-int OxNoiseBrick::type() const
-{
-    return 0;
-}
-
-QString OxNoiseBrick::getPreferredName() const
-{
-    return QStringLiteral("Noise");
-}
-
-QString OxNoiseBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Patterns/");
 }
 
 void OxNoiseBrick::updateOutput()

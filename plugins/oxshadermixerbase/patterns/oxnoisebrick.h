@@ -1,6 +1,6 @@
 #pragma once
 
-#include "oxshaderbrick.h"
+#include "oxdescribedbrick.h"
 
 #include <memory>
 
@@ -9,16 +9,13 @@ class OxEnumProperty;
 // The "Noise" brick: the language's plain, periodic or cell noise of one to
 // four dimensions, of colour, float, point or vector type. Its inputs follow
 // the dimension and the function; links stay with the input of the same place.
-class OxNoiseBrick : public OxShaderBrick {
+class OxNoiseBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxNoiseBrick();
     ~OxNoiseBrick() override;
 
     void startLoad(OxInFile* file) override;
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
-    void save(OxOutFile* file) override;
     bool shouldSeperateLocalProperties() const override;
 
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
@@ -28,11 +25,6 @@ public:
     OxEnumProperty* methodSelector() const;
 
     enum NoiseSection : short { SectionMembers = 0x3000 };
-
-public Q_SLOTS:
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
 
 private Q_SLOTS:
     void updateOutput();

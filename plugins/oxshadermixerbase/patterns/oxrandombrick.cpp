@@ -13,61 +13,19 @@ struct OxRandomBrick::Members {
     OxOutParam* valueOut = nullptr;
 };
 
-OxRandomBrick::OxRandomBrick() : m(std::make_unique<Members>())
+OxRandomBrick::OxRandomBrick() : OxDescribedBrick({"Random", "Patterns/"}), m(std::make_unique<Members>())
 {
     OxUndoStackLock lock;
+    addMemberPointers(SectionMembers, {m->valueOut, m->typeSelector}, [this](short index, OxBase*) {
+        if (index == 1)
+            OxTypedInputs::watch(m->typeSelector, this, &OxRandomBrick::valueChanged);
+    });
     m->valueOut = addOutParameter(OxBrickParam::Float, QStringLiteral("val"), tr("Value"), false);
     m->typeSelector = OxTypedInputs::addTypeSelector(*this, OxBrickParam::Point);
-    connectTypeSelector();
+    OxTypedInputs::watch(m->typeSelector, this, &OxRandomBrick::valueChanged);
 }
 
 OxRandomBrick::~OxRandomBrick() = default;
-
-void OxRandomBrick::connectTypeSelector()
-{
-    connect(m->typeSelector, &OxProperty::currentValueChanged, this, &OxRandomBrick::valueChanged, Qt::UniqueConnection);
-}
-
-bool OxRandomBrick::loadSection(OxInFile* file, short id)
-{
-    if (id != SectionMembers)
-        return OxShaderBrick::loadSection(file, id);
-    file->readPointer();
-    file->readPointer();
-    return true;
-}
-
-void OxRandomBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (id != SectionMembers) {
-        OxShaderBrick::setPointer(file, id, index, object);
-        return;
-    }
-    OxTypedInputs::adoptMemberPointer(index, object, m->valueOut, m->typeSelector);
-    if (index == 1)
-        connectTypeSelector();
-}
-
-void OxRandomBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    OxTypedInputs::writeMemberPointers(file, SectionMembers, {m->valueOut, m->typeSelector});
-}
-
-int OxRandomBrick::type() const
-{
-    return 0;
-}
-
-QString OxRandomBrick::getPreferredName() const
-{
-    return QStringLiteral("Random");
-}
-
-QString OxRandomBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Patterns/");
-}
 
 OxShaderString* OxRandomBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
 {

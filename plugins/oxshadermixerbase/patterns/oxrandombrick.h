@@ -1,6 +1,6 @@
 #pragma once
 
-#include "oxshaderbrick.h"
+#include "oxdescribedbrick.h"
 
 #include <memory>
 
@@ -8,30 +8,22 @@ class OxEnumProperty;
 
 // The "Random" brick: a value of the shading language's random(), as a float,
 // a colour or a point, as its type selector chooses.
-class OxRandomBrick : public OxShaderBrick {
+class OxRandomBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxRandomBrick();
     ~OxRandomBrick() override;
-
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
-    void save(OxOutFile* file) override;
 
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 
     enum RandomSection : short { SectionMembers = 768 };
 
 public Q_SLOTS:
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
     // Gives the output the selected type; a scene being loaded keeps the stored type.
     virtual void valueChanged();
     virtual OxEnumProperty* getTypeSelectorProperty();
 
 private:
     struct Members;
-    void connectTypeSelector();
     std::unique_ptr<Members> m;
 };

@@ -1,21 +1,24 @@
 #include "oxsolidpatternbrick.h"
 
-OxSolidPatternBrick::OxSolidPatternBrick(const OxSolidPattern& pattern) : m_pattern(pattern) {}
+OxSolidPatternBrick::OxSolidPatternBrick(const OxBrickDescription& description, const OxSolidPattern& pattern)
+    : OxDescribedBrick(description), m_pattern(pattern)
+{
+}
 
 bool OxSolidPatternBrick::loadSection(OxInFile* file, short id)
 {
-    return m_pattern.loadSection(file, id) || OxShaderBrick::loadSection(file, id);
+    return m_pattern.loadSection(file, id) || OxDescribedBrick::loadSection(file, id);
 }
 
 void OxSolidPatternBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
 {
     if (!m_pattern.setPointer(id, index, object))
-        OxShaderBrick::setPointer(file, id, index, object);
+        OxDescribedBrick::setPointer(file, id, index, object);
 }
 
 void OxSolidPatternBrick::save(OxOutFile* file)
 {
-    OxShaderBrick::save(file);
+    OxDescribedBrick::save(file);
     m_pattern.save(file);
 }
 

@@ -32,10 +32,18 @@ void markInnerKnot(OxBrickParam* knot)
 
 } // namespace
 
-OxSplineBrick::OxSplineBrick() : m(std::make_unique<Members>())
+OxSplineBrick::OxSplineBrick() : OxDescribedBrick({"Spline", "Patterns/"}), m(std::make_unique<Members>())
 {
     using namespace OxTypedInputs;
     OxUndoStackLock lock;
+    rebuildOnLoad();
+    addMemberPointers(
+        SectionMembers,
+        {m->resultParam, m->typeSelector, m->splineType, m->valueParam, m->startParam, m->p1Param, m->p2Param, m->endParam},
+        [this](short index, OxBase*) {
+            if (index == 1)
+                OxTypedInputs::watch(m->typeSelector, this, &OxSplineBrick::valueChanged);
+        });
     m->resultParam = addOutParameter(OxBrickParam::Float, QStringLiteral("result"), tr("Result"), false);
     m->typeSelector = addTypeSelector(*this, OxBrickParam::Normal);
     const QStringList bases{QStringLiteral("catmull-rom"), QStringLiteral("solvecatmull-rom"), QStringLiteral("bezier"),
@@ -48,7 +56,7 @@ OxSplineBrick::OxSplineBrick() : m(std::make_unique<Members>())
     m->splineType->setVarying(false);
     m->valueParam = static_cast<OxPropertyParam*>(addInput(*this, OxBrickParam::Float, QStringLiteral("value"), tr("Value")));
     addKnots(OxBrickParam::Float);
-    connectTypeSelector();
+    OxTypedInputs::watch(m->typeSelector, this, &OxSplineBrick::valueChanged);
 }
 
 OxSplineBrick::~OxSplineBrick() = default;
@@ -62,61 +70,6 @@ void OxSplineBrick::addKnots(int type)
     m->p2Param = addInput(*this, type, QStringLiteral("p2"), tr("P2"));
     markInnerKnot(m->p2Param);
     m->endParam = addInput(*this, type, QStringLiteral("end"), tr("End"));
-}
-
-void OxSplineBrick::connectTypeSelector()
-{
-    connect(m->typeSelector, &OxProperty::currentValueChanged, this, &OxSplineBrick::valueChanged, Qt::UniqueConnection);
-}
-
-void OxSplineBrick::startLoad(OxInFile* file)
-{
-    *m = Members();
-    OxTypedInputs::deleteAllParams(*this);
-    OxBase::startLoad(file);
-}
-
-bool OxSplineBrick::loadSection(OxInFile* file, short id)
-{
-    if (id != SectionMembers)
-        return OxShaderBrick::loadSection(file, id);
-    OxTypedInputs::readMemberPointers(file);
-    return true;
-}
-
-void OxSplineBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (id != SectionMembers) {
-        OxShaderBrick::setPointer(file, id, index, object);
-        return;
-    }
-    OxTypedInputs::adoptMemberPointer(index, object, m->resultParam, m->typeSelector, m->splineType, m->valueParam, m->startParam,
-                                      m->p1Param, m->p2Param, m->endParam);
-    if (index == 1)
-        connectTypeSelector();
-}
-
-void OxSplineBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    OxTypedInputs::writeMemberPointers(
-        file, SectionMembers,
-        {m->resultParam, m->typeSelector, m->splineType, m->valueParam, m->startParam, m->p1Param, m->p2Param, m->endParam});
-}
-
-QString OxSplineBrick::getPreferredName() const
-{
-    return QStringLiteral("Spline");
-}
-
-int OxSplineBrick::type() const
-{
-    return 0;
-}
-
-QString OxSplineBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Patterns/");
 }
 
 OxShaderString* OxSplineBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

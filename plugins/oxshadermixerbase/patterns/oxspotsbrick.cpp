@@ -5,7 +5,7 @@
 #include "oxshaderstring.h"
 #include "oxundostacklock.h"
 
-OxSpotsBrick::OxSpotsBrick()
+OxSpotsBrick::OxSpotsBrick() : OxDescribedBrick({"Spots", "Patterns/"})
 {
     OxUndoStackLock lock;
     const QString noPath = QStringLiteral("");
@@ -14,21 +14,6 @@ OxSpotsBrick::OxSpotsBrick()
     addFloatParameter(noPath, QStringLiteral("threshold"), tr("Threshold"), QStringLiteral("threshold"), 0.75f, 0.75f);
     addFloatParameter(noPath, QStringLiteral("blending"), tr("Blending"), QStringLiteral("blending"), 1.0f, 1.0f);
     addDefaultInParameter(OxBrickParam::Point, QStringLiteral("p"), tr("Point"), QStringLiteral("P"));
-}
-
-int OxSpotsBrick::type() const
-{
-    return 0;
-}
-
-QString OxSpotsBrick::getPreferredName() const
-{
-    return QStringLiteral("Spots");
-}
-
-QString OxSpotsBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Patterns/");
 }
 
 OxShaderString* OxSpotsBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

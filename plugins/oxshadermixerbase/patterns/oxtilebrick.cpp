@@ -6,9 +6,10 @@
 #include "oxshaderstring.h"
 #include "oxundostacklock.h"
 
-OxTileBrick::OxTileBrick()
+OxTileBrick::OxTileBrick() : OxDescribedBrick({"Tile", "Patterns/"})
 {
     OxUndoStackLock lock;
+    setClassFragment("tile");
     const QString noPath = QStringLiteral("");
     addDefaultInParameter(OxBrickParam::Float, QStringLiteral("s"), tr("S"), QStringLiteral("s"));
     addDefaultInParameter(OxBrickParam::Float, QStringLiteral("t"), tr("T"), QStringLiteral("t"));
@@ -24,26 +25,6 @@ OxTileBrick::OxTileBrick()
     addFloatParameter(noPath, QStringLiteral("rowVary"), tr("Row Variance"), QStringLiteral("rowVary"), 0.0f, 0.0f, 0.0f, 1.0f,
                       true);
     addOutParameter(OxBrickParam::Color, QStringLiteral("outColor"), tr("Color"), false);
-}
-
-int OxTileBrick::type() const
-{
-    return 0;
-}
-
-QString OxTileBrick::getPreferredName() const
-{
-    return QStringLiteral("Tile");
-}
-
-QString OxTileBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Patterns/");
-}
-
-OxShaderString* OxTileBrick::getBrickClassShaderCode() const
-{
-    return new OxShaderString(lookupShaderFragment("tile"));
 }
 
 OxShaderString* OxTileBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

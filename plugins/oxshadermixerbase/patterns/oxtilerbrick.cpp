@@ -4,7 +4,7 @@
 #include "oxshaderstring.h"
 #include "oxundostacklock.h"
 
-OxTilerBrick::OxTilerBrick()
+OxTilerBrick::OxTilerBrick() : OxDescribedBrick({"Tiler", "Patterns/"})
 {
     OxUndoStackLock lock;
     const QString noPath = QStringLiteral("");
@@ -16,21 +16,6 @@ OxTilerBrick::OxTilerBrick()
     addFloatParameter(noPath, QStringLiteral("tOffset"), tr("Vertical Offset"), QStringLiteral("tOffset"), 0.0f, 0.0f);
     addDefaultInParameter(OxBrickParam::Float, QStringLiteral("s"), tr("S"), QStringLiteral("s"));
     addDefaultInParameter(OxBrickParam::Float, QStringLiteral("t"), tr("T"), QStringLiteral("t"));
-}
-
-int OxTilerBrick::type() const
-{
-    return 0;
-}
-
-QString OxTilerBrick::getPreferredName() const
-{
-    return QStringLiteral("Tiler");
-}
-
-QString OxTilerBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Patterns/");
 }
 
 // The two assignments follow each other with nothing between them.

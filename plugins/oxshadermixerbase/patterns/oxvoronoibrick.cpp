@@ -17,7 +17,6 @@
 
 namespace {
 
-const QString kInputsGroup = QStringLiteral("VoroniBrickInputs");
 const int kParamsPerInput = 3;
 const char* const kDistanceFunctions[] = {"OXA_Voronoi_Euclidean_3d", "OXA_Voronoi_EuclideanSquared_3d", "OXA_Voronoi_Baised_3d",
                                           "OXA_Voronoi_Manhattan_3d", "OXA_Voronoi_SuperQuadratic_3d"};
@@ -30,15 +29,24 @@ struct OxVoronoiBrick::Members {
         OxOutParam* positionOut = nullptr;
         OxPropertyParam* orderParam = nullptr;
         bool isComplete() const { return distanceOut && positionOut && orderParam; }
+        QList<const OxBase*> pointers() const { return {orderParam, distanceOut, positionOut}; }
     };
     OxEnumProperty* distanceType = nullptr;
     OxBoolProperty* normalize = nullptr;
     QList<Input> inputs;
 };
 
-OxVoronoiBrick::OxVoronoiBrick() : m(std::make_unique<Members>())
+OxVoronoiBrick::OxVoronoiBrick()
+    : OxVariableInputsBrick({"Voronoi", "Patterns/"}, {"VoroniBrickInputs", 0, "OxAddInputToVoroniAction",
+                                                       "OxRemoveInputToVoroniAction", SectionInputs, kParamsPerInput, false}),
+      m(std::make_unique<Members>())
 {
     OxUndoStackLock lock;
+    setRecords(m->inputs);
+    addMemberPointers(SectionMembers, {m->distanceType, m->normalize}, [this](short index, OxBase*) {
+        watch(index == 0 ? static_cast<OxProperty*>(m->distanceType) : m->normalize);
+    });
+    setClassFragment("voroni");
     m->distanceType = OxTypedInputs::addSelector(
         *this, QStringLiteral("distanceType"), tr("Distance Formula"),
         {tr("Euclidean"), tr("EuclideanSquared"), tr("Biased"), tr("Manhattan"), tr("Super Quadratic")});
@@ -105,40 +113,9 @@ void OxVoronoiBrick::removeLastInput()
             deleteParam(param);
 }
 
-void OxVoronoiBrick::startLoad(OxInFile* file)
+// Every parameter of pair i is stored under index i; its class and name tell its place.
+void OxVoronoiBrick::adoptRecordPointer(short index, OxBase* object)
 {
-    while (!m->inputs.isEmpty())
-        removeLastInput();
-    OxBase::startLoad(file);
-}
-
-bool OxVoronoiBrick::loadSection(OxInFile* file, short id)
-{
-    if (id == SectionInputs)
-        OxInputRecords::reset(m->inputs, OxInputRecords::readCount(file, *this, kParamsPerInput));
-    else if (id != SectionMembers)
-        return OxShaderBrick::loadSection(file, id);
-    OxTypedInputs::readMemberPointers(file);
-    return true;
-}
-
-void OxVoronoiBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (id == SectionMembers) {
-        if (index == 0) {
-            m->distanceType = OxAssertCast<OxEnumProperty>(object);
-            watch(m->distanceType);
-        } else if (index == 1) {
-            m->normalize = OxAssertCast<OxBoolProperty>(object);
-            watch(m->normalize);
-        }
-        return;
-    }
-    if (id != SectionInputs) {
-        OxShaderBrick::setPointer(file, id, index, object);
-        return;
-    }
-    // Every parameter of pair i is stored under index i; its class and name tell its place.
     if (index < 0 || index >= m->inputs.size())
         return;
     Members::Input& input = m->inputs[index];
@@ -152,74 +129,12 @@ void OxVoronoiBrick::setPointer(const OxInFile* file, short id, short index, OxB
     }
 }
 
-// Records a damaged file left incomplete are dropped.
-void OxVoronoiBrick::postLoadFile(OxInFile* file)
-{
-    OxShaderBrick::postLoadFile(file);
-    OxInputRecords::dropIncomplete(m->inputs);
-}
-
-void OxVoronoiBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    OxTypedInputs::writeMemberPointers(file, SectionMembers, {m->distanceType, m->normalize});
-    file->startSection(SectionInputs);
-    file->writeInt(m->inputs.size());
-    short index = 0;
-    for (const Members::Input& input : m->inputs) {
-        file->writePointer(input.orderParam, index);
-        file->writePointer(input.distanceOut, index);
-        file->writePointer(input.positionOut, index);
-        ++index;
-    }
-    file->endSection();
-}
-
-OxElement* OxVoronoiBrick::setAttributes(const OxSettings* settings)
-{
-    OxInputLabels::restore(settings, kInputsGroup, *this);
-    return OxShaderBrick::setAttributes(settings);
-}
-
-void OxVoronoiBrick::getAttributes(OxSettings* settings)
+QStringList OxVoronoiBrick::inputLabels() const
 {
     QStringList labels;
     for (const Members::Input& input : m->inputs)
         labels << input.distanceOut->getLabel();
-    OxInputLabels::write(settings, kInputsGroup, labels, 0);
-    OxShaderBrick::getAttributes(settings);
-}
-
-int OxVoronoiBrick::type() const
-{
-    return 0;
-}
-
-QString OxVoronoiBrick::getPreferredName() const
-{
-    return QStringLiteral("Voronoi");
-}
-
-QString OxVoronoiBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Patterns/");
-}
-
-QStringList OxVoronoiBrick::getBrickActionList() const
-{
-    return OxInputLabels::withInputActions(OxShaderBrick::getBrickActionList(), QStringLiteral("OxAddInputToVoroniAction"),
-                                           QStringLiteral("OxRemoveInputToVoroniAction"));
-}
-
-bool OxVoronoiBrick::writeConnectionsAsIndexes() const
-{
-    return true;
-}
-
-// All five metric functions, whichever is chosen.
-OxShaderString* OxVoronoiBrick::getBrickClassShaderCode() const
-{
-    return new OxShaderString(lookupShaderFragment("voroni"));
+    return labels;
 }
 
 // Sizes the search by the largest order asked for (1 to 10 points), calls the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "oxshaderbrick.h"
+#include "math/oxvariableinputsbrick.h"
 
 #include <memory>
 
@@ -10,20 +10,14 @@ class OxEnumProperty;
 // The "Voronoi" brick: the distances to the nearest feature points of a
 // jittered cell grid and their positions, under one of five metrics. Any
 // number of output pairs each give the entry of the order they choose.
-class OxVoronoiBrick : public OxShaderBrick {
+class OxVoronoiBrick : public OxVariableInputsBrick {
     Q_OBJECT
 public:
     OxVoronoiBrick();
     ~OxVoronoiBrick() override;
 
-    void startLoad(OxInFile* file) override;
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
-    void postLoadFile(OxInFile* file) override;
-    void save(OxOutFile* file) override;
-    OxShaderString* getBrickClassShaderCode() const override;
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
-    int getNumInputs() const;
+    int getNumInputs() const override;
     OxEnumProperty* getDistanceTypeProperty() const;
     OxBoolProperty* getNormalizeProperty() const;
 
@@ -31,17 +25,12 @@ public:
     enum DistanceType { Euclidean, EuclideanSquared, Biased, Manhattan, SuperQuadratic };
 
 public Q_SLOTS:
-    OxElement* setAttributes(const OxSettings* settings) override;
-    void getAttributes(OxSettings* settings) override;
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
-    virtual void addInput(const QString& label);
-    virtual void removeLastInput();
-    QStringList getBrickActionList() const override;
-    bool writeConnectionsAsIndexes() const override;
+    void addInput(const QString& label) override;
+    void removeLastInput() override;
 
 private:
+    QStringList inputLabels() const override;
+    void adoptRecordPointer(short index, OxBase* object) override;
     struct Members;
     void watch(OxProperty* property);
     std::unique_ptr<Members> m;

@@ -4,7 +4,7 @@
 #include "oxshaderstring.h"
 #include "oxundostacklock.h"
 
-OxWave2DBrick::OxWave2DBrick()
+OxWave2DBrick::OxWave2DBrick() : OxDescribedBrick({"Wave 2D", "Patterns/"})
 {
     OxUndoStackLock lock;
     const QString noPath = QStringLiteral("");
@@ -16,21 +16,6 @@ OxWave2DBrick::OxWave2DBrick()
     addFloatParameter(noPath, QStringLiteral("phase"), tr("Phase"), QStringLiteral("phase"), 0.0f, 0.0f);
     addDefaultInParameter(OxBrickParam::Float, QStringLiteral("s"), tr("S"), QStringLiteral("s"));
     addDefaultInParameter(OxBrickParam::Float, QStringLiteral("t"), tr("T"), QStringLiteral("t"));
-}
-
-int OxWave2DBrick::type() const
-{
-    return 0;
-}
-
-QString OxWave2DBrick::getPreferredName() const
-{
-    return QStringLiteral("Wave 2D");
-}
-
-QString OxWave2DBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Patterns/");
 }
 
 OxShaderString* OxWave2DBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

@@ -6,7 +6,7 @@
 
 #include <QVector3D>
 
-OxWave3DBrick::OxWave3DBrick()
+OxWave3DBrick::OxWave3DBrick() : OxDescribedBrick({"Wave 3D", "Patterns/"})
 {
     OxUndoStackLock lock;
     const QString noPath = QStringLiteral("");
@@ -20,21 +20,6 @@ OxWave3DBrick::OxWave3DBrick()
     const QVector3D scale(0.01f, 0.01f, 0.01f);
     addVec3Parameter(noPath, OxBrickParam::Point, QStringLiteral("scale"), tr("Scale"), scale, scale);
     addDefaultInParameter(OxBrickParam::Point, QStringLiteral("p"), tr("P"), QStringLiteral("P"));
-}
-
-int OxWave3DBrick::type() const
-{
-    return 0;
-}
-
-QString OxWave3DBrick::getPreferredName() const
-{
-    return QStringLiteral("Wave 3D");
-}
-
-QString OxWave3DBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Patterns/");
 }
 
 OxShaderString* OxWave3DBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

@@ -8,9 +8,11 @@
 #include "oxshaderstring.h"
 #include "oxundostacklock.h"
 
-OxWeaveBrick::OxWeaveBrick()
+OxWeaveBrick::OxWeaveBrick() : OxDescribedBrick({"Weave", "Patterns/"})
 {
     OxUndoStackLock lock;
+    setClassFragment("weave");
+    addMemberPointers(SectionEmpty, {});
     const QString noPath = QStringLiteral("");
     addOutParameter(OxBrickParam::Float, QStringLiteral("weave"), tr("Weave"), false);
     addFloatParameter(noPath, QStringLiteral("xfreq"), tr("XFreq"), QStringLiteral("xfreq"), 2.0f, 2.0f);
@@ -18,47 +20,6 @@ OxWeaveBrick::OxWeaveBrick()
     addFloatParameter(noPath, QStringLiteral("z"), tr("Height"), QStringLiteral("z"), 2.0f, 2.0f);
     addDefaultInParameter(OxBrickParam::Float, QStringLiteral("s"), tr("S"), QStringLiteral("s"));
     addDefaultInParameter(OxBrickParam::Float, QStringLiteral("t"), tr("T"), QStringLiteral("t"));
-}
-
-bool OxWeaveBrick::loadSection(OxInFile* file, short id)
-{
-    if (id != SectionEmpty)
-        return OxShaderBrick::loadSection(file, id);
-    OxTypedInputs::readMemberPointers(file);
-    return true;
-}
-
-void OxWeaveBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (id != SectionEmpty)
-        OxShaderBrick::setPointer(file, id, index, object);
-}
-
-void OxWeaveBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    file->startSection(SectionEmpty);
-    file->endSection();
-}
-
-int OxWeaveBrick::type() const
-{
-    return 0;
-}
-
-QString OxWeaveBrick::getPreferredName() const
-{
-    return QStringLiteral("Weave");
-}
-
-QString OxWeaveBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Patterns/");
-}
-
-OxShaderString* OxWeaveBrick::getBrickClassShaderCode() const
-{
-    return new OxShaderString(lookupShaderFragment("weave"));
 }
 
 OxShaderString* OxWeaveBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

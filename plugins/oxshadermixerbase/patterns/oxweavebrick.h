@@ -1,25 +1,15 @@
 #pragma once
 
-#include "oxshaderbrick.h"
+#include "oxdescribedbrick.h"
 
 // The "Weave" brick: the float density of woven cloth over texture space,
 // one call of the fragment's ox_weave.
-class OxWeaveBrick : public OxShaderBrick {
+class OxWeaveBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxWeaveBrick();
 
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
-    void save(OxOutFile* file) override;
-
-public Q_SLOTS:
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
-
 public:
-    OxShaderString* getBrickClassShaderCode() const override;
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 
     // Written empty; kept so that files of every version read alike.

@@ -39,7 +39,8 @@ QStringList woodArguments()
 
 } // namespace
 
-OxWoodBrick::OxWoodBrick() : OxSolidPatternBrick(OxSolidPattern("oxwood", "oxoaktexture", "point", woodArguments()))
+OxWoodBrick::OxWoodBrick()
+    : OxSolidPatternBrick({"Wood", "Patterns/"}, OxSolidPattern("oxwood", "oxoaktexture", "point", woodArguments()))
 {
     OxUndoStackLock lock;
     const QString noPath = QStringLiteral("");
@@ -51,19 +52,4 @@ OxWoodBrick::OxWoodBrick() : OxSolidPatternBrick(OxSolidPattern("oxwood", "oxoak
     const QVector3D scale(0.1f, 0.1f, 0.1f);
     addVec3Parameter(noPath, OxBrickParam::Point, QStringLiteral("scale"), tr("Scale"), scale, scale);
     addOutParameter(OxBrickParam::Float, QStringLiteral("Output"), tr("Output"), false);
-}
-
-QString OxWoodBrick::getPreferredName() const
-{
-    return QStringLiteral("Wood");
-}
-
-int OxWoodBrick::type() const
-{
-    return 0;
-}
-
-QString OxWoodBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Patterns/");
 }

@@ -7,9 +7,4 @@ class OxWoodBrick : public OxSolidPatternBrick {
     Q_OBJECT
 public:
     OxWoodBrick();
-
-public Q_SLOTS:
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
 };

@@ -4,25 +4,10 @@
 #include "oxshaderstring.h"
 #include "oxundostacklock.h"
 
-OxAmbientBrick::OxAmbientBrick()
+OxAmbientBrick::OxAmbientBrick() : OxDescribedBrick({"Ambient", "Lighting/"})
 {
     OxUndoStackLock lock;
     addOutParameter(OxBrickParam::Color, QStringLiteral("ambColor"), tr("Ambient Color"), false);
-}
-
-int OxAmbientBrick::type() const
-{
-    return 0;
-}
-
-QString OxAmbientBrick::getPreferredName() const
-{
-    return QStringLiteral("Ambient");
-}
-
-QString OxAmbientBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Lighting/");
 }
 
 OxShaderString* OxAmbientBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

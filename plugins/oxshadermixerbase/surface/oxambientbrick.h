@@ -1,17 +1,15 @@
 #pragma once
 
-#include "oxshaderbrick.h"
+#include "oxdescribedbrick.h"
 
 // The "Ambient" brick: the ambient light at the point; it has no inputs.
-class OxAmbientBrick : public OxShaderBrick {
+class OxAmbientBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxAmbientBrick();
 
 public Q_SLOTS:
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
+    OX_DESCRIBED_BRICK_IDENTITY_SLOTS
 
 public:
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;

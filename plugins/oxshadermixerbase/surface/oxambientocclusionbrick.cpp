@@ -7,7 +7,7 @@
 #include "oxshaderstring.h"
 #include "oxundostacklock.h"
 
-OxAmbientOcclusionBrick::OxAmbientOcclusionBrick()
+OxAmbientOcclusionBrick::OxAmbientOcclusionBrick() : OxDescribedBrick({"Ambient Occlusion", "Lighting/"})
 {
     OxUndoStackLock lock;
     addOutParameter(OxBrickParam::Color, QStringLiteral("occlusion"), tr("Occlusion"), false);
@@ -15,21 +15,6 @@ OxAmbientOcclusionBrick::OxAmbientOcclusionBrick()
     addDefaultInParameter(OxBrickParam::Point, QStringLiteral("p"), tr("P"), QStringLiteral("P"));
     OxOcclusionParameters::addStrengthDistanceAndCone(*this, 1000.0f, 65.0f);
     OxOcclusionParameters::addSamplesAndBias(*this, 32);
-}
-
-int OxAmbientOcclusionBrick::type() const
-{
-    return 0;
-}
-
-QString OxAmbientOcclusionBrick::getPreferredName() const
-{
-    return QStringLiteral("Ambient Occlusion");
-}
-
-QString OxAmbientOcclusionBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Lighting/");
 }
 
 // Nothing is traced while the strength is 0: the output stays black. The end

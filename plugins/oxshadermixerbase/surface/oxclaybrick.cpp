@@ -6,9 +6,10 @@
 #include "oxundostacklock.h"
 #include "patterns/oxpatterncall.h"
 
-OxClayBrick::OxClayBrick()
+OxClayBrick::OxClayBrick() : OxDescribedBrick({"Clay", "Lighting/"})
 {
     OxUndoStackLock lock;
+    setClassFragment("clay");
     const QString noPath = QStringLiteral("");
     addDefaultInParameter(OxBrickParam::Normal, QStringLiteral("n"), tr("N"), QStringLiteral("Nf"));
     addDefaultInParameter(OxBrickParam::Vector, QStringLiteral("v"), tr("V"), QStringLiteral("V"));
@@ -18,26 +19,6 @@ OxClayBrick::OxClayBrick()
     addColorParameter(noPath, QStringLiteral("colorIn"), tr("Color"), QStringLiteral("colorIn"), QColor(55, 55, 0, 255));
     addFloatParameter(noPath, QStringLiteral("strength"), tr("Strength"), QStringLiteral("strength"), 1.0f, 1.0f, 0.0f, 100.0f);
     addOutParameter(OxBrickParam::Color, QStringLiteral("colorOut"), tr("Color Out"), false);
-}
-
-int OxClayBrick::type() const
-{
-    return 0;
-}
-
-QString OxClayBrick::getPreferredName() const
-{
-    return QStringLiteral("Clay");
-}
-
-QString OxClayBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Lighting/");
-}
-
-OxShaderString* OxClayBrick::getBrickClassShaderCode() const
-{
-    return new OxShaderString(lookupShaderFragment("clay"));
 }
 
 OxShaderString* OxClayBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

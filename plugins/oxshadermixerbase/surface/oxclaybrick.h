@@ -1,19 +1,16 @@
 #pragma once
 
-#include "oxshaderbrick.h"
+#include "oxdescribedbrick.h"
 
 // The "Clay" brick: the diffuse light of a rough surface after the Oren-Nayar model.
-class OxClayBrick : public OxShaderBrick {
+class OxClayBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxClayBrick();
 
 public Q_SLOTS:
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
+    OX_DESCRIBED_BRICK_IDENTITY_SLOTS
 
 public:
-    OxShaderString* getBrickClassShaderCode() const override;
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 };

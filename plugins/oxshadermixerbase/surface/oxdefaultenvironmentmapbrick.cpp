@@ -14,7 +14,7 @@ const char* const kDefaultEnvironmentTransform = "ox_default_env_map_transform";
 } // namespace
 
 // The colour's image map reaches the code as the variable "envmap".
-OxDefaultEnvironmentMapBrick::OxDefaultEnvironmentMapBrick()
+OxDefaultEnvironmentMapBrick::OxDefaultEnvironmentMapBrick() : OxDescribedBrick({"Default Environment Map", "Lighting/"})
 {
     OxUndoStackLock lock;
     const QString noPath = QStringLiteral("");
@@ -25,21 +25,6 @@ OxDefaultEnvironmentMapBrick::OxDefaultEnvironmentMapBrick()
     addFloatParameter(noPath, QStringLiteral("strength"), tr("Strength"), QStringLiteral("strength"), 1.0f, 1.0f, 0.0f, 1.0f,
                       true);
     addDefaultInParameter(OxBrickParam::Normal, QStringLiteral("indirVector"), tr("Vector"), QStringLiteral("Nf"));
-}
-
-int OxDefaultEnvironmentMapBrick::type() const
-{
-    return 0;
-}
-
-QString OxDefaultEnvironmentMapBrick::getPreferredName() const
-{
-    return QStringLiteral("Default Environment Map");
-}
-
-QString OxDefaultEnvironmentMapBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Lighting/");
 }
 
 OxShaderString* OxDefaultEnvironmentMapBrick::getBrickClassShaderCode() const

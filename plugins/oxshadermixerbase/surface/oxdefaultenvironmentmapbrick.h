@@ -1,18 +1,13 @@
 #pragma once
 
-#include "oxshaderbrick.h"
+#include "oxdescribedbrick.h"
 
 // The "Default Environment Map" brick: a colour that, when it carries an
 // image map, is scaled by that map looked up as an environment.
-class OxDefaultEnvironmentMapBrick : public OxShaderBrick {
+class OxDefaultEnvironmentMapBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxDefaultEnvironmentMapBrick();
-
-public Q_SLOTS:
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
 
 public:
     OxShaderString* getBrickClassShaderCode() const override;

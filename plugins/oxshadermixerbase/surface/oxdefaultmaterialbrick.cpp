@@ -54,9 +54,10 @@ QStringList modelLines(int model)
 
 } // namespace
 
-OxDefaultMaterialBrick::OxDefaultMaterialBrick()
+OxDefaultMaterialBrick::OxDefaultMaterialBrick() : OxDescribedBrick({"Oxa Material", "Materials/"})
 {
     OxUndoStackLock lock;
+    setClassFragment("oxdefautlmaterial");
     m_lightingModel = new OxEnumProperty(QStringLiteral("Lighting Model"));
     m_lightingModel->setLabel(tr("Lighting Model"));
     for (const char* item : {QT_TR_NOOP("Plastic"), QT_TR_NOOP("Metallic"), QT_TR_NOOP("Skin"), QT_TR_NOOP("Glossy (Plastic)"),
@@ -135,21 +136,6 @@ void OxDefaultMaterialBrick::save(OxOutFile* file)
     for (short i = 0; i < NumConditional; ++i)
         file->writePointer(m_conditional[kStoredOrder[i]], short(i + 1));
     file->endSection();
-}
-
-int OxDefaultMaterialBrick::type() const
-{
-    return 0;
-}
-
-QString OxDefaultMaterialBrick::getPreferredName() const
-{
-    return QStringLiteral("Oxa Material");
-}
-
-QString OxDefaultMaterialBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Materials/");
 }
 
 void OxDefaultMaterialBrick::watchLightingModel()
@@ -241,11 +227,6 @@ void OxDefaultMaterialBrick::setBrickRenderSettings(OxBrickSet* set, OxRenderer*
     const bool shaded =
         (opacityColor && opacityColor->getNumConnections() > 0) || (refraction && refraction->getNumConnections() > 0);
     setShadowCasting(renderer, shaded, opacity);
-}
-
-OxShaderString* OxDefaultMaterialBrick::getBrickClassShaderCode() const
-{
-    return new OxShaderString(lookupShaderFragment("oxdefautlmaterial"));
 }
 
 OxShaderString* OxDefaultMaterialBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "oxdescribedbrick.h"
 #include "oxenumproperty.h"
 #include "oxpropertyparam.h"
-#include "oxshaderbrick.h"
 
 #include <QList>
 #include <QPointer>
@@ -11,7 +11,7 @@
 // The "Oxa Material" brick: the application's standard surface material as
 // one brick, with six lighting models. A model's own parameters exist only
 // while the "Lighting Model" selector chooses it.
-class OxDefaultMaterialBrick : public OxShaderBrick {
+class OxDefaultMaterialBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     enum LightingModel { Plastic = 0, Metallic = 1, Skin = 2, GlossyPlastic = 3, Matte = 4, GlossyMetallic = 5 };
@@ -30,14 +30,10 @@ public:
     OxPropertyParam* getConditionalParam(Conditional which) const { return m_conditional[which]; }
 
 public Q_SLOTS:
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
     OxEnumProperty* getLightingModelControl() const { return m_lightingModel; }
 
 public:
     void setBrickRenderSettings(OxBrickSet* set, OxRenderer* renderer) override;
-    OxShaderString* getBrickClassShaderCode() const override;
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 
 private Q_SLOTS:

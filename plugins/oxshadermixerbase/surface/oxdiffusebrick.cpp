@@ -4,28 +4,13 @@
 #include "oxshaderstring.h"
 #include "oxundostacklock.h"
 
-OxDiffuseBrick::OxDiffuseBrick()
+OxDiffuseBrick::OxDiffuseBrick() : OxDescribedBrick({"Diffuse", "Lighting/"})
 {
     OxUndoStackLock lock;
     addColorParameter(QStringLiteral(""), QStringLiteral("color"), tr("Color"), QStringLiteral("color"),
                       QColor(255, 255, 255, 255));
     addDefaultInParameter(OxBrickParam::Normal, QStringLiteral("vecNf"), tr("Nf"), QStringLiteral("Nf"));
     addOutParameter(OxBrickParam::Color, QStringLiteral("diffColor"), tr("Diffuse Color"), false);
-}
-
-int OxDiffuseBrick::type() const
-{
-    return 0;
-}
-
-QString OxDiffuseBrick::getPreferredName() const
-{
-    return QStringLiteral("Diffuse");
-}
-
-QString OxDiffuseBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Lighting/");
 }
 
 OxShaderString* OxDiffuseBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

@@ -1,18 +1,16 @@
 #pragma once
 
-#include "oxshaderbrick.h"
+#include "oxdescribedbrick.h"
 
 // The "Diffuse" brick: the Lambertian light reaching the front of the
 // surface, times a colour.
-class OxDiffuseBrick : public OxShaderBrick {
+class OxDiffuseBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxDiffuseBrick();
 
 public Q_SLOTS:
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
+    OX_DESCRIBED_BRICK_IDENTITY_SLOTS
 
 public:
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;

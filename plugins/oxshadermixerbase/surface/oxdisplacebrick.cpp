@@ -1,6 +1,7 @@
 #include "oxdisplacebrick.h"
 
 #include "oxassertcast.h"
+#include "oxboolproperty.h"
 #include "oxbrickset.h"
 #include "oxdefaultinparam.h"
 #include "oxinfile.h"
@@ -10,9 +11,13 @@
 #include "oxsurfacerendercalls.h"
 #include "oxundostacklock.h"
 
-OxDisplaceBrick::OxDisplaceBrick()
+OxDisplaceBrick::OxDisplaceBrick() : OxDescribedBrick({"Displacement", nullptr, OxBrickSet::Displacement})
 {
     OxUndoStackLock lock;
+    addMemberPointers(SectionMembers, {m_passes.beauty(), m_passes.shadow(), m_n, m_p, m_max}, [this](short index, OxBase*) {
+        if (index < 2)
+            m_passes.rebind();
+    });
     m_n = addDefaultInParameter(OxBrickParam::Normal, QStringLiteral("n"), tr("New N"), QStringLiteral("N"));
     m_p = addDefaultInParameter(OxBrickParam::Point, QStringLiteral("p"), tr("New P"), QStringLiteral("P"));
     // Only the render settings read the bound.
@@ -23,42 +28,6 @@ OxDisplaceBrick::OxDisplaceBrick()
     m_passes.create(this, true);
 }
 
-bool OxDisplaceBrick::loadSection(OxInFile* file, short id)
-{
-    if (id != SectionMembers)
-        return OxShaderBrick::loadSection(file, id);
-    while (file->readPointer() == 0) {
-    }
-    return true;
-}
-
-void OxDisplaceBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (id != SectionMembers) {
-        OxShaderBrick::setPointer(file, id, index, object);
-        return;
-    }
-    if (m_passes.setPointer(index, 0, object))
-        return;
-    if (index == 2)
-        m_n = OxAssertCast<OxDefaultInParam>(object);
-    else if (index == 3)
-        m_p = OxAssertCast<OxDefaultInParam>(object);
-    else if (index == 4)
-        m_max = OxAssertCast<OxPropertyParam>(object);
-}
-
-void OxDisplaceBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    file->startSection(SectionMembers);
-    m_passes.write(file, 0);
-    file->writePointer(m_n, 2);
-    file->writePointer(m_p, 3);
-    file->writePointer(m_max, 4);
-    file->endSection();
-}
-
 bool OxDisplaceBrick::isActiveInShadowPass() const
 {
     return m_passes.shadowPassActive();
@@ -67,16 +36,6 @@ bool OxDisplaceBrick::isActiveInShadowPass() const
 bool OxDisplaceBrick::isActiveInBeautyPass() const
 {
     return m_passes.beautyPassActive();
-}
-
-int OxDisplaceBrick::type() const
-{
-    return OxBrickSet::Displacement;
-}
-
-QString OxDisplaceBrick::getPreferredName() const
-{
-    return QStringLiteral("Displacement");
 }
 
 // Only a network that turns the normal needs the bound: moving P alone does not.

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "oxdescribedbrick.h"
 #include "oxpasstoggles.h"
-#include "oxshaderbrick.h"
 
 #include "oxdefaultinparam.h"
 #include "oxpropertyparam.h"
@@ -12,22 +12,16 @@
 // displacement shader whose outputs N and P are its "n" and "p" inputs. When
 // the normal comes from the network it declares the displacement bound
 // ("Displace Max") and turns on ray-traced displacement.
-class OxDisplaceBrick : public OxShaderBrick {
+class OxDisplaceBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxDisplaceBrick();
-
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
-    void save(OxOutFile* file) override;
 
     enum DisplaceSection : short { SectionMembers = 0x3000 };
 
 public Q_SLOTS:
     bool isActiveInShadowPass() const override;
     bool isActiveInBeautyPass() const override;
-    int type() const override;
-    QString getPreferredName() const override;
     OxDefaultInParam* getNIn() const { return m_n; }
     OxDefaultInParam* getPIn() const { return m_p; }
     OxPropertyParam* getMax() const { return m_max; }

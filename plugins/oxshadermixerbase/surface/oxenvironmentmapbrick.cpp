@@ -8,25 +8,10 @@ namespace {
 const char* const kEnvironmentTransform = "ox_env_map_transform";
 } // namespace
 
-OxEnvironmentMapBrick::OxEnvironmentMapBrick()
+OxEnvironmentMapBrick::OxEnvironmentMapBrick() : OxDescribedBrick({"Environment Map", "Lighting/"})
 {
     OxUndoStackLock lock;
     OxEnvironmentLookup::addMapFileParameters(*this, "envColor", tr("Color"));
-}
-
-int OxEnvironmentMapBrick::type() const
-{
-    return 0;
-}
-
-QString OxEnvironmentMapBrick::getPreferredName() const
-{
-    return QStringLiteral("Environment Map");
-}
-
-QString OxEnvironmentMapBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Lighting/");
 }
 
 OxShaderString* OxEnvironmentMapBrick::getBrickClassShaderCode() const

@@ -1,17 +1,12 @@
 #pragma once
 
-#include "oxshaderbrick.h"
+#include "oxdescribedbrick.h"
 
 // The "Environment Map" brick: an environment map file looked up in a direction.
-class OxEnvironmentMapBrick : public OxShaderBrick {
+class OxEnvironmentMapBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxEnvironmentMapBrick();
-
-public Q_SLOTS:
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
 
 public:
     OxShaderString* getBrickClassShaderCode() const override;

@@ -6,9 +6,10 @@
 #include "oxundostacklock.h"
 #include "patterns/oxpatterncall.h"
 
-OxGlossyBrick::OxGlossyBrick()
+OxGlossyBrick::OxGlossyBrick() : OxDescribedBrick({"Glossy", "Lighting/"})
 {
     OxUndoStackLock lock;
+    setClassFragment("oxglossybrick");
     const QString noPath = QStringLiteral("");
     addDefaultInParameter(OxBrickParam::Normal, QStringLiteral("Nf"), tr("Nf"), QStringLiteral("Nf"));
     addDefaultInParameter(OxBrickParam::Vector, QStringLiteral("V"), tr("V"), QStringLiteral("V"));
@@ -19,26 +20,6 @@ OxGlossyBrick::OxGlossyBrick()
     addColorParameter(noPath, QStringLiteral("colorIn"), tr("Color"), QStringLiteral("colorIn"), QColor(255, 255, 255, 255));
     addFloatParameter(noPath, QStringLiteral("strength"), tr("Strength"), QStringLiteral("strength"), 1.0f, 1.0f, 0.0f, 100.0f);
     addOutParameter(OxBrickParam::Color, QStringLiteral("colorOut"), tr("Glossy"), false);
-}
-
-int OxGlossyBrick::type() const
-{
-    return 0;
-}
-
-QString OxGlossyBrick::getPreferredName() const
-{
-    return QStringLiteral("Glossy");
-}
-
-QString OxGlossyBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Lighting/");
-}
-
-OxShaderString* OxGlossyBrick::getBrickClassShaderCode() const
-{
-    return new OxShaderString(lookupShaderFragment("oxglossybrick"));
 }
 
 OxShaderString* OxGlossyBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

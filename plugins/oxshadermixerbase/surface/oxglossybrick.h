@@ -1,19 +1,16 @@
 #pragma once
 
-#include "oxshaderbrick.h"
+#include "oxdescribedbrick.h"
 
 // The "Glossy" brick: a sharp-edged highlight, the Blinn term pushed through a smooth step.
-class OxGlossyBrick : public OxShaderBrick {
+class OxGlossyBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxGlossyBrick();
 
 public Q_SLOTS:
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
+    OX_DESCRIBED_BRICK_IDENTITY_SLOTS
 
 public:
-    OxShaderString* getBrickClassShaderCode() const override;
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 };

@@ -10,7 +10,7 @@
 #include "oxundostacklock.h"
 #include "oxvec3param.h"
 
-OxIndirectDiffuseBrick::OxIndirectDiffuseBrick()
+OxIndirectDiffuseBrick::OxIndirectDiffuseBrick() : OxDescribedBrick({"Indirect Diffuse", "Lighting/"})
 {
     OxUndoStackLock lock;
     const QString noPath = QStringLiteral("");
@@ -31,21 +31,6 @@ OxIndirectDiffuseBrick::OxIndirectDiffuseBrick()
     addIntParameter(noPath, QStringLiteral("samples"), tr("Samples"), QStringLiteral("samples"), 32, 32, 1, 512, true)
         ->setVarying(false);
     addFloatParameter(noPath, QStringLiteral("bias"), tr("Bias"), QStringLiteral("bias"), -1.0f, -1.0f)->setVarying(false);
-}
-
-int OxIndirectDiffuseBrick::type() const
-{
-    return 0;
-}
-
-QString OxIndirectDiffuseBrick::getPreferredName() const
-{
-    return QStringLiteral("Indirect Diffuse");
-}
-
-QString OxIndirectDiffuseBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Lighting/");
 }
 
 // The occlusion and direction outputs are set whatever the strength; the

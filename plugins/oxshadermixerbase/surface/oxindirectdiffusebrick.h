@@ -1,18 +1,13 @@
 #pragma once
 
-#include "oxshaderbrick.h"
+#include "oxdescribedbrick.h"
 
 // The "Indirect Diffuse" brick: ray-traced diffuse light from the surroundings,
 // with the occlusion and the average direction of the light as extra outputs.
-class OxIndirectDiffuseBrick : public OxShaderBrick {
+class OxIndirectDiffuseBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxIndirectDiffuseBrick();
-
-public Q_SLOTS:
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
 
 public:
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;

@@ -8,25 +8,10 @@ namespace {
 const char* const kMappedIndirectTransform = "ox_indir_dif_transform";
 } // namespace
 
-OxMappedIndirectDiffuseBrick::OxMappedIndirectDiffuseBrick()
+OxMappedIndirectDiffuseBrick::OxMappedIndirectDiffuseBrick() : OxDescribedBrick({"Mapped Indirect Diffuse", "Lighting/"})
 {
     OxUndoStackLock lock;
     OxEnvironmentLookup::addMapFileParameters(*this, "indirectDiffuse", tr("Indirect Diffuse"));
-}
-
-int OxMappedIndirectDiffuseBrick::type() const
-{
-    return 0;
-}
-
-QString OxMappedIndirectDiffuseBrick::getPreferredName() const
-{
-    return QStringLiteral("Mapped Indirect Diffuse");
-}
-
-QString OxMappedIndirectDiffuseBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Lighting/");
 }
 
 OxShaderString* OxMappedIndirectDiffuseBrick::getBrickClassShaderCode() const

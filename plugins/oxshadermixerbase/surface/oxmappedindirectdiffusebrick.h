@@ -1,18 +1,13 @@
 #pragma once
 
-#include "oxshaderbrick.h"
+#include "oxdescribedbrick.h"
 
 // The "Mapped Indirect Diffuse" brick: diffuse light from the surroundings
 // as an environment map file gives it.
-class OxMappedIndirectDiffuseBrick : public OxShaderBrick {
+class OxMappedIndirectDiffuseBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxMappedIndirectDiffuseBrick();
-
-public Q_SLOTS:
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
 
 public:
     OxShaderString* getBrickClassShaderCode() const override;

@@ -11,9 +11,11 @@
 #include "oxshaderstring.h"
 #include "oxundostacklock.h"
 
-OxNormalMapBrick::OxNormalMapBrick()
+OxNormalMapBrick::OxNormalMapBrick() : OxDescribedBrick({"Normal Map", "Displace/"})
 {
     OxUndoStackLock lock;
+    setClassFragment("normalmap");
+    addMemberPointers(SectionMembers, {m_map, m_nOut});
     m_map = addImageParameter(QStringLiteral(""), QStringLiteral("normalmap"), tr("Normal Map"), QStringLiteral("normalmap"));
     m_map->setVarying(false);
     addDefaultInParameter(OxBrickParam::Point, QStringLiteral("inn"), tr("N"), QStringLiteral("N"));
@@ -22,51 +24,9 @@ OxNormalMapBrick::OxNormalMapBrick()
     m_nOut = addOutParameter(OxBrickParam::Normal, QStringLiteral("nout"), tr("New N"), false);
 }
 
-bool OxNormalMapBrick::loadSection(OxInFile* file, short id)
-{
-    if (id != SectionMembers)
-        return OxShaderBrick::loadSection(file, id);
-    while (file->readPointer() == 0) {
-    }
-    return true;
-}
-
-void OxNormalMapBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (id != SectionMembers) {
-        OxShaderBrick::setPointer(file, id, index, object);
-        return;
-    }
-    if (index == 0)
-        m_map = OxAssertCast<OxPropertyParam>(object);
-    else if (index == 1)
-        m_nOut = OxAssertCast<OxOutParam>(object);
-}
-
-void OxNormalMapBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    OxTypedInputs::writeMemberPointers(file, SectionMembers, {m_map, m_nOut});
-}
-
-int OxNormalMapBrick::type() const
-{
-    return 0;
-}
-
-QString OxNormalMapBrick::getPreferredName() const
-{
-    return QStringLiteral("Normal Map");
-}
-
 bool OxNormalMapBrick::getNeedsTangentSpaceParams() const
 {
     return true;
-}
-
-QString OxNormalMapBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Displace/");
 }
 
 void OxNormalMapBrick::setBrickRenderSettings(OxBrickSet* set, OxRenderer* renderer)
@@ -77,11 +37,6 @@ void OxNormalMapBrick::setBrickRenderSettings(OxBrickSet* set, OxRenderer* rende
         return;
     if (auto* material = qobject_cast<OxBrickMaterial*>(set->getRoot()->parent()))
         material->setNeedsTangentSpaceParams(true);
-}
-
-OxShaderString* OxNormalMapBrick::getBrickClassShaderCode() const
-{
-    return new OxShaderString(lookupShaderFragment("normalmap"));
 }
 
 OxShaderString* OxNormalMapBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

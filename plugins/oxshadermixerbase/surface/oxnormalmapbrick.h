@@ -1,36 +1,28 @@
 #pragma once
 
+#include "oxdescribedbrick.h"
 #include "oxoutparam.h"
 #include "oxpropertyparam.h"
-#include "oxshaderbrick.h"
 
 #include <QPointer>
 
 // The "Normal Map" brick: turns the shading normal by a tangent-space normal
 // map. It needs the surface's tangent vectors, and asks its material for
 // them once the map holds an image.
-class OxNormalMapBrick : public OxShaderBrick {
+class OxNormalMapBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxNormalMapBrick();
 
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
-    void save(OxOutFile* file) override;
-
     enum NormalMapSection : short { SectionMembers = 0x3000 };
 
 public Q_SLOTS:
-    int type() const override;
-    QString getPreferredName() const override;
     bool getNeedsTangentSpaceParams() const override;
-    QString getDefaultCategory() const override;
     OxOutParam* getNOutput() const { return m_nOut; }
     OxPropertyParam* getMapParam() const { return m_map; }
 
 public:
     void setBrickRenderSettings(OxBrickSet* set, OxRenderer* renderer) override;
-    OxShaderString* getBrickClassShaderCode() const override;
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 
 private:

@@ -9,7 +9,7 @@
 
 #include <QVector3D>
 
-OxOcclusionBrick::OxOcclusionBrick()
+OxOcclusionBrick::OxOcclusionBrick() : OxDescribedBrick({"Occlusion", "Lighting/"})
 {
     OxUndoStackLock lock;
     addOutParameter(OxBrickParam::Float, QStringLiteral("occlusion"), tr("Occlusion"), false);
@@ -20,21 +20,6 @@ OxOcclusionBrick::OxOcclusionBrick()
     addVec3Parameter(QStringLiteral("/Axis"), OxBrickParam::Vector, QStringLiteral("axis"), tr("Axis"), QVector3D(0, 0, 0),
                      QVector3D(0, 0, 0));
     OxOcclusionParameters::addSamplesAndBias(*this, 64);
-}
-
-int OxOcclusionBrick::type() const
-{
-    return 0;
-}
-
-QString OxOcclusionBrick::getPreferredName() const
-{
-    return QStringLiteral("Occlusion");
-}
-
-QString OxOcclusionBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Lighting/");
 }
 
 // Nothing is traced while the strength is 0: the outputs keep 0 and Nf.

@@ -1,19 +1,14 @@
 #pragma once
 
-#include "oxshaderbrick.h"
+#include "oxdescribedbrick.h"
 
 // The "Occlusion" brick: the share of the surroundings hidden from the
 // shading point within a cone around a normal, and the mean direction that is
 // not hidden, both traced by the renderer's occlusion().
-class OxOcclusionBrick : public OxShaderBrick {
+class OxOcclusionBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxOcclusionBrick();
-
-public Q_SLOTS:
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
 
 public:
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;

@@ -1,8 +1,6 @@
 #include "oxpasstoggles.h"
 
-#include "oxassertcast.h"
 #include "oxboolproperty.h"
-#include "oxoutfile.h"
 #include "oxshaderbrick.h"
 
 #include <QCoreApplication>
@@ -33,28 +31,15 @@ bool OxPassToggles::shadowPassActive() const
     return m_shadow && m_shadow->getBoolValue();
 }
 
-void OxPassToggles::write(OxOutFile* file, short first) const
+void OxPassToggles::rebind()
 {
-    file->writePointer(m_beauty, first);
-    file->writePointer(m_shadow, short(first + 1));
+    bind(m_beauty);
+    bind(m_shadow);
 }
 
-bool OxPassToggles::setPointer(short index, short first, OxBase* object)
+void OxPassToggles::bind(OxBoolProperty* toggle)
 {
-    if (index == first)
-        m_beauty = bind(object);
-    else if (index == first + 1)
-        m_shadow = bind(object);
-    else
-        return false;
-    return true;
-}
-
-OxBoolProperty* OxPassToggles::bind(OxBase* object)
-{
-    auto* toggle = OxAssertCast<OxBoolProperty>(object);
     if (toggle && m_invalidating && m_brick)
         QObject::connect(toggle, &OxProperty::currentValueChanged, m_brick.data(), &OxShaderBrick::invalidateFiles,
                          Qt::UniqueConnection);
-    return toggle;
 }

@@ -2,9 +2,7 @@
 
 #include <QPointer>
 
-class OxBase;
 class OxBoolProperty;
-class OxOutFile;
 class OxShaderBrick;
 
 // The "Beauty Pass" and "Shadow Pass" switches of a root brick: element
@@ -16,13 +14,14 @@ public:
     void create(OxShaderBrick* brick, bool invalidating);
     bool beautyPassActive() const;
     bool shadowPassActive() const;
-    // Scene-file references: the beauty switch at `first`, the shadow one after it.
-    void write(OxOutFile* file, short first) const;
-    // Rebinds a switch read at `index`; false when the index is neither.
-    bool setPointer(short index, short first, OxBase* object);
+    // The switches as a brick's members, the beauty one first.
+    QPointer<OxBoolProperty>& beauty() { return m_beauty; }
+    QPointer<OxBoolProperty>& shadow() { return m_shadow; }
+    // Binds the switches again once loaded ones took their place.
+    void rebind();
 
 private:
-    OxBoolProperty* bind(OxBase* object);
+    void bind(OxBoolProperty* toggle);
 
     QPointer<OxShaderBrick> m_brick;
     bool m_invalidating = false;

@@ -8,9 +8,10 @@
 #include "oxundostacklock.h"
 
 // The parameters follow the order of oxRefractAndReflectFunc's arguments.
-OxRefractReflectBrick::OxRefractReflectBrick()
+OxRefractReflectBrick::OxRefractReflectBrick() : OxDescribedBrick({"Reflect And Refract", "Lighting/"})
 {
     OxUndoStackLock lock;
+    setClassFragment("refractfun");
     const QString noPath = QStringLiteral("");
     const QColor white(255, 255, 255, 255);
     const auto addFloat = [&](const char* name, const QString& label, float value, float min, float max, bool clamped) {
@@ -36,26 +37,6 @@ OxRefractReflectBrick::OxRefractReflectBrick()
     addOutParameter(OxBrickParam::Color, QStringLiteral("reflectTransmision"), tr("Reflection Transmission"), false);
     addOutParameter(OxBrickParam::Color, QStringLiteral("refractColor"), tr("Refraction Color"), false);
     addOutParameter(OxBrickParam::Color, QStringLiteral("refractTransmission"), tr("Refraction Transmission"), false);
-}
-
-int OxRefractReflectBrick::type() const
-{
-    return 0;
-}
-
-QString OxRefractReflectBrick::getPreferredName() const
-{
-    return QStringLiteral("Reflect And Refract");
-}
-
-QString OxRefractReflectBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Lighting/");
-}
-
-OxShaderString* OxRefractReflectBrick::getBrickClassShaderCode() const
-{
-    return new OxShaderString(lookupShaderFragment("refractfun"));
 }
 
 // One argument per parameter, in parameter order, as the compiler lists them.

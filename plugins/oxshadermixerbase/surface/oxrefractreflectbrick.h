@@ -1,21 +1,15 @@
 #pragma once
 
-#include "oxshaderbrick.h"
+#include "oxdescribedbrick.h"
 
 // The "Reflect And Refract" brick: splits the light at the point by the
 // Fresnel equations and traces one ray bundle along the refracted and one
 // along the reflected direction, giving what each sees and passes.
-class OxRefractReflectBrick : public OxShaderBrick {
+class OxRefractReflectBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxRefractReflectBrick();
 
-public Q_SLOTS:
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
-
 public:
-    OxShaderString* getBrickClassShaderCode() const override;
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 };

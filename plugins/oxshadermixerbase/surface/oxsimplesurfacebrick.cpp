@@ -1,5 +1,6 @@
 #include "oxsimplesurfacebrick.h"
 
+#include "oxboolproperty.h"
 #include "oxbrickparam.h"
 #include "oxbrickset.h"
 #include "oxdefaultinparam.h"
@@ -19,14 +20,19 @@ const QString kColor = QStringLiteral("c_in");
 const QString kOpacity = QStringLiteral("o_in");
 const QString kAcceptShadows = QStringLiteral("acceptShadows");
 const QString kNoShadows = QStringLiteral("__noshadows");
+// "__noshadows" is a parameter of every surface shader, so lights can ask the
+// surface whether it receives shadows.
+const OxClassToken kSurfaceTokens[] = {{"__noshadows", OxBrickParam::Float, "0"}};
 
 } // namespace
 
 using namespace OxSurfaceRenderCalls;
 
 OxSimpleSurfaceBrick::OxSimpleSurfaceBrick()
+    : OxDescribedBrick({"Surface", nullptr, OxBrickSet::Surface, 0, false, 0, kSurfaceTokens, 1})
 {
     OxUndoStackLock lock;
+    addMemberPointers(SectionMembers, {m_passes.beauty(), m_passes.shadow()});
     m_passes.create(this, false);
     addColorParameter(QStringLiteral(""), kColor, tr("Color"), QStringLiteral("Color"), QColor(255, 255, 255, 255));
     addColorParameter(QStringLiteral(""), kOpacity, tr("Opacity"), QStringLiteral("opac"), QColor(255, 255, 255, 255));
@@ -41,37 +47,6 @@ OxSimpleSurfaceBrick::OxSimpleSurfaceBrick()
         ->setIsCodeInput(false);
 }
 
-bool OxSimpleSurfaceBrick::loadSection(OxInFile* file, short id)
-{
-    if (id != SectionMembers)
-        return OxShaderBrick::loadSection(file, id);
-    while (file->readPointer() == 0) {
-    }
-    return true;
-}
-
-void OxSimpleSurfaceBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (id != SectionMembers) {
-        OxShaderBrick::setPointer(file, id, index, object);
-        return;
-    }
-    m_passes.setPointer(index, 0, object);
-}
-
-void OxSimpleSurfaceBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    file->startSection(SectionMembers);
-    m_passes.write(file, 0);
-    file->endSection();
-}
-
-int OxSimpleSurfaceBrick::type() const
-{
-    return OxBrickSet::Surface;
-}
-
 bool OxSimpleSurfaceBrick::isActiveInShadowPass() const
 {
     return m_passes.shadowPassActive();
@@ -80,27 +55,6 @@ bool OxSimpleSurfaceBrick::isActiveInShadowPass() const
 bool OxSimpleSurfaceBrick::isActiveInBeautyPass() const
 {
     return m_passes.beautyPassActive();
-}
-
-QString OxSimpleSurfaceBrick::getPreferredName() const
-{
-    return QStringLiteral("Surface");
-}
-
-QString OxSimpleSurfaceBrick::getClassTokenName(int index) const
-{
-    return index == 0 ? kNoShadows : QString();
-}
-
-int OxSimpleSurfaceBrick::getClassTokenType(int index) const
-{
-    Q_UNUSED(index)
-    return OxBrickParam::Float;
-}
-
-QString OxSimpleSurfaceBrick::getClassTokenDefaultValue(int index) const
-{
-    return index == 0 ? QStringLiteral("0") : QString();
 }
 
 void OxSimpleSurfaceBrick::setBrickRenderSettings(OxBrickSet* set, OxRenderer* renderer)

@@ -6,9 +6,10 @@
 #include "oxundostacklock.h"
 #include "patterns/oxpatterncall.h"
 
-OxSkinBrick::OxSkinBrick()
+OxSkinBrick::OxSkinBrick() : OxDescribedBrick({"Skin", "Lighting/"})
 {
     OxUndoStackLock lock;
+    setClassFragment("skin");
     const QString noPath = QStringLiteral("");
     addDefaultInParameter(OxBrickParam::Vector, QStringLiteral("In"), tr("In"), QStringLiteral("In"));
     addDefaultInParameter(OxBrickParam::Normal, QStringLiteral("Nn"), tr("Nn"), QStringLiteral("Nn"));
@@ -21,26 +22,6 @@ OxSkinBrick::OxSkinBrick()
     addFloatParameter(noPath, QStringLiteral("eta"), tr("ETA"), QStringLiteral("eta"), 1.4f, 1.4f, 0.0f, 10.0f, true);
     addFloatParameter(noPath, QStringLiteral("thickness"), tr("Thickness"), QStringLiteral("thickness"), 0.25f, 0.25f);
     addOutParameter(OxBrickParam::Color, QStringLiteral("colorOut"), tr("Color"), false);
-}
-
-int OxSkinBrick::type() const
-{
-    return 0;
-}
-
-QString OxSkinBrick::getPreferredName() const
-{
-    return QStringLiteral("Skin");
-}
-
-QString OxSkinBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Lighting/");
-}
-
-OxShaderString* OxSkinBrick::getBrickClassShaderCode() const
-{
-    return new OxShaderString(lookupShaderFragment("skin"));
 }
 
 OxShaderString* OxSkinBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

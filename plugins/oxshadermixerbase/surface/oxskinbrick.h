@@ -1,19 +1,16 @@
 #pragma once
 
-#include "oxshaderbrick.h"
+#include "oxdescribedbrick.h"
 
 // The "Skin" brick: an oily Fresnel sheen over light scattered once in three layers below the surface.
-class OxSkinBrick : public OxShaderBrick {
+class OxSkinBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxSkinBrick();
 
 public Q_SLOTS:
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
+    OX_DESCRIBED_BRICK_IDENTITY_SLOTS
 
 public:
-    OxShaderString* getBrickClassShaderCode() const override;
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 };

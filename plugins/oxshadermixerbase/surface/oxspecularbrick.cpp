@@ -7,9 +7,14 @@
 #include "oxshaderstring.h"
 #include "oxundostacklock.h"
 
-OxSpecularBrick::OxSpecularBrick()
+OxSpecularBrick::OxSpecularBrick() : OxDescribedBrick({"Specular", "Lighting/"})
 {
     OxUndoStackLock lock;
+    addMemberPointers(SectionMembers, {m_modelSelector}, [this](short, OxBase* previous) {
+        if (previous && previous != m_modelSelector)
+            disconnect(previous, nullptr, this, nullptr);
+        watchModel();
+    });
     m_modelSelector = new OxEnumProperty(QStringLiteral("specModelProperty"), false, false);
     m_modelSelector->addItem(QStringLiteral("3Delight"));
     m_modelSelector->addItem(QStringLiteral("Blinn"));
@@ -25,52 +30,6 @@ OxSpecularBrick::OxSpecularBrick()
     addFloatParameter(noPath, QStringLiteral("roughness"), tr("Roughness"), QStringLiteral("roughness"), 0.1f, 0.1f);
     watchModel();
     addOutParameter(OxBrickParam::Color, QStringLiteral("specular"), tr("Specular Color"), false);
-}
-
-bool OxSpecularBrick::loadSection(OxInFile* file, short id)
-{
-    if (id != SectionMembers)
-        return OxShaderBrick::loadSection(file, id);
-    file->readPointer();
-    return true;
-}
-
-void OxSpecularBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (id != SectionMembers) {
-        OxShaderBrick::setPointer(file, id, index, object);
-        return;
-    }
-    if (index != 0)
-        return;
-    auto* model = OxAssertCast<OxEnumProperty>(object);
-    if (m_modelSelector && m_modelSelector != model)
-        disconnect(m_modelSelector, nullptr, this, nullptr);
-    m_modelSelector = model;
-    watchModel();
-}
-
-void OxSpecularBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    file->startSection(SectionMembers);
-    file->writePointer(m_modelSelector, 0);
-    file->endSection();
-}
-
-int OxSpecularBrick::type() const
-{
-    return 0;
-}
-
-QString OxSpecularBrick::getPreferredName() const
-{
-    return QStringLiteral("Specular");
-}
-
-QString OxSpecularBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Lighting/");
 }
 
 OxShaderString* OxSpecularBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

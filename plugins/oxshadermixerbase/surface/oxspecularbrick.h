@@ -1,28 +1,22 @@
 #pragma once
 
+#include "oxdescribedbrick.h"
 #include "oxenumproperty.h"
-#include "oxshaderbrick.h"
 
 #include <QPointer>
 
 // The "Specular" brick: one call of a built-in highlight function, chosen by
 // the brick's "Specular Model" property: the renderer's own, Blinn or Phong.
-class OxSpecularBrick : public OxShaderBrick {
+class OxSpecularBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxSpecularBrick();
-
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
-    void save(OxOutFile* file) override;
 
     enum SpecularSection : short { SectionMembers = 768 };
     enum Model { RendererModel = 0, Blinn = 1, Phong = 2 };
 
 public Q_SLOTS:
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
+    OX_DESCRIBED_BRICK_IDENTITY_SLOTS
 
 public:
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;

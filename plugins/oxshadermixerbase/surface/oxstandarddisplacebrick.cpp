@@ -12,9 +12,10 @@
 
 #include <cmath>
 
-OxStandardDisplaceBrick::OxStandardDisplaceBrick()
+OxStandardDisplaceBrick::OxStandardDisplaceBrick() : OxDescribedBrick({"Displace-Standard", "Displace/"})
 {
     OxUndoStackLock lock;
+    addMemberPointers(SectionMembers, {m_nOut, m_pOut, m_displace, m_min, m_max, m_strength, m_inN, m_inP, m_inNg});
     const QString noPath = QStringLiteral("");
     m_nOut = addOutParameter(OxBrickParam::Normal, QStringLiteral("nout"), tr("N"), false);
     m_pOut = addOutParameter(OxBrickParam::Point, QStringLiteral("pout"), tr("P"), false);
@@ -29,47 +30,8 @@ OxStandardDisplaceBrick::OxStandardDisplaceBrick()
     m_inNg = addDefaultInParameter(OxBrickParam::Point, QStringLiteral("inng"), tr("Ng"), QStringLiteral("Ng"));
 }
 
-bool OxStandardDisplaceBrick::loadSection(OxInFile* file, short id)
-{
-    if (id != SectionMembers)
-        return OxShaderBrick::loadSection(file, id);
-    while (file->readPointer() == 0) {
-    }
-    return true;
-}
-
-void OxStandardDisplaceBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (id != SectionMembers) {
-        OxShaderBrick::setPointer(file, id, index, object);
-        return;
-    }
-    OxTypedInputs::adoptMemberPointer(index, object, m_nOut, m_pOut, m_displace, m_min, m_max, m_strength, m_inN, m_inP, m_inNg);
-}
-
 // Pointers 6 and 7 hold the normal and then the point input, the reverse of
 // their member order; stored files rely on it.
-void OxStandardDisplaceBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    OxTypedInputs::writeMemberPointers(file, SectionMembers,
-                                       {m_nOut, m_pOut, m_displace, m_min, m_max, m_strength, m_inN, m_inP, m_inNg});
-}
-
-int OxStandardDisplaceBrick::type() const
-{
-    return 0;
-}
-
-QString OxStandardDisplaceBrick::getPreferredName() const
-{
-    return QStringLiteral("Displace-Standard");
-}
-
-QString OxStandardDisplaceBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Displace/");
-}
 
 // The bound is declared only when "pout" feeds the set's displacement root itself.
 void OxStandardDisplaceBrick::setBrickRenderSettings(OxBrickSet* set, OxRenderer* renderer)

@@ -1,30 +1,23 @@
 #pragma once
 
 #include "oxdefaultinparam.h"
+#include "oxdescribedbrick.h"
 #include "oxoutparam.h"
 #include "oxpropertyparam.h"
-#include "oxshaderbrick.h"
 
 #include <QPointer>
 
 // The "Displace-Standard" brick: moves the point along the normal by a value
 // mapped into a min-max range and scaled by a strength, and turns the normal
 // to match. Feeding the displacement root, it declares the displacement bound.
-class OxStandardDisplaceBrick : public OxShaderBrick {
+class OxStandardDisplaceBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxStandardDisplaceBrick();
 
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
-    void save(OxOutFile* file) override;
-
     enum StandardDisplaceSection : short { SectionMembers = 0x3000 };
 
 public Q_SLOTS:
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
     OxOutParam* getNOutput() const { return m_nOut; }
     OxOutParam* getPOutput() const { return m_pOut; }
     OxDefaultInParam* getNIn() const { return m_inN; }

@@ -97,9 +97,22 @@ OxIntProperty* subsurfaceIntProperty(const OxPropertyParam* param)
 
 } // namespace
 
-OxSubSurfaceBrick::OxSubSurfaceBrick()
+OxSubSurfaceBrick::OxSubSurfaceBrick() : OxDescribedBrick({"Subsurface Scattering", "Lighting/", 0, 0, true})
 {
     OxUndoStackLock lock;
+    addMemberPointers(
+        SectionMembers,
+        {m_materialType, m_absorption, m_scattering, m_refractionIndex, m_scale, m_shadingRate, m_groupId, m_spareParam},
+        [this](short index, OxBase*) {
+            if (index == 0)
+                watchMaterialType();
+            else if (index == 1)
+                watchForEdits(m_absorption);
+            else if (index == 2)
+                watchForEdits(m_scattering);
+            else if (index == 3 && m_refractionIndex)
+                watchForEdits(m_refractionIndex->getParamProperty());
+        });
     const QString noPath = QStringLiteral("");
     const QColor pale(255, 225, 255, 255);
     addColorParameter(noPath, QStringLiteral("matdif"), tr("Material Diffuse"), QStringLiteral("matdif"), pale)->setScope(0);
@@ -159,71 +172,11 @@ void OxSubSurfaceBrick::watchForEdits(OxVec3Param* coefficients)
         watchForEdits(coefficients->getParamProperty(axis));
 }
 
-bool OxSubSurfaceBrick::loadSection(OxInFile* file, short id)
-{
-    if (id != SectionMembers)
-        return OxShaderBrick::loadSection(file, id);
-    while (file->readPointer() == 0) {
-    }
-    return true;
-}
-
-void OxSubSurfaceBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (id != SectionMembers) {
-        OxShaderBrick::setPointer(file, id, index, object);
-        return;
-    }
-    OxTypedInputs::adoptMemberPointer(index, object, m_materialType, m_absorption, m_scattering, m_refractionIndex, m_scale,
-                                      m_shadingRate, m_groupId, m_spareParam);
-    if (index == 0)
-        watchMaterialType();
-    else if (index == 1)
-        watchForEdits(m_absorption);
-    else if (index == 2)
-        watchForEdits(m_scattering);
-    else if (index == 3) {
-        if (m_refractionIndex)
-            watchForEdits(m_refractionIndex->getParamProperty());
-    }
-}
-
-void OxSubSurfaceBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    file->startSection(SectionMembers);
-    const OxBase* const members[] = {m_materialType, m_absorption,  m_scattering, m_refractionIndex,
-                                     m_scale,        m_shadingRate, m_groupId,    m_spareParam};
-    for (short index = 0; index < short(std::size(members)); ++index)
-        file->writePointer(members[index], index);
-    file->endSection();
-}
-
 OxElement* OxSubSurfaceBrick::setAttributes(const OxSettings* settings)
 {
     const QScopedValueRollback<bool> applying(m_applyingPreset, true);
     OxShaderBrick::setAttributes(settings);
     return this;
-}
-
-int OxSubSurfaceBrick::type() const
-{
-    return 0;
-}
-
-QString OxSubSurfaceBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Lighting/");
-}
-
-QString OxSubSurfaceBrick::getPreferredName() const
-{
-    return QStringLiteral("Subsurface Scattering");
-}
-
-bool OxSubSurfaceBrick::isScopedBrick() const
-{
-    return true;
 }
 
 // Objects whose surfaces name the same group scatter light into each other.

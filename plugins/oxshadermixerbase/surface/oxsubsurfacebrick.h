@@ -1,7 +1,7 @@
 #pragma once
 
+#include "oxdescribedbrick.h"
 #include "oxpropertyparam.h"
-#include "oxshaderbrick.h"
 #include "oxvec3param.h"
 
 #include <QPointer>
@@ -12,7 +12,7 @@
 // subsurface(P) (scope 1). At render time it sets the object's subsurface
 // group and coefficients. The coefficients can be typed in or taken from
 // twelve measured materials; typing one in switches the type to "Custom".
-class OxSubSurfaceBrick : public OxShaderBrick {
+class OxSubSurfaceBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     // Values of the "SSS Material Type" selector; each above Custom has a preset.
@@ -36,17 +36,9 @@ public:
 
     OxSubSurfaceBrick();
 
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
-    void save(OxOutFile* file) override;
-
 public Q_SLOTS:
     // Restores the tree's values, coefficients included, keeping its type.
     OxElement* setAttributes(const OxSettings* settings) override;
-    int type() const override;
-    QString getDefaultCategory() const override;
-    QString getPreferredName() const override;
-    bool isScopedBrick() const override;
 
 public:
     void setBrickRenderSettings(OxBrickSet* set, OxRenderer* renderer) override;

@@ -6,55 +6,17 @@
 #include "oxtoonsection.h"
 #include "oxundostacklock.h"
 
-OxToonBrick::OxToonBrick()
+OxToonBrick::OxToonBrick() : OxDescribedBrick({"Toon", "Toon/"})
 {
     OxUndoStackLock lock;
+    setClassFragment("toon");
+    addMemberPointers(OxToonSection::kId, {});
     const QString noPath = QStringLiteral("");
     addColorParameter(noPath, QStringLiteral("inputColor"), tr("Input Color"), QStringLiteral("inputColor"), QColor());
     addFloatParameter(noPath, QStringLiteral("clamps"), tr("Clamps"), QStringLiteral("clamps"), 3.0f, 3.0f);
     addFloatParameter(noPath, QStringLiteral("clampBlend"), tr("Clamp Blend"), QStringLiteral("clampBlend"), 0.2f, 0.2f, 0.0f,
                       1.0f, true);
     addOutParameter(OxBrickParam::Color, QStringLiteral("output"), tr("Output"), false);
-}
-
-bool OxToonBrick::loadSection(OxInFile* file, short id)
-{
-    if (id != OxToonSection::kId)
-        return OxShaderBrick::loadSection(file, id);
-    OxToonSection::read(file);
-    return true;
-}
-
-void OxToonBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (id != OxToonSection::kId)
-        OxShaderBrick::setPointer(file, id, index, object);
-}
-
-void OxToonBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    OxToonSection::write(file);
-}
-
-int OxToonBrick::type() const
-{
-    return 0;
-}
-
-QString OxToonBrick::getPreferredName() const
-{
-    return QStringLiteral("Toon");
-}
-
-QString OxToonBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Toon/");
-}
-
-OxShaderString* OxToonBrick::getBrickClassShaderCode() const
-{
-    return new OxShaderString(lookupShaderFragment("toon"));
 }
 
 OxShaderString* OxToonBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

@@ -6,9 +6,11 @@
 #include "oxtoonsection.h"
 #include "oxundostacklock.h"
 
-OxToonOutlineBrick::OxToonOutlineBrick()
+OxToonOutlineBrick::OxToonOutlineBrick() : OxDescribedBrick({"Toon Outline", "Toon/"})
 {
     OxUndoStackLock lock;
+    setClassFragment("toonoutline");
+    addMemberPointers(OxToonSection::kId, {});
     const QString noPath = QStringLiteral("");
     addDefaultInParameter(OxBrickParam::Vector, QStringLiteral("V"), tr("V"), QStringLiteral("V"));
     addDefaultInParameter(OxBrickParam::Normal, QStringLiteral("Nn"), tr("Nn"), QStringLiteral("Nn"));
@@ -18,46 +20,6 @@ OxToonOutlineBrick::OxToonOutlineBrick()
     addFloatParameter(noPath, QStringLiteral("outlineThreshold"), tr("Outline Threshold"), QStringLiteral("outlineThreshold"),
                       3.0f, 3.0f, 0.0f, 10.0f, true);
     addOutParameter(OxBrickParam::Color, QStringLiteral("output"), tr("Output"), false);
-}
-
-bool OxToonOutlineBrick::loadSection(OxInFile* file, short id)
-{
-    if (id != OxToonSection::kId)
-        return OxShaderBrick::loadSection(file, id);
-    OxToonSection::read(file);
-    return true;
-}
-
-void OxToonOutlineBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (id != OxToonSection::kId)
-        OxShaderBrick::setPointer(file, id, index, object);
-}
-
-void OxToonOutlineBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    OxToonSection::write(file);
-}
-
-int OxToonOutlineBrick::type() const
-{
-    return 0;
-}
-
-QString OxToonOutlineBrick::getPreferredName() const
-{
-    return QStringLiteral("Toon Outline");
-}
-
-QString OxToonOutlineBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Toon/");
-}
-
-OxShaderString* OxToonOutlineBrick::getBrickClassShaderCode() const
-{
-    return new OxShaderString(lookupShaderFragment("toonoutline"));
 }
 
 OxShaderString* OxToonOutlineBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

@@ -10,9 +10,10 @@
 #include "oxshaderstring.h"
 #include "oxundostacklock.h"
 
-OxTraceBrick::OxTraceBrick()
+OxTraceBrick::OxTraceBrick() : OxDescribedBrick({"Trace", "Lighting/"})
 {
     OxUndoStackLock lock;
+    addMemberPointers(SectionMembers, {m_reflectVectorIn});
     const QString noPath = QStringLiteral("");
     addOutParameter(OxBrickParam::Color, QStringLiteral("raycolor"), tr("Ray Color"), false);
     addOutParameter(OxBrickParam::Color, QStringLiteral("transmission"), tr("Ray Transmission"), false);
@@ -33,48 +34,6 @@ OxTraceBrick::OxTraceBrick()
     m_reflectVectorIn =
         addDefaultInParameter(OxBrickParam::Vector, QStringLiteral("reflectVector"), tr("R"), QStringLiteral("In"));
     addDefaultInParameter(OxBrickParam::Point, QStringLiteral("p"), tr("P"), QStringLiteral("P"));
-}
-
-bool OxTraceBrick::loadSection(OxInFile* file, short id)
-{
-    if (id != SectionMembers)
-        return OxShaderBrick::loadSection(file, id);
-    while (file->readPointer() == 0) {
-    }
-    return true;
-}
-
-void OxTraceBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (id != SectionMembers) {
-        OxShaderBrick::setPointer(file, id, index, object);
-        return;
-    }
-    if (index == 0)
-        m_reflectVectorIn = OxAssertCast<OxDefaultInParam>(object);
-}
-
-void OxTraceBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    file->startSection(SectionMembers);
-    file->writePointer(m_reflectVectorIn, 0);
-    file->endSection();
-}
-
-int OxTraceBrick::type() const
-{
-    return 0;
-}
-
-QString OxTraceBrick::getPreferredName() const
-{
-    return QStringLiteral("Trace");
-}
-
-QString OxTraceBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Lighting/");
 }
 
 // The maximum distance reaches the tracer only as the first value of the hit

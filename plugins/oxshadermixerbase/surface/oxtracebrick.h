@@ -1,28 +1,19 @@
 #pragma once
 
 #include "oxdefaultinparam.h"
-#include "oxshaderbrick.h"
+#include "oxdescribedbrick.h"
 
 #include <QPointer>
 
 // The "Trace" brick: traces rays from a point along its R input, or along the
 // mirror reflection of the incident direction when nothing feeds R, and gives
 // the colour they find, the transmission along them and the hit distance.
-class OxTraceBrick : public OxShaderBrick {
+class OxTraceBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxTraceBrick();
 
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
-    void save(OxOutFile* file) override;
-
     enum TraceSection : short { SectionMembers = 0x3000 };
-
-public Q_SLOTS:
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
 
 public:
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;

@@ -5,9 +5,10 @@
 #include "oxshaderstring.h"
 #include "oxundostacklock.h"
 
-OxVelvetBrick::OxVelvetBrick()
+OxVelvetBrick::OxVelvetBrick() : OxDescribedBrick({"Velvet", "Lighting/"})
 {
     OxUndoStackLock lock;
+    setClassFragment("velvet");
     const QString noPath = QStringLiteral("");
     // The output comes first in the brick's connectors.
     addOutParameter(OxBrickParam::Color, QStringLiteral("velvet"), tr("Velvet"), false);
@@ -21,26 +22,6 @@ OxVelvetBrick::OxVelvetBrick()
                       true);
     addDefaultInParameter(OxBrickParam::Normal, QStringLiteral("nf"), tr("Nf"), QStringLiteral("Nf"));
     addDefaultInParameter(OxBrickParam::Vector, QStringLiteral("v"), tr("V"), QStringLiteral("V"));
-}
-
-int OxVelvetBrick::type() const
-{
-    return 0;
-}
-
-QString OxVelvetBrick::getPreferredName() const
-{
-    return QStringLiteral("Velvet");
-}
-
-QString OxVelvetBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Lighting/");
-}
-
-OxShaderString* OxVelvetBrick::getBrickClassShaderCode() const
-{
-    return new OxShaderString(lookupShaderFragment("velvet"));
 }
 
 OxShaderString* OxVelvetBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

@@ -1,19 +1,16 @@
 #pragma once
 
-#include "oxshaderbrick.h"
+#include "oxdescribedbrick.h"
 
 // The "Velvet" brick: a sheen of light scattered back towards its source and a rim at grazing view angles.
-class OxVelvetBrick : public OxShaderBrick {
+class OxVelvetBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxVelvetBrick();
 
 public Q_SLOTS:
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
+    OX_DESCRIBED_BRICK_IDENTITY_SLOTS
 
 public:
-    OxShaderString* getBrickClassShaderCode() const override;
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 };
