@@ -21,6 +21,7 @@
 #include "oxvertexmesh.h"
 
 #include <QElapsedTimer>
+#include <QThreadPool>
 #include <QVector>
 #include <QtMath>
 #include <algorithm>
@@ -105,10 +106,15 @@ Figure buildFigure()
     return figure;
 }
 
-// Milliseconds for kPoses evaluations of every bone, the bones shared out
-// over `threads` workers.
+// Milliseconds for `poses` evaluations of every bone, the bones shared out
+// over `threads` workers; a mesh's vertex ranges go to the global pool's idle
+// threads but on one thread.
 qint64 poseAll(const Figure& figure, int threads)
 {
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int poolThreads = pool->maxThreadCount();
+    if (threads == 1)
+        pool->setMaxThreadCount(1);
     QElapsedTimer timer;
     timer.start();
     for (int pose = 0; pose < poses; ++pose) {
@@ -123,7 +129,9 @@ qint64 poseAll(const Figure& figure, int threads)
         for (std::thread& worker : workers)
             worker.join();
     }
-    return std::max<qint64>(1, timer.elapsed());
+    const qint64 elapsed = std::max<qint64>(1, timer.elapsed());
+    pool->setMaxThreadCount(poolThreads);
+    return elapsed;
 }
 
 void report(const char* what, qint64 ms, int threads)
