@@ -125,25 +125,14 @@ OxVec3 OxPoserJointPose::pose(const OxVec3& rest) const
 OxQuat OxPoserJointPose::eulerTurn(const float turnShare[3]) const
 {
     OxQuat euler;
-    bool first = true;
     for (const int axis : m_turnAxes) {
         const float radians = m_radians[axis] * turnShare[axis];
         if (radians == 0.0f)
             continue;
-        float cosine = m_fullCosines[axis];
-        float sine = m_fullSines[axis];
-        if (turnShare[axis] != 1.0f) {
-            cosine = std::cos(radians * 0.5f);
-            sine = std::sin(radians * 0.5f);
-        }
-        if (first) {
-            OxVec3 vector;
-            vector[axis] = sine;
-            euler = OxQuat(vector.x, vector.y, vector.z, cosine);
-        } else {
-            euler = oxThenAxisTurn(euler, axis, cosine, sine);
-        }
-        first = false;
+        if (turnShare[axis] == 1.0f)
+            euler = oxThenAxisTurn(euler, axis, m_fullCosines[axis], m_fullSines[axis]);
+        else
+            euler = oxThenAxisTurn(euler, axis, std::cos(radians * 0.5f), std::sin(radians * 0.5f));
     }
     return euler;
 }
