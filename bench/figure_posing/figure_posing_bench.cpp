@@ -2,7 +2,8 @@
 // with a bend (blend angles, falloff spheres, bulges) and a twist, every bone
 // bent and twisted, 100 times over all cores (one actor per task), and prints
 // the time per pose and vertices per second, with the same figure posed
-// rigidly (bending off) as the reference measured in the same run.
+// rigidly (bending off) as the reference measured in the same run. A number
+// as the argument poses that many times on one thread only (for a profiler).
 
 #include "oxbenchapp.h"
 #include "oxbone.h"
@@ -20,11 +21,13 @@
 #include "oxvertexmesh.h"
 
 #include <QElapsedTimer>
+#include <QThreadPool>
 #include <QVector>
 #include <QtMath>
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -37,6 +40,7 @@ constexpr int kSegments = 100; // 50,000 vertices a bone
 constexpr float kLength = 10.0f;
 constexpr float kRadius = 2.0f;
 constexpr int kPoses = 100;
+int poses = kPoses;
 
 OxObject* cylinder(float bottom)
 {
@@ -102,13 +106,18 @@ Figure buildFigure()
     return figure;
 }
 
-// Milliseconds for kPoses evaluations of every bone, the bones shared out
-// over `threads` workers.
+// Milliseconds for `poses` evaluations of every bone, the bones shared out
+// over `threads` workers; a mesh's vertex ranges go to the global pool's idle
+// threads but on one thread.
 qint64 poseAll(const Figure& figure, int threads)
 {
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int poolThreads = pool->maxThreadCount();
+    if (threads == 1)
+        pool->setMaxThreadCount(1);
     QElapsedTimer timer;
     timer.start();
-    for (int pose = 0; pose < kPoses; ++pose) {
+    for (int pose = 0; pose < poses; ++pose) {
         std::atomic<int> next(0);
         std::vector<std::thread> workers;
         for (int t = 0; t < threads; ++t) {
@@ -120,13 +129,15 @@ qint64 poseAll(const Figure& figure, int threads)
         for (std::thread& worker : workers)
             worker.join();
     }
-    return std::max<qint64>(1, timer.elapsed());
+    const qint64 elapsed = std::max<qint64>(1, timer.elapsed());
+    pool->setMaxThreadCount(poolThreads);
+    return elapsed;
 }
 
 void report(const char* what, qint64 ms, int threads)
 {
-    const double vertices = double(kBones) * kRings * kSegments * kPoses;
-    std::printf("%s: %.2f ms per pose, %.1f M vertices/s on %d threads\n", what, double(ms) / kPoses,
+    const double vertices = double(kBones) * kRings * kSegments * poses;
+    std::printf("%s: %.2f ms per pose, %.1f M vertices/s on %d threads\n", what, double(ms) / poses,
                 vertices / (double(ms) / 1000.0) / 1e6, threads);
 }
 
@@ -136,6 +147,11 @@ int main(int argc, char** argv)
 {
     OxBenchApp app(argc, argv);
     const Figure figure = buildFigure();
+    if (argc > 1) {
+        poses = std::max(1, std::atoi(argv[1]));
+        report("through the joints", poseAll(figure, 1), 1);
+        return 0;
+    }
     const int threads = std::max(1, int(std::thread::hardware_concurrency()));
     std::printf("figure posing: %d bones x %d vertices, %d poses\n", kBones, kRings * kSegments, kPoses);
     const qint64 jointed = poseAll(figure, threads);

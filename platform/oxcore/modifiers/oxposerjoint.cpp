@@ -14,7 +14,14 @@
 #include "oxweld.h"
 
 #include <QHash>
+#include <QRunnable>
 #include <QSet>
+#include <QThreadPool>
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <thread>
 
 OxPoserJoint::OxPoserJoint(const QString& name) : OxModifier(name)
 {
@@ -106,6 +113,46 @@ QVector<const OxNode*> oxWeldTargets(const OxNode& bone)
     }
     return targets;
 }
+
+// Vertices posed per range: enough that a range outweighs handing it out.
+constexpr int kVerticesPerRange = 8192;
+
+// Runs `work(begin, end)` over [0, count) in ranges, on this thread and on
+// idle threads of the global pool. This thread takes ranges too, so it never
+// waits on a helper that has not started; a helper that starts late finds no
+// range left and leaves `work` alone.
+void oxForVertexRanges(int count, const std::function<void(int, int)>& work)
+{
+    const int ranges = (count + kVerticesPerRange - 1) / kVerticesPerRange;
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int helpers = std::min(ranges, pool->maxThreadCount()) - 1;
+    if (helpers <= 0) {
+        work(0, count);
+        return;
+    }
+    struct Ranges {
+        std::atomic<int> next{0};
+        std::atomic<int> done{0};
+        const std::function<void(int, int)>* work;
+        int count;
+        int ranges;
+    };
+    auto shared = std::make_shared<Ranges>();
+    shared->work = &work;
+    shared->count = count;
+    shared->ranges = ranges;
+    const auto take = [shared]() {
+        for (int r = shared->next++; r < shared->ranges; r = shared->next++) {
+            (*shared->work)(r * kVerticesPerRange, std::min(shared->count, (r + 1) * kVerticesPerRange));
+            ++shared->done;
+        }
+    };
+    for (int h = 0; h < helpers; ++h)
+        pool->start(QRunnable::create(take));
+    take();
+    while (shared->done < ranges)
+        std::this_thread::yield();
+}
 } // namespace
 
 unsigned int OxPoserJoint::apply(OxVertexMesh& mesh, const OxNode& node, OxTime time) const
@@ -118,10 +165,12 @@ unsigned int OxPoserJoint::apply(OxVertexMesh& mesh, const OxNode& node, OxTime 
             targetPoses.insert(target, OxPoserJointPose(*findJoint(target), *target, time));
     OxVec3* vertices = mesh.getVerticesPtr();
     const bool welded = weldTargets.size() == mesh.getNumVertices();
-    for (int i = 0; i < mesh.getNumVertices(); ++i) {
-        const OxNode* target = welded ? weldTargets.at(i) : nullptr;
-        vertices[i] = target ? targetPoses.find(target)->pose(vertices[i]) : pose.pose(vertices[i]);
-    }
+    oxForVertexRanges(mesh.getNumVertices(), [&](int begin, int end) {
+        for (int i = begin; i < end; ++i) {
+            const OxNode* target = welded ? weldTargets.at(i) : nullptr;
+            vertices[i] = target ? targetPoses.find(target)->pose(vertices[i]) : pose.pose(vertices[i]);
+        }
+    });
     return 0;
 }
 

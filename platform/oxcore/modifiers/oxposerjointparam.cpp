@@ -21,6 +21,19 @@ bool oxSphereInverse(const OxMatrix4& matrix, OxMatrix4& inverse)
     inverse = matrix.inverse();
     return true;
 }
+
+// The matrix's own transformPoint, inline: falloff runs it per vertex.
+inline OxVec3 oxPointThrough(const OxMatrix4& m, const OxVec3& p)
+{
+    const float* v = m.getValue();
+    OxVec3 result(p.x * v[0] + p.y * v[4] + p.z * v[8], p.x * v[1] + p.y * v[5] + p.z * v[9],
+                  p.x * v[2] + p.y * v[6] + p.z * v[10]);
+    result += OxVec3(v[12], v[13], v[14]);
+    const float w = p.x * v[3] + p.y * v[7] + p.z * v[11] + v[15];
+    if (w != 0.0f && w != 1.0f)
+        result /= w;
+    return result;
+}
 } // namespace
 
 OxPoserJointParam::OxPoserJointParam(OxFloatProperty* driver, int axis) : m_driver(driver), m_axis(qBound(0, axis, 5)) {}
@@ -78,10 +91,10 @@ float OxPoserJointParam::falloffWeight(const OxVec3& p) const
 {
     if (!m_applyMatrices || !m_spheresUsable)
         return 1.0f;
-    const float inner = m_toInner.transformPoint(p).length();
+    const float inner = oxPointThrough(m_toInner, p).length();
     if (inner <= 1.0f)
         return 1.0f;
-    const float outer = m_toOuter.transformPoint(p).length();
+    const float outer = oxPointThrough(m_toOuter, p).length();
     if (outer >= 1.0f)
         return 0.0f;
     if (outer < 1e-6f)

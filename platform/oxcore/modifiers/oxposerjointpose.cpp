@@ -1,5 +1,6 @@
 #include "oxposerjointpose.h"
 
+#include "oxfloatproperty.h"
 #include "oxnode.h"
 #include "oxposerbendparam.h"
 #include "oxposerjoint.h"
@@ -8,8 +9,39 @@
 
 #include <QtMath>
 
+namespace {
+// A point through an affine matrix as its own operator does it, inline: the
+// pose runs it several times per vertex.
+inline OxVec3 oxThrough(const OxMatrix3& matrix, const OxVec3& p)
+{
+    const float* m = matrix.getValue();
+    return OxVec3(m[0], m[1], m[2]) * p.x + OxVec3(m[3], m[4], m[5]) * p.y + OxVec3(m[6], m[7], m[8]) * p.z +
+           OxVec3(m[9], m[10], m[11]);
+}
+
+// `q` followed by a turn about coordinate axis `axis` by the half-angle of
+// cosine `c` and sine `s`: OxQuat's product with the turn's zero terms left
+// out, in the same order (the same result).
+inline OxQuat oxThenAxisTurn(const OxQuat& q, int axis, float c, float s)
+{
+    if (axis == 0)
+        return {c * q.x + s * q.w, c * q.y - s * q.z, c * q.z + s * q.y, c * q.w - s * q.x};
+    if (axis == 1)
+        return {c * q.x + s * q.z, c * q.y + s * q.w, c * q.z - s * q.x, c * q.w - s * q.y};
+    return {c * q.x - s * q.y, c * q.y + s * q.x, c * q.z + s * q.w, c * q.w - s * q.z};
+}
+
+// OxQuat::multVec inline: v + 2w (u x v) + 2 u x (u x v), u the vector part.
+inline OxVec3 oxTurned(const OxQuat& q, const OxVec3& v)
+{
+    const OxVec3 u(q.x, q.y, q.z);
+    const OxVec3 t = u.cross(v) * 2.0f;
+    return v + t * q.w + u.cross(t);
+}
+} // namespace
+
 OxPoserJointPose::OxPoserJointPose(const OxPoserJoint& joint, const OxNode& bone, OxTime time)
-    : m_bone(&bone), m_bending(joint.bendingOn()), m_boneTransform(bone.getWSTransform(time))
+    : m_bending(joint.bendingOn()), m_boneTransform(bone.getWSTransform(time))
 {
     const OxNode* parent = bone.getNodeParent();
     const OxVec3 position(bone.getXPosControl()->getValue(time), bone.getYPosControl()->getValue(time),
@@ -21,9 +53,14 @@ OxPoserJointPose::OxPoserJointPose(const OxPoserJoint& joint, const OxNode& bone
     const float uniform = bone.getScaleControl()->getValue(time);
     m_scale = OxVec3(uniform * bone.getXScaleControl()->getValue(time), uniform * bone.getYScaleControl()->getValue(time),
                      uniform * bone.getZScaleControl()->getValue(time));
-    m_radians =
-        OxVec3(qDegreesToRadians(bone.getXRotControl()->getValue(time)), qDegreesToRadians(bone.getYRotControl()->getValue(time)),
-               qDegreesToRadians(bone.getZRotControl()->getValue(time)));
+    const OxFloatProperty* turns[3] = {bone.getXRotControl(), bone.getYRotControl(), bone.getZRotControl()};
+    for (int step = 0; step < 3; ++step)
+        m_turnAxes[step] = bone.getRotationOrder().getAxis(step);
+    for (int i = 0; i < 3; ++i) {
+        m_radians[i] = qDegreesToRadians(turns[i]->getValue(time));
+        m_fullCosines[i] = std::cos(m_radians[i] * 0.5f);
+        m_fullSines[i] = std::sin(m_radians[i] * 0.5f);
+    }
     for (int i = 0; i < joint.getNumParams(); ++i) {
         const OxPoserJointParam* param = joint.getParam(i);
         const OxNode* driver = param->drivingNode();
@@ -73,16 +110,29 @@ OxVec3 OxPoserJointPose::pose(const OxVec3& rest) const
     for (int i = 0; i < 3; ++i)
         whole = whole && turnShare[i] >= 1.0f && scaleShare[i] >= 1.0f;
     if (whole)
-        return m_boneTransform * p;
-    OxVec3 inJoint = m_intoJoint * p;
-    OxVec3 radians;
-    for (int i = 0; i < 3; ++i) {
+        return oxThrough(m_boneTransform, p);
+    OxVec3 inJoint = oxThrough(m_intoJoint, p);
+    for (int i = 0; i < 3; ++i)
         inJoint[i] *= 1.0f + (m_scale[i] - 1.0f) * scaleShare[i];
-        radians[i] = m_radians[i] * turnShare[i];
-    }
-    OxQuat euler;
-    euler.setValue(m_bone->getRotationOrder(), radians);
     // The turns compose to a unit quaternion (within rounding), which turns
     // the point as its matrix would without one being made per vertex.
-    return m_outOfJoint * euler.multVec(inJoint);
+    return oxThrough(m_outOfJoint, oxTurned(eulerTurn(turnShare), inJoint));
+}
+
+// The bone's Euler turns with each channel's share, as OxQuat::setValue
+// composes them, without its per-axis lookups and with the whole turns'
+// sines and cosines taken once per pose.
+OxQuat OxPoserJointPose::eulerTurn(const float turnShare[3]) const
+{
+    OxQuat euler;
+    for (const int axis : m_turnAxes) {
+        const float radians = m_radians[axis] * turnShare[axis];
+        if (radians == 0.0f)
+            continue;
+        if (turnShare[axis] == 1.0f)
+            euler = oxThenAxisTurn(euler, axis, m_fullCosines[axis], m_fullSines[axis]);
+        else
+            euler = oxThenAxisTurn(euler, axis, std::cos(radians * 0.5f), std::sin(radians * 0.5f));
+    }
+    return euler;
 }

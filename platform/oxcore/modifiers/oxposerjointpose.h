@@ -2,6 +2,7 @@
 
 #include "oxmatrix3.h"
 #include "oxposerjointparam.h"
+#include "oxquat.h"
 #include "oxrotationorder.h"
 #include "oxtime.h"
 #include "oxvec3.h"
@@ -27,6 +28,8 @@ public:
     OxVec3 pose(const OxVec3& rest) const;
 
 private:
+    OxQuat eulerTurn(const float turnShare[3]) const;
+
     struct ChannelParam {
         const OxPoserJointParam* param;
         const OxPoserBendParam* bend;
@@ -43,14 +46,18 @@ private:
         OxMatrix3 outOfJoint;
     };
 
-    const OxNode* m_bone;
     bool m_bending;
     OxMatrix3 m_boneTransform;
     // Rest space into the joint frame, and the joint frame into world space.
     OxMatrix3 m_intoJoint;
     OxMatrix3 m_outOfJoint;
     OxVec3 m_scale;
-    OxVec3 m_radians;
+    float m_radians[3];
+    // The bone's rotation order as axes, and each full turn's half-angle
+    // cosine and sine: most vertices take a channel wholly or not at all.
+    int m_turnAxes[3];
+    float m_fullCosines[3];
+    float m_fullSines[3];
     QVector<ChannelParam> m_channelParams;
     QVector<DrivenTurn> m_drivenTurns;
 };

@@ -254,6 +254,44 @@ TEST_F(CylinderPair, bendingOffMovesTheMeshWithTheBone)
     expectCases({{"level with the joint: a full turn", true, OxVec3(2, 10, 0), OxVec3(0, 12, 0)}});
 }
 
+// A large mesh is posed in vertex ranges, some on other threads: every range
+// once. The lower mesh repeats one column of rest positions through the blend
+// zones over three whole ranges and part of a fourth, so every copy must end
+// where the first one did.
+TEST_F(CylinderPair, aLargeMeshPosesEveryRangeOnce)
+{
+    constexpr int kColumn = 97;
+    constexpr int kCopies = 300;
+    auto* mesh = new OxPolyMesh;
+    for (int copy = 0; copy < kCopies; ++copy)
+        for (int k = 0; k < kColumn; ++k)
+            mesh->addVertex(OxVec3(kRadius * std::cos(float(k)), 10.0f + 0.1f * float(k), kRadius * std::sin(float(k))));
+    auto* shape = new OxPolyShape;
+    shape->setPolyMesh(mesh);
+    m_lower->getObject()->removeAllShapes();
+    m_lower->getObject()->addShape(shape);
+    OxPoserBendParam* bend = addLowerBend();
+    bend->setMatrices(sphere(OxVec3(0, 10, 0), 9.0f), sphere(OxVec3(0, 10, 0), 3.0f), true);
+    auto* twist = new OxPoserTwistParam(m_lower->getYRotControl(), OxPoserJointParam::YAxis);
+    twist->setStart(1.0f);
+    twist->setEnd(8.0f);
+    twist->setApplyBlend(true);
+    m_lowerJoint->addJointParam(twist);
+    m_lower->getZRotControl()->setValue(60.0f);
+    m_lower->getYRotControl()->setValue(30.0f);
+
+    std::unique_ptr<OxVertexMesh> posedMesh(OxGeomEvaluator::evaluate(*m_lower, 0));
+    ASSERT_EQ(posedMesh->getNumVertices(), kColumn * kCopies);
+    int moved = 0;
+    for (int k = 0; k < kColumn; ++k)
+        moved += (posedMesh->getVertex(k) - mesh->getVertex(k)).length() > 1e-3f;
+    EXPECT_GT(moved, kColumn / 2);
+    int unlike = 0;
+    for (int i = kColumn; i < posedMesh->getNumVertices(); ++i)
+        unlike += posedMesh->getVertex(i) != posedMesh->getVertex(i % kColumn);
+    EXPECT_EQ(unlike, 0);
+}
+
 // Everything that poses the pair (spheres, bulges, twist, smooth scaling, a
 // parameter another bone drives, a weld) comes back from a scene file.
 TEST_F(CylinderPair, aSavedFigurePosesAlikeWhenLoaded)
