@@ -145,6 +145,20 @@ int requestedTriangles(const QStringList& arguments)
     return count > 0 ? int(count * (millions ? 1e6 : 1.0)) : 1000000;
 }
 
+// Our reader on the file with that many threads (0: one per hardware
+// thread), counting the chunks it read; a failure's message goes to stderr.
+bool readObj(const QString& objPath, int threads, OxObjGeometry& geometry, int& chunks)
+{
+    OxObjReadOptions options;
+    options.threads = threads;
+    OxObjReader reader(options);
+    const bool ok = reader.readObjFile(objPath, geometry) == ObjReadOk;
+    if (!ok)
+        std::fprintf(stderr, "%s\n", qPrintable(reader.errorMessage()));
+    chunks = reader.chunksRead();
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -170,14 +184,10 @@ int main(int argc, char** argv)
 
     size_t ourTriangles = 0;
     const Measure ours = measure("readers", [&] {
-        OxObjReadOptions onePass;
-        onePass.threads = 1;
         OxObjGeometry geometry;
-        OxObjReader reader(onePass);
-        if (reader.readObjFile(objPath, geometry) != ObjReadOk) {
-            std::fprintf(stderr, "%s\n", qPrintable(reader.errorMessage()));
+        int chunks = 0;
+        if (!readObj(objPath, 1, geometry, chunks))
             return false;
-        }
         OxMtlLibrary library;
         const QString libraryPath = OxObjReader::findMaterialLibrary(objPath, geometry.materialLibrary);
         ourTriangles = geometry.triangles.size();
@@ -187,13 +197,9 @@ int main(int argc, char** argv)
     size_t parallelTriangles = 0;
     int parts = 0;
     const Measure parallel = measure("threaded", [&] {
-        OxObjReadOptions options;
-        options.threads = 0;
         OxObjGeometry geometry;
-        OxObjReader reader(options);
-        const bool ok = reader.readObjFile(objPath, geometry) == ObjReadOk;
+        const bool ok = readObj(objPath, 0, geometry, parts);
         parallelTriangles = geometry.triangles.size();
-        parts = reader.chunksRead();
         return ok;
     });
 

@@ -1,3 +1,14 @@
 # What every benchmark that runs inside the application compiles in.
 set(NUVORA_BENCH_SUPPORT_SOURCES "${CMAKE_CURRENT_LIST_DIR}/oxbenchapp.cpp")
 set(NUVORA_BENCH_SUPPORT_INCLUDE_DIR "${CMAKE_CURRENT_LIST_DIR}")
+
+# A benchmark that measures our COLLADA code against assimp's on the
+# generated prop of oxbenchcolladaprop.
+function(nuvora_add_collada_prop_bench name source)
+  find_package(assimp REQUIRED)
+  nuvora_add_tool(${name}
+    SOURCES ${source} ${NUVORA_BENCH_SUPPORT_SOURCES} ${NUVORA_BENCH_SUPPORT_INCLUDE_DIR}/oxbenchcolladaprop.cpp
+    LIBS oxcolladax_obj oxcore assimp::assimp
+    DESTINATION "${CMAKE_CURRENT_BINARY_DIR}")
+  target_include_directories(${name} PRIVATE ${NUVORA_BENCH_SUPPORT_INCLUDE_DIR})
+endfunction()

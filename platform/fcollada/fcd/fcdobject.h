@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <tuple>
 
 #include "fcollada_export.h"
 #include "futrackable.h"
@@ -32,6 +33,12 @@ protected:
     template <class T, class V> void SetField(T& field, const V& value)
     {
         field = value;
+        SetDirtyFlag();
+    }
+    // The same for several fields at once, given as std::tie(fields...).
+    template <class... T, class... V> void SetFields(std::tuple<T&...> fields, const V&... values)
+    {
+        fields = std::tie(values...);
         SetDirtyFlag();
     }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "fcollada_export.h"
@@ -21,11 +22,14 @@ public:
     // Whether single entities can be exported one by one (StartExport ... EndExport).
     virtual bool IsPartialExportSupported() const = 0;
 
-    virtual bool IsExtensionSupported(const char* extension) const = 0;
-    virtual int GetSupportedExtensionsCount() const = 0;
-    virtual const char* GetSupportedExtensionAt(int index) const = 0;
-    virtual bool AddExtension(const char* extension) = 0;
-    virtual bool RemoveExtension(const char* extension) = 0;
+    // The archive's list of extensions: the ones it was made with can never
+    // be removed; added ones can.
+    virtual bool IsExtensionSupported(const char* extension) const;
+    virtual int GetSupportedExtensionsCount() const { return int(m_extensions.size()); }
+    // "" for an index out of range.
+    virtual const char* GetSupportedExtensionAt(int index) const;
+    virtual bool AddExtension(const char* extension);
+    virtual bool RemoveExtension(const char* extension);
 
     virtual bool ImportFile(const char* fileUri, FCDocument* document) = 0;
     virtual bool ImportFileFromMemory(const char* fileUri, FCDocument* document, const void* contents, size_t length) = 0;
@@ -38,4 +42,11 @@ public:
     virtual bool ExportReference(FCDEntityReference* reference);
     virtual bool EndExport(std::vector<uint8_t>& contents);
     virtual bool EndExport(const char* fileUri);
+
+protected:
+    explicit FCPArchive(std::vector<std::string> fixedExtensions = {});
+
+private:
+    size_t m_fixedExtensions;
+    std::vector<std::string> m_extensions;
 };

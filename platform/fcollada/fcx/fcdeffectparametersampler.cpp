@@ -1,23 +1,19 @@
 #include "fcdeffectparametersampler.h"
 
+#include <tuple>
+
 #include "fcdeffectparametersurface.h"
 
 FU_IMPLEMENT_OBJECT_TYPE(FCDEffectParameterSampler, FCDEffectParameter)
 
 void FCDEffectParameterSampler::SetWraps(Wrap s, Wrap t, Wrap p)
 {
-    m_wrap[0] = s;
-    m_wrap[1] = t;
-    m_wrap[2] = p;
-    SetDirtyFlag();
+    SetFields(std::tie(m_wrap[0], m_wrap[1], m_wrap[2]), s, t, p);
 }
 
 void FCDEffectParameterSampler::SetFilters(Filter min, Filter mag, Filter mip)
 {
-    m_minFilter = min;
-    m_magFilter = mag;
-    m_mipFilter = mip;
-    SetDirtyFlag();
+    SetFields(std::tie(m_minFilter, m_magFilter, m_mipFilter), min, mag, mip);
 }
 
 // The tracked pointer takes the object as a trackable one: its class is whole only here.

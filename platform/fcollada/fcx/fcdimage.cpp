@@ -1,5 +1,7 @@
 #include "fcdimage.h"
 
+#include <tuple>
+
 FU_IMPLEMENT_OBJECT_TYPE(FCDImage, FCDEntity)
 
 void FCDImage::SetUri(const FUUri& uri)
@@ -18,8 +20,5 @@ void FCDImage::SetImageData(const std::vector<uint8_t>& data)
 
 void FCDImage::SetSize(uint32_t width, uint32_t height, uint32_t depth)
 {
-    m_width = width;
-    m_height = height;
-    m_depth = depth;
-    SetDirtyFlag();
+    SetFields(std::tie(m_width, m_height, m_depth), width, height, depth);
 }

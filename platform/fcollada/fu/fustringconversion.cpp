@@ -274,23 +274,25 @@ std::string FUStringConversion::ToHex(const uint8_t* data, size_t length)
     return text;
 }
 
+int FUStringConversion::HexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
 std::vector<uint8_t> FUStringConversion::FromHex(const std::string& text)
 {
-    auto nibble = [](char c) -> int {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
-        return -1;
-    };
     std::vector<uint8_t> bytes;
     int high = -1;
     for (char c : text) {
         if (isBlank(c))
             continue;
-        const int value = nibble(c);
+        const int value = HexDigitValue(c);
         if (value < 0)
             break;
         if (high < 0) {

@@ -62,4 +62,6 @@ public:
     // Pairs of hex digits (either case); blanks between them are skipped, the
     // reading stops at the first other character and drops a lone last digit.
     static std::vector<uint8_t> FromHex(const std::string& text);
+    // The value of one hex digit (either case); -1 for any other character.
+    static int HexDigitValue(char c);
 };

@@ -1,5 +1,7 @@
 #include "testarchive.h"
 
+#include <string>
+
 #include "fcdocument.h"
 #include "fupluginmanager.h"
 
@@ -31,7 +33,7 @@ void TestArchive::Register()
     FUPluginManager::RegisterBuiltInLibrary({testArchiveCount, testArchiveType, createTestArchive});
 }
 
-TestArchive::TestArchive()
+TestArchive::TestArchive() : FCPArchive({"dae", "tst"})
 {
     ++liveCount;
 }
@@ -39,36 +41,6 @@ TestArchive::TestArchive()
 TestArchive::~TestArchive()
 {
     --liveCount;
-}
-
-bool TestArchive::IsExtensionSupported(const char* extension) const
-{
-    for (const std::string& known : m_extensions)
-        if (known == extension)
-            return true;
-    return false;
-}
-
-const char* TestArchive::GetSupportedExtensionAt(int index) const
-{
-    return index >= 0 && size_t(index) < m_extensions.size() ? m_extensions[size_t(index)].c_str() : "";
-}
-
-bool TestArchive::AddExtension(const char* extension)
-{
-    m_extensions.emplace_back(extension);
-    return true;
-}
-
-bool TestArchive::RemoveExtension(const char* extension)
-{
-    for (size_t i = 2; i < m_extensions.size(); ++i) {
-        if (m_extensions[i] == extension) {
-            m_extensions.erase(m_extensions.begin() + long(i));
-            return true;
-        }
-    }
-    return false;
 }
 
 bool TestArchive::ImportFile(const char* fileUri, FCDocument* document)

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <string>
-#include <vector>
 
 #include "fcparchive.h"
 
@@ -25,15 +23,7 @@ public:
     bool IsImportSupported() const override { return true; }
     bool IsExportSupported() const override { return true; }
     bool IsPartialExportSupported() const override { return false; }
-    bool IsExtensionSupported(const char* extension) const override;
-    int GetSupportedExtensionsCount() const override { return int(m_extensions.size()); }
-    const char* GetSupportedExtensionAt(int index) const override;
-    bool AddExtension(const char* extension) override;
-    bool RemoveExtension(const char* extension) override;
     bool ImportFile(const char* fileUri, FCDocument* document) override;
     bool ImportFileFromMemory(const char* fileUri, FCDocument* document, const void*, size_t) override;
     bool ExportFile(const char* fileUri, FCDocument* document) override;
-
-private:
-    std::vector<std::string> m_extensions{"dae", "tst"};
 };

@@ -4,9 +4,9 @@
 #include "oxdefaultmaterial.h"
 #include "oxfloatproperty.h"
 #include "oxmap.h"
+#include "oxmeshobject.h"
 #include "oxobject.h"
 #include "oxpolymesh.h"
-#include "oxpolyshape.h"
 #include "oxscene.h"
 #include "oxspotlight.h"
 
@@ -15,17 +15,13 @@
 namespace oxtest {
 namespace {
 
-OxObject* makeMeshObject(const QString& name, OxPolyMesh* mesh, const QColor& color)
+// The mesh painted in one matte colour.
+OxObject* makePaintedObject(const QString& name, OxPolyMesh* mesh, const QColor& color)
 {
     auto* material = new OxDefaultMaterial(name + QStringLiteral("Paint"));
     material->setDiffuseColor(color);
     material->setSpecularStrength(0.0f);
-    auto* shape = new OxPolyShape(QStringLiteral("shape"));
-    shape->setPolyMesh(mesh);
-    shape->addMaterial(material);
-    auto* object = new OxObject(QStringLiteral("object"));
-    object->addShape(shape);
-    return object;
+    return makeMeshObject(QStringLiteral("object"), QStringLiteral("shape"), mesh, {material});
 }
 
 OxNode* makeMeshNode(const QString& name, OxObject* object)
@@ -86,7 +82,7 @@ OxPolyMesh* makeSphere(float radius, int rings, int segments)
 
 OxObject* makeGroundObject()
 {
-    return makeMeshObject(QStringLiteral("Ground"), makePlane(15.0f), QColor(60, 220, 60));
+    return makePaintedObject(QStringLiteral("Ground"), makePlane(15.0f), QColor(60, 220, 60));
 }
 
 ShadowScene buildShadowScene(OxScene& scene)
@@ -95,7 +91,7 @@ ShadowScene buildShadowScene(OxScene& scene)
     built.plane = makeMeshNode(QStringLiteral("Ground"), makeGroundObject());
     scene.addNode(built.plane);
     built.sphere = makeMeshNode(QStringLiteral("Ball"),
-                                makeMeshObject(QStringLiteral("Ball"), makeSphere(2.0f, 16, 24), QColor(220, 40, 40)));
+                                makePaintedObject(QStringLiteral("Ball"), makeSphere(2.0f, 16, 24), QColor(220, 40, 40)));
     built.sphere->getYPosControl()->setValue(3.0f);
     scene.addNode(built.sphere);
 

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -127,53 +126,6 @@ QString OxColladaTools::copyForAssimp(const QString& path)
 OxColladaTools::Result OxColladaTools::xpath(const QString& path, const QString& expression)
 {
     return run(QStringLiteral("xmllint"), {"--nonet", "--xpath", expression, path});
-}
-
-QJsonObject OxColladaTools::probe(const QString& mode, const QString& path)
-{
-    QProcess process;
-    process.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(COLLADA_PROBE_SCRIPT), mode, path});
-    process.waitForFinished(120000);
-    const QByteArray output = process.readAllStandardOutput();
-    QJsonObject result = QJsonDocument::fromJson(output).object();
-    if (result.isEmpty())
-        result.insert(QStringLiteral("probe_failure"), QString::fromUtf8(output + process.readAllStandardError()));
-    return result;
-}
-
-QJsonObject OxColladaTools::pyColladaSummary(const QString& path)
-{
-    return probe(QStringLiteral("summary"), path);
-}
-
-QJsonObject OxColladaTools::pyColladaEntities(const QString& path)
-{
-    return probe(QStringLiteral("entities"), path);
-}
-
-QJsonObject OxColladaTools::pyColladaGeometry(const QString& path)
-{
-    return probe(QStringLiteral("geometry"), path);
-}
-
-QJsonObject OxColladaTools::pyColladaNodes(const QString& path)
-{
-    return probe(QStringLiteral("nodes"), path);
-}
-
-QJsonObject OxColladaTools::pyColladaBoundGeometry(const QString& path)
-{
-    return probe(QStringLiteral("bound"), path);
-}
-
-QJsonObject OxColladaTools::pyColladaAnimations(const QString& path)
-{
-    return probe(QStringLiteral("animations"), path);
-}
-
-QJsonObject OxColladaTools::elementTree(const QString& path)
-{
-    return probe(QStringLiteral("tree"), path);
 }
 
 QJsonObject OxColladaTools::descend(QJsonObject element, const QStringList& tags)

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "oxcolladaprobe.h"
+
 // Outside readers of COLLADA files, run as processes, so tests can check
 // written files against the 1.4.1 schema and against other programs.
 class OxColladaTools {
@@ -39,39 +41,38 @@ public:
     // up_axis, counts, each effect (shading type, diffuse colour or texture
     // image, shininess, transparency, transparent colour and mode) and the
     // sorted errors it met.
-    static QJsonObject pyColladaSummary(const QString& path);
+    static inline const OxColladaProbe pyColladaSummary{"summary"};
     // pycollada's reading of cameras (type and view parameters), lights
     // (type, colour, attenuations, fall-off), image paths and materials'
     // effect ids, each by id, and the sorted errors it met. Infinite numbers
     // come as text.
-    static QJsonObject pyColladaEntities(const QString& path);
+    static inline const OxColladaProbe pyColladaEntities{"entities"};
     // pycollada's reading of geometries and skins: "geometries" (id, "vertex_count" (positions), float
     // "sources" by id, "primitives" with kind, count and vertex_index),
     // "skins" (id, joints, inverse_bind_matrices, per-vertex influences of
     // [joint, weight]), "morphs" (id, source geometry id, target geometry
     // ids) and "errors".
-    static QJsonObject pyColladaGeometry(const QString& path);
+    static inline const OxColladaProbe pyColladaGeometry{"geometry"};
     // pycollada's reading of each visual scene's node tree: kind, id,
     // transform classes, local "matrix" (16 numbers, row-major) and children
     // (an instance_node as its node's id),
     // and the sorted errors it met.
-    static QJsonObject pyColladaNodes(const QString& path);
+    static inline const OxColladaProbe pyColladaNodes{"nodes"};
     // pycollada's reading of the default scene's bound geometries: per
     // instance "geometry" (id), world-space "positions" and "primitives"
     // (kind, count, bound material id, and for a diffuse map its image path
     // and texture-coordinate set), and the sorted errors it met.
-    static QJsonObject pyColladaBoundGeometry(const QString& path);
+    static inline const OxColladaProbe pyColladaBoundGeometry{"bound"};
     // pycollada's reading of the animation library: per top-level animation
     // its "id" and "inputs" (the key times of each sampler, its children's
     // included), and the sorted errors it met.
-    static QJsonObject pyColladaAnimations(const QString& path);
+    static inline const OxColladaProbe pyColladaAnimations{"animations"};
     // xml.etree's reading: tag, attributes ([name, value] in order), text, children.
-    static QJsonObject elementTree(const QString& path);
+    static inline const OxColladaProbe elementTree{"tree"};
     // The element of such a tree at the path of child tags (each the first of
     // its tag), or an empty object.
     static QJsonObject descend(QJsonObject element, const QStringList& tags);
 
 private:
     static Result run(const QString& program, const QStringList& arguments, const QStringList& environment = {});
-    static QJsonObject probe(const QString& mode, const QString& path);
 };

@@ -1,6 +1,7 @@
 #include "farchivesax.h"
 
 #include <exception>
+#include <string>
 
 #include "fascodes.h"
 #include "fasexportdocument.h"
@@ -64,36 +65,6 @@ const bool REGISTERED = (FArchiveSAX::RegisterBuiltInLibrary(), true);
 void FArchiveSAX::RegisterBuiltInLibrary()
 {
     FUPluginManager::RegisterBuiltInLibrary({ArchiveCount, ArchiveType, CreateArchive});
-}
-
-bool FArchiveSAX::IsExtensionSupported(const char* extension) const
-{
-    for (const std::string& listed : m_extensions)
-        if (extension != nullptr && listed == extension)
-            return true;
-    return false;
-}
-
-const char* FArchiveSAX::GetSupportedExtensionAt(int index) const
-{
-    return index >= 0 && size_t(index) < m_extensions.size() ? m_extensions[size_t(index)].c_str() : "";
-}
-
-bool FArchiveSAX::AddExtension(const char* extension)
-{
-    m_extensions.emplace_back(extension != nullptr ? extension : "");
-    return true;
-}
-
-bool FArchiveSAX::RemoveExtension(const char* extension)
-{
-    for (size_t i = FIXED_EXTENSIONS; i < m_extensions.size(); ++i) {
-        if (extension != nullptr && m_extensions[i] == extension) {
-            m_extensions.erase(m_extensions.begin() + long(i));
-            return true;
-        }
-    }
-    return false;
 }
 
 bool FArchiveSAX::ImportFile(const char* fileUri, FCDocument* document)

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "OxaCollada_export.h"
 #include "fcparchive.h"
 
@@ -16,6 +13,8 @@ public:
     // Makes the kit create this archive at every initialisation from now on.
     static void RegisterBuiltInLibrary();
 
+    FArchiveSAX() : FCPArchive({"dae", "xml"}) {}
+
     const char* GetPluginName() const override { return "FCollada SAX Archiver"; }
     uint32_t GetPluginVersion() const override { return 0x30100; }
     FUPlugin* CreateInstance() const override { return new FArchiveSAX(); }
@@ -24,17 +23,7 @@ public:
     bool IsExportSupported() const override { return true; }
     bool IsPartialExportSupported() const override { return false; }
 
-    bool IsExtensionSupported(const char* extension) const override;
-    int GetSupportedExtensionsCount() const override { return int(m_extensions.size()); }
-    const char* GetSupportedExtensionAt(int index) const override;
-    bool AddExtension(const char* extension) override;
-    bool RemoveExtension(const char* extension) override;
-
     bool ImportFile(const char* fileUri, FCDocument* document) override;
     bool ImportFileFromMemory(const char* fileUri, FCDocument* document, const void* contents, size_t length) override;
     bool ExportFile(const char* fileUri, FCDocument* document) override;
-
-private:
-    static constexpr size_t FIXED_EXTENSIONS = 2;
-    std::vector<std::string> m_extensions{"dae", "xml"};
 };

@@ -2,20 +2,9 @@
 
 #include "fascodes.h"
 #include "fuerror.h"
+#include "fustringconversion.h"
 
 namespace {
-
-// The digit's value; -1 for any other character.
-int HexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 bool IsBlankInData(char c)
 {
@@ -34,7 +23,7 @@ bool FASImageData::CharacterData(const char* text, int length)
             lineBreaks += c == '\n' ? 1 : 0;
             continue;
         }
-        const int digit = HexDigitValue(c);
+        const int digit = FUStringConversion::HexDigitValue(c);
         if (digit < 0) {
             FUError::Error(FUError::WARNING_LEVEL, FASCode::UNEXPECTED_DATA_TYPE, GetLineNumber() + lineBreaks);
             m_ended = true;
