@@ -30,6 +30,8 @@ if(TARGET Qt5::moc)
   get_target_property(moc Qt5::moc IMPORTED_LOCATION)
   list(GET Qt5Core_INCLUDE_DIRS 0 qt_headers)
   string(REGEX REPLACE "/$" "" qt_headers "${qt_headers}")
+  # The tree's root, also where a build starts from a sub-folder (the fuzz build).
+  get_filename_component(nuvora_root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
   set(NUVORA_MOC "${CMAKE_BINARY_DIR}/moc-project-includes")
   configure_file("${CMAKE_CURRENT_LIST_DIR}/moc-project-includes.in" "${NUVORA_MOC}" @ONLY
     FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
