@@ -189,6 +189,9 @@ bool benchFigure(const QTemporaryDir& folder)
 int main(int argc, char** argv)
 {
     OxBenchApp app(argc, argv);
-    QTemporaryDir folder;
+    // A folder named on the command line keeps the exported files for comparing.
+    const bool keep = argc > 1;
+    QTemporaryDir folder((keep ? QString::fromLocal8Bit(argv[1]) : QDir::tempPath()) + QStringLiteral("/collada-export-XXXXXX"));
+    folder.setAutoRemove(!keep);
     return benchProp(folder) && benchFigure(folder) ? 0 : 1;
 }

@@ -37,13 +37,19 @@ private:
         float weight;
     };
     using VertexWeightList = std::vector<VertexWeight>;
-    using WeightMap = std::vector<VertexWeightList>;
+    // One joint's weight on one vertex, in the order the bones give them.
+    struct WeightEntry {
+        int vertex;
+        int joint;
+        float weight;
+    };
 
     // What one Build works on.
     struct Gathering {
         ICioFigureAccumulator* figure;
         ICioGeometryAccumulator* geometry;
-        WeightMap map;
+        int vertexCount;
+        std::vector<WeightEntry> entries;
     };
 
     void addBone(Gathering& gathering, ICioBoneAccumulator* bone);
@@ -53,7 +59,9 @@ private:
     static int mergedVertex(Gathering& gathering, int vertex);
     static void addWeight(VertexWeightList& list, int joint, float weight);
     static void normalize(VertexWeightList& list);
-    void buildLists(WeightMap& map);
+    // The entries grouped by vertex, each group in the order it was given.
+    static std::vector<WeightEntry> byVertex(const Gathering& gathering);
+    void buildLists(const Gathering& gathering);
 
     TArray<CioSmartPtr<ICioNode>> m_joints;
     TArray<float> m_weights;

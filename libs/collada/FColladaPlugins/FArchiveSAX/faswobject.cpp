@@ -16,14 +16,16 @@ constexpr size_t NAME_TEXT_SIZE = 18;
 
 template <class Value> constexpr bool IS_FLOAT = std::is_floating_point<Value>::value;
 
+// Each number formatted in place and appended: no string per number.
 template <class Value> std::string JoinNumbers(const std::vector<Value>& values)
 {
     std::string text;
     text.reserve(values.size() * (IS_FLOAT<Value> ? FLOAT_TEXT_SIZE : INT_TEXT_SIZE));
-    for (const Value& value : values) {
-        if (!text.empty())
+    char digits[FUStringConversion::TEXT_CAPACITY];
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (i > 0)
             text += ' ';
-        text += FUStringConversion::ToString(value);
+        text.append(digits, FUStringConversion::ToChars(digits, values[i]));
     }
     return text;
 }
