@@ -26,7 +26,10 @@ bool TWeightAccumulator::Build(ICioFigureAccumulator* figure, ICioGeometryAccumu
 {
     if (!figure || !geometry)
         return false;
-    Gathering gathering{figure, geometry, std::max(0, geometry->GetPositionCount()), {}};
+    const int* positionMap = figure->GetPositionMap();
+    Gathering gathering{
+        figure, geometry, std::max(0, geometry->GetPositionCount()), positionMap, positionMap ? figure->GetPositionMapCount() : 0,
+        {}};
     ICioNode* root = figure->GetNode();
     if (!root)
         return false;
@@ -77,12 +80,10 @@ void TWeightAccumulator::addBone(Gathering& gathering, ICioBoneAccumulator* bone
             addJointWeight(gathering, driver, bone, joint);
 }
 
-int TWeightAccumulator::mergedVertex(Gathering& gathering, int vertex)
+int TWeightAccumulator::mergedVertex(const Gathering& gathering, int vertex)
 {
-    const int* map = gathering.figure->GetPositionMap();
-    const int mapCount = map ? gathering.figure->GetPositionMapCount() : 0;
-    if (vertex >= 0 && vertex < mapCount)
-        vertex = map[vertex];
+    if (vertex >= 0 && vertex < gathering.positionMapCount)
+        vertex = gathering.positionMap[vertex];
     // Removed vertices, and indices the merged geometry has no position for.
     return vertex >= 0 && vertex < gathering.vertexCount ? vertex : -1;
 }

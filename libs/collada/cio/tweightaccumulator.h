@@ -49,6 +49,9 @@ private:
         ICioFigureAccumulator* figure;
         ICioGeometryAccumulator* geometry;
         int vertexCount;
+        // The figure's map from a bone's vertex to the merged one, looked up once.
+        const int* positionMap;
+        int positionMapCount;
         std::vector<WeightEntry> entries;
     };
 
@@ -56,7 +59,7 @@ private:
     // The joint's weight on the bone's vertices: 1 each, or by the bend joint.
     void addJointWeight(Gathering& gathering, ICioNode* joint, ICioBoneAccumulator* bone, ICioPoserJoint* bend);
     // The vertex's index in the merged geometry, or -1 when it has none.
-    static int mergedVertex(Gathering& gathering, int vertex);
+    static int mergedVertex(const Gathering& gathering, int vertex);
     static void addWeight(VertexWeightList& list, int joint, float weight);
     static void normalize(VertexWeightList& list);
     // The entries grouped by vertex, each group in the order it was given.
