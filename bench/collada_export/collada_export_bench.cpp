@@ -33,9 +33,11 @@ namespace {
 constexpr int kSquares = 708; // 708 x 708 x 2 = 1,002,528 triangles
 constexpr int kMaterials = 5;
 // Each write is timed as the median of several, so that none pays alone for
-// the process's first use of its memory; the figure is small: more there.
+// the process's first use of its memory; the figure's writes take a few
+// milliseconds, so a busy machine's stalls need many of them to fall outside
+// the median.
 constexpr int kPropRuns = 3;
-constexpr int kFigureRuns = 5;
+constexpr int kFigureRuns = 31;
 
 const char* const kFigurePath = NUVORA_SOURCE_DIR "/examples/sample/Runtime/Libraries/Character/sample/Blockman.cr2";
 const char* const kFigureGeometryPath = NUVORA_SOURCE_DIR "/examples/sample/Runtime/Geometries/sample/blockman.obj";
@@ -181,6 +183,15 @@ bool benchFigure(const QTemporaryDir& folder)
         return false;
     }
     report("sample figure", ours, theirs, document);
+    // A second reference that writes what ours writes: assimp reads our file,
+    // bones and skin included, and writes it again.
+    const double skinned = writeAssimp(path, folder.filePath(QStringLiteral("figure-skin-assimp.dae")), kFigureRuns);
+    if (skinned < 0) {
+        std::fprintf(stderr, "assimp did not rewrite our figure\n");
+        return false;
+    }
+    std::printf("sample figure with bones and skin (assimp rewriting our file): ours %.4f s, assimp %.4f s, ours/assimp %.2f\n",
+                ours, skinned, ours / skinned);
     return true;
 }
 
@@ -189,6 +200,9 @@ bool benchFigure(const QTemporaryDir& folder)
 int main(int argc, char** argv)
 {
     OxBenchApp app(argc, argv);
-    QTemporaryDir folder;
+    // A folder named on the command line keeps the exported files for comparing.
+    const bool keep = argc > 1;
+    QTemporaryDir folder((keep ? QString::fromLocal8Bit(argv[1]) : QDir::tempPath()) + QStringLiteral("/collada-export-XXXXXX"));
+    folder.setAutoRemove(!keep);
     return benchProp(folder) && benchFigure(folder) ? 0 : 1;
 }

@@ -9,11 +9,12 @@ template <class Visit> void CioForEachCorner(ICioGeometryAccumulator* geometry, 
     const int polygonCount = geometry->GetPolygonCount();
     for (int p = 0; p < polygonCount; ++p) {
         ICioPolygon* polygon = geometry->GetPolygon(p);
-        const int cornerCount = polygon ? polygon->GetCornerCount() : 0;
+        // The corners as one table: one call per polygon, not one per corner.
+        const int* corners = polygon ? polygon->GetCornerData() : nullptr;
+        const int cornerCount = corners ? polygon->GetCornerCount() : 0;
         for (int c = 0; c < cornerCount; ++c) {
-            int position = -1, normal = -1, uv = -1;
-            polygon->GetCorner(c, &position, &normal, &uv);
-            visit(polygon, c, position, normal, uv);
+            const int* indices = corners + 3 * c;
+            visit(polygon, c, indices[0], indices[1], indices[2]);
         }
     }
 }

@@ -111,14 +111,16 @@ void CioSeamWeld::Apply(ICioGeometryAccumulator* geometry) const
     if (!m_welded)
         return;
     const int normalCount = geometry->GetNormalCount();
-    // The distinct normals each position's corners use.
-    std::vector<std::vector<int>> normalsAt(m_map.size());
+    // The one normal each position's corners use: NO_NORMAL when none does,
+    // MANY_NORMALS when they use more than one.
+    constexpr int NO_NORMAL = -1;
+    constexpr int MANY_NORMALS = -2;
+    std::vector<int> normalAt(m_map.size(), NO_NORMAL);
     CioForEachCorner(geometry, [&](ICioPolygon*, int, int position, int normal, int) {
         if (!isPosition(position) || normal < 0 || normal >= normalCount)
             return;
-        std::vector<int>& normals = normalsAt[std::size_t(position)];
-        if (std::find(normals.begin(), normals.end(), normal) == normals.end())
-            normals.push_back(normal);
+        int& only = normalAt[std::size_t(position)];
+        only = only == NO_NORMAL || only == normal ? normal : MANY_NORMALS;
     });
 
     std::vector<float> normals(geometry->GetNormals(), geometry->GetNormals() + 3 * std::size_t(normalCount));
@@ -128,10 +130,10 @@ void CioSeamWeld::Apply(ICioGeometryAccumulator* geometry) const
             return;
         const int welded = m_map[std::size_t(position)];
         polygon->SetCorner(corner, welded, normal, uv);
-        const std::vector<int>& from = normalsAt[std::size_t(position)];
-        const std::vector<int>& to = normalsAt[std::size_t(welded)];
-        if (from.size() == 1 && to.size() == 1) {
-            cioAverageNormals(&normals[3 * std::size_t(from[0])], &normals[3 * std::size_t(to[0])]);
+        const int from = normalAt[std::size_t(position)];
+        const int to = normalAt[std::size_t(welded)];
+        if (from >= 0 && to >= 0) {
+            cioAverageNormals(&normals[3 * std::size_t(from)], &normals[3 * std::size_t(to)]);
             normalsChanged = true;
         }
     });

@@ -2,6 +2,7 @@
 
 #include "fcdenode.h"
 
+#include <charconv>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -63,9 +64,13 @@ unsigned long TFacetGroup::WriteExtra(FCDENode* parent)
         return CIO_E_NULL_POINTER;
     FCDENode* set = parent->AddChildNode("face_set");
     set->AddAttribute("set_name", m_record->name);
+    // Formatted in place: no string per index.
     std::string text;
-    for (int i = 0; i < GetPolygonCount(); ++i)
-        text += " " + std::to_string(GetPolygon(i));
+    char digits[16] = {' '};
+    for (int i = 0; i < GetPolygonCount(); ++i) {
+        const char* end = std::to_chars(digits + 1, digits + sizeof(digits), GetPolygon(i)).ptr;
+        text.append(digits, size_t(end - digits));
+    }
     set->SetContent(text);
     return CIO_OK;
 }

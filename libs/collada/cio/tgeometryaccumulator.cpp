@@ -264,19 +264,21 @@ bool TGeometryAccumulator::Append(ICioGeometryAccumulator* other)
     const int uvOffset = GetUVCount();
     m_record->uvs.AddRange(other->GetUVs(), 2 * uvCount);
 
+    m_record->polygons.Reserve(GetPolygonCount() + polygonCount);
     for (int i = 0; i < polygonCount; ++i) {
-        CioSmartPtr<ICioPolygon> source = other->GetPolygon(i);
+        // The other holds its polygons meanwhile: no reference of our own.
+        ICioPolygon* source = other->GetPolygon(i);
         const int material = source->GetMaterial();
         // A polygon naming none of the other's materials has no name to map to.
         if (material < 0 || material >= materialCount)
             continue;
         CioSmartPtr<ICioPolygon> copy;
         const int index = CreatePolygon(materialMap[material], copy.Slot());
-        for (int corner = 0; corner < source->GetCornerCount(); ++corner) {
-            int position = -1, normal = -1, uv = -1;
-            source->GetCorner(corner, &position, &normal, &uv);
-            copy->AddCorner(cioOffsetIndex(position, positionOffset), cioOffsetIndex(normal, normalOffset),
-                            cioOffsetIndex(uv, uvOffset));
+        const int* corners = source->GetCornerData();
+        for (int corner = 0; corners && corner < source->GetCornerCount(); ++corner) {
+            const int* indices = corners + 3 * corner;
+            copy->AddCorner(cioOffsetIndex(indices[0], positionOffset), cioOffsetIndex(indices[1], normalOffset),
+                            cioOffsetIndex(indices[2], uvOffset));
         }
         const int* groups = nullptr;
         const int sourceGroupCount = other->GetPolygonFacetGroups(i, &groups);

@@ -14,12 +14,20 @@ unsigned long TPolygon::SetMaterial(int material)
 
 unsigned long TPolygon::AddFacetGroup(int group)
 {
-    const TArray<int>& groups = m_facetGroups;
-    for (int i = 0; i < groups.GetCount(); ++i) {
+    const int* groups = facetGroups();
+    for (int i = 0; i < m_groupCount; ++i) {
         if (groups[i] == group)
             return CIO_OK;
     }
-    m_facetGroups.Add(group);
+    constexpr int kInPlace = int(sizeof(m_fewGroups) / sizeof(m_fewGroups[0]));
+    if (m_manyGroups.empty() && m_groupCount < kInPlace) {
+        m_fewGroups[m_groupCount] = group;
+    } else {
+        if (m_manyGroups.empty())
+            m_manyGroups.assign(m_fewGroups, m_fewGroups + m_groupCount);
+        m_manyGroups.push_back(group);
+    }
+    ++m_groupCount;
     return CIO_OK;
 }
 
@@ -55,7 +63,8 @@ unsigned long TPolygon::SetCorner(int corner, int position, int normal, int uv)
 void TPolygon::Clear()
 {
     m_material = -1;
-    m_facetGroups.Clear();
+    m_groupCount = 0;
+    m_manyGroups.clear();
     m_cornerCount = 0;
     m_manyCorners.clear();
 }
@@ -79,8 +88,8 @@ bool TPolygon::SplitTriangle(ICioPolygon** triangle)
     *triangle = piece;
 
     piece->SetMaterial(m_material);
-    for (int i = 0; i < GetFacetGroupCount(); ++i)
-        piece->AddFacetGroup(m_facetGroups[i]);
+    for (int i = 0; i < m_groupCount; ++i)
+        piece->AddFacetGroup(facetGroups()[i]);
     const int* indices = corners();
     for (int corner : {0, cornerCount - 2, cornerCount - 1})
         piece->AddCorner(indices[3 * corner], indices[3 * corner + 1], indices[3 * corner + 2]);
@@ -97,12 +106,12 @@ int TPolygon::GetMaterial()
 
 int TPolygon::GetFacetGroupCount()
 {
-    return m_facetGroups.GetCount();
+    return m_groupCount;
 }
 
 int TPolygon::GetFacetGroup(int i)
 {
-    return i >= 0 && i < GetFacetGroupCount() ? m_facetGroups[i] : -1;
+    return i >= 0 && i < m_groupCount ? facetGroups()[i] : -1;
 }
 
 int TPolygon::GetCornerCount()
@@ -131,5 +140,5 @@ const int* TPolygon::GetCornerData()
 
 const int* TPolygon::GetFacetGroupData()
 {
-    return m_facetGroups.GetData();
+    return m_groupCount > 0 ? facetGroups() : nullptr;
 }

@@ -30,9 +30,13 @@ public:
 
 private:
     int* corners() { return m_manyCorners.empty() ? m_fewCorners : m_manyCorners.data(); }
+    const int* facetGroups() const { return m_manyGroups.empty() ? m_fewGroups : m_manyGroups.data(); }
 
     int m_material = -1;
-    TArray<int> m_facetGroups{8};
+    // Facet groups: up to two in place, so most polygons allocate nothing for them.
+    int m_groupCount = 0;
+    int m_fewGroups[2];
+    std::vector<int> m_manyGroups;
     // Position, normal and UV index per corner: up to four corners in place
     // (most polygons have no more, and a mesh has a million of them), all
     // corners in m_manyCorners beyond that.

@@ -26,7 +26,10 @@ bool TWeightAccumulator::Build(ICioFigureAccumulator* figure, ICioGeometryAccumu
 {
     if (!figure || !geometry)
         return false;
-    Gathering gathering{figure, geometry, WeightMap(std::max(0, geometry->GetPositionCount()))};
+    const int* positionMap = figure->GetPositionMap();
+    Gathering gathering{
+        figure, geometry, std::max(0, geometry->GetPositionCount()), positionMap, positionMap ? figure->GetPositionMapCount() : 0,
+        {}};
     ICioNode* root = figure->GetNode();
     if (!root)
         return false;
@@ -37,7 +40,7 @@ bool TWeightAccumulator::Build(ICioFigureAccumulator* figure, ICioGeometryAccumu
             return false;
         addBone(gathering, bone);
     }
-    buildLists(gathering.map);
+    buildLists(gathering);
     return true;
 }
 
@@ -77,14 +80,12 @@ void TWeightAccumulator::addBone(Gathering& gathering, ICioBoneAccumulator* bone
             addJointWeight(gathering, driver, bone, joint);
 }
 
-int TWeightAccumulator::mergedVertex(Gathering& gathering, int vertex)
+int TWeightAccumulator::mergedVertex(const Gathering& gathering, int vertex)
 {
-    const int* map = gathering.figure->GetPositionMap();
-    const int mapCount = map ? gathering.figure->GetPositionMapCount() : 0;
-    if (vertex >= 0 && vertex < mapCount)
-        vertex = map[vertex];
+    if (vertex >= 0 && vertex < gathering.positionMapCount)
+        vertex = gathering.positionMap[vertex];
     // Removed vertices, and indices the merged geometry has no position for.
-    return vertex >= 0 && std::size_t(vertex) < gathering.map.size() ? vertex : -1;
+    return vertex >= 0 && vertex < gathering.vertexCount ? vertex : -1;
 }
 
 void TWeightAccumulator::addJointWeight(Gathering& gathering, ICioNode* joint, ICioBoneAccumulator* bone, ICioPoserJoint* bend)
@@ -97,7 +98,7 @@ void TWeightAccumulator::addJointWeight(Gathering& gathering, ICioNode* joint, I
     if (!bend) {
         for (int i = 0; i < visited; ++i)
             if (const int vertex = mergedVertex(gathering, vertices[i]); vertex >= 0)
-                addWeight(gathering.map[vertex], jointIndex, 1.0f);
+                gathering.entries.push_back({vertex, jointIndex, 1.0f});
         return;
     }
     ICioPoserRig* rig = joint->GetPoserRig();
@@ -119,7 +120,7 @@ void TWeightAccumulator::addJointWeight(Gathering& gathering, ICioNode* joint, I
             continue;
         const double weight = bendWeight.Weight({p[0], p[1], p[2]});
         if (weight != 0.0)
-            addWeight(gathering.map[vertex], jointIndex, float(weight));
+            gathering.entries.push_back({vertex, jointIndex, float(weight)});
     }
 }
 
@@ -157,24 +158,38 @@ void TWeightAccumulator::normalize(VertexWeightList& list)
     }
 }
 
-void TWeightAccumulator::buildLists(WeightMap& map)
+std::vector<TWeightAccumulator::WeightEntry> TWeightAccumulator::byVertex(const Gathering& gathering)
+{
+    // A counting sort: linear, and stable, so each vertex keeps its order.
+    std::vector<int> start(std::size_t(gathering.vertexCount) + 1, 0);
+    for (const WeightEntry& entry : gathering.entries)
+        ++start[std::size_t(entry.vertex) + 1];
+    for (std::size_t v = 1; v < start.size(); ++v)
+        start[v] += start[v - 1];
+    std::vector<WeightEntry> sorted(gathering.entries.size());
+    for (const WeightEntry& entry : gathering.entries)
+        sorted[std::size_t(start[std::size_t(entry.vertex)]++)] = entry;
+    return sorted;
+}
+
+void TWeightAccumulator::buildLists(const Gathering& gathering)
 {
     m_weights.Clear();
     m_influenceCounts.Clear();
     m_influences.Clear();
-    // The arrays grow by a fixed step; reserved at once, a large figure's
-    // lists are not copied over and over.
-    int total = 0;
-    for (VertexWeightList& list : map) {
-        normalize(list);
-        for (const VertexWeight& entry : list)
-            total += entry.weight != 0.0f ? 1 : 0;
-    }
-    m_influenceCounts.Reserve(int(map.size()));
-    m_influences.Reserve(2 * total);
-    m_weights.Reserve(total + 1);
+    const std::vector<WeightEntry> sorted = byVertex(gathering);
+    // Every entry gives at most one influence: reserved at once, the lists are not copied over and over.
+    m_influenceCounts.Reserve(gathering.vertexCount);
+    m_influences.Reserve(int(2 * sorted.size()));
+    m_weights.Reserve(int(sorted.size()) + 1);
     m_weights.Add(1.0f);
-    for (const VertexWeightList& list : map) {
+    VertexWeightList list;
+    std::size_t next = 0;
+    for (int vertex = 0; vertex < gathering.vertexCount; ++vertex) {
+        list.clear();
+        for (; next < sorted.size() && sorted[next].vertex == vertex; ++next)
+            addWeight(list, sorted[next].joint, sorted[next].weight);
+        normalize(list);
         int influences = 0;
         for (const VertexWeight& entry : list) {
             if (entry.weight == 0.0f)

@@ -37,23 +37,34 @@ private:
         float weight;
     };
     using VertexWeightList = std::vector<VertexWeight>;
-    using WeightMap = std::vector<VertexWeightList>;
+    // One joint's weight on one vertex, in the order the bones give them.
+    struct WeightEntry {
+        int vertex;
+        int joint;
+        float weight;
+    };
 
     // What one Build works on.
     struct Gathering {
         ICioFigureAccumulator* figure;
         ICioGeometryAccumulator* geometry;
-        WeightMap map;
+        int vertexCount;
+        // The figure's map from a bone's vertex to the merged one, looked up once.
+        const int* positionMap;
+        int positionMapCount;
+        std::vector<WeightEntry> entries;
     };
 
     void addBone(Gathering& gathering, ICioBoneAccumulator* bone);
     // The joint's weight on the bone's vertices: 1 each, or by the bend joint.
     void addJointWeight(Gathering& gathering, ICioNode* joint, ICioBoneAccumulator* bone, ICioPoserJoint* bend);
     // The vertex's index in the merged geometry, or -1 when it has none.
-    static int mergedVertex(Gathering& gathering, int vertex);
+    static int mergedVertex(const Gathering& gathering, int vertex);
     static void addWeight(VertexWeightList& list, int joint, float weight);
     static void normalize(VertexWeightList& list);
-    void buildLists(WeightMap& map);
+    // The entries grouped by vertex, each group in the order it was given.
+    static std::vector<WeightEntry> byVertex(const Gathering& gathering);
+    void buildLists(const Gathering& gathering);
 
     TArray<CioSmartPtr<ICioNode>> m_joints;
     TArray<float> m_weights;

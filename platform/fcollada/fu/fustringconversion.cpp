@@ -203,16 +203,36 @@ FMAngleAxis FUStringConversion::ToAngleAxis(const std::string& text)
 
 std::string FUStringConversion::ToString(float value)
 {
+    char buffer[TEXT_CAPACITY];
+    return std::string(buffer, ToChars(buffer, value));
+}
+
+char* FUStringConversion::ToChars(char* buffer, float value)
+{
+    const auto copy = [buffer](const char* text) {
+        char* end = buffer;
+        while (*text != '\0')
+            *end++ = *text++;
+        return end;
+    };
     if (std::isnan(value))
-        return "NaN";
+        return copy("NaN");
     if (std::isinf(value))
-        return value < 0 ? "-INF" : "INF";
+        return copy(value < 0 ? "-INF" : "INF");
     if (std::fabs(value) <= 1.1920929e-7f)
-        return "0";
-    char buffer[64];
+        return copy("0");
     const auto format = std::fabs(value) >= 1e10f ? std::chars_format::scientific : std::chars_format::fixed;
-    const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value, format);
-    return std::string(buffer, result.ptr);
+    return std::to_chars(buffer, buffer + TEXT_CAPACITY, value, format).ptr;
+}
+
+char* FUStringConversion::ToChars(char* buffer, int32_t value)
+{
+    return std::to_chars(buffer, buffer + TEXT_CAPACITY, value).ptr;
+}
+
+char* FUStringConversion::ToChars(char* buffer, uint32_t value)
+{
+    return std::to_chars(buffer, buffer + TEXT_CAPACITY, value).ptr;
 }
 
 std::string FUStringConversion::ToString(int32_t value)

@@ -47,6 +47,12 @@ public:
     // significant digits, no trailing zeros), with an exponent ("1e+10") only
     // for magnitudes of 11 or more integer digits.
     static std::string ToString(float value);
+    // The same text written at `buffer` (TEXT_CAPACITY characters at least),
+    // for joining many numbers without a string each; returns its end.
+    static constexpr size_t TEXT_CAPACITY = 64;
+    static char* ToChars(char* buffer, float value);
+    static char* ToChars(char* buffer, int32_t value);
+    static char* ToChars(char* buffer, uint32_t value);
     static std::string ToString(int32_t value);
     static std::string ToString(uint32_t value);
     static std::string ToString(const FMVector2& value);

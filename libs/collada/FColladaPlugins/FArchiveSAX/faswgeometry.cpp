@@ -73,11 +73,14 @@ public:
         for (size_t entry = first; entry < first + count; ++entry) {
             for (uint32_t v = m_entryStart[entry]; v < m_entryStart[entry] + m_faces[entry]; ++v) {
                 for (const std::vector<uint32_t>* indices : m_owners) {
+                    char* end = digits;
                     if (started)
-                        text += ' ';
+                        *end++ = ' ';
                     started = true;
                     const uint32_t index = indices != nullptr && v < indices->size() ? (*indices)[v] : 0;
-                    text.append(digits, std::to_chars(digits, digits + sizeof(digits), index).ptr);
+                    end = std::to_chars(end, digits + sizeof(digits), index).ptr;
+                    // A pointer and a length: the iterator-pair append goes through replace().
+                    text.append(digits, size_t(end - digits));
                 }
                 if (text.size() >= PIECE_SIZE) {
                     context->AddRawText(text.c_str());

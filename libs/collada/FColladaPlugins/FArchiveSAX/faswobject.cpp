@@ -16,15 +16,20 @@ constexpr size_t NAME_TEXT_SIZE = 18;
 
 template <class Value> constexpr bool IS_FLOAT = std::is_floating_point<Value>::value;
 
+// Each number formatted straight into the text, which grows geometrically:
+// no string, and no call into the string, per number.
 template <class Value> std::string JoinNumbers(const std::vector<Value>& values)
 {
-    std::string text;
-    text.reserve(values.size() * (IS_FLOAT<Value> ? FLOAT_TEXT_SIZE : INT_TEXT_SIZE));
+    constexpr size_t ROOM = FUStringConversion::TEXT_CAPACITY + 1;
+    std::string text(values.size() * (IS_FLOAT<Value> ? FLOAT_TEXT_SIZE : INT_TEXT_SIZE) + ROOM, '\0');
+    size_t used = 0;
     for (const Value& value : values) {
-        if (!text.empty())
-            text += ' ';
-        text += FUStringConversion::ToString(value);
+        if (text.size() - used < ROOM)
+            text.resize(2 * text.size());
+        used = size_t(FUStringConversion::ToChars(&text[used], value) - text.data());
+        text[used++] = ' ';
     }
+    text.resize(used > 0 ? used - 1 : 0);
     return text;
 }
 
