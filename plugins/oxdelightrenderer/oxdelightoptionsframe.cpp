@@ -25,21 +25,23 @@
 #include <QSignalBlocker>
 
 namespace oxdelightoptionsframe {
-OxIntSlider* intSlider(int minimum, int maximum)
-{
-    auto* slider = new OxIntSlider;
-    slider->setMinMax(minimum, maximum);
-    slider->setClamped(true);
-    return slider;
-}
+// A row of the grid holding a clamped slider of the frame.
+template <typename Slider, typename Value> struct SliderRow {
+    Slider* OxDelightOptionsFrame::*member;
+    const char* label;
+    Value minimum;
+    Value maximum;
 
-OxFloatSlider* floatSlider(float minimum, float maximum)
-{
-    auto* slider = new OxFloatSlider;
-    slider->setMinMax(minimum, maximum);
-    slider->setClamped(true);
-    return slider;
-}
+    Slider* make() const
+    {
+        auto* slider = new Slider;
+        slider->setMinMax(minimum, maximum);
+        slider->setClamped(true);
+        return slider;
+    }
+};
+using IntRow = SliderRow<OxIntSlider, int>;
+using FloatRow = SliderRow<OxFloatSlider, float>;
 
 OxRenderOptions* renderOptions()
 {
@@ -67,33 +69,37 @@ OxDelightOptionsFrame::OxDelightOptionsFrame(QWidget* parent) : OxOptionsFrame(Q
     for (int size : bucketSizes())
         m_bucketSize->addItem(QString::number(size));
     addRow(QStringLiteral("Bucket Size :"), m_bucketSize);
-    m_imageWidth = intSlider(1, 8192);
-    addRow(QStringLiteral("Image Width:"), m_imageWidth);
-    m_imageHeight = intSlider(1, 8192);
-    addRow(QStringLiteral("Image Height:"), m_imageHeight);
-    m_rayTraceDepth = intSlider(0, 16);
-    addRow(QStringLiteral("Max RayTrace Depth :"), m_rayTraceDepth);
-    m_xSamples = intSlider(1, 64);
-    addRow(QStringLiteral("Pixel Samples (X):"), m_xSamples);
-    m_ySamples = intSlider(1, 64);
-    addRow(QStringLiteral("Pixel Samples (Y):"), m_ySamples);
-    m_shadowSamples = intSlider(1, 64);
-    addRow(QStringLiteral("Shadow Samples:"), m_shadowSamples);
-    m_gain = floatSlider(0.0f, 10.0f);
-    addRow(QStringLiteral("Gain:"), m_gain);
-    m_gamma = floatSlider(0.01f, 10.0f);
-    addRow(QStringLiteral("Gamma:"), m_gamma);
-    m_shadingRate = floatSlider(0.01f, 256.0f);
+    const auto addSliders = [&](const auto& rows) {
+        for (const auto& slider : rows) {
+            this->*slider.member = slider.make();
+            addRow(QString::fromLatin1(slider.label), this->*slider.member);
+        }
+    };
+    static const IntRow intRows[] = {
+        {&OxDelightOptionsFrame::m_imageWidth, "Image Width:", 1, 8192},
+        {&OxDelightOptionsFrame::m_imageHeight, "Image Height:", 1, 8192},
+        {&OxDelightOptionsFrame::m_rayTraceDepth, "Max RayTrace Depth :", 0, 16},
+        {&OxDelightOptionsFrame::m_xSamples, "Pixel Samples (X):", 1, 64},
+        {&OxDelightOptionsFrame::m_ySamples, "Pixel Samples (Y):", 1, 64},
+        {&OxDelightOptionsFrame::m_shadowSamples, "Shadow Samples:", 1, 64},
+    };
+    addSliders(intRows);
+    static const FloatRow imageRows[] = {
+        {&OxDelightOptionsFrame::m_gain, "Gain:", 0.0f, 10.0f},
+        {&OxDelightOptionsFrame::m_gamma, "Gamma:", 0.01f, 10.0f},
+        {&OxDelightOptionsFrame::m_shadingRate, "Shading Rate:", 0.01f, 256.0f},
+    };
+    addSliders(imageRows);
     m_shadingRate->setSensitivity(0.1f);
-    addRow(QStringLiteral("Shading Rate:"), m_shadingRate);
     m_pixelFilter = new QComboBox;
     m_pixelFilter->addItems({QStringLiteral("Box"), QStringLiteral("Triangle"), QStringLiteral("CatmullRom"),
                              QStringLiteral("Gaussian"), QStringLiteral("Sinc")});
     addRow(QStringLiteral("Pixel Filter:"), m_pixelFilter);
-    m_xFilterWidth = floatSlider(1.0f, 32.0f);
-    addRow(QStringLiteral("Pixel Filter Width (X):"), m_xFilterWidth);
-    m_yFilterWidth = floatSlider(1.0f, 32.0f);
-    addRow(QStringLiteral("Pixel Filter Width (Y):"), m_yFilterWidth);
+    static const FloatRow filterRows[] = {
+        {&OxDelightOptionsFrame::m_xFilterWidth, "Pixel Filter Width (X):", 1.0f, 32.0f},
+        {&OxDelightOptionsFrame::m_yFilterWidth, "Pixel Filter Width (Y):", 1.0f, 32.0f},
+    };
+    addSliders(filterRows);
 
     m_ribGroup = new QGroupBox(QStringLiteral("Render To RIB"));
     m_ribGroup->setCheckable(true);

@@ -94,26 +94,22 @@ void LuImageLayer::resetAll()
 
 void LuImageLayer::setLevelType(int type)
 {
-    m_levelType = type;
-    ++m_changeCount;
+    change(m_levelType, type);
 }
 
 void LuImageLayer::setLevelMin(float minimum)
 {
-    m_levelMin = minimum;
-    ++m_changeCount;
+    change(m_levelMin, minimum);
 }
 
 void LuImageLayer::setLevelMax(float maximum)
 {
-    m_levelMax = maximum;
-    ++m_changeCount;
+    change(m_levelMax, maximum);
 }
 
 void LuImageLayer::setLevelMid(float midpoint)
 {
-    m_levelMid = midpoint;
-    ++m_changeCount;
+    change(m_levelMid, midpoint);
 }
 
 void LuImageLayer::setLevels(int type, float minimum, float midpoint, float maximum)
@@ -127,16 +123,12 @@ void LuImageLayer::setLevels(int type, float minimum, float midpoint, float maxi
 
 void LuImageLayer::setColorType(int type)
 {
-    m_colorType = type;
-    ++m_changeCount;
+    change(m_colorType, type);
 }
 
 void LuImageLayer::setColorValues(float v0, float v1, float v2)
 {
-    m_colorValue[0] = v0;
-    m_colorValue[1] = v1;
-    m_colorValue[2] = v2;
-    ++m_changeCount;
+    changeValues(m_colorValue, v0, v1, v2);
 }
 
 void LuImageLayer::setColor(int type, float v0, float v1, float v2)
@@ -147,28 +139,31 @@ void LuImageLayer::setColor(int type, float v0, float v1, float v2)
 
 void LuImageLayer::setBrightValues(float v0, float v1, float v2)
 {
-    m_brightValue[0] = v0;
-    m_brightValue[1] = v1;
-    m_brightValue[2] = v2;
-    ++m_changeCount;
+    changeValues(m_brightValue, v0, v1, v2);
 }
 
 void LuImageLayer::setFlipDir(int flip)
 {
-    m_flipDir = flip;
-    ++m_changeCount;
+    change(m_flipDir, flip);
 }
 
 void LuImageLayer::setRotStep(int step)
 {
-    m_rotStep = step;
-    ++m_changeCount;
+    change(m_rotStep, step);
 }
 
 void LuImageLayer::setOrientation(int flip, int step)
 {
     m_flipDir = flip;
     m_rotStep = step;
+    ++m_changeCount;
+}
+
+void LuImageLayer::changeValues(float (&setting)[3], float v0, float v1, float v2)
+{
+    setting[0] = v0;
+    setting[1] = v1;
+    setting[2] = v2;
     ++m_changeCount;
 }
 

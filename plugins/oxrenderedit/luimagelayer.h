@@ -68,6 +68,13 @@ public:
     void restoreAlpha();
 
 private:
+    // Stores one setting and marks the picture for recomputing.
+    template <typename T> void change(T& setting, T value)
+    {
+        setting = value;
+        ++m_changeCount;
+    }
+    void changeValues(float (&setting)[3], float v0, float v1, float v2);
     void useArgbPixels();
     void colorStep();
     void brightnessStep();

@@ -14,6 +14,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 template <typename Widget> Widget* named(Widget* widget, const char* name)
@@ -86,37 +88,41 @@ ParameterAttributeGroupBox::ParameterAttributeGroupBox(QWidget* parent)
     m_propertyMappableGroupLayout->addWidget(m_propertyMapChoices, 0, 1);
     m_propertyMappableGroupLayout->addWidget(m_propertyMustMap, 1, 1);
 
-    m_propertyName->setWhatsThis(tr("The name of the property used internally by the application. This value is the name "
-                                    "used when saving information to Presets."));
-    m_propertyClass->setWhatsThis(tr("The class of the property. This option determines which widget is displayed to the "
-                                     "user in the Surfaces tab."));
-    m_propertyValueRange->setWhatsThis(
-        tr("The range of values for the property.<ul><li>For a OxFloatProperty or a OxIntProperty this should consist of two "
-           "values seperated by two periods (i.e. 0..1).</li><li>For a OxEnumProperty this should consist of the string "
-           "values to be displayed, separated by semi-colons (i.e. One;Two;Three).</li><li>For a OxFileProperty this should "
-           "be the filter string (i.e. \"FilterName (*.ext1 *.ext2 *.ext3)\").</li></ul>"));
-    m_propertyMappableGroup->setWhatsThis(tr("Indicates whether or not the property is displayed as being mappable."));
-    m_propertyMapChoices->setWhatsThis(tr("The Shader Attribute variable name of the corresponding OxImageProperty to use as "
-                                          "the mapping component of the current property."));
-    m_propertyMustMap->setWhatsThis(tr("Indicates whether or not the property is displayed as requiring a map before the "
-                                       "value of the property can be adjusted."));
-    m_propertyLabel->setWhatsThis(tr("The label of the property as displayed in Surfaces tab. Also used for the label "
-                                     "displayed in Designer for the output on the User Parameters block."));
-    m_propertyGroup->setWhatsThis(
-        tr("The path of the group that the property is displayed within the Advanced subtab of the Surfaces tab."));
-    m_propertyValueSingle->setWhatsThis(
-        tr("The default value for the property.<ul><li>For a OxFloatProperty or OxIntProperty this should be a numeric value "
-           "appropriate for the type (i.e. 1 or 1.0).</li><li>For a OxBoolProperty this should be the boolean value (i.e. "
-           "true or false).</li><li>For a OxColorProperty this should be a Oxa Script expression that evaluates to the "
-           "appropriate value type (i.e. new Color( 255, 255, 255 )).</li><li>For a OxEnumProperty this should be the index "
-           "into the array of string values to display.</li><li>For a OxStringProperty this should be the string value to "
-           "display (i.e. \"foo\").</li><li>For a OxFileProperty this should be the enumerated value for the type of file "
-           "dialog to display (i.e. OxFileProperty.FileOpen).</li><li>For a OxImageProperty this should be the OxTexture "
-           "object for the image to select (i.e. App.getImageMgr().getImage(\"C:/foo/bar.jpg\")).</li><li>This field can "
-           "be left empty or contain the word \"undefined\" (without quotes) if no value should be set.</li></ul>"));
-    m_propertyHidden->setWhatsThis(tr("Indicates whether or not the property is displayed to the user in the Surfaces tab."));
-    m_propertyDisplayPercentage->setWhatsThis(tr("Indicates whether or not the value of a OxFloatProperty is displayed to "
-                                                 "the user as a percentage rather than a decimal value."));
+    const std::pair<QWidget*, QString> help[] = {
+        {m_propertyName, tr("The name of the property used internally by the application. This value is the name "
+                            "used when saving information to Presets.")},
+        {m_propertyClass, tr("The class of the property. This option determines which widget is displayed to the "
+                             "user in the Surfaces tab.")},
+        {m_propertyValueRange,
+         tr("The range of values for the property.<ul><li>For a OxFloatProperty or a OxIntProperty this should consist of two "
+            "values seperated by two periods (i.e. 0..1).</li><li>For a OxEnumProperty this should consist of the string "
+            "values to be displayed, separated by semi-colons (i.e. One;Two;Three).</li><li>For a OxFileProperty this should "
+            "be the filter string (i.e. \"FilterName (*.ext1 *.ext2 *.ext3)\").</li></ul>")},
+        {m_propertyMappableGroup, tr("Indicates whether or not the property is displayed as being mappable.")},
+        {m_propertyMapChoices, tr("The Shader Attribute variable name of the corresponding OxImageProperty to use as "
+                                  "the mapping component of the current property.")},
+        {m_propertyMustMap, tr("Indicates whether or not the property is displayed as requiring a map before the "
+                               "value of the property can be adjusted.")},
+        {m_propertyLabel, tr("The label of the property as displayed in Surfaces tab. Also used for the label "
+                             "displayed in Designer for the output on the User Parameters block.")},
+        {m_propertyGroup,
+         tr("The path of the group that the property is displayed within the Advanced subtab of the Surfaces tab.")},
+        {m_propertyValueSingle,
+         tr("The default value for the property.<ul><li>For a OxFloatProperty or OxIntProperty this should be a numeric value "
+            "appropriate for the type (i.e. 1 or 1.0).</li><li>For a OxBoolProperty this should be the boolean value (i.e. "
+            "true or false).</li><li>For a OxColorProperty this should be a Oxa Script expression that evaluates to the "
+            "appropriate value type (i.e. new Color( 255, 255, 255 )).</li><li>For a OxEnumProperty this should be the index "
+            "into the array of string values to display.</li><li>For a OxStringProperty this should be the string value to "
+            "display (i.e. \"foo\").</li><li>For a OxFileProperty this should be the enumerated value for the type of file "
+            "dialog to display (i.e. OxFileProperty.FileOpen).</li><li>For a OxImageProperty this should be the OxTexture "
+            "object for the image to select (i.e. App.getImageMgr().getImage(\"C:/foo/bar.jpg\")).</li><li>This field can "
+            "be left empty or contain the word \"undefined\" (without quotes) if no value should be set.</li></ul>")},
+        {m_propertyHidden, tr("Indicates whether or not the property is displayed to the user in the Surfaces tab.")},
+        {m_propertyDisplayPercentage, tr("Indicates whether or not the value of a OxFloatProperty is displayed to "
+                                         "the user as a percentage rather than a decimal value.")},
+    };
+    for (const auto& [widget, text] : help)
+        widget->setWhatsThis(text);
 
     connect(m_propertyClass, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this](int index) { propertyClassCurrentIndexChanged(m_propertyClass->itemText(index)); });

@@ -12,15 +12,7 @@ namespace {
 
 // The script file, the modifier keys and the surface choices.
 const char kMaterialLibraryHead[] =
-    "/*********************************************************************/\r\n"
-    "var g_oFILE = new OxFile( getScriptFileName() );\r\n"
-    "var g_sSCRIPT_NAME = String( \"%1.%2\" ).arg( g_oFILE.baseName() ).arg( g_oFILE.extension() );\r\n"
-    "var g_bSHIFT_PRESSED = shiftPressed();\r\n"
-    "var g_bCONTROL_PRESSED = ctrlPressed();\r\n"
-    "var g_sALL = \"All\";\r\n"
-    "var g_sSELECTED = \"Selected\";\r\n"
-    "var g_sABSOLUTE_MAPS = \"Replace\";\r\n"
-    "var g_sIGNORE_MAPS = \"Ignore\";\r\n";
+    "/*********************************************************************/\r\n" OX_PRESET_SCRIPT_GLOBALS;
 
 // The dialog's own fields.
 const char kMaterialLibraryDialog[] = "\tthis.m_wDialog = undefined;\r\n"

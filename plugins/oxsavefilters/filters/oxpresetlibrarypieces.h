@@ -9,6 +9,18 @@
 // in lists of names and objects; the materials, light and camera dialogs
 // keep them in lists of [ widget, key ] pairs.
 
+// The script file, the modifier keys and the surface and map choices that
+// the materials and UV-set scripts start with, for their own first piece.
+#define OX_PRESET_SCRIPT_GLOBALS                                                                                                 \
+    "var g_oFILE = new OxFile( getScriptFileName() );\r\n"                                                                       \
+    "var g_sSCRIPT_NAME = String( \"%1.%2\" ).arg( g_oFILE.baseName() ).arg( g_oFILE.extension() );\r\n"                         \
+    "var g_bSHIFT_PRESSED = shiftPressed();\r\n"                                                                                 \
+    "var g_bCONTROL_PRESSED = ctrlPressed();\r\n"                                                                                \
+    "var g_sALL = \"All\";\r\n"                                                                                                  \
+    "var g_sSELECTED = \"Selected\";\r\n"                                                                                        \
+    "var g_sABSOLUTE_MAPS = \"Replace\";\r\n"                                                                                    \
+    "var g_sIGNORE_MAPS = \"Ignore\";\r\n"
+
 // The helper objects every preset script makes: g_oGui, g_oActions and the
 // string, array, preset, settings and scene helpers.
 extern const char kPresetHelperObjects[];

@@ -8,16 +8,7 @@
 // its UV set); the second text closes begin() and starts the preset.
 namespace {
 
-const char kUVSetLibraryHead[] =
-    "var g_sTOOL_NAME = \"UV Preset\";\r\n"
-    "var g_oFILE = new OxFile( getScriptFileName() );\r\n"
-    "var g_sSCRIPT_NAME = String( \"%1.%2\" ).arg( g_oFILE.baseName() ).arg( g_oFILE.extension() );\r\n"
-    "var g_bSHIFT_PRESSED = shiftPressed();\r\n"
-    "var g_bCONTROL_PRESSED = ctrlPressed();\r\n"
-    "var g_sALL = \"All\";\r\n"
-    "var g_sSELECTED = \"Selected\";\r\n"
-    "var g_sABSOLUTE_MAPS = \"Replace\";\r\n"
-    "var g_sIGNORE_MAPS = \"Ignore\";\r\n";
+const char kUVSetLibraryHead[] = "var g_sTOOL_NAME = \"UV Preset\";\r\n" OX_PRESET_SCRIPT_GLOBALS;
 
 // After the helper objects: the flag that has the option dialog read the
 // preferred options.

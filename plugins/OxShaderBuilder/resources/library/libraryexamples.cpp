@@ -72,6 +72,35 @@ TShaderOutput* shaderSpacePoint(LibraryNetwork& n)
     return n.macro("Shader Space", P, "transform( \"shader\", %1% )", {n.catalogue(GlobalP)});
 }
 
+struct FloatSetting {
+    const char* variable;
+    const char* label;
+    const char* value;
+
+    TShaderOutput* make(LibraryNetwork& n) const { return n.floatParameter(variable, label, value); }
+};
+
+struct ColorSetting {
+    const char* variable;
+    const char* label;
+    int red;
+    int green;
+    int blue;
+
+    TShaderOutput* make(LibraryNetwork& n) const { return n.colorParameter(variable, label, red, green, blue); }
+};
+
+// The colour that `function` of `code` gives at the shader-space point for two
+// float and two colour parameters (a braced list makes them in its order).
+TShaderOutput* twoColorPattern(LibraryNetwork& n, const char* name, const char* function, const FloatSetting (&floats)[2],
+                               const ColorSetting (&colors)[2], const QByteArray& code)
+{
+    const QByteArray call = QByteArray(function) + "( %1%, %2%, %3%, %4%, %5% )";
+    return n.macro(name, C, call.constData(),
+                   {shaderSpacePoint(n), floats[0].make(n), floats[1].make(n), colors[0].make(n), colors[1].make(n)},
+                   code.constData());
+}
+
 void buildSimplePlastic(LibraryNetwork& n)
 {
     finishSurface(n, n.catalogue(PlasticMacro, {existing(n, "Cs"), nullptr, nullptr, n.floatParameter("Ks", "Specular", "0.5"),
@@ -127,11 +156,9 @@ const QByteArray veinsCode = QByteArray(turbulenceCode) +
 
 void buildVeinedMarble(LibraryNetwork& n)
 {
-    TShaderOutput* marble = n.macro(
-        "Veined Marble", C, "oxVeinedMarble( %1%, %2%, %3%, %4%, %5% )",
-        {shaderSpacePoint(n), n.floatParameter("Frequency", "Frequency", "4"), n.floatParameter("VeinWidth", "Vein Width", "0.3"),
-         n.colorParameter("BaseColor", "Base Color", 235, 232, 225), n.colorParameter("VeinColor", "Vein Color", 90, 80, 75)},
-        veinsCode.constData());
+    TShaderOutput* marble = twoColorPattern(
+        n, "Veined Marble", "oxVeinedMarble", {{"Frequency", "Frequency", "4"}, {"VeinWidth", "Vein Width", "0.3"}},
+        {{"BaseColor", "Base Color", 235, 232, 225}, {"VeinColor", "Vein Color", 90, 80, 75}}, veinsCode);
     finishSurface(n, n.catalogue(PlasticMacro, {marble, nullptr, nullptr, n.floatParameter("Ks", "Specular", "0.6")}));
 }
 
@@ -153,11 +180,9 @@ void buildBlueMarble(LibraryNetwork& n)
 
 void buildBlueMarbleMod(LibraryNetwork& n)
 {
-    TShaderOutput* marble = n.macro(
-        "Blue Marble", C, "oxBlueMarble( %1%, %2%, %3%, %4%, %5% )",
-        {shaderSpacePoint(n), n.floatParameter("Scale", "Scale", "2"), n.floatParameter("Swirl", "Swirl", "6"),
-         n.colorParameter("DarkColor", "Dark Color", 13, 26, 115), n.colorParameter("LightColor", "Light Color", 217, 230, 255)},
-        blueMarbleCode.constData());
+    TShaderOutput* marble =
+        twoColorPattern(n, "Blue Marble", "oxBlueMarble", {{"Scale", "Scale", "2"}, {"Swirl", "Swirl", "6"}},
+                        {{"DarkColor", "Dark Color", 13, 26, 115}, {"LightColor", "Light Color", 217, 230, 255}}, blueMarbleCode);
     finishSurface(n, n.catalogue(PlasticMacro, {marble, nullptr, nullptr, n.floatParameter("Ks", "Specular", "0.5"),
                                                 n.floatParameter("roughness", "Roughness", "0.1")}));
 }
