@@ -160,12 +160,14 @@ void DlBucketRenderer::renderBucket(const Bucket& b, Scratch& scratch, std::vect
     const int sx0 = b.x0 - mx, sy0 = b.y0 - my, sw = b.x1 - b.x0 + 2 * mx, sh = b.y1 - b.y0 + 2 * my;
     const int perPixel = xs * ys;
     const int slices = m_scene.hasMotion ? m_scene.timeSlices : 1;
-    std::vector<DlSample>& samples = scratch.samples;
-    std::vector<float>& positions = scratch.positions;
-    std::vector<DlRay>& rays = scratch.rays;
-    samples.resize(size_t(sw) * sh * perPixel);
-    positions.resize(samples.size() * 2);
-    rays.resize(samples.size());
+    const size_t count = size_t(sw) * sh * perPixel;
+    scratch.samples.resize(count);
+    scratch.positions.resize(count * 2);
+    scratch.rays.resize(count);
+    // Through plain pointers: the vectors' own could change in any call, as far as the compiler knows.
+    DlSample* samples = scratch.samples.data();
+    float* positions = scratch.positions.data();
+    DlRay* rays = scratch.rays.data();
     const bool pinhole = !m_options.depthOfField();
     for (int py = 0; py < sh; ++py)
         for (int px = 0; px < sw; ++px)
@@ -191,9 +193,9 @@ void DlBucketRenderer::renderBucket(const Bucket& b, Scratch& scratch, std::vect
                     positions[2 * index + 1] = fy;
                 }
     // The bucket's camera rays travel together through the scene.
-    std::vector<DlHit>& hits = scratch.hits;
-    m_scene.firstCameraHits(rays, hits);
-    for (size_t index = 0; index < samples.size(); ++index)
+    m_scene.firstCameraHits(scratch.rays, scratch.hits);
+    const DlHit* hits = scratch.hits.data();
+    for (size_t index = 0; index < count; ++index)
         samples[index] = m_scene.traceCamera(rays[index], hits[index], m_options.depthFilter == DlOptions::DepthFilter::Midpoint);
     const int w = b.x1 - b.x0, h = b.y1 - b.y0;
     rgba.assign(size_t(w) * h * 4, 0.0f);
