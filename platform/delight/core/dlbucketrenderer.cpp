@@ -195,8 +195,9 @@ void DlBucketRenderer::renderBucket(const Bucket& b, Scratch& scratch, std::vect
     // The bucket's camera rays travel together through the scene.
     m_scene.firstCameraHits(scratch.rays, scratch.hits);
     const DlHit* hits = scratch.hits.data();
+    const bool midpoint = m_options.depthFilter == DlOptions::DepthFilter::Midpoint;
     for (size_t index = 0; index < count; ++index)
-        samples[index] = m_scene.traceCamera(rays[index], hits[index], m_options.depthFilter == DlOptions::DepthFilter::Midpoint);
+        samples[index] = m_scene.traceCamera(rays[index], hits[index], midpoint);
     const int w = b.x1 - b.x0, h = b.y1 - b.y0;
     rgba.assign(size_t(w) * h * 4, 0.0f);
     depth.assign(size_t(w) * h, 1e30f);
