@@ -60,6 +60,15 @@ constexpr int kMaxBucketSize = 1024;
 
 } // namespace dlbucket
 
+// Kept from bucket to bucket: every bucket overwrites what it uses, and allocating
+// the buffers anew each time made the system hand out and clear fresh pages per bucket.
+struct DlBucketRenderer::Scratch {
+    std::vector<DlSample> samples;
+    std::vector<float> positions;
+    std::vector<DlRay> rays;
+    std::vector<DlHit> hits;
+};
+
 DlBucketRenderer::DlBucketRenderer(const DlOptions& options, const DlScene& scene, const DlMatrix& worldToCamera)
     : m_options(options), m_scene(scene), m_worldToCamera(worldToCamera)
 {
@@ -139,7 +148,7 @@ void DlBucketRenderer::cameraRay(float rx, float ry, float lensU, float lensV, D
     ray.tMax = m_options.farClip;
 }
 
-void DlBucketRenderer::renderBucket(const Bucket& b, std::vector<float>& rgba, std::vector<float>& depth) const
+void DlBucketRenderer::renderBucket(const Bucket& b, Scratch& scratch, std::vector<float>& rgba, std::vector<float>& depth) const
 {
     // Bounded so that absurd options cannot overflow the sample arithmetic.
     const int xs = int(std::lround(std::clamp(m_options.xSamples, 1.0f, float(dlbucket::kMaxSamples))));
@@ -151,9 +160,14 @@ void DlBucketRenderer::renderBucket(const Bucket& b, std::vector<float>& rgba, s
     const int sx0 = b.x0 - mx, sy0 = b.y0 - my, sw = b.x1 - b.x0 + 2 * mx, sh = b.y1 - b.y0 + 2 * my;
     const int perPixel = xs * ys;
     const int slices = m_scene.hasMotion ? m_scene.timeSlices : 1;
-    std::vector<DlSample> samples(size_t(sw) * sh * perPixel);
-    std::vector<float> positions(samples.size() * 2);
-    std::vector<DlRay> rays(samples.size());
+    const size_t count = size_t(sw) * sh * perPixel;
+    scratch.samples.resize(count);
+    scratch.positions.resize(count * 2);
+    scratch.rays.resize(count);
+    // Through plain pointers: the vectors' own could change in any call, as far as the compiler knows.
+    DlSample* samples = scratch.samples.data();
+    float* positions = scratch.positions.data();
+    DlRay* rays = scratch.rays.data();
     const bool pinhole = !m_options.depthOfField();
     for (int py = 0; py < sh; ++py)
         for (int px = 0; px < sw; ++px)
@@ -179,10 +193,11 @@ void DlBucketRenderer::renderBucket(const Bucket& b, std::vector<float>& rgba, s
                     positions[2 * index + 1] = fy;
                 }
     // The bucket's camera rays travel together through the scene.
-    std::vector<DlHit> hits;
-    m_scene.firstCameraHits(rays, hits);
-    for (size_t index = 0; index < samples.size(); ++index)
-        samples[index] = m_scene.traceCamera(rays[index], hits[index], m_options.depthFilter == DlOptions::DepthFilter::Midpoint);
+    m_scene.firstCameraHits(scratch.rays, scratch.hits);
+    const DlHit* hits = scratch.hits.data();
+    const bool midpoint = m_options.depthFilter == DlOptions::DepthFilter::Midpoint;
+    for (size_t index = 0; index < count; ++index)
+        samples[index] = m_scene.traceCamera(rays[index], hits[index], midpoint);
     const int w = b.x1 - b.x0, h = b.y1 - b.y0;
     rgba.assign(size_t(w) * h * 4, 0.0f);
     depth.assign(size_t(w) * h, 1e30f);
@@ -283,6 +298,7 @@ void DlBucketRenderer::render()
     std::mutex deliverMutex;
     size_t done = 0;
     auto work = [&]() {
+        Scratch scratch;
         std::vector<float> rgba, depth;
         while (!stopped) {
             if (m_options.stopper && m_options.stopper() == 1) {
@@ -294,7 +310,7 @@ void DlBucketRenderer::render()
                 break;
             const Bucket& b = buckets[index];
             try {
-                renderBucket(b, rgba, depth);
+                renderBucket(b, scratch, rgba, depth);
             } catch (const std::bad_alloc&) {
                 // An exception must not leave a worker thread; stop the render instead.
                 outOfMemory = true;

@@ -25,7 +25,8 @@ public:
     static std::vector<Bucket> bucketsInOrder(int x0, int x1, int y0, int y1, int bw, int bh, const std::string& order);
 
 private:
-    void renderBucket(const Bucket& b, std::vector<float>& rgba, std::vector<float>& depth) const;
+    struct Scratch; // a worker's sample and ray buffers
+    void renderBucket(const Bucket& b, Scratch& scratch, std::vector<float>& rgba, std::vector<float>& depth) const;
     // (lensU, lensV) in [0, 1)^2 picks the point on the lens when depth of field is on.
     // The background behind a pixel centre at (x, y) in full-frame pixels.
     DlVec3 background(float x, float y) const;

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace dlscene {
 
@@ -492,14 +493,14 @@ void DlScene::illuminance(const DlShadingPoint& sp, std::vector<DlLightSample>& 
             continue;
         if (light.kind() == DlLight::Ambient) {
             s.ambient = true;
-            out.push_back(s);
+            out.push_back(std::move(s));
             continue;
         }
         addShadowedSample(sp, light, s, distance, out);
     }
 }
 
-void DlScene::addShadowedSample(const DlShadingPoint& sp, const DlLight& light, DlLightSample s, float distance,
+void DlScene::addShadowedSample(const DlShadingPoint& sp, const DlLight& light, DlLightSample& s, float distance,
                                 std::vector<DlLightSample>& out) const
 {
     if (dlDot(s.L, sp.N) <= 0)

@@ -143,8 +143,8 @@ private:
     void placePendingMeshes();
     // Gives each area light the triangles that emit it and spreads its samples over them.
     void placeAreaLightSamples();
-    // Adds a light sample unless the light's shadows hide it from sp.
-    void addShadowedSample(const DlShadingPoint& sp, const DlLight& light, DlLightSample s, float distance,
+    // Adds a light sample unless the light's shadows hide it from sp; what is added is moved out of s.
+    void addShadowedSample(const DlShadingPoint& sp, const DlLight& light, DlLightSample& s, float distance,
                            std::vector<DlLightSample>& out) const;
 
     // Moves hit along the ray past the surfaces of solids that the solid's

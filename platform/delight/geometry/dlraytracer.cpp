@@ -212,16 +212,22 @@ bool DlRayTracer::intersect(const DlRay& ray, DlHit& hit, Accept accept, const v
 void DlRayTracer::intersectCoherent(const std::vector<DlRay>& rays, std::vector<DlHit>& hits, Accept accept,
                                     const void* user) const
 {
-    hits.assign(rays.size(), DlHit());
-    if (!m_scene || rays.empty())
+    if (!m_scene || rays.empty()) {
+        hits.assign(rays.size(), DlHit());
         return;
+    }
+    // Every hit and stream entry is written below: neither is cleared first. The
+    // stream is kept per thread so that a bucket's rays allocate nothing once it runs.
+    hits.resize(rays.size());
+    thread_local std::vector<RTCRayHit> kept;
+    kept.resize(rays.size());
+    RTCRayHit* stream = kept.data(); // the thread's buffer looked up once, not at every use
     dlraytracer::FilterContext fc;
     dlraytracer::setContext(fc, accept, user, rays.data());
     fc.context.flags = RTC_INTERSECT_CONTEXT_FLAG_COHERENT;
-    std::vector<RTCRayHit> stream(rays.size());
     for (size_t i = 0; i < rays.size(); ++i)
         dlraytracer::setRayHit(rays[i], stream[i], unsigned(i));
-    rtcIntersect1M(m_scene, &fc.context, stream.data(), unsigned(stream.size()), sizeof(RTCRayHit));
+    rtcIntersect1M(m_scene, &fc.context, stream, unsigned(rays.size()), sizeof(RTCRayHit));
     for (size_t i = 0; i < rays.size(); ++i)
         hits[i] = dlraytracer::hitOf(stream[i]);
 }
