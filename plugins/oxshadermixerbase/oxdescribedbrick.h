@@ -1,6 +1,7 @@
 #pragma once
 
 #include "oxbrickdescription.h"
+#include "oxbrickport.h"
 #include "oxmemberpointers.h"
 #include "oxshaderbrick.h"
 
@@ -45,6 +46,9 @@ protected:
     // Stores the brick's fields `members` as section `sectionId`.
     void addMemberPointers(short sectionId, std::initializer_list<OxMemberPointer> members,
                            OxMemberPointers::Adopted adopted = OxMemberPointers::Adopted());
+    // Appends the parameters `ports`, in order; labels are translated in the
+    // brick's class.
+    void addPorts(std::initializer_list<OxBrickPort> ports);
     // The brick's class code: the shading-language fragment named `fragment`.
     void setClassFragment(const char* fragment) { m_fragment = fragment; }
     using ScopedCode = OxShaderString* (*)(const QStringList& varCallNames, const QStringList& varArgNames, int scope);

@@ -25,12 +25,8 @@ OxBinaryOpBrick::OxBinaryOpBrick() : OxOperatorBrick({"Math 2", "Math/"}), m(std
     using namespace OxTypedInputs;
     OxUndoStackLock lock;
     rebuildOnLoad();
-    addOperatorMembers(this, SectionMembers,
-                       {m->value, m->value2, resultMember(), typeSelectorMember(), operationSelectorMember()});
-    QStringList names;
-    for (const OxBinaryOpTable::Operation& operation : OxBinaryOpTable::operations)
-        names << QLatin1String(operation.name);
-    addSelectors(names);
+    addOperatorMembers(this, {m->value, m->value2, resultMember(), typeSelectorMember(), operationSelectorMember()});
+    addSelectors(OxBinaryOpTable::operations);
     addResult();
     m->value = addInput(*this, OxBrickParam::Float, QStringLiteral("value"), tr("Value"));
     m->value2 = addInput(*this, OxBrickParam::Float, QStringLiteral("value2"), tr("Value 2"));

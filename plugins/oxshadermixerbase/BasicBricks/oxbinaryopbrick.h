@@ -18,8 +18,6 @@ public:
     OxShaderString* getBrickClassShaderCode() const override;
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 
-    enum BinaryOpSection : short { SectionMembers = 768 };
-
 public Q_SLOTS:
     OX_DESCRIBED_BRICK_NAME_SLOT
     OX_DESCRIBED_BRICK_TYPE_SLOT

@@ -74,13 +74,9 @@ OxClampBrick::OxClampBrick() : OxOperatorBrick({"Clamp And Step", "Math/"}), m(s
     OxUndoStackLock lock;
     rebuildOnLoad();
     addOperatorMembers(
-        this, SectionMembers,
-        {m->minParam, m->maxParam, resultMember(), typeSelectorMember(), operationSelectorMember(), m->valueParam});
+        this, {m->minParam, m->maxParam, resultMember(), typeSelectorMember(), operationSelectorMember(), m->valueParam});
     addResult();
-    QStringList names;
-    for (const ClampOp& op : clampOps)
-        names << QLatin1String(op.name);
-    addSelectors(names);
+    addSelectors(clampOps);
     m->minParam = addInput(*this, OxBrickParam::Float, QStringLiteral("min"), tr("Min"));
     m->maxParam = addInput(*this, OxBrickParam::Float, QStringLiteral("max"), tr("Max"));
     m->valueParam = addInput(*this, OxBrickParam::Float, QStringLiteral("value"), tr("Value"));

@@ -13,7 +13,7 @@ void OxOperatorBrick::addResult()
     m_result = addOutParameter(OxBrickParam::Float, QStringLiteral("result"), tr("Result"), false);
 }
 
-void OxOperatorBrick::addSelectors(const QStringList& operations)
+void OxOperatorBrick::addSelectorsNamed(const QStringList& operations)
 {
     m_typeSelector = OxTypedInputs::addTypeSelector(*this, OxBrickParam::Normal);
     m_operationSelector = OxTypedInputs::addSelector(*this, QStringLiteral("Operation"), tr("Operation"), operations);

@@ -18,6 +18,8 @@ class OxOperatorBrick : public OxDescribedBrick {
 public:
     ~OxOperatorBrick() override;
 
+    enum OperatorSection : short { SectionMembers = 768 };
+
 protected:
     explicit OxOperatorBrick(const OxBrickDescription& description);
 
@@ -32,14 +34,21 @@ protected:
 
     // The float output "result".
     void addResult();
-    // The value-type selector and the "Operation" selector listing `operations`.
-    void addSelectors(const QStringList& operations);
-
-    // Stores `members` as section `sectionId`; a loaded selector is watched
-    // again by `brick`.
-    template <class Brick> void addOperatorMembers(Brick* brick, short sectionId, std::initializer_list<OxMemberPointer> members)
+    // The value-type selector and the "Operation" selector listing the names
+    // of `operations`, a table of records with a `name`.
+    template <class Operations> void addSelectors(const Operations& operations)
     {
-        addMemberPointers(sectionId, members, [this, brick](short, OxBase*) { watchSelectors(brick); });
+        QStringList names;
+        for (const auto& operation : operations)
+            names << QLatin1String(operation.name);
+        addSelectorsNamed(names);
+    }
+
+    // Stores `members` as the member section; a loaded selector is watched
+    // again by `brick`.
+    template <class Brick> void addOperatorMembers(Brick* brick, std::initializer_list<OxMemberPointer> members)
+    {
+        addMemberPointers(SectionMembers, members, [this, brick](short, OxBase*) { watchSelectors(brick); });
     }
     // Calls the brick's valueChanged and opChanged when its selectors change.
     template <class Brick> void watchSelectors(Brick* brick)
@@ -51,6 +60,8 @@ protected:
     }
 
 private:
+    void addSelectorsNamed(const QStringList& operations);
+
     OxEnumProperty* m_typeSelector = nullptr;
     OxEnumProperty* m_operationSelector = nullptr;
     OxOutParam* m_result = nullptr;
@@ -69,3 +80,11 @@ private:
     {                                                                                                                            \
         return operationSelector();                                                                                              \
     }
+
+// The identity slots (name, category, type) and then the operator slots, the
+// published order of the one-input-set operators.
+#define OX_OPERATOR_BRICK_IDENTITY_FIRST_SLOTS                                                                                   \
+    OX_DESCRIBED_BRICK_NAME_SLOT                                                                                                 \
+    OX_DESCRIBED_BRICK_CATEGORY_SLOT                                                                                             \
+    OX_DESCRIBED_BRICK_TYPE_SLOT                                                                                                 \
+    OX_OPERATOR_BRICK_SLOTS

@@ -59,12 +59,9 @@ OxUnaryOpBrick::OxUnaryOpBrick() : OxOperatorBrick({"Math 1", "Math/"}), m(std::
 {
     OxUndoStackLock lock;
     rebuildOnLoad();
-    addOperatorMembers(this, SectionMembers, {m->valueParam, resultMember(), typeSelectorMember(), operationSelectorMember()});
+    addOperatorMembers(this, {m->valueParam, resultMember(), typeSelectorMember(), operationSelectorMember()});
     addResult();
-    QStringList names;
-    for (const UnaryOp& op : unaryOps)
-        names << QLatin1String(op.name);
-    addSelectors(names);
+    addSelectors(unaryOps);
     m->valueParam = OxTypedInputs::addInput(*this, OxBrickParam::Float, QStringLiteral("value"), tr("Value"));
     watchSelectors(this);
 }

@@ -14,13 +14,8 @@ public:
 
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 
-    enum UnaryOpSection : short { SectionMembers = 768 };
-
 public Q_SLOTS:
-    OX_DESCRIBED_BRICK_NAME_SLOT
-    OX_DESCRIBED_BRICK_CATEGORY_SLOT
-    OX_DESCRIBED_BRICK_TYPE_SLOT
-    OX_OPERATOR_BRICK_SLOTS
+    OX_OPERATOR_BRICK_IDENTITY_FIRST_SLOTS
     virtual OxBrickParam* getValue();
 
 private:
