@@ -6,7 +6,8 @@
 
 // One parameter a brick sets up in its constructor: a default input, a
 // float or colour property or an output. The property, when there is one,
-// takes the parameter's name, and a float's value is also its default.
+// takes the parameter's name unless `property` names it, and a float's value
+// is also its default.
 struct OxBrickPort {
     enum Kind : char { In, Float, Color, Out };
 
@@ -20,6 +21,7 @@ struct OxBrickPort {
     float max = OxShaderBrick::kUnbounded;
     bool clamped = false;
     QRgb color = 0;
+    const char* property = nullptr;
 
     // A default input of parameter type `type`, fed by `expression` when unlinked.
     static OxBrickPort in(int type, const char* name, const char* label, const char* expression)
@@ -48,6 +50,13 @@ struct OxBrickPort {
     {
         OxBrickPort port{Color, name, label};
         port.color = qRgb(red, green, blue);
+        return port;
+    }
+    // This port with its property named `name`, as stored files know it.
+    OxBrickPort storedAs(const char* name) const
+    {
+        OxBrickPort port = *this;
+        port.property = name;
         return port;
     }
     static OxBrickPort out(int type, const char* name, const char* label)

@@ -143,15 +143,16 @@ void OxDescribedBrick::addPorts(std::initializer_list<OxBrickPort> ports)
     for (const OxBrickPort& port : ports) {
         const QString name = QLatin1String(port.name);
         const QString label = metaObject()->tr(port.label, nullptr);
+        const QString property = port.property ? QLatin1String(port.property) : name;
         switch (port.kind) {
         case OxBrickPort::In:
             addDefaultInParameter(port.type, name, label, QLatin1String(port.expression));
             break;
         case OxBrickPort::Float:
-            addFloatParameter(noPath, name, label, name, port.value, port.value, port.min, port.max, port.clamped);
+            addFloatParameter(noPath, name, label, property, port.value, port.value, port.min, port.max, port.clamped);
             break;
         case OxBrickPort::Color:
-            addColorParameter(noPath, name, label, name, QColor(port.color));
+            addColorParameter(noPath, name, label, property, QColor(port.color));
             break;
         case OxBrickPort::Out:
             addOutParameter(port.type, name, label, false);
