@@ -5,6 +5,9 @@
 #include "oxshaderfragments.h"
 #include "oxshaderstring.h"
 
+#include <QColor>
+#include <QMetaObject>
+
 OxDescribedBrick::OxDescribedBrick(const OxBrickDescription& description) : m_description(description) {}
 
 OxDescribedBrick::~OxDescribedBrick() = default;
@@ -132,4 +135,28 @@ void OxDescribedBrick::save(OxOutFile* file)
     OxShaderBrick::save(file);
     for (const OxMemberSection* section : qAsConst(m_sections))
         section->write(file);
+}
+
+void OxDescribedBrick::addPorts(std::initializer_list<OxBrickPort> ports)
+{
+    const QString noPath = QStringLiteral("");
+    for (const OxBrickPort& port : ports) {
+        const QString name = QLatin1String(port.name);
+        const QString label = metaObject()->tr(port.label, nullptr);
+        const QString property = port.property ? QLatin1String(port.property) : name;
+        switch (port.kind) {
+        case OxBrickPort::In:
+            addDefaultInParameter(port.type, name, label, QLatin1String(port.expression));
+            break;
+        case OxBrickPort::Float:
+            addFloatParameter(noPath, name, label, property, port.value, port.value, port.min, port.max, port.clamped);
+            break;
+        case OxBrickPort::Color:
+            addColorParameter(noPath, name, label, property, QColor(port.color));
+            break;
+        case OxBrickPort::Out:
+            addOutParameter(port.type, name, label, false);
+            break;
+        }
+    }
 }

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "oxbrickdescription.h"
+#include "oxbrickport.h"
 #include "oxmemberpointers.h"
+#include "oxmembertable.h"
 #include "oxshaderbrick.h"
 
 #include <QVector>
 #include <memory>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 // Base of the library's bricks that a description (OxBrickDescription)
@@ -45,6 +49,17 @@ protected:
     // Stores the brick's fields `members` as section `sectionId`.
     void addMemberPointers(short sectionId, std::initializer_list<OxMemberPointer> members,
                            OxMemberPointers::Adopted adopted = OxMemberPointers::Adopted());
+    // Appends the parameters `ports`, in order; labels are translated in the
+    // brick's class.
+    void addPorts(std::initializer_list<OxBrickPort> ports);
+    // Stores the pointers of `table` as section `sectionId`, in the table's order.
+    template <class... Types>
+    void addMemberTable(short sectionId, OxMemberTable<Types...>& table,
+                        OxMemberPointers::Adopted adopted = OxMemberPointers::Adopted())
+    {
+        std::apply([&](auto&... pointers) { addMemberPointers(sectionId, {OxMemberPointer(pointers)...}, std::move(adopted)); },
+                   table.pointers());
+    }
     // The brick's class code: the shading-language fragment named `fragment`.
     void setClassFragment(const char* fragment) { m_fragment = fragment; }
     using ScopedCode = OxShaderString* (*)(const QStringList& varCallNames, const QStringList& varArgNames, int scope);

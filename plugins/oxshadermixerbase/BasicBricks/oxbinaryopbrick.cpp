@@ -14,37 +14,23 @@
 #include <QtGlobal>
 
 struct OxBinaryOpBrick::Members {
-    OxEnumProperty* typeSelector = nullptr;
-    OxEnumProperty* operationSelector = nullptr;
     OxBrickParam* value = nullptr;
     OxBrickParam* value2 = nullptr;
-    OxOutParam* result = nullptr;
     // A selector out of the table's range (a damaged file) is reported once.
     bool reportedOutOfRange = false;
 };
 
-OxBinaryOpBrick::OxBinaryOpBrick() : OxDescribedBrick({"Math 2", "Math/"}), m(std::make_unique<Members>())
+OxBinaryOpBrick::OxBinaryOpBrick() : OxOperatorBrick({"Math 2", "Math/"}), m(std::make_unique<Members>())
 {
     using namespace OxTypedInputs;
     OxUndoStackLock lock;
     rebuildOnLoad();
-    addMemberPointers(SectionMembers, {m->value, m->value2, m->result, m->typeSelector, m->operationSelector},
-                      [this](short index, OxBase*) {
-                          if (index == 3)
-                              OxTypedInputs::watch(m->typeSelector, this, &OxBinaryOpBrick::valueChanged);
-                          else if (index == 4)
-                              OxTypedInputs::watch(m->operationSelector, this, &OxBinaryOpBrick::opChanged);
-                      });
-    m->typeSelector = addTypeSelector(*this, OxBrickParam::Normal);
-    QStringList names;
-    for (const OxBinaryOpTable::Operation& operation : OxBinaryOpTable::operations)
-        names << QLatin1String(operation.name);
-    m->operationSelector = addSelector(*this, QStringLiteral("Operation"), tr("Operation"), names);
-    m->result = addOutParameter(OxBrickParam::Float, QStringLiteral("result"), tr("Result"), false);
+    addOperatorMembers(this, {m->value, m->value2, resultMember(), typeSelectorMember(), operationSelectorMember()});
+    addSelectors(OxBinaryOpTable::operations);
+    addResult();
     m->value = addInput(*this, OxBrickParam::Float, QStringLiteral("value"), tr("Value"));
     m->value2 = addInput(*this, OxBrickParam::Float, QStringLiteral("value2"), tr("Value 2"));
-    OxTypedInputs::watch(m->operationSelector, this, &OxBinaryOpBrick::opChanged);
-    OxTypedInputs::watch(m->typeSelector, this, &OxBinaryOpBrick::valueChanged);
+    watchSelectors(this);
 }
 
 OxBinaryOpBrick::~OxBinaryOpBrick() = default;
@@ -54,8 +40,8 @@ OxBinaryOpBrick::~OxBinaryOpBrick() = default;
 OxBinaryOpBrick::TableCell OxBinaryOpBrick::tableCell() const
 {
     using namespace OxBinaryOpTable;
-    const int operation = m->operationSelector ? m->operationSelector->getValue() : 0;
-    const int valueType = m->typeSelector ? m->typeSelector->getValue() : 0;
+    const int operation = operationSelector() ? operationSelector()->getValue() : 0;
+    const int valueType = typeSelector() ? typeSelector()->getValue() : 0;
     const TableCell cell{qBound(0, operation, kOperationCount - 1), qBound(0, valueType, kValueTypeCount - 1)};
     if ((cell.operation != operation || cell.valueType != valueType) && !m->reportedOutOfRange) {
         m->reportedOutOfRange = true;
@@ -74,16 +60,16 @@ OxBinaryOpBrick::TableCell OxBinaryOpBrick::tableCell() const
 // records the choice for the brick.
 void OxBinaryOpBrick::setResultType(int type)
 {
-    if (!m->result)
+    if (!result())
         return;
-    m->result->setResultType(type);
-    m->result->setType(type);
+    result()->setResultType(type);
+    result()->setType(type);
 }
 
 void OxBinaryOpBrick::startLoad(OxInFile* file)
 {
     m->reportedOutOfRange = false;
-    OxDescribedBrick::startLoad(file);
+    OxOperatorBrick::startLoad(file);
 }
 
 OxShaderString* OxBinaryOpBrick::getBrickClassShaderCode() const
@@ -120,9 +106,9 @@ OxShaderString* OxBinaryOpBrick::getShaderCodeCall(const QStringList& varCallNam
 void OxBinaryOpBrick::valueChanged()
 {
     using namespace OxTypedInputs;
-    if (!mayRetype() || !m->typeSelector)
+    if (!mayRetype() || !typeSelector())
         return;
-    const int type = paramTypeOf(m->typeSelector->getValue(), OxBrickParam::Normal);
+    const int type = paramTypeOf(typeSelector()->getValue(), OxBrickParam::Normal);
     const QList<OxBrickParam*> oldInputs{m->value, m->value2};
     m->value = addInput(*this, type, QStringLiteral("value"), tr("Value"));
     m->value2 = addInput(*this, type, QStringLiteral("value2"), tr("Value 2"));
@@ -135,16 +121,6 @@ void OxBinaryOpBrick::opChanged()
     const TableCell cell = tableCell();
     setResultType(OxBinaryOpTable::operations[cell.operation].resultTypes[cell.valueType]);
     emit invalidateFiles();
-}
-
-OxEnumProperty* OxBinaryOpBrick::getTypeSelectorProperty()
-{
-    return m->typeSelector;
-}
-
-OxEnumProperty* OxBinaryOpBrick::getOperationSelectorProperty()
-{
-    return m->operationSelector;
 }
 
 OxBrickParam* OxBinaryOpBrick::getValue()

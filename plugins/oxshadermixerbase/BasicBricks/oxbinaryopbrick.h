@@ -1,15 +1,13 @@
 #pragma once
 
-#include "oxdescribedbrick.h"
+#include "math/oxoperatorbrick.h"
 
 #include <memory>
-
-class OxEnumProperty;
 
 // The "Math 2" brick: one of sixteen two-operand operations on two inputs of
 // a selectable value type. A table gives, per operation and value type, the
 // result's type and the code; Gain and Bias rest on two functions of its own.
-class OxBinaryOpBrick : public OxDescribedBrick {
+class OxBinaryOpBrick : public OxOperatorBrick {
     Q_OBJECT
 public:
     OxBinaryOpBrick();
@@ -20,15 +18,10 @@ public:
     OxShaderString* getBrickClassShaderCode() const override;
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 
-    enum BinaryOpSection : short { SectionMembers = 768 };
-
 public Q_SLOTS:
     OX_DESCRIBED_BRICK_NAME_SLOT
     OX_DESCRIBED_BRICK_TYPE_SLOT
-    virtual void valueChanged();
-    virtual void opChanged();
-    virtual OxEnumProperty* getTypeSelectorProperty();
-    virtual OxEnumProperty* getOperationSelectorProperty();
+    OX_OPERATOR_BRICK_SLOTS
     virtual OxBrickParam* getValue();
     virtual OxBrickParam* getValue2();
     OX_DESCRIBED_BRICK_CATEGORY_SLOT

@@ -51,49 +51,36 @@ const char* templateFor(const ClampOp& op, int valueType)
 } // namespace
 
 struct OxClampBrick::Members {
-    OxEnumProperty* typeSelector = nullptr;
-    OxEnumProperty* operationSelector = nullptr;
     OxBrickParam* minParam = nullptr;
     OxBrickParam* maxParam = nullptr;
     OxBrickParam* valueParam = nullptr;
-    OxOutParam* resultParam = nullptr;
-
-    int typeIndex() const
-    {
-        return OxTypedInputs::tableIndex(typeSelector ? typeSelector->getValue() : 0, kValueTypes,
-                                         QStringLiteral("Clamp And Step type"));
-    }
-    int operationIndex() const
-    {
-        return OxTypedInputs::tableIndex(operationSelector ? operationSelector->getValue() : 0, int(std::size(clampOps)),
-                                         QStringLiteral("Clamp And Step operation"));
-    }
 };
 
-OxClampBrick::OxClampBrick() : OxDescribedBrick({"Clamp And Step", "Math/"}), m(std::make_unique<Members>())
+int OxClampBrick::typeIndex() const
+{
+    return OxTypedInputs::tableIndex(typeSelector() ? typeSelector()->getValue() : 0, kValueTypes,
+                                     QStringLiteral("Clamp And Step type"));
+}
+
+int OxClampBrick::operationIndex() const
+{
+    return OxTypedInputs::tableIndex(operationSelector() ? operationSelector()->getValue() : 0, int(std::size(clampOps)),
+                                     QStringLiteral("Clamp And Step operation"));
+}
+
+OxClampBrick::OxClampBrick() : OxOperatorBrick({"Clamp And Step", "Math/"}), m(std::make_unique<Members>())
 {
     using namespace OxTypedInputs;
     OxUndoStackLock lock;
     rebuildOnLoad();
-    addMemberPointers(SectionMembers,
-                      {m->minParam, m->maxParam, m->resultParam, m->typeSelector, m->operationSelector, m->valueParam},
-                      [this](short index, OxBase*) {
-                          if (index == 3)
-                              OxTypedInputs::watch(m->typeSelector, this, &OxClampBrick::valueChanged);
-                          else if (index == 4)
-                              OxTypedInputs::watch(m->operationSelector, this, &OxClampBrick::opChanged);
-                      });
-    m->resultParam = addOutParameter(OxBrickParam::Float, QStringLiteral("result"), tr("Result"), false);
-    m->typeSelector = addTypeSelector(*this, OxBrickParam::Normal);
-    QStringList names;
-    for (const ClampOp& op : clampOps)
-        names << QLatin1String(op.name);
-    m->operationSelector = addSelector(*this, QStringLiteral("Operation"), tr("Operation"), names);
+    addOperatorMembers(
+        this, {m->minParam, m->maxParam, resultMember(), typeSelectorMember(), operationSelectorMember(), m->valueParam});
+    addResult();
+    addSelectors(clampOps);
     m->minParam = addInput(*this, OxBrickParam::Float, QStringLiteral("min"), tr("Min"));
     m->maxParam = addInput(*this, OxBrickParam::Float, QStringLiteral("max"), tr("Max"));
     m->valueParam = addInput(*this, OxBrickParam::Float, QStringLiteral("value"), tr("Value"));
-    OxTypedInputs::watch(m->operationSelector, this, &OxClampBrick::opChanged);
-    OxTypedInputs::watch(m->typeSelector, this, &OxClampBrick::valueChanged);
+    watchSelectors(this);
 }
 
 OxClampBrick::~OxClampBrick() = default;
@@ -105,8 +92,8 @@ OxShaderString* OxClampBrick::getShaderCodeCall(const QStringList& varCallNames,
     const QString max = var("max");
     const QString value = var("value");
     const QString result = var("result");
-    const ClampOp& op = clampOps[m->operationIndex()];
-    const QString code = QLatin1String(templateFor(op, m->typeIndex())).arg(result);
+    const ClampOp& op = clampOps[operationIndex()];
+    const QString code = QLatin1String(templateFor(op, typeIndex())).arg(result);
     const QString type = m->minParam ? OxBrickParam::typeToString(m->minParam->getType()) : QString();
     return new OxShaderString(OxNamedMarkers::fill(code, {{"%2", min}, {"%3", max}, {"%4", value}, {"%type", type}}));
 }
@@ -114,32 +101,22 @@ OxShaderString* OxClampBrick::getShaderCodeCall(const QStringList& varCallNames,
 void OxClampBrick::valueChanged()
 {
     using namespace OxTypedInputs;
-    if (!mayRetype() || !m->resultParam)
+    if (!mayRetype() || !result())
         return;
     const QList<OxBrickParam*> old{m->minParam, m->maxParam, m->valueParam};
-    const int type = paramTypeOf(m->typeSelector->getValue(), OxBrickParam::Normal);
+    const int type = paramTypeOf(typeSelector()->getValue(), OxBrickParam::Normal);
     m->minParam = addInput(*this, type, QStringLiteral("min"), tr("Min"));
     m->maxParam = addInput(*this, type, QStringLiteral("max"), tr("Max"));
     m->valueParam = addInput(*this, type, QStringLiteral("value"), tr("Value"));
-    m->resultParam->setParamType(type);
+    result()->setParamType(type);
     replaceInputs(*this, old, {m->minParam, m->maxParam, m->valueParam});
 }
 
 void OxClampBrick::opChanged()
 {
-    if (m->resultParam)
-        m->resultParam->setParamType(clampOps[m->operationIndex()].resultTypes[m->typeIndex()]);
+    if (result())
+        result()->setParamType(clampOps[operationIndex()].resultTypes[typeIndex()]);
     emit invalidateFiles();
-}
-
-OxEnumProperty* OxClampBrick::getTypeSelectorProperty()
-{
-    return m->typeSelector;
-}
-
-OxEnumProperty* OxClampBrick::getOperationSelectorProperty()
-{
-    return m->operationSelector;
 }
 
 OxBrickParam* OxClampBrick::getMin()

@@ -1,16 +1,13 @@
 #pragma once
 
-#include "oxdescribedbrick.h"
+#include "math/oxoperatorbrick.h"
 
 #include <memory>
-
-class OxEnumProperty;
-class OxOutParam;
 
 // The "Clamp And Step" brick: clamps a value to a range or steps it smoothly
 // or filtered between a minimum and a maximum, per component for colours and
 // triples.
-class OxClampBrick : public OxDescribedBrick {
+class OxClampBrick : public OxOperatorBrick {
     Q_OBJECT
 public:
     OxClampBrick();
@@ -18,21 +15,16 @@ public:
 
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 
-    enum ClampSection : short { SectionMembers = 768 };
-
 public Q_SLOTS:
-    OX_DESCRIBED_BRICK_NAME_SLOT
-    OX_DESCRIBED_BRICK_CATEGORY_SLOT
-    OX_DESCRIBED_BRICK_TYPE_SLOT
-    virtual void valueChanged();
-    virtual void opChanged();
-    virtual OxEnumProperty* getTypeSelectorProperty();
-    virtual OxEnumProperty* getOperationSelectorProperty();
+    OX_OPERATOR_BRICK_IDENTITY_FIRST_SLOTS
     virtual OxBrickParam* getMin();
     virtual OxBrickParam* getMax();
     virtual OxBrickParam* getValue();
 
 private:
+    int typeIndex() const;
+    int operationIndex() const;
+
     struct Members;
     std::unique_ptr<Members> m;
 };

@@ -10,38 +10,31 @@
 #include "oxundostacklock.h"
 #include "surface/oxnamedmarkers.h"
 
-struct OxMixBrick::Members {
-    OxEnumProperty* typeSelector = nullptr;
-    OxBrickParam* baseParam = nullptr;
-    OxBrickParam* layerParam = nullptr;
-    OxPropertyParam* alphaParam = nullptr;
-    OxOutParam* outParam = nullptr;
-    OxEnumProperty* opSelector = nullptr;
-};
+struct OxMixBrick::Members
+    : OxMemberTable<OxBrickParam, OxBrickParam, OxPropertyParam, OxOutParam, OxEnumProperty, OxEnumProperty> {};
 
 OxMixBrick::OxMixBrick() : OxDescribedBrick({"Mix", "Math/"}), m(std::make_unique<Members>())
 {
     using namespace OxTypedInputs;
     OxUndoStackLock lock;
     rebuildOnLoad();
-    addMemberPointers(SectionMembers, {m->baseParam, m->layerParam, m->alphaParam, m->outParam, m->typeSelector, m->opSelector},
-                      [this](short index, OxBase*) {
-                          if (index == 4)
-                              OxTypedInputs::watch(m->typeSelector, this, &OxMixBrick::valueChanged);
-                          else if (index == 5)
-                              OxTypedInputs::watch(m->opSelector, this, &OxShaderBrick::invalidateFiles);
-                      });
-    m->outParam = addOutParameter(OxBrickParam::Float, QStringLiteral("out"), tr("Out"), false);
-    m->typeSelector = addTypeSelector(*this, OxBrickParam::Normal);
-    m->alphaParam = static_cast<OxPropertyParam*>(addInput(*this, OxBrickParam::Float, QStringLiteral("alpha"), tr("Alpha")));
-    m->baseParam = addInput(*this, OxBrickParam::Float, QStringLiteral("base"), tr("Base"));
-    m->layerParam = addInput(*this, OxBrickParam::Float, QStringLiteral("layer"), tr("Layer"));
+    addMemberTable(SectionMembers, *m, [this](short index, OxBase*) {
+        if (index == TypeSelector)
+            OxTypedInputs::watch(m->get<TypeSelector>(), this, &OxMixBrick::valueChanged);
+        else if (index == OpSelector)
+            OxTypedInputs::watch(m->get<OpSelector>(), this, &OxShaderBrick::invalidateFiles);
+    });
+    m->get<Out>() = addOutParameter(OxBrickParam::Float, QStringLiteral("out"), tr("Out"), false);
+    m->get<TypeSelector>() = addTypeSelector(*this, OxBrickParam::Normal);
+    m->get<Alpha>() = static_cast<OxPropertyParam*>(addInput(*this, OxBrickParam::Float, QStringLiteral("alpha"), tr("Alpha")));
+    m->get<Base>() = addInput(*this, OxBrickParam::Float, QStringLiteral("base"), tr("Base"));
+    m->get<Layer>() = addInput(*this, OxBrickParam::Float, QStringLiteral("layer"), tr("Layer"));
     QStringList modes;
     for (const OxMixBlendMode& mode : s_blendModes)
         modes << mode.name;
-    m->opSelector = addSelector(*this, QStringLiteral("Operation"), tr("Operation"), modes);
-    OxTypedInputs::watch(m->opSelector, this, &OxShaderBrick::invalidateFiles);
-    OxTypedInputs::watch(m->typeSelector, this, &OxMixBrick::valueChanged);
+    m->get<OpSelector>() = addSelector(*this, QStringLiteral("Operation"), tr("Operation"), modes);
+    OxTypedInputs::watch(m->get<OpSelector>(), this, &OxShaderBrick::invalidateFiles);
+    OxTypedInputs::watch(m->get<TypeSelector>(), this, &OxMixBrick::valueChanged);
 }
 
 OxMixBrick::~OxMixBrick() = default;
@@ -53,7 +46,7 @@ OxShaderString* OxMixBrick::getShaderCodeCall(const QStringList& varCallNames, c
     const QString layer = var("layer");
     const QString alpha = var("alpha");
     const QString out = var("out");
-    const int mode = OxTypedInputs::tableIndex(m->opSelector ? m->opSelector->getValue() : 0, s_blendModes.size(),
+    const int mode = OxTypedInputs::tableIndex(m->get<OpSelector>() ? m->get<OpSelector>()->getValue() : 0, s_blendModes.size(),
                                                QStringLiteral("Mix operation"));
     return new OxShaderString(OxNamedMarkers::fill(s_blendModes[mode].codeTemplate,
                                                    {{"%base", base}, {"%layer", layer}, {"%alpha", alpha}, {"%out", out}}));
@@ -62,37 +55,37 @@ OxShaderString* OxMixBrick::getShaderCodeCall(const QStringList& varCallNames, c
 void OxMixBrick::valueChanged()
 {
     using namespace OxTypedInputs;
-    if (!mayRetype() || !m->outParam)
+    if (!mayRetype() || !m->get<Out>())
         return;
-    const QList<OxBrickParam*> old{m->baseParam, m->layerParam};
-    const int type = paramTypeOf(m->typeSelector->getValue(), OxBrickParam::Normal);
-    m->baseParam = addInput(*this, type, QStringLiteral("base"), tr("Base"));
-    m->layerParam = addInput(*this, type, QStringLiteral("layer"), tr("Layer"));
-    m->outParam->setParamType(type);
-    replaceInputs(*this, old, {m->baseParam, m->layerParam});
+    const QList<OxBrickParam*> old{m->get<Base>(), m->get<Layer>()};
+    const int type = paramTypeOf(m->get<TypeSelector>()->getValue(), OxBrickParam::Normal);
+    m->get<Base>() = addInput(*this, type, QStringLiteral("base"), tr("Base"));
+    m->get<Layer>() = addInput(*this, type, QStringLiteral("layer"), tr("Layer"));
+    m->get<Out>()->setParamType(type);
+    replaceInputs(*this, old, {m->get<Base>(), m->get<Layer>()});
 }
 
 OxEnumProperty* OxMixBrick::getTypeSelectorProperty()
 {
-    return m->typeSelector;
+    return m->get<TypeSelector>();
 }
 
 OxEnumProperty* OxMixBrick::getOpSelectorProperty()
 {
-    return m->opSelector;
+    return m->get<OpSelector>();
 }
 
 OxBrickParam* OxMixBrick::getBase()
 {
-    return m->baseParam;
+    return m->get<Base>();
 }
 
 OxBrickParam* OxMixBrick::getLayer()
 {
-    return m->layerParam;
+    return m->get<Layer>();
 }
 
 OxFloatProperty* OxMixBrick::getAlpha()
 {
-    return m->alphaParam ? qobject_cast<OxFloatProperty*>(m->alphaParam->getParamProperty()) : nullptr;
+    return m->get<Alpha>() ? qobject_cast<OxFloatProperty*>(m->get<Alpha>()->getParamProperty()) : nullptr;
 }

@@ -36,6 +36,8 @@ public Q_SLOTS:
     virtual OxFloatProperty* getAlpha();
 
 private:
+    // The member section, in order.
+    enum MixMember { Base, Layer, Alpha, Out, TypeSelector, OpSelector };
     struct Members;
     std::unique_ptr<Members> m;
 };

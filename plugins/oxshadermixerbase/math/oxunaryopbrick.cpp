@@ -52,33 +52,18 @@ const char* const unaryTemplates[] = {
 } // namespace
 
 struct OxUnaryOpBrick::Members {
-    OxEnumProperty* typeSelector = nullptr;
-    OxEnumProperty* operationSelector = nullptr;
     OxBrickParam* valueParam = nullptr;
-    OxOutParam* resultParam = nullptr;
 };
 
-OxUnaryOpBrick::OxUnaryOpBrick() : OxDescribedBrick({"Math 1", "Math/"}), m(std::make_unique<Members>())
+OxUnaryOpBrick::OxUnaryOpBrick() : OxOperatorBrick({"Math 1", "Math/"}), m(std::make_unique<Members>())
 {
-    using namespace OxTypedInputs;
     OxUndoStackLock lock;
     rebuildOnLoad();
-    addMemberPointers(SectionMembers, {m->valueParam, m->resultParam, m->typeSelector, m->operationSelector},
-                      [this](short index, OxBase*) {
-                          if (index == 2)
-                              OxTypedInputs::watch(m->typeSelector, this, &OxUnaryOpBrick::valueChanged);
-                          else if (index == 3)
-                              OxTypedInputs::watch(m->operationSelector, this, &OxUnaryOpBrick::opChanged);
-                      });
-    m->resultParam = addOutParameter(OxBrickParam::Float, QStringLiteral("result"), tr("Result"), false);
-    m->typeSelector = addTypeSelector(*this, OxBrickParam::Normal);
-    QStringList names;
-    for (const UnaryOp& op : unaryOps)
-        names << QLatin1String(op.name);
-    m->operationSelector = addSelector(*this, QStringLiteral("Operation"), tr("Operation"), names);
-    m->valueParam = addInput(*this, OxBrickParam::Float, QStringLiteral("value"), tr("Value"));
-    OxTypedInputs::watch(m->operationSelector, this, &OxUnaryOpBrick::opChanged);
-    OxTypedInputs::watch(m->typeSelector, this, &OxUnaryOpBrick::valueChanged);
+    addOperatorMembers(this, {m->valueParam, resultMember(), typeSelectorMember(), operationSelectorMember()});
+    addResult();
+    addSelectors(unaryOps);
+    m->valueParam = OxTypedInputs::addInput(*this, OxBrickParam::Float, QStringLiteral("value"), tr("Value"));
+    watchSelectors(this);
 }
 
 OxUnaryOpBrick::~OxUnaryOpBrick() = default;
@@ -89,9 +74,9 @@ OxShaderString* OxUnaryOpBrick::getShaderCodeCall(const QStringList& varCallName
     using OxTypedInputs::tableIndex;
     const QString value = getVarName(QStringLiteral("value"), varCallNames, varArgNames);
     const QString result = getVarName(QStringLiteral("result"), varCallNames, varArgNames);
-    const int t = tableIndex(m->typeSelector ? m->typeSelector->getValue() : 0, int(std::size(unaryTemplates)),
+    const int t = tableIndex(typeSelector() ? typeSelector()->getValue() : 0, int(std::size(unaryTemplates)),
                              QStringLiteral("Math 1 type"));
-    const int o = tableIndex(m->operationSelector ? m->operationSelector->getValue() : 0, int(std::size(unaryOps)),
+    const int o = tableIndex(operationSelector() ? operationSelector()->getValue() : 0, int(std::size(unaryOps)),
                              QStringLiteral("Math 1 operation"));
     const QString function = QLatin1String(unaryOps[o].function);
     const bool derivative = function == QLatin1String("Du") || function == QLatin1String("Dv");
@@ -103,28 +88,18 @@ OxShaderString* OxUnaryOpBrick::getShaderCodeCall(const QStringList& varCallName
 void OxUnaryOpBrick::valueChanged()
 {
     using namespace OxTypedInputs;
-    if (!mayRetype() || !m->resultParam)
+    if (!mayRetype() || !result())
         return;
     OxBrickParam* old = m->valueParam;
-    const int type = paramTypeOf(m->typeSelector->getValue(), OxBrickParam::Normal);
+    const int type = paramTypeOf(typeSelector()->getValue(), OxBrickParam::Normal);
     m->valueParam = addInput(*this, type, QStringLiteral("value"), tr("Value"));
-    m->resultParam->setParamType(type);
+    result()->setParamType(type);
     replaceInputs(*this, {old}, {m->valueParam});
 }
 
 void OxUnaryOpBrick::opChanged()
 {
     emit invalidateFiles();
-}
-
-OxEnumProperty* OxUnaryOpBrick::getTypeSelectorProperty()
-{
-    return m->typeSelector;
-}
-
-OxEnumProperty* OxUnaryOpBrick::getOperationSelectorProperty()
-{
-    return m->operationSelector;
 }
 
 OxBrickParam* OxUnaryOpBrick::getValue()

@@ -1,15 +1,12 @@
 #pragma once
 
-#include "oxdescribedbrick.h"
+#include "math/oxoperatorbrick.h"
 
 #include <memory>
 
-class OxEnumProperty;
-class OxOutParam;
-
 // The "Math 1" brick: one of nineteen one-argument functions of the shading
 // language applied to a float, or per component to a colour or a triple.
-class OxUnaryOpBrick : public OxDescribedBrick {
+class OxUnaryOpBrick : public OxOperatorBrick {
     Q_OBJECT
 public:
     OxUnaryOpBrick();
@@ -17,16 +14,8 @@ public:
 
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 
-    enum UnaryOpSection : short { SectionMembers = 768 };
-
 public Q_SLOTS:
-    OX_DESCRIBED_BRICK_NAME_SLOT
-    OX_DESCRIBED_BRICK_CATEGORY_SLOT
-    OX_DESCRIBED_BRICK_TYPE_SLOT
-    virtual void valueChanged();
-    virtual void opChanged();
-    virtual OxEnumProperty* getTypeSelectorProperty();
-    virtual OxEnumProperty* getOperationSelectorProperty();
+    OX_OPERATOR_BRICK_IDENTITY_FIRST_SLOTS
     virtual OxBrickParam* getValue();
 
 private:

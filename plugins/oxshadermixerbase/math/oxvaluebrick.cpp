@@ -8,25 +8,21 @@
 #include "oxtypedinputs.h"
 #include "oxundostacklock.h"
 
-struct OxValueBrick::Members {
-    OxEnumProperty* typeSelector = nullptr;
-    OxBrickParam* valueInput = nullptr;
-    OxOutParam* valueOut = nullptr;
-};
+struct OxValueBrick::Members : OxMemberTable<OxBrickParam, OxOutParam, OxEnumProperty> {};
 
 OxValueBrick::OxValueBrick() : OxDescribedBrick({"Value", "Math/"}), m(std::make_unique<Members>())
 {
     using namespace OxTypedInputs;
     OxUndoStackLock lock;
     rebuildOnLoad();
-    addMemberPointers(SectionMembers, {m->valueInput, m->valueOut, m->typeSelector}, [this](short index, OxBase*) {
-        if (index == 2)
-            OxTypedInputs::watch(m->typeSelector, this, &OxValueBrick::valueChanged);
+    addMemberTable(SectionMembers, *m, [this](short index, OxBase*) {
+        if (index == TypeSelector)
+            OxTypedInputs::watch(m->get<TypeSelector>(), this, &OxValueBrick::valueChanged);
     });
-    m->valueOut = addOutParameter(OxBrickParam::Float, QStringLiteral("out"), tr("Out"), false);
-    m->typeSelector = addTypeSelector(*this, OxBrickParam::String);
-    m->valueInput = addInput(*this, OxBrickParam::Float, QStringLiteral("value"), tr("Value"));
-    OxTypedInputs::watch(m->typeSelector, this, &OxValueBrick::valueChanged);
+    m->get<Out>() = addOutParameter(OxBrickParam::Float, QStringLiteral("out"), tr("Out"), false);
+    m->get<TypeSelector>() = addTypeSelector(*this, OxBrickParam::String);
+    m->get<Value>() = addInput(*this, OxBrickParam::Float, QStringLiteral("value"), tr("Value"));
+    OxTypedInputs::watch(m->get<TypeSelector>(), this, &OxValueBrick::valueChanged);
 }
 
 OxValueBrick::~OxValueBrick() = default;
@@ -41,17 +37,17 @@ OxShaderString* OxValueBrick::getShaderCodeCall(const QStringList& varCallNames,
 void OxValueBrick::valueChanged()
 {
     using namespace OxTypedInputs;
-    if (!mayRetype() || !m->valueOut)
+    if (!mayRetype() || !m->get<Out>())
         return;
     OxUndoStackLock lock;
-    OxBrickParam* old = m->valueInput;
-    const int type = paramTypeOf(m->typeSelector->getValue(), OxBrickParam::String);
-    m->valueInput = addInput(*this, type, QStringLiteral("value"), tr("Value"));
-    m->valueOut->setParamType(type);
-    replaceInputs(*this, {old}, {m->valueInput});
+    OxBrickParam* old = m->get<Value>();
+    const int type = paramTypeOf(m->get<TypeSelector>()->getValue(), OxBrickParam::String);
+    m->get<Value>() = addInput(*this, type, QStringLiteral("value"), tr("Value"));
+    m->get<Out>()->setParamType(type);
+    replaceInputs(*this, {old}, {m->get<Value>()});
 }
 
 OxEnumProperty* OxValueBrick::getTypeSelectorProperty()
 {
-    return m->typeSelector;
+    return m->get<TypeSelector>();
 }

@@ -25,6 +25,8 @@ public Q_SLOTS:
     virtual OxEnumProperty* getTypeSelectorProperty();
 
 private:
+    // The member section, in order.
+    enum ValueMember { Value, Out, TypeSelector };
     struct Members;
     std::unique_ptr<Members> m;
 };

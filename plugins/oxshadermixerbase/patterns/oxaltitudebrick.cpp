@@ -10,14 +10,8 @@
 #include "oxshaderstring.h"
 #include "oxundostacklock.h"
 
-struct OxAltitudeBrick::Members {
-    OxEnumProperty* typeSelector = nullptr;
-    OxOutParam* altitudeOut = nullptr;
-    OxDefaultInParam* minIn = nullptr;
-    OxDefaultInParam* maxIn = nullptr;
-    OxDefaultInParam* pointIn = nullptr;
-    OxBoolProperty* squared = nullptr;
-};
+struct OxAltitudeBrick::Members
+    : OxMemberTable<OxDefaultInParam, OxDefaultInParam, OxDefaultInParam, OxOutParam, OxEnumProperty, OxBoolProperty> {};
 
 namespace {
 
@@ -33,29 +27,29 @@ const char* const AltitudeFraction = "(ycomp(transform(\"world\",%2)) - ycomp(tr
 OxAltitudeBrick::OxAltitudeBrick() : OxDescribedBrick({"Altitude", "Patterns/"}), m(std::make_unique<Members>())
 {
     OxUndoStackLock lock;
-    addMemberPointers(SectionMembers, {m->pointIn, m->minIn, m->maxIn, m->altitudeOut, m->typeSelector, m->squared},
-                      [this](short index, OxBase*) {
-                          if (index == 4)
-                              OxTypedInputs::watch(m->typeSelector, this, &OxAltitudeBrick::valueChanged);
-                          else if (index == 5)
-                              connectSquared();
-                      });
-    m->altitudeOut = addOutParameter(OxBrickParam::Float, QStringLiteral("altitude"), tr("Altitude"), false);
-    m->typeSelector = OxTypedInputs::addSelector(*this, QStringLiteral("SpaceType"), tr("Space"), {tr("Scene"), tr("Object")});
-    OxTypedInputs::watch(m->typeSelector, this, &OxAltitudeBrick::valueChanged);
-    m->squared = new OxBoolProperty(QStringLiteral("Squared"), false, true, false);
+    addMemberTable(SectionMembers, *m, [this](short index, OxBase*) {
+        if (index == SpaceSelector)
+            OxTypedInputs::watch(m->get<SpaceSelector>(), this, &OxAltitudeBrick::valueChanged);
+        else if (index == Squared)
+            connectSquared();
+    });
+    m->get<Altitude>() = addOutParameter(OxBrickParam::Float, QStringLiteral("altitude"), tr("Altitude"), false);
+    m->get<SpaceSelector>() =
+        OxTypedInputs::addSelector(*this, QStringLiteral("SpaceType"), tr("Space"), {tr("Scene"), tr("Object")});
+    OxTypedInputs::watch(m->get<SpaceSelector>(), this, &OxAltitudeBrick::valueChanged);
+    m->get<Squared>() = new OxBoolProperty(QStringLiteral("Squared"), false, true, false);
     connectSquared();
-    addProperty(m->squared);
-    m->minIn = addDefaultInParameter(OxBrickParam::Point, QStringLiteral("min"), tr("Min"), QStringLiteral("SceneMin"));
-    m->maxIn = addDefaultInParameter(OxBrickParam::Point, QStringLiteral("max"), tr("Max"), QStringLiteral("SceneMax"));
-    m->pointIn = addDefaultInParameter(OxBrickParam::Point, QStringLiteral("point"), tr("P"), QStringLiteral("P"));
+    addProperty(m->get<Squared>());
+    m->get<Min>() = addDefaultInParameter(OxBrickParam::Point, QStringLiteral("min"), tr("Min"), QStringLiteral("SceneMin"));
+    m->get<Max>() = addDefaultInParameter(OxBrickParam::Point, QStringLiteral("max"), tr("Max"), QStringLiteral("SceneMax"));
+    m->get<Point>() = addDefaultInParameter(OxBrickParam::Point, QStringLiteral("point"), tr("P"), QStringLiteral("P"));
 }
 
 OxAltitudeBrick::~OxAltitudeBrick() = default;
 
 void OxAltitudeBrick::connectSquared()
 {
-    connect(m->squared, &OxProperty::currentValueChanged, this, &OxShaderBrick::invalidateFiles, Qt::UniqueConnection);
+    connect(m->get<Squared>(), &OxProperty::currentValueChanged, this, &OxShaderBrick::invalidateFiles, Qt::UniqueConnection);
 }
 
 OxShaderString* OxAltitudeBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
@@ -66,7 +60,7 @@ OxShaderString* OxAltitudeBrick::getShaderCodeCall(const QStringList& varCallNam
     const QString maximum = var("max");
     const QString point = var("point");
     const QString fraction = QLatin1String(AltitudeFraction);
-    if (!m->squared || !m->squared->getBoolValue())
+    if (!m->get<Squared>() || !m->get<Squared>()->getBoolValue())
         return new OxShaderString(
             QStringLiteral("%1 = %2;").arg(altitude, fraction).arg(point).arg(minimum).arg(maximum).arg(minimum));
     return new OxShaderString(QStringLiteral("{\n") +
@@ -78,20 +72,20 @@ void OxAltitudeBrick::valueChanged()
 {
     if (!OxTypedInputs::mayRetype())
         return;
-    const bool objectSpace = m->typeSelector && m->typeSelector->getValue() == ObjectSpace;
-    if (m->minIn)
-        m->minIn->setDefaultExpression(objectSpace ? QStringLiteral("Min") : QStringLiteral("SceneMin"));
-    if (m->maxIn)
-        m->maxIn->setDefaultExpression(objectSpace ? QStringLiteral("Max") : QStringLiteral("SceneMax"));
+    const bool objectSpace = m->get<SpaceSelector>() && m->get<SpaceSelector>()->getValue() == ObjectSpace;
+    if (m->get<Min>())
+        m->get<Min>()->setDefaultExpression(objectSpace ? QStringLiteral("Min") : QStringLiteral("SceneMin"));
+    if (m->get<Max>())
+        m->get<Max>()->setDefaultExpression(objectSpace ? QStringLiteral("Max") : QStringLiteral("SceneMax"));
     invalidateFiles();
 }
 
 OxBoolProperty* OxAltitudeBrick::getIsSquaredProperty()
 {
-    return m->squared;
+    return m->get<Squared>();
 }
 
 OxEnumProperty* OxAltitudeBrick::getTypeSelectorProperty()
 {
-    return m->typeSelector;
+    return m->get<SpaceSelector>();
 }

@@ -28,6 +28,8 @@ public Q_SLOTS:
     virtual OxEnumProperty* getTypeSelectorProperty();
 
 private:
+    // The member section, in order.
+    enum AltitudeMember { Point, Min, Max, Altitude, SpaceSelector, Squared };
     struct Members;
     void connectSquared();
     std::unique_ptr<Members> m;

@@ -10,21 +10,19 @@ OxBrickBrick::OxBrickBrick() : OxDescribedBrick({"Brick", "Patterns/"})
 {
     OxUndoStackLock lock;
     setClassFragment("brick");
-    const QString noPath = QStringLiteral("");
-    addDefaultInParameter(OxBrickParam::Float, QStringLiteral("s"), tr("S"), QStringLiteral("s"));
-    addDefaultInParameter(OxBrickParam::Float, QStringLiteral("t"), tr("T"), QStringLiteral("t"));
-    addColorParameter(noPath, QStringLiteral("brickColor"), tr("Brick Color"), QStringLiteral("brickColor"),
-                      QColor(128, 0, 0, 255));
-    addColorParameter(noPath, QStringLiteral("mortarColor"), tr("Mortar Color"), QStringLiteral("mortarColor"),
-                      QColor(128, 128, 128, 255));
-    addFloatParameter(noPath, QStringLiteral("jagged"), tr("Jagged"), QStringLiteral("jagged"), 0.006f, 0.006f);
-    addFloatParameter(noPath, QStringLiteral("brickvary"), tr("Brick Variance"), QStringLiteral("brickvary"), 0.3f, 0.3f);
-    addFloatParameter(noPath, QStringLiteral("brickWidth"), tr("Brick Width"), QStringLiteral("brickWidth"), 0.25f, 0.25f);
-    addFloatParameter(noPath, QStringLiteral("brickHeight"), tr("Brick Height"), QStringLiteral("brickHeight"), 0.08f, 0.08f);
-    addFloatParameter(noPath, QStringLiteral("mortarThickness"), tr("Mortar Thickness"), QStringLiteral("mortarThickness"), 0.01f,
-                      0.01f);
-    addFloatParameter(noPath, QStringLiteral("rowVary"), tr("Row Variance"), QStringLiteral("rowVary"), 0.25f, 0.25f);
-    addOutParameter(OxBrickParam::Color, QStringLiteral("outColor"), tr("Color"), false);
+    addPorts({
+        OxBrickPort::in(OxBrickParam::Float, "s", "S", "s"),
+        OxBrickPort::in(OxBrickParam::Float, "t", "T", "t"),
+        OxBrickPort::colorValue("brickColor", "Brick Color", 128, 0, 0),
+        OxBrickPort::colorValue("mortarColor", "Mortar Color", 128, 128, 128),
+        OxBrickPort::floatValue("jagged", "Jagged", 0.006f),
+        OxBrickPort::floatValue("brickvary", "Brick Variance", 0.3f),
+        OxBrickPort::floatValue("brickWidth", "Brick Width", 0.25f),
+        OxBrickPort::floatValue("brickHeight", "Brick Height", 0.08f),
+        OxBrickPort::floatValue("mortarThickness", "Mortar Thickness", 0.01f),
+        OxBrickPort::floatValue("rowVary", "Row Variance", 0.25f),
+        OxBrickPort::out(OxBrickParam::Color, "outColor", "Color"),
+    });
 }
 
 OxShaderString* OxBrickBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

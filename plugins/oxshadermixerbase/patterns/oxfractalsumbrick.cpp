@@ -33,18 +33,13 @@ const FractalSumMode fractalSumModes[] = {
 
 } // namespace
 
-struct OxFractalSumBrick::Members {
-    OxEnumProperty* modeSelector = nullptr;
-    OxEnumProperty* typeSelector = nullptr;
-    OxOutParam* output = nullptr;
-    OxDefaultInParam* pointInput = nullptr;
-
-    bool pointResult() const { return typeSelector && typeSelector->getValue() != 0; }
+struct OxFractalSumBrick::Members : OxMemberTable<OxEnumProperty, OxEnumProperty, OxOutParam, OxDefaultInParam> {
+    bool pointResult() const { return get<TypeSelector>() && get<TypeSelector>()->getValue() != 0; }
     // A mode out of range (a damaged file) would leave the statement without
     // its head; the plain sum stands in for it.
     const FractalSumMode& mode() const
     {
-        return fractalSumModes[OxTypedInputs::tableIndex(modeSelector ? modeSelector->getValue() : 0,
+        return fractalSumModes[OxTypedInputs::tableIndex(get<ModeSelector>() ? get<ModeSelector>()->getValue() : 0,
                                                          int(std::size(fractalSumModes)), QStringLiteral("Fractal Sum mode"))];
     }
 };
@@ -54,12 +49,12 @@ OxFractalSumBrick::OxFractalSumBrick() : OxDescribedBrick({"Fractal Sum", "Patte
     using namespace OxTypedInputs;
     OxUndoStackLock lock;
     setClassFragment("fractalsum");
-    addMemberPointers(SectionMembers, {m->modeSelector, m->typeSelector, m->output, m->pointInput}, [this](short index, OxBase*) {
-        if (index == 0) {
-            if (m->modeSelector)
+    addMemberTable(SectionMembers, *m, [this](short index, OxBase*) {
+        if (index == ModeSelector) {
+            if (m->get<ModeSelector>())
                 watchMode();
-        } else if (index == 1) {
-            if (m->typeSelector)
+        } else if (index == TypeSelector) {
+            if (m->get<TypeSelector>())
                 watchType();
         }
     });
@@ -67,11 +62,12 @@ OxFractalSumBrick::OxFractalSumBrick() : OxDescribedBrick({"Fractal Sum", "Patte
     QStringList modes;
     for (const FractalSumMode& mode : fractalSumModes)
         modes << QLatin1String(mode.name);
-    m->modeSelector = addSelector(*this, QStringLiteral("mode"), tr("Mode"), modes);
+    m->get<ModeSelector>() = addSelector(*this, QStringLiteral("mode"), tr("Mode"), modes);
     watchMode();
-    m->typeSelector = addSelector(*this, QStringLiteral("type"), tr("Type"), {QStringLiteral("Float"), QStringLiteral("Point")});
+    m->get<TypeSelector>() =
+        addSelector(*this, QStringLiteral("type"), tr("Type"), {QStringLiteral("Float"), QStringLiteral("Point")});
     watchType();
-    m->output = addOutParameter(OxBrickParam::Float, QStringLiteral("out"), tr("Sum"), false);
+    m->get<Output>() = addOutParameter(OxBrickParam::Float, QStringLiteral("out"), tr("Sum"), false);
     // One octave to start with, two on a reset; the fragment loops over them, so they are uniform.
     addIntParameter(noPath, QStringLiteral("octaves"), tr("Octaves"), QStringLiteral("octaves"), 1, 2, 1, 12, true)
         ->setVarying(false);
@@ -79,35 +75,37 @@ OxFractalSumBrick::OxFractalSumBrick() : OxDescribedBrick({"Fractal Sum", "Patte
     addFloatParameter(noPath, QStringLiteral("gain"), tr("Gain"), QStringLiteral("gain"), 0.5f, 0.5f);
     const QVector3D scale(0.8f, 0.8f, 0.8f);
     addVec3Parameter(noPath, OxBrickParam::Point, QStringLiteral("scale"), tr("Scale"), scale, scale);
-    m->pointInput = addDefaultInParameter(OxBrickParam::Point, QStringLiteral("point"), tr("Point"), QStringLiteral("P"));
+    m->get<PointInput>() = addDefaultInParameter(OxBrickParam::Point, QStringLiteral("point"), tr("Point"), QStringLiteral("P"));
 }
 
 OxFractalSumBrick::~OxFractalSumBrick() = default;
 
 void OxFractalSumBrick::watchMode()
 {
-    connect(m->modeSelector, &OxProperty::currentValueChanged, this, &OxShaderBrick::invalidateFiles, Qt::UniqueConnection);
+    connect(m->get<ModeSelector>(), &OxProperty::currentValueChanged, this, &OxShaderBrick::invalidateFiles,
+            Qt::UniqueConnection);
 }
 
 void OxFractalSumBrick::watchType()
 {
-    connect(m->typeSelector, &OxProperty::currentValueChanged, this, &OxFractalSumBrick::valueChanged, Qt::UniqueConnection);
+    connect(m->get<TypeSelector>(), &OxProperty::currentValueChanged, this, &OxFractalSumBrick::valueChanged,
+            Qt::UniqueConnection);
 }
 
 OxEnumProperty* OxFractalSumBrick::modeSelector() const
 {
-    return m->modeSelector;
+    return m->get<ModeSelector>();
 }
 
 OxEnumProperty* OxFractalSumBrick::typeSelector() const
 {
-    return m->typeSelector;
+    return m->get<TypeSelector>();
 }
 
 void OxFractalSumBrick::valueChanged()
 {
-    if (m->output)
-        m->output->setParamType(m->pointResult() ? OxBrickParam::Point : OxBrickParam::Float);
+    if (m->get<Output>())
+        m->get<Output>()->setParamType(m->pointResult() ? OxBrickParam::Point : OxBrickParam::Float);
     emit invalidateFiles();
 }
 
@@ -116,7 +114,7 @@ OxShaderString* OxFractalSumBrick::getShaderCodeCall(const QStringList& varCallN
     const auto var = [&](const char* name) { return getVarName(QLatin1String(name), varCallNames, varArgNames); };
     const FractalSumMode& mode = m->mode();
     const QString head = QLatin1String(m->pointResult() ? mode.pointHead : mode.floatHead).arg(var("out"));
-    return new OxShaderString(head + OxObjectSpace::point(m->pointInput, var("point")) +
+    return new OxShaderString(head + OxObjectSpace::point(m->get<PointInput>(), var("point")) +
                               QStringLiteral("* %1 * 0.01").arg(var("scale")) +
                               QStringLiteral(",%1,%2,%3);").arg(var("octaves"), var("bias"), var("gain")));
 }

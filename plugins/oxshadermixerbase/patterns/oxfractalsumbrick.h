@@ -26,6 +26,8 @@ public Q_SLOTS:
     virtual void valueChanged();
 
 private:
+    // The member section, in order.
+    enum FractalSumMember { ModeSelector, TypeSelector, Output, PointInput };
     struct Members;
     void watchMode();
     void watchType();

@@ -28,6 +28,8 @@ public Q_SLOTS:
     virtual OxBrickParam* getValue();
 
 private:
+    // The member section, in order.
+    enum SplineMember { Result, TypeSelector, Basis, Value, Start, P1, P2, End };
     struct Members;
     void addKnots(int type);
     std::unique_ptr<Members> m;

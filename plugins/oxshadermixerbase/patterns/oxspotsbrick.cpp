@@ -8,12 +8,13 @@
 OxSpotsBrick::OxSpotsBrick() : OxDescribedBrick({"Spots", "Patterns/"})
 {
     OxUndoStackLock lock;
-    const QString noPath = QStringLiteral("");
-    addOutParameter(OxBrickParam::Float, QStringLiteral("spots"), tr("Spots"), false);
-    addFloatParameter(noPath, QStringLiteral("intensity"), tr("Intensity"), QStringLiteral("intensity"), 1.25f, 1.25f);
-    addFloatParameter(noPath, QStringLiteral("threshold"), tr("Threshold"), QStringLiteral("threshold"), 0.75f, 0.75f);
-    addFloatParameter(noPath, QStringLiteral("blending"), tr("Blending"), QStringLiteral("blending"), 1.0f, 1.0f);
-    addDefaultInParameter(OxBrickParam::Point, QStringLiteral("p"), tr("Point"), QStringLiteral("P"));
+    addPorts({
+        OxBrickPort::out(OxBrickParam::Float, "spots", "Spots"),
+        OxBrickPort::floatValue("intensity", "Intensity", 1.25f),
+        OxBrickPort::floatValue("threshold", "Threshold", 0.75f),
+        OxBrickPort::floatValue("blending", "Blending", 1.0f),
+        OxBrickPort::in(OxBrickParam::Point, "p", "Point", "P"),
+    });
 }
 
 OxShaderString* OxSpotsBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

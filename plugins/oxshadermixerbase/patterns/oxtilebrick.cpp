@@ -10,21 +10,17 @@ OxTileBrick::OxTileBrick() : OxDescribedBrick({"Tile", "Patterns/"})
 {
     OxUndoStackLock lock;
     setClassFragment("tile");
-    const QString noPath = QStringLiteral("");
-    addDefaultInParameter(OxBrickParam::Float, QStringLiteral("s"), tr("S"), QStringLiteral("s"));
-    addDefaultInParameter(OxBrickParam::Float, QStringLiteral("t"), tr("T"), QStringLiteral("t"));
-    addColorParameter(noPath, QStringLiteral("tileOuterColor"), tr("Tile Outer Color"), QStringLiteral("tileOuterColor"),
-                      QColor(0, 0, 0, 255));
-    addColorParameter(noPath, QStringLiteral("tileInnerColor"), tr("Tile Inner Color"), QStringLiteral("tileInnerColor"),
-                      QColor(0, 0, 128, 255));
-    addColorParameter(noPath, QStringLiteral("mortarColor"), tr("Mortar Color"), QStringLiteral("mortarColor"),
-                      QColor(128, 128, 128, 255));
-    addFloatParameter(noPath, QStringLiteral("tileSize"), tr("Tile Size"), QStringLiteral("tileSize"), 0.25f, 0.25f);
-    addFloatParameter(noPath, QStringLiteral("mortarThickness"), tr("Mortar Thickness"), QStringLiteral("mortarThickness"), 0.01f,
-                      0.01f);
-    addFloatParameter(noPath, QStringLiteral("rowVary"), tr("Row Variance"), QStringLiteral("rowVary"), 0.0f, 0.0f, 0.0f, 1.0f,
-                      true);
-    addOutParameter(OxBrickParam::Color, QStringLiteral("outColor"), tr("Color"), false);
+    addPorts({
+        OxBrickPort::in(OxBrickParam::Float, "s", "S", "s"),
+        OxBrickPort::in(OxBrickParam::Float, "t", "T", "t"),
+        OxBrickPort::colorValue("tileOuterColor", "Tile Outer Color", 0, 0, 0),
+        OxBrickPort::colorValue("tileInnerColor", "Tile Inner Color", 0, 0, 128),
+        OxBrickPort::colorValue("mortarColor", "Mortar Color", 128, 128, 128),
+        OxBrickPort::floatValue("tileSize", "Tile Size", 0.25f),
+        OxBrickPort::floatValue("mortarThickness", "Mortar Thickness", 0.01f),
+        OxBrickPort::floatRange("rowVary", "Row Variance", 0.0f, 0.0f, 1.0f),
+        OxBrickPort::out(OxBrickParam::Color, "outColor", "Color"),
+    });
 }
 
 OxShaderString* OxTileBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

@@ -7,15 +7,16 @@
 OxTilerBrick::OxTilerBrick() : OxDescribedBrick({"Tiler", "Patterns/"})
 {
     OxUndoStackLock lock;
-    const QString noPath = QStringLiteral("");
-    addOutParameter(OxBrickParam::Float, QStringLiteral("sout"), tr("Tiled S"), false);
-    addOutParameter(OxBrickParam::Float, QStringLiteral("tout"), tr("Tiled T"), false);
-    addFloatParameter(noPath, QStringLiteral("sFreq"), tr("Horizontal Tiles"), QStringLiteral("sFreq"), 2.0f, 2.0f);
-    addFloatParameter(noPath, QStringLiteral("tFreq"), tr("Vertical Tiles"), QStringLiteral("tFreq"), 2.0f, 2.0f);
-    addFloatParameter(noPath, QStringLiteral("sOffset"), tr("Horizontal Offset"), QStringLiteral("sOffset"), 0.0f, 0.0f);
-    addFloatParameter(noPath, QStringLiteral("tOffset"), tr("Vertical Offset"), QStringLiteral("tOffset"), 0.0f, 0.0f);
-    addDefaultInParameter(OxBrickParam::Float, QStringLiteral("s"), tr("S"), QStringLiteral("s"));
-    addDefaultInParameter(OxBrickParam::Float, QStringLiteral("t"), tr("T"), QStringLiteral("t"));
+    addPorts({
+        OxBrickPort::out(OxBrickParam::Float, "sout", "Tiled S"),
+        OxBrickPort::out(OxBrickParam::Float, "tout", "Tiled T"),
+        OxBrickPort::floatValue("sFreq", "Horizontal Tiles", 2.0f),
+        OxBrickPort::floatValue("tFreq", "Vertical Tiles", 2.0f),
+        OxBrickPort::floatValue("sOffset", "Horizontal Offset", 0.0f),
+        OxBrickPort::floatValue("tOffset", "Vertical Offset", 0.0f),
+        OxBrickPort::in(OxBrickParam::Float, "s", "S", "s"),
+        OxBrickPort::in(OxBrickParam::Float, "t", "T", "t"),
+    });
 }
 
 // The two assignments follow each other with nothing between them.

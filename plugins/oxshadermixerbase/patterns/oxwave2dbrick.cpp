@@ -7,15 +7,16 @@
 OxWave2DBrick::OxWave2DBrick() : OxDescribedBrick({"Wave 2D", "Patterns/"})
 {
     OxUndoStackLock lock;
-    const QString noPath = QStringLiteral("");
-    addOutParameter(OxBrickParam::Float, QStringLiteral("wave2d"), tr("Wave 2D"), false);
-    addFloatParameter(noPath, QStringLiteral("xCenter"), tr("X Center"), QStringLiteral("xCenter"), 0.5f, 0.5f);
-    addFloatParameter(noPath, QStringLiteral("yCenter"), tr("Y Center"), QStringLiteral("yCenter"), 0.5f, 0.5f);
-    addFloatParameter(noPath, QStringLiteral("height"), tr("Height"), QStringLiteral("height"), 0.5f, 0.5f);
-    addFloatParameter(noPath, QStringLiteral("freq"), tr("Frequency"), QStringLiteral("freq"), 30.0f, 30.0f);
-    addFloatParameter(noPath, QStringLiteral("phase"), tr("Phase"), QStringLiteral("phase"), 0.0f, 0.0f);
-    addDefaultInParameter(OxBrickParam::Float, QStringLiteral("s"), tr("S"), QStringLiteral("s"));
-    addDefaultInParameter(OxBrickParam::Float, QStringLiteral("t"), tr("T"), QStringLiteral("t"));
+    addPorts({
+        OxBrickPort::out(OxBrickParam::Float, "wave2d", "Wave 2D"),
+        OxBrickPort::floatValue("xCenter", "X Center", 0.5f),
+        OxBrickPort::floatValue("yCenter", "Y Center", 0.5f),
+        OxBrickPort::floatValue("height", "Height", 0.5f),
+        OxBrickPort::floatValue("freq", "Frequency", 30.0f),
+        OxBrickPort::floatValue("phase", "Phase", 0.0f),
+        OxBrickPort::in(OxBrickParam::Float, "s", "S", "s"),
+        OxBrickPort::in(OxBrickParam::Float, "t", "T", "t"),
+    });
 }
 
 OxShaderString* OxWave2DBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

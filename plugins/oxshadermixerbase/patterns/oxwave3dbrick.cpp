@@ -9,17 +9,18 @@
 OxWave3DBrick::OxWave3DBrick() : OxDescribedBrick({"Wave 3D", "Patterns/"})
 {
     OxUndoStackLock lock;
-    const QString noPath = QStringLiteral("");
-    addOutParameter(OxBrickParam::Float, QStringLiteral("wave3d"), tr("Wave 3D"), false);
-    addFloatParameter(noPath, QStringLiteral("xCenter"), tr("X Center"), QStringLiteral("xCenter"), 1.0f, 1.0f);
-    addFloatParameter(noPath, QStringLiteral("yCenter"), tr("Y Center"), QStringLiteral("yCenter"), 1.0f, 1.0f);
-    // Stored files know the z centre's property as "height"; the code names it "zCenter".
-    addFloatParameter(noPath, QStringLiteral("zCenter"), tr("Z Center"), QStringLiteral("height"), 1.0f, 1.0f);
-    addFloatParameter(noPath, QStringLiteral("freq"), tr("Frequency"), QStringLiteral("freq"), 30.0f, 30.0f);
-    addFloatParameter(noPath, QStringLiteral("phase"), tr("Phase"), QStringLiteral("phase"), 0.0f, 0.0f);
+    addPorts({
+        OxBrickPort::out(OxBrickParam::Float, "wave3d", "Wave 3D"),
+        OxBrickPort::floatValue("xCenter", "X Center", 1.0f),
+        OxBrickPort::floatValue("yCenter", "Y Center", 1.0f),
+        // Stored files know the z centre's property as "height"; the code names it "zCenter".
+        OxBrickPort::floatValue("zCenter", "Z Center", 1.0f).storedAs("height"),
+        OxBrickPort::floatValue("freq", "Frequency", 30.0f),
+        OxBrickPort::floatValue("phase", "Phase", 0.0f),
+    });
     const QVector3D scale(0.01f, 0.01f, 0.01f);
-    addVec3Parameter(noPath, OxBrickParam::Point, QStringLiteral("scale"), tr("Scale"), scale, scale);
-    addDefaultInParameter(OxBrickParam::Point, QStringLiteral("p"), tr("P"), QStringLiteral("P"));
+    addVec3Parameter(QStringLiteral(""), OxBrickParam::Point, QStringLiteral("scale"), tr("Scale"), scale, scale);
+    addPorts({OxBrickPort::in(OxBrickParam::Point, "p", "P", "P")});
 }
 
 OxShaderString* OxWave3DBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

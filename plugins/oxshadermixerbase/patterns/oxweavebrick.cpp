@@ -13,13 +13,14 @@ OxWeaveBrick::OxWeaveBrick() : OxDescribedBrick({"Weave", "Patterns/"})
     OxUndoStackLock lock;
     setClassFragment("weave");
     addMemberPointers(SectionEmpty, {});
-    const QString noPath = QStringLiteral("");
-    addOutParameter(OxBrickParam::Float, QStringLiteral("weave"), tr("Weave"), false);
-    addFloatParameter(noPath, QStringLiteral("xfreq"), tr("XFreq"), QStringLiteral("xfreq"), 2.0f, 2.0f);
-    addFloatParameter(noPath, QStringLiteral("yfreq"), tr("YFreq"), QStringLiteral("yfreq"), 2.0f, 2.0f);
-    addFloatParameter(noPath, QStringLiteral("z"), tr("Height"), QStringLiteral("z"), 2.0f, 2.0f);
-    addDefaultInParameter(OxBrickParam::Float, QStringLiteral("s"), tr("S"), QStringLiteral("s"));
-    addDefaultInParameter(OxBrickParam::Float, QStringLiteral("t"), tr("T"), QStringLiteral("t"));
+    addPorts({
+        OxBrickPort::out(OxBrickParam::Float, "weave", "Weave"),
+        OxBrickPort::floatValue("xfreq", "XFreq", 2.0f),
+        OxBrickPort::floatValue("yfreq", "YFreq", 2.0f),
+        OxBrickPort::floatValue("z", "Height", 2.0f),
+        OxBrickPort::in(OxBrickParam::Float, "s", "S", "s"),
+        OxBrickPort::in(OxBrickParam::Float, "t", "T", "t"),
+    });
 }
 
 OxShaderString* OxWeaveBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

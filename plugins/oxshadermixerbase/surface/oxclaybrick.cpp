@@ -10,15 +10,15 @@ OxClayBrick::OxClayBrick() : OxDescribedBrick({"Clay", "Lighting/"})
 {
     OxUndoStackLock lock;
     setClassFragment("clay");
-    const QString noPath = QStringLiteral("");
-    addDefaultInParameter(OxBrickParam::Normal, QStringLiteral("n"), tr("N"), QStringLiteral("Nf"));
-    addDefaultInParameter(OxBrickParam::Vector, QStringLiteral("v"), tr("V"), QStringLiteral("V"));
-    addFloatParameter(noPath, QStringLiteral("roughness"), tr("Roughness"), QStringLiteral("roughness"), 0.1f, 0.1f, 0.0f, 2.0f,
-                      true);
-    // Clay starts as a dark olive rather than white.
-    addColorParameter(noPath, QStringLiteral("colorIn"), tr("Color"), QStringLiteral("colorIn"), QColor(55, 55, 0, 255));
-    addFloatParameter(noPath, QStringLiteral("strength"), tr("Strength"), QStringLiteral("strength"), 1.0f, 1.0f, 0.0f, 100.0f);
-    addOutParameter(OxBrickParam::Color, QStringLiteral("colorOut"), tr("Color Out"), false);
+    addPorts({
+        OxBrickPort::in(OxBrickParam::Normal, "n", "N", "Nf"),
+        OxBrickPort::in(OxBrickParam::Vector, "v", "V", "V"),
+        OxBrickPort::floatRange("roughness", "Roughness", 0.1f, 0.0f, 2.0f),
+        // Clay starts as a dark olive rather than white.
+        OxBrickPort::colorValue("colorIn", "Color", 55, 55, 0),
+        OxBrickPort::floatRange("strength", "Strength", 1.0f, 0.0f, 100.0f, false),
+        OxBrickPort::out(OxBrickParam::Color, "colorOut", "Color Out"),
+    });
 }
 
 OxShaderString* OxClayBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

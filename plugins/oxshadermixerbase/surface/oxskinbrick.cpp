@@ -10,18 +10,16 @@ OxSkinBrick::OxSkinBrick() : OxDescribedBrick({"Skin", "Lighting/"})
 {
     OxUndoStackLock lock;
     setClassFragment("skin");
-    const QString noPath = QStringLiteral("");
-    addDefaultInParameter(OxBrickParam::Vector, QStringLiteral("In"), tr("In"), QStringLiteral("In"));
-    addDefaultInParameter(OxBrickParam::Normal, QStringLiteral("Nn"), tr("Nn"), QStringLiteral("Nn"));
-    addColorParameter(noPath, QStringLiteral("skinColor"), tr("Skin Color"), QStringLiteral("skinColor"),
-                      QColor(255, 255, 255, 255));
-    addColorParameter(noPath, QStringLiteral("sheenColor"), tr("Sheen Color"), QStringLiteral("sheenColor"),
-                      QColor(102, 102, 102, 255));
-    addColorParameter(noPath, QStringLiteral("scatterColor"), tr("Scatter Color"), QStringLiteral("scatterColor"),
-                      QColor(204, 36, 15, 255));
-    addFloatParameter(noPath, QStringLiteral("eta"), tr("ETA"), QStringLiteral("eta"), 1.4f, 1.4f, 0.0f, 10.0f, true);
-    addFloatParameter(noPath, QStringLiteral("thickness"), tr("Thickness"), QStringLiteral("thickness"), 0.25f, 0.25f);
-    addOutParameter(OxBrickParam::Color, QStringLiteral("colorOut"), tr("Color"), false);
+    addPorts({
+        OxBrickPort::in(OxBrickParam::Vector, "In", "In", "In"),
+        OxBrickPort::in(OxBrickParam::Normal, "Nn", "Nn", "Nn"),
+        OxBrickPort::colorValue("skinColor", "Skin Color", 255, 255, 255),
+        OxBrickPort::colorValue("sheenColor", "Sheen Color", 102, 102, 102),
+        OxBrickPort::colorValue("scatterColor", "Scatter Color", 204, 36, 15),
+        OxBrickPort::floatRange("eta", "ETA", 1.4f, 0.0f, 10.0f),
+        OxBrickPort::floatValue("thickness", "Thickness", 0.25f),
+        OxBrickPort::out(OxBrickParam::Color, "colorOut", "Color"),
+    });
 }
 
 OxShaderString* OxSkinBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
