@@ -20,9 +20,19 @@ FUFile::~FUFile()
 
 bool FUFile::Open(const std::string& path, Mode mode)
 {
+    const bool writing = mode == WRITE || mode == ASYNC_WRITE;
+    return OpenWith(path, mode, writing ? O_WRONLY | O_CREAT | O_TRUNC : O_RDONLY);
+}
+
+bool FUFile::Create(const std::string& path)
+{
+    return OpenWith(path, ASYNC_WRITE, O_WRONLY | O_CREAT | O_EXCL);
+}
+
+bool FUFile::OpenWith(const std::string& path, Mode mode, int flags)
+{
     Close();
     const bool writing = mode == WRITE || mode == ASYNC_WRITE;
-    const int flags = writing ? O_WRONLY | O_CREAT | O_TRUNC : O_RDONLY;
     do {
         m_descriptor = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
     } while (m_descriptor < 0 && errno == EINTR);

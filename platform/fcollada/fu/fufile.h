@@ -33,6 +33,9 @@ public:
     ~FUFile();
 
     bool Open(const std::string& path, Mode mode);
+    // Creates a new file for block writing (ASYNC_WRITE); fails with EEXIST
+    // when anything has the path, so no one else's file is ever reused.
+    bool Create(const std::string& path);
     bool IsOpen() const { return m_descriptor >= 0; }
     // The system's error number of the first failed open, read, write,
     // truncate or close (ENOSPC for a write the disk cut short); 0 for none.
@@ -58,6 +61,7 @@ public:
     bool Truncate(uint64_t length);
 
 private:
+    bool OpenWith(const std::string& path, Mode mode, int flags);
     // Keeps the first error number.
     void NoteError(int error);
 

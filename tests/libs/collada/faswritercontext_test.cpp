@@ -13,6 +13,7 @@
 #include "faswscriptedwriter.h"
 #include "fuerror.h"
 #include "fufile.h"
+#include "fustringconversion.h"
 
 namespace {
 
@@ -129,6 +130,49 @@ TEST(FASWriterContextTest, WritesFloatsInTheKitsNumberForm)
         });
         EXPECT_EQ(text, std::string("<f v=\"") + c.text + "\"/>") << c.value;
     }
+}
+
+TEST(FASWriterContextTest, NumberListsMatchTheirJoinedTextAcrossPiecesAndFlushes)
+{
+    // Many values repeating (as a mesh's coordinates do) among values that
+    // share held slots, long texts, the special values and integers.
+    std::vector<float> floats;
+    for (int i = 0; i < 30000; ++i)
+        floats.push_back(i % 3 == 0 ? float(i % 97) * 0.25f : std::ldexp(float(i % 1013) + 0.1f, i % 60 - 40));
+    floats.insert(floats.end(), {std::nanf(""), std::numeric_limits<float>::infinity(), -1e-20f, -0.0f, -123456.79f});
+    std::vector<int32_t> ints;
+    std::vector<uint32_t> uints;
+    for (int i = 0; i < 20000; ++i) {
+        ints.push_back(i % 2 ? -i * 7919 : i);
+        uints.push_back(uint32_t(i) * 2654435761u);
+    }
+    const auto joined = [](auto values) {
+        std::string text;
+        for (size_t i = 0; i < values.size(); ++i)
+            text += (i > 0 ? " " : "") + FUStringConversion::ToString(values[i]);
+        return text;
+    };
+    const auto listed = [](auto values) {
+        return FASWScriptedWriter::Format([&](FASWScriptedWriter& w) {
+            w.OpenElement("a");
+            w.GetWriterContext()->AddNumbers(values);
+            w.CloseElement();
+        });
+    };
+    EXPECT_EQ(listed(floats), "<a>" + joined(floats) + "</a>");
+    EXPECT_EQ(listed(ints), "<a>" + joined(ints) + "</a>");
+    EXPECT_EQ(listed(uints), "<a>" + joined(uints) + "</a>");
+    EXPECT_EQ(listed(std::vector<float>()), "<a/>");
+
+    // Through a file, where the text is handed out in blocks while it is formatted.
+    QTemporaryDir folder;
+    const std::string path = folder.filePath("numbers.dae").toStdString();
+    FASWriterContext context;
+    FASWScriptedWriter writer([&](FASWScriptedWriter& w) { w.GetWriterContext()->AddNumbers(floats); });
+    ASSERT_TRUE(context.WriteFile(writer, path));
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll() == QByteArray::fromStdString(joined(floats)));
 }
 
 // Writes a text of the given length through the file, in pieces, so long

@@ -1,5 +1,6 @@
 #include "fufile.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
@@ -117,6 +118,25 @@ TEST_F(FUFileTest, UnopenableFilesAreReported)
     EXPECT_FALSE(file.Open(m_folder + "/missing/file.bin", FUFile::ASYNC_WRITE));
     EXPECT_FALSE(file.Open(m_folder, FUFile::ASYNC_READ)); // a folder
     EXPECT_FALSE(file.IsOpen());
+}
+
+TEST_F(FUFileTest, CreatingNeverOpensAFileThatIsThere)
+{
+    writeFile("someone else's");
+    FUFile file;
+    EXPECT_FALSE(file.Create(path()));
+    EXPECT_EQ(file.GetError(), EEXIST);
+    EXPECT_FALSE(file.IsOpen());
+    EXPECT_EQ(readFile(), "someone else's");
+
+    std::remove(path().c_str());
+    ASSERT_TRUE(file.Create(path()));
+    std::vector<char> block(64, 'x');
+    EXPECT_TRUE(file.StartWrite(block.data(), block.size()));
+    EXPECT_TRUE(file.WaitForWrite());
+    EXPECT_TRUE(file.Write("tail", 4));
+    EXPECT_TRUE(file.Close());
+    EXPECT_EQ(readFile(), std::string(64, 'x') + "tail");
 }
 
 TEST_F(FUFileTest, TheTestSeamFailsTheNthWriteTheTruncateOrTheClose)

@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <random>
 #include <unistd.h>
 
@@ -53,28 +52,19 @@ bool FASFileReplacement::OpenTemporary(FUFile& file)
         m_error = EISDIR;
         return false;
     }
-    std::random_device seed;
-    std::mt19937 random(seed());
+    // The names only need to differ between tries: exclusive creation keeps
+    // anyone else's file safe, so one seeding per thread is enough.
+    thread_local std::mt19937 random{std::random_device{}()};
     for (int attempt = 0; attempt < 16; ++attempt) {
         const std::string name = folder + "." + base + "." + std::to_string(random() % 1000000) + ".tmp";
-        // Exclusive creation: never reuse a file someone else made.
-        int descriptor = -1;
-        do {
-            descriptor = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        } while (descriptor < 0 && errno == EINTR);
-        if (descriptor < 0) {
-            if (errno == EEXIST)
-                continue;
-            m_error = errno;
+        if (file.Create(name)) {
+            m_temporary = name;
+            return true;
+        }
+        if (file.GetError() != EEXIST) {
+            m_error = file.GetError();
             return false;
         }
-        ::close(descriptor);
-        m_temporary = name;
-        if (file.Open(name, FUFile::ASYNC_WRITE))
-            return true;
-        m_error = file.GetError();
-        DiscardTemporary();
-        return false;
     }
     m_error = EEXIST;
     return false;

@@ -1,7 +1,6 @@
 #include "faswgeometry.h"
 
 #include <algorithm>
-#include <charconv>
 #include <memory>
 #include <vector>
 
@@ -41,12 +40,9 @@ FASWObject::NameList ParamNames(Semantic semantic)
 }
 
 // The set's index text of face entries [first, first + count): for each
-// vertex, the index of every offset (0 for an offset no input keeps). It
-// goes to the output in pieces, so a large set needs no text of its size.
+// vertex, the index of every offset (0 for an offset no input keeps).
 class IndexText {
 public:
-    static constexpr size_t PIECE_SIZE = 65536;
-
     explicit IndexText(const FCDGeometryPolygons* polygons) : m_faces(polygons->GetFaceVertexCounts())
     {
         uint32_t last = 0;
@@ -66,29 +62,22 @@ public:
 
     void Write(FASWriterContext* context, size_t first, size_t count) const
     {
-        std::string text;
-        text.reserve(PIECE_SIZE + 16);
-        char digits[16];
-        bool started = false;
-        for (size_t entry = first; entry < first + count; ++entry) {
-            for (uint32_t v = m_entryStart[entry]; v < m_entryStart[entry] + m_faces[entry]; ++v) {
-                for (const std::vector<uint32_t>* indices : m_owners) {
-                    char* end = digits;
-                    if (started)
-                        *end++ = ' ';
-                    started = true;
-                    const uint32_t index = indices != nullptr && v < indices->size() ? (*indices)[v] : 0;
-                    end = std::to_chars(end, digits + sizeof(digits), index).ptr;
-                    // A pointer and a length: the iterator-pair append goes through replace().
-                    text.append(digits, size_t(end - digits));
-                }
-                if (text.size() >= PIECE_SIZE) {
-                    context->AddRawText(text.c_str());
-                    text.clear();
-                }
+        if (count == 0 || m_owners.empty())
+            return;
+        const uint32_t firstVertex = m_entryStart[first];
+        const size_t last = first + count - 1;
+        const uint32_t endVertex = m_entryStart[last] + m_faces[last];
+        uint32_t vertex = firstVertex;
+        size_t owner = 0;
+        context->AddNumbers(size_t(endVertex - firstVertex) * m_owners.size(), [&] {
+            const std::vector<uint32_t>* indices = m_owners[owner];
+            const uint32_t index = indices != nullptr && vertex < indices->size() ? (*indices)[vertex] : 0;
+            if (++owner == m_owners.size()) {
+                owner = 0;
+                ++vertex;
             }
-        }
-        context->AddRawText(text.c_str());
+            return index;
+        });
     }
 
 private:

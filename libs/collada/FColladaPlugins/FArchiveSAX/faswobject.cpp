@@ -126,11 +126,16 @@ void FASWObject::WriteParam(const char* name, const char* type)
     CloseElement();
 }
 
-void FASWObject::WriteArray(const std::string& id, const char* element, const std::string& text, size_t count, ArrayText form)
+void FASWObject::OpenArray(const std::string& id, const char* element, size_t count)
 {
     OpenElement(element);
     AddAttribute("id", id);
     AddUIntAttribute("count", uint32_t(count));
+}
+
+void FASWObject::WriteArray(const std::string& id, const char* element, const std::string& text, size_t count, ArrayText form)
+{
+    OpenArray(id, element, count);
     if (form == ArrayText::Names)
         m_context->AddText(text.c_str());
     else
@@ -138,19 +143,26 @@ void FASWObject::WriteArray(const std::string& id, const char* element, const st
     CloseElement();
 }
 
+template <class Value> void FASWObject::WriteNumberArray(const std::string& id, const std::vector<Value>& values)
+{
+    OpenArray(id, IS_FLOAT<Value> ? "float_array" : "int_array", values.size());
+    m_context->AddNumbers(values);
+    CloseElement();
+}
+
 void FASWObject::WriteIntArray(const std::string& id, const std::vector<int32_t>& values)
 {
-    WriteArray(id, "int_array", JoinNumbers(values), values.size());
+    WriteNumberArray(id, values);
 }
 
 void FASWObject::WriteUIntArray(const std::string& id, const std::vector<uint32_t>& values)
 {
-    WriteArray(id, "int_array", JoinNumbers(values), values.size());
+    WriteNumberArray(id, values);
 }
 
 void FASWObject::WriteFloatArray(const std::string& id, const std::vector<float>& values)
 {
-    WriteArray(id, "float_array", JoinNumbers(values), values.size());
+    WriteNumberArray(id, values);
 }
 
 std::string FASWObject::NameText(const NameList& names)
@@ -205,7 +217,7 @@ void FASWObject::WriteNumberSource(const std::string& id, const std::vector<Valu
                                    const NameList& paramNames, const std::string& name, bool keepOpen)
 {
     OpenSource(id, name);
-    WriteArray(id + "-array", IS_FLOAT<Value> ? "float_array" : "int_array", JoinNumbers(values), values.size());
+    WriteNumberArray(id + "-array", values);
     const char* type = stride == 16 ? "float4x4" : IS_FLOAT<Value> ? "float" : "int";
     CloseSourceAccessor(id, values.size(), stride, paramNames, type);
     if (!keepOpen)

@@ -95,6 +95,8 @@ protected:
 private:
     friend class FASWriterContext;
 
+    void OpenArray(const std::string& id, const char* element, size_t count);
+    template <class Value> void WriteNumberArray(const std::string& id, const std::vector<Value>& values);
     template <class Value>
     void WriteNumberSource(const std::string& id, const std::vector<Value>& values, size_t stride, const NameList& paramNames,
                            const std::string& name, bool keepOpen);

@@ -79,7 +79,12 @@ void FASWriterContext::AddAttribute(const char* name, const char* value)
 
 bool FASWriterContext::StartText(const char* text)
 {
-    if (m_suppressed || text == nullptr || *text == 0)
+    return text != nullptr && *text != 0 && BeginText();
+}
+
+bool FASWriterContext::BeginText()
+{
+    if (m_suppressed)
         return false;
     if (m_startTagOpen) {
         m_current += '>';
@@ -103,6 +108,12 @@ void FASWriterContext::AddRawText(const char* text)
     if (!StartText(text))
         return;
     m_current += text;
+    FlushIfFull();
+}
+
+void FASWriterContext::AppendText(const char* text, size_t length)
+{
+    m_current.append(text, length);
     FlushIfFull();
 }
 
@@ -172,14 +183,12 @@ bool FASWriterContext::FinishFile()
 {
     if (!m_file->WaitForWrite())
         NoteWriteFailure(m_file->GetError());
+    // The tail is written as it is: padding it to a block would leave the
+    // file system a cut to make.
     const size_t length = m_current.size();
-    const size_t padded = (length + FUFile::BLOCK_ALIGNMENT - 1) / FUFile::BLOCK_ALIGNMENT * FUFile::BLOCK_ALIGNMENT;
-    m_current.resize(padded, ' ');
-    if (!m_writeFailed && padded > 0 && !m_file->StartWrite(m_current.data(), padded))
+    if (!m_writeFailed && length > 0 && !m_file->Write(m_current.data(), length))
         NoteWriteFailure(m_file->GetError());
-    if (!m_file->WaitForWrite())
-        NoteWriteFailure(m_file->GetError());
-    // Blocks are padded to the alignment; the file must end with the text.
+    // The file must end with the text, whatever was there.
     if (!m_writeFailed && !m_file->Truncate(m_bytesWritten + length))
         NoteWriteFailure(m_file->GetError());
     m_bytesWritten += length;

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "OxaCollada_export.h"
+#include "fasfloattexts.h"
+#include "fustringconversion.h"
 
 class FASWObject;
 class FUFile;
@@ -28,6 +30,14 @@ public:
     void AddAttribute(const char* name, const char* value);
     void AddText(const char* text);
     void AddRawText(const char* text);
+    // `count` numbers separated by single blanks, each the next that `next()`
+    // gives, formatted straight into the output: no text of the list's size is made.
+    template <class Next> void AddNumbers(size_t count, Next next);
+    template <class Number> void AddNumbers(const std::vector<Number>& numbers)
+    {
+        const Number* number = numbers.data();
+        AddNumbers(numbers.size(), [&number] { return *number++; });
+    }
     void EndElement();
 
     // Elements started while output is suppressed are neither written nor
@@ -54,6 +64,12 @@ public:
 private:
     // Closes an open start tag and starts a line for text; false when there is nothing to write.
     bool StartText(const char* text);
+    // The same for text known not to be empty.
+    bool BeginText();
+    void AppendText(const char* text, size_t length);
+    char* FormatNumber(char* at, float value) { return m_floatTexts.Write(at, value); }
+    char* FormatNumber(char* at, int32_t value) { return FUStringConversion::ToChars(at, value); }
+    char* FormatNumber(char* at, uint32_t value) { return FUStringConversion::ToChars(at, value); }
     void WriteEscaped(const char* text);
     void NewLine(size_t depth);
     void FlushIfFull();
@@ -64,6 +80,7 @@ private:
 
     std::string m_current;
     std::string m_spare;
+    FASFloatTexts m_floatTexts;
     std::string m_indentation;
     std::vector<std::string> m_elements;
     std::function<void()> m_flush;
@@ -77,3 +94,24 @@ private:
     bool m_lineStarted = true;
     bool m_suppressed = false;
 };
+
+template <class Next> void FASWriterContext::AddNumbers(size_t count, Next next)
+{
+    if (count == 0 || !BeginText())
+        return;
+    // Formatted in pieces on the stack, so each number costs no call into the buffer.
+    constexpr size_t PIECE_SIZE = 4096;
+    constexpr size_t NUMBER_ROOM = FUStringConversion::TEXT_CAPACITY + 1;
+    char piece[PIECE_SIZE];
+    char* end = piece;
+    for (size_t i = 0; i < count; ++i) {
+        if (size_t(piece + PIECE_SIZE - end) < NUMBER_ROOM) {
+            AppendText(piece, size_t(end - piece));
+            end = piece;
+        }
+        if (i > 0)
+            *end++ = ' ';
+        end = FormatNumber(end, next());
+    }
+    AppendText(piece, size_t(end - piece));
+}
