@@ -225,16 +225,6 @@ char* FUStringConversion::ToChars(char* buffer, float value)
     return std::to_chars(buffer, buffer + TEXT_CAPACITY, value, format).ptr;
 }
 
-char* FUStringConversion::ToChars(char* buffer, int32_t value)
-{
-    return std::to_chars(buffer, buffer + TEXT_CAPACITY, value).ptr;
-}
-
-char* FUStringConversion::ToChars(char* buffer, uint32_t value)
-{
-    return std::to_chars(buffer, buffer + TEXT_CAPACITY, value).ptr;
-}
-
 std::string FUStringConversion::ToString(int32_t value)
 {
     return std::to_string(value);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -51,8 +52,9 @@ public:
     // for joining many numbers without a string each; returns its end.
     static constexpr size_t TEXT_CAPACITY = 64;
     static char* ToChars(char* buffer, float value);
-    static char* ToChars(char* buffer, int32_t value);
-    static char* ToChars(char* buffer, uint32_t value);
+    // Inline: a long index list formats millions of them, one call each.
+    static char* ToChars(char* buffer, int32_t value) { return std::to_chars(buffer, buffer + TEXT_CAPACITY, value).ptr; }
+    static char* ToChars(char* buffer, uint32_t value) { return std::to_chars(buffer, buffer + TEXT_CAPACITY, value).ptr; }
     static std::string ToString(int32_t value);
     static std::string ToString(uint32_t value);
     static std::string ToString(const FMVector2& value);
