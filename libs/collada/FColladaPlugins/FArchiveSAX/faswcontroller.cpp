@@ -54,7 +54,7 @@ void FASWController::WriteSkin(const FCDSkinController* skin, const std::string&
     for (int row = 0; row < 4; ++row)
         for (int column = 0; column < 4; ++column)
             rows.push_back(bindShape[column][row]);
-    OpenElement("bind_shape_matrix", NumberText(rows));
+    WriteNumberElement("bind_shape_matrix", rows);
 
     NameList joints;
     std::vector<FMMatrix44> bindPoses;
@@ -91,8 +91,8 @@ void FASWController::WriteSkin(const FCDSkinController* skin, const std::string&
     AddUIntAttribute("count", uint32_t(skin->GetInfluenceCount()));
     WriteInput(id + "-joints", "JOINT", 0);
     WriteInput(id + "-weights", "WEIGHT", 1);
-    OpenElement("vcount", NumberText(counts));
-    OpenElement("v", NumberText(pairs));
+    WriteNumberElement("vcount", counts);
+    WriteNumberElement("v", pairs);
     CloseElement();
     CloseElement();
 }

@@ -280,9 +280,7 @@ void FASWGeometry::WritePolygonSet(const FCDGeometryPolygons* polygons, const st
         CloseElement();
     };
     if (layout.vcount) {
-        OpenElement("vcount");
-        GetWriterContext()->AddRawText(NumberText(faces).c_str());
-        CloseElement();
+        WriteNumberElement("vcount", faces);
     }
     if (!layout.perPrimitive) {
         writeIndices("p", 0, faces.size());

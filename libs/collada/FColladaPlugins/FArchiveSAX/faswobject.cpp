@@ -9,29 +9,10 @@
 
 namespace {
 
-// Expected characters per value, so a large array is formatted without regrowing.
-constexpr size_t INT_TEXT_SIZE = 6;
-constexpr size_t FLOAT_TEXT_SIZE = 16;
+// Expected characters per name, so a long list is joined without regrowing.
 constexpr size_t NAME_TEXT_SIZE = 18;
 
 template <class Value> constexpr bool IS_FLOAT = std::is_floating_point<Value>::value;
-
-// Each number formatted straight into the text, which grows geometrically:
-// no string, and no call into the string, per number.
-template <class Value> std::string JoinNumbers(const std::vector<Value>& values)
-{
-    constexpr size_t ROOM = FUStringConversion::TEXT_CAPACITY + 1;
-    std::string text(values.size() * (IS_FLOAT<Value> ? FLOAT_TEXT_SIZE : INT_TEXT_SIZE) + ROOM, '\0');
-    size_t used = 0;
-    for (const Value& value : values) {
-        if (text.size() - used < ROOM)
-            text.resize(2 * text.size());
-        used = size_t(FUStringConversion::ToChars(&text[used], value) - text.data());
-        text[used++] = ' ';
-    }
-    text.resize(used > 0 ? used - 1 : 0);
-    return text;
-}
 
 std::string JoinNames(const std::vector<std::string>& names)
 {
@@ -303,20 +284,14 @@ void FASWObject::WriteInterpolationSource(const std::string& id,
     WriteNameSource(id, names, "INTERPOLATION", "Name");
 }
 
-std::string FASWObject::NumberText(const std::vector<float>& values)
+template <class Value> void FASWObject::AddNumbers(const std::vector<Value>& values)
 {
-    return JoinNumbers(values);
+    m_context->AddNumbers(values);
 }
 
-std::string FASWObject::NumberText(const std::vector<int32_t>& values)
-{
-    return JoinNumbers(values);
-}
-
-std::string FASWObject::NumberText(const std::vector<uint32_t>& values)
-{
-    return JoinNumbers(values);
-}
+template void FASWObject::AddNumbers(const std::vector<float>&);
+template void FASWObject::AddNumbers(const std::vector<int32_t>&);
+template void FASWObject::AddNumbers(const std::vector<uint32_t>&);
 
 void FASWObject::WriteInput(const std::string& sourceId, const char* semantic, int32_t offset, int32_t set)
 {

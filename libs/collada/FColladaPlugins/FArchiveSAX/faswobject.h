@@ -82,10 +82,15 @@ protected:
     void WriteIdRefSource(const std::string& id, const NameList& ids, const char* paramName);
     void WriteInterpolationSource(const std::string& id, const std::vector<FUDaeInterpolation::Interpolation>& interpolations);
 
-    // Numbers as list text: separated by single blanks.
-    static std::string NumberText(const std::vector<float>& values);
-    static std::string NumberText(const std::vector<int32_t>& values);
-    static std::string NumberText(const std::vector<uint32_t>& values);
+    // Numbers as list text, separated by single blanks, in the open element.
+    template <class Value> void AddNumbers(const std::vector<Value>& values);
+    // An element holding the numbers as list text.
+    template <class Value> void WriteNumberElement(const char* name, const std::vector<Value>& values)
+    {
+        OpenElement(name);
+        AddNumbers(values);
+        CloseElement();
+    }
     // Names as list text, unescaped.
     static std::string NameText(const NameList& names);
 

@@ -82,7 +82,7 @@ void FASWTransform::Write()
     else if (type == FCDTransform::PATH)
         WritePath();
     else
-        AddText(NumberText(FASTransform::GetValues(m_transform)));
+        AddNumbers(FASTransform::GetValues(m_transform));
     CloseElement();
 }
 
