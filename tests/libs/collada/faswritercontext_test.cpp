@@ -146,6 +146,7 @@ TEST(FASWriterContextTest, NumberListsMatchTheirJoinedTextAcrossPiecesAndFlushes
         ints.push_back(i % 2 ? -i * 7919 : i);
         uints.push_back(uint32_t(i) * 2654435761u);
     }
+    uints.insert(uints.end(), {9, 10, 99, 100, 999, 1000, 9999, 10000, 4294967295u});
     const auto joined = [](auto values) {
         std::string text;
         for (size_t i = 0; i < values.size(); ++i)

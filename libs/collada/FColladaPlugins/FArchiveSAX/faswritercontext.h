@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "OxaCollada_export.h"
-#include "fasfloattexts.h"
+#include "fasnumbertexts.h"
 #include "fustringconversion.h"
 
 class FASWObject;
@@ -67,9 +67,7 @@ private:
     // The same for text known not to be empty.
     bool BeginText();
     void AppendText(const char* text, size_t length);
-    char* FormatNumber(char* at, float value) { return m_floatTexts.Write(at, value); }
-    char* FormatNumber(char* at, int32_t value) { return FUStringConversion::ToChars(at, value); }
-    char* FormatNumber(char* at, uint32_t value) { return FUStringConversion::ToChars(at, value); }
+
     void WriteEscaped(const char* text);
     void NewLine(size_t depth);
     void FlushIfFull();
@@ -80,7 +78,7 @@ private:
 
     std::string m_current;
     std::string m_spare;
-    FASFloatTexts m_floatTexts;
+    FASNumberTexts m_numberTexts;
     std::string m_indentation;
     std::vector<std::string> m_elements;
     std::function<void()> m_flush;
@@ -111,7 +109,7 @@ template <class Next> void FASWriterContext::AddNumbers(size_t count, Next next)
         }
         if (i > 0)
             *end++ = ' ';
-        end = FormatNumber(end, next());
+        end = m_numberTexts.Write(end, next());
     }
     AppendText(piece, size_t(end - piece));
 }

@@ -1,14 +1,33 @@
-#include "fasfloattexts.h"
+#include "fasnumbertexts.h"
 
+#include <array>
 #include <cstring>
 
 #include "fustringconversion.h"
 
-FASFloatTexts::FASFloatTexts() : m_entries(new Entry[size_t(1) << ENTRY_BITS]()) {}
+namespace {
 
-FASFloatTexts::~FASFloatTexts() = default;
+constexpr uint32_t SMALL_COUNT = FASNumberTexts::SMALL_COUNT;
 
-char* FASFloatTexts::Write(char* at, float value)
+// The digits of every number below SMALL_COUNT, four bytes each, unused ones zero.
+const std::array<char, 4 * SMALL_COUNT>& SmallDigits()
+{
+    static const std::array<char, 4 * SMALL_COUNT> digits = [] {
+        std::array<char, 4 * SMALL_COUNT> table{};
+        for (uint32_t value = 0; value < SMALL_COUNT; ++value)
+            FUStringConversion::ToChars(&table[4 * value], value);
+        return table;
+    }();
+    return digits;
+}
+
+} // namespace
+
+FASNumberTexts::FASNumberTexts() : m_entries(new Entry[size_t(1) << ENTRY_BITS]()), m_smallDigits(SmallDigits().data()) {}
+
+FASNumberTexts::~FASNumberTexts() = default;
+
+char* FASNumberTexts::Write(char* at, float value)
 {
     uint32_t bits;
     std::memcpy(&bits, &value, sizeof(bits));
