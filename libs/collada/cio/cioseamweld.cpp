@@ -116,7 +116,7 @@ void CioSeamWeld::Apply(ICioGeometryAccumulator* geometry) const
     constexpr int NO_NORMAL = -1;
     constexpr int MANY_NORMALS = -2;
     std::vector<int> normalAt(m_map.size(), NO_NORMAL);
-    CioForEachCorner(geometry, [&](ICioPolygon*, int, int position, int normal, int) {
+    CioForEachCorner(geometry, [&](int position, int normal, int) {
         if (!isPosition(position) || normal < 0 || normal >= normalCount)
             return;
         int& only = normalAt[std::size_t(position)];
@@ -125,13 +125,13 @@ void CioSeamWeld::Apply(ICioGeometryAccumulator* geometry) const
 
     std::vector<float> normals(geometry->GetNormals(), geometry->GetNormals() + 3 * std::size_t(normalCount));
     bool normalsChanged = false;
-    CioForEachCorner(geometry, [&](ICioPolygon* polygon, int corner, int position, int normal, int uv) {
+    CioForEachCorner(geometry, [&](int& position, int, int) {
         if (!isPosition(position) || m_map[std::size_t(position)] == position)
             return;
         const int welded = m_map[std::size_t(position)];
-        polygon->SetCorner(corner, welded, normal, uv);
         const int from = normalAt[std::size_t(position)];
         const int to = normalAt[std::size_t(welded)];
+        position = welded;
         if (from >= 0 && to >= 0) {
             cioAverageNormals(&normals[3 * std::size_t(from)], &normals[3 * std::size_t(to)]);
             normalsChanged = true;

@@ -55,7 +55,7 @@ void CioUnreferencedRemoval::Apply(ICioGeometryAccumulator* geometry, TArray<int
     CioIndexRenumbering positions(geometry->GetPositionCount());
     CioIndexRenumbering normals(geometry->GetNormalCount());
     CioIndexRenumbering uvs(geometry->GetUVCount());
-    CioForEachCorner(geometry, [&](ICioPolygon*, int, int position, int normal, int uv) {
+    CioForEachCorner(geometry, [&](int position, int normal, int uv) {
         positions.Mark(position);
         normals.Mark(normal);
         uvs.Mark(uv);
@@ -63,8 +63,10 @@ void CioUnreferencedRemoval::Apply(ICioGeometryAccumulator* geometry, TArray<int
     const int positionCount = positions.Number();
     const int normalCount = normals.Number();
     const int uvCount = uvs.Number();
-    CioForEachCorner(geometry, [&](ICioPolygon* polygon, int corner, int position, int normal, int uv) {
-        polygon->SetCorner(corner, positions.NewIndex(position), normals.NewIndex(normal), uvs.NewIndex(uv));
+    CioForEachCorner(geometry, [&](int& position, int& normal, int& uv) {
+        position = positions.NewIndex(position);
+        normal = normals.NewIndex(normal);
+        uv = uvs.NewIndex(uv);
     });
     if (positions.LostEntries())
         geometry->SetPositions(positionCount, positions.Kept(geometry->GetPositions(), 3).data());

@@ -48,6 +48,7 @@ class OXACOLLADA_EXPORT ICioGeometryAccumulator : public virtual ICioUnknown {
     virtual int GetFacetGroupCount() = 0;
     virtual const char* GetFacetGroupName(int index) = 0;
     virtual int GetPolygonFacetGroups(int polygon, const int** groups) = 0;
+    virtual int GetCorners(int** corners) = 0;
     virtual bool WriteTo(ICioGeometry* geometry) = 0;
 };
 

@@ -17,7 +17,7 @@ class OXACOLLADA_EXPORT ICioPolygons : public virtual ICioDom {
     virtual unsigned long GetPolygon(int index, ICioPolygon** polygon) = 0;
     virtual void ReleasePolygons() = 0;
     virtual ICioGeometry* GetGeometry() = 0;
-    virtual unsigned long SetPolygons(int count, int cornerTotal, ICioPolygon* const* polygons) = 0;
+    virtual unsigned long SetPolygons(int count, const int* cornerCounts, int cornerTotal, const int* corners) = 0;
     virtual int GetPolygonCorners(int index, const int** corners) = 0;
 };
 

@@ -52,16 +52,23 @@ public:
     int GetMaterialCount() override;
     const char* GetMaterialName(int index) override;
     int GetPolygonCount() override;
+    // A view of polygon `index` made when first asked for, the same object
+    // for the same polygon while the accumulator lives; null outside.
     ICioPolygon* GetPolygon(int index) override;
     int GetFacetGroupCount() override;
     const char* GetFacetGroupName(int index) override;
     int GetPolygonFacetGroups(int polygon, const int** groups) override;
+    // Every polygon's corners as (position, normal, uv) triples, polygons in
+    // order, to read and change in place: their number. They stay until a
+    // polygon is added or changed.
+    int GetCorners(int** corners) override;
     bool WriteTo(ICioGeometry* geometry) override;
 
 private:
     struct Record;
     int addPolygonWithCorners(int material, std::initializer_list<int> corners);
     bool acceptsMaterial(int material) const;
+    bool isPolygon(int index) const;
     bool writeSets(ICioGeometry* geometry);
 
     std::unique_ptr<Record> m_record;

@@ -308,3 +308,70 @@ TEST(CioGeometryAccumulator, AppendToItselfCopiesTheOriginalOnce)
     EXPECT_EQ(cioAccumulatorCorners(accumulator, 1), (std::vector<int>{3000, -1, 1, 3001, -1, 1, 5999, -1, 1}));
     EXPECT_EQ(accumulator->GetPolygon(1)->GetFacetGroup(0), 1);
 }
+
+TEST(CioGeometryAccumulator, CornersGrownOutOfOrderStayWithTheirPolygons)
+{
+    CioSmartPtr<ICioGeometryAccumulator> accumulator = cioNewAccumulator();
+    accumulator->FindOrAddMaterial("skin");
+    accumulator->BeginPolygon(0);
+    accumulator->AddCorner(1, 1, 1);
+    CioSmartPtr<ICioPolygon> created;
+    accumulator->CreatePolygon(0, created.Slot());
+    for (int corner : {5, 6, 7})
+        created->AddCorner(corner, corner, corner);
+    for (int corner : {2, 3}) // the open polygon grows after the later one
+        accumulator->AddCorner(corner, corner, corner);
+    accumulator->EndPolygon();
+    accumulator->AddSharedIndexTriangle(8, 9, 10, 0);
+    created->SetCorner(0, 4, 4, 4);
+
+    EXPECT_EQ(cioAccumulatorCorners(accumulator, 0), (std::vector<int>{1, 1, 1, 2, 2, 2, 3, 3, 3}));
+    EXPECT_EQ(cioAccumulatorCorners(accumulator, 1), (std::vector<int>{4, 4, 4, 6, 6, 6, 7, 7, 7}));
+    int* corners = nullptr;
+    ASSERT_EQ(accumulator->GetCorners(&corners), 9);
+    std::vector<int> positions;
+    for (int c = 0; c < 9; ++c)
+        positions.push_back(corners[3 * c]);
+    EXPECT_EQ(positions, (std::vector<int>{1, 2, 3, 4, 6, 7, 8, 9, 10})) << "polygons in order";
+    corners[3] = 0; // changed in place
+    EXPECT_EQ(cioAccumulatorCorners(accumulator, 0)[3], 0);
+
+    CioRecordingGeometry geometry;
+    ASSERT_TRUE(accumulator->WriteTo(&geometry));
+    ASSERT_EQ(geometry.sets.size(), 1u);
+    EXPECT_EQ(geometry.sets[0]->faces[1], cioAccumulatorCorners(accumulator, 1));
+}
+
+TEST(CioGeometryAccumulator, PolygonViewsStayWithTheirPolygonsAndOutliveTheAccumulator)
+{
+    CioSmartPtr<ICioPolygon> kept;
+    {
+        CioSmartPtr<ICioGeometryAccumulator> accumulator = cioNewAccumulator();
+        accumulator->FindOrAddMaterial("skin");
+        accumulator->AddFacetGroup("head");
+        accumulator->AddSharedIndexQuad(0, 1, 2, 3, 0);
+        accumulator->AddSharedIndexTriangle(4, 5, 6, 0);
+        accumulator->AddPolygonToFacetGroup(0, 0);
+        ICioPolygon* triangle = accumulator->GetPolygon(1);
+        EXPECT_EQ(accumulator->GetPolygon(1), triangle);
+        EXPECT_EQ(accumulator->GetPolygon(2), nullptr);
+        EXPECT_EQ(accumulator->GetPolygon(-1), nullptr);
+
+        ASSERT_TRUE(accumulator->Triangulate());
+        ASSERT_EQ(accumulator->GetPolygonCount(), 3);
+        EXPECT_EQ(accumulator->GetPolygon(2), triangle) << "the triangle moved behind the quad's second half";
+        EXPECT_EQ(cioAccumulatorCorners(accumulator, 2), (std::vector<int>{4, 4, 4, 5, 5, 5, 6, 6, 6}));
+        for (int polygon : {0, 1}) {
+            const int* groups = nullptr;
+            ASSERT_EQ(accumulator->GetPolygonFacetGroups(polygon, &groups), 1) << polygon;
+            EXPECT_EQ(groups[0], 0);
+        }
+        accumulator->GetPolygon(1)->AddFacetGroup(3);
+        EXPECT_EQ(accumulator->GetPolygon(0)->GetFacetGroupCount(), 1) << "a shared group list grows for one polygon";
+        kept = triangle;
+    }
+    EXPECT_EQ(kept->GetCornerCount(), 3);
+    int position = -1;
+    EXPECT_EQ(kept->GetCorner(2, &position, nullptr, nullptr), CIO_OK);
+    EXPECT_EQ(position, 6);
+}
