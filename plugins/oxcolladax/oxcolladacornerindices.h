@@ -16,10 +16,12 @@ public:
     {
     }
 
-    int normal(int vertex, int normal);
-    int uv(int uv);
+    int normal(int vertex, int normal) { return normal >= 0 && normal < m_normalCount ? normal : vertexNormal(vertex); }
+    int uv(int uv) { return uv >= 0 && uv < m_uvCount ? uv : defaultUV(); }
 
 private:
+    int vertexNormal(int vertex);
+    int defaultUV();
     void addVertexNormals();
 
     const OxPolyMesh& m_mesh;

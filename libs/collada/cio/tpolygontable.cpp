@@ -55,9 +55,10 @@ void TPolygonTable::moveCornersToEnd(Row& row)
     const std::size_t from = 3 * std::size_t(row.firstCorner);
     const std::size_t count = 3 * std::size_t(row.cornerCount);
     row.firstCorner = int(m_corners.size() / 3);
-    m_corners.reserve(m_corners.size() + count + 3);
-    for (std::size_t i = 0; i < count; ++i)
-        m_corners.push_back(m_corners[from + i]);
+    for (std::size_t i = 0; i < count; ++i) {
+        const int index = m_corners[from + i];
+        m_corners.push_back(index);
+    }
     m_inOrder = false;
 }
 
@@ -113,9 +114,10 @@ void TPolygonTable::AddFacetGroup(int polygon, int group)
     // Runs are only ever lengthened at the end, so rows may share one.
     if (first + std::size_t(row.groupCount) != m_groups.size()) {
         row.firstGroup = int(m_groups.size());
-        m_groups.reserve(m_groups.size() + std::size_t(row.groupCount) + 1);
-        for (std::size_t i = first; i < first + std::size_t(row.groupCount); ++i)
-            m_groups.push_back(m_groups[i]);
+        for (std::size_t i = first; i < first + std::size_t(row.groupCount); ++i) {
+            const int copied = m_groups[i];
+            m_groups.push_back(copied);
+        }
     }
     m_groups.push_back(group);
     ++row.groupCount;
