@@ -267,6 +267,14 @@ bool TGeometryAccumulator::AddPolygonToFacetGroup(int group, int polygon)
     return true;
 }
 
+bool TGeometryAccumulator::AddPolygonsToFacetGroup(int group, int first, int count)
+{
+    if (first < 0 || count < 0 || count > GetPolygonCount() - first || group < 0 || group >= GetFacetGroupCount())
+        return false;
+    m_record->polygons->AddRangeToFacetGroup(group, first, count);
+    return true;
+}
+
 void TGeometryAccumulator::Translate(float offsetX, float offsetY, float offsetZ)
 {
     float* xyz = m_record->positions.GetData();

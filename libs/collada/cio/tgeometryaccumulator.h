@@ -40,6 +40,9 @@ public:
     int CreatePolygon(int material, ICioPolygon** polygon) override;
     bool Append(ICioGeometryAccumulator* other) override;
     bool AddPolygonToFacetGroup(int group, int polygon) override;
+    // Polygons first .. first + count - 1; false, adding none, when one of
+    // them is not a polygon or the group is not one.
+    bool AddPolygonsToFacetGroup(int group, int first, int count) override;
     void Translate(float offsetX, float offsetY, float offsetZ) override;
     bool Triangulate() override;
     bool HasPositions() override;

@@ -123,6 +123,24 @@ void TPolygonTable::AddFacetGroup(int polygon, int group)
     ++row.groupCount;
 }
 
+void TPolygonTable::AddRangeToFacetGroup(int group, int first, int count)
+{
+    int sharedRun = -1;
+    for (int p = first; p < first + count; ++p) {
+        Row& row = m_rows[std::size_t(p)];
+        if (row.groupCount > 0) {
+            AddFacetGroup(p, group);
+            continue;
+        }
+        if (sharedRun < 0) {
+            sharedRun = int(m_groups.size());
+            m_groups.push_back(group);
+        }
+        row.firstGroup = sharedRun;
+        row.groupCount = 1;
+    }
+}
+
 const int* TPolygonTable::FacetGroups(int polygon) const
 {
     const Row& row = m_rows[std::size_t(polygon)];
@@ -150,35 +168,50 @@ void TPolygonTable::Append(const TPolygonTable& other, const std::vector<int>& m
                            const int offsets[3])
 {
     // Sizes first, so that appending this table to itself copies its original
-    // content once; with the room reserved, nothing moves while copying.
+    // content once.
     const std::size_t count = other.m_rows.size();
+    const std::size_t cornerValues = other.m_corners.size();
+    const std::size_t cornerBase = m_corners.size();
+    // The other's corner table whole, each index moved: the rows below point into the copy.
+    m_corners.resize(cornerBase + cornerValues);
+    const int* from = other.m_corners.data();
+    int* to = m_corners.data() + cornerBase;
+    for (std::size_t i = 0; i < cornerValues; i += 3) {
+        for (std::size_t k = 0; k < 3; ++k)
+            to[i + k] = tableOffsetIndex(from[i + k], offsets[k]);
+    }
+    m_inOrder = m_inOrder && other.m_inOrder;
+
     m_rows.reserve(m_rows.size() + count);
-    m_corners.reserve(m_corners.size() + other.m_corners.size());
-    m_groups.reserve(m_groups.size() + other.m_groups.size());
+    Row lastSource;
+    Row lastCopy;
     for (std::size_t p = 0; p < count; ++p) {
         const Row source = other.m_rows[p];
-        if (source.material < 0 || source.material >= int(materialMap.size()))
+        if (source.material < 0 || source.material >= int(materialMap.size())) {
+            m_inOrder = false; // its corners stay behind as a gap
             continue;
-        Row row;
-        row.material = materialMap[std::size_t(source.material)];
-        row.firstCorner = int(m_corners.size() / 3);
-        row.cornerCount = source.cornerCount;
-        row.firstGroup = int(m_groups.size());
-        m_corners.resize(m_corners.size() + 3 * std::size_t(source.cornerCount));
-        const int* from = other.m_corners.data() + 3 * std::size_t(source.firstCorner);
-        int* to = m_corners.data() + 3 * std::size_t(row.firstCorner);
-        for (int c = 0; c < 3 * source.cornerCount; c += 3) {
-            for (int k = 0; k < 3; ++k)
-                to[c + k] = tableOffsetIndex(from[c + k], offsets[k]);
         }
-        for (int g = source.firstGroup; g < source.firstGroup + source.groupCount; ++g) {
-            const int group = other.m_groups[std::size_t(g)];
-            if (group >= 0 && group < int(groupMap.size())) {
-                m_groups.push_back(groupMap[std::size_t(group)]);
-                ++row.groupCount;
+        Row copy = source;
+        copy.material = materialMap[std::size_t(source.material)];
+        copy.firstCorner = source.firstCorner + int(cornerBase / 3);
+        // Rows sharing a run of groups (one bone's polygons) share its copy.
+        if (source.groupCount > 0 && source.firstGroup == lastSource.firstGroup && source.groupCount == lastSource.groupCount) {
+            copy.firstGroup = lastCopy.firstGroup;
+            copy.groupCount = lastCopy.groupCount;
+        } else {
+            copy.firstGroup = int(m_groups.size());
+            copy.groupCount = 0;
+            for (int g = source.firstGroup; g < source.firstGroup + source.groupCount; ++g) {
+                const int group = other.m_groups[std::size_t(g)];
+                if (group >= 0 && group < int(groupMap.size())) {
+                    m_groups.push_back(groupMap[std::size_t(group)]);
+                    ++copy.groupCount;
+                }
             }
         }
-        m_rows.push_back(row);
+        lastSource = source;
+        lastCopy = copy;
+        m_rows.push_back(copy);
     }
 }
 

@@ -31,6 +31,9 @@ public:
     int* Corners(int polygon) { return const_cast<int*>(static_cast<const TPolygonTable*>(this)->Corners(polygon)); }
     // A group the polygon has is not added again.
     void AddFacetGroup(int polygon, int group);
+    // Adds polygons first .. first + count - 1 to the group; those without
+    // groups share one run.
+    void AddRangeToFacetGroup(int group, int first, int count);
     int FacetGroupCount(int polygon) const { return m_rows[std::size_t(polygon)].groupCount; }
     // Null without facet groups.
     const int* FacetGroups(int polygon) const;

@@ -375,3 +375,42 @@ TEST(CioGeometryAccumulator, PolygonViewsStayWithTheirPolygonsAndOutliveTheAccum
     EXPECT_EQ(kept->GetCorner(2, &position, nullptr, nullptr), CIO_OK);
     EXPECT_EQ(position, 6);
 }
+
+TEST(CioGeometryAccumulator, PolygonRangesJoinAFacetGroupAndKeepItThroughAppend)
+{
+    CioSmartPtr<ICioGeometryAccumulator> piece = cioNewAccumulator();
+    piece->FindOrAddMaterial("skin");
+    const int hand = piece->AddFacetGroup("hand");
+    const int arm = piece->AddFacetGroup("arm");
+    for (int i = 0; i < 4; ++i)
+        piece->AddSharedIndexTriangle(i, i + 1, i + 2, 0);
+    piece->AddPolygonToFacetGroup(arm, 3);
+    struct Case {
+        int group, first, count;
+        bool added;
+    };
+    const Case cases[] = {{hand, 0, 4, true},   {hand, 4, 0, true},   {hand, 3, 2, false},
+                          {hand, -1, 1, false}, {hand, 0, -1, false}, {2, 0, 1, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(piece->AddPolygonsToFacetGroup(c.group, c.first, c.count), c.added)
+            << c.group << " " << c.first << " " << c.count;
+    piece->AddPolygonToFacetGroup(arm, 1); // one polygon of the range grows alone
+    const std::vector<std::vector<int>> expected = {{hand}, {hand, arm}, {hand}, {arm, hand}};
+    auto groupsOf = [](ICioGeometryAccumulator* accumulator, int polygon) {
+        const int* groups = nullptr;
+        const int count = accumulator->GetPolygonFacetGroups(polygon, &groups);
+        return std::vector<int>(groups, groups + count);
+    };
+    for (int p = 0; p < 4; ++p)
+        EXPECT_EQ(groupsOf(piece, p), expected[size_t(p)]) << p;
+
+    CioSmartPtr<ICioGeometryAccumulator> figure = cioNewAccumulator();
+    figure->AddFacetGroup("head");
+    ASSERT_TRUE(figure->Append(piece));
+    for (int p = 0; p < 4; ++p) {
+        std::vector<int> moved = expected[size_t(p)];
+        for (int& group : moved)
+            ++group;
+        EXPECT_EQ(groupsOf(figure, p), moved) << p;
+    }
+}
