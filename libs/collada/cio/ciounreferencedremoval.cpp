@@ -3,6 +3,7 @@
 #include "cioforeachcorner.h"
 #include "tmorphtarget.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -33,11 +34,11 @@ public:
     // The kept entries of an array of `stride` floats per entry, in their old order.
     std::vector<float> Kept(const float* values, int stride) const
     {
-        std::vector<float> kept;
-        kept.reserve(std::size_t(m_keptCount) * std::size_t(stride));
+        const std::size_t width = std::size_t(stride);
+        std::vector<float> kept(std::size_t(m_keptCount) * width);
         for (std::size_t i = 0; i < m_newIndex.size(); ++i) {
             if (m_newIndex[i] >= 0)
-                kept.insert(kept.end(), values + i * std::size_t(stride), values + (i + 1) * std::size_t(stride));
+                std::copy_n(values + i * width, width, kept.data() + std::size_t(m_newIndex[i]) * width);
         }
         return kept;
     }

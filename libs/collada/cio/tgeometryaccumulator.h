@@ -38,6 +38,7 @@ public:
     bool EndPolygon() override;
     bool ReservePolygons(int count) override;
     int CreatePolygon(int material, ICioPolygon** polygon) override;
+    // False, appending nothing, for an accumulator not made by this library.
     bool Append(ICioGeometryAccumulator* other) override;
     bool AddPolygonToFacetGroup(int group, int polygon) override;
     // Polygons first .. first + count - 1; false, adding none, when one of
