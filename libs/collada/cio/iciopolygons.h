@@ -11,6 +11,7 @@ class OXACOLLADA_EXPORT ICioPolygons : public virtual ICioDom {
     virtual unsigned long AddPolygon(int cornerCount, const int* corners) = 0;
     virtual int AddFacetGroup(const char* name) = 0;
     virtual unsigned long AddPolygonToFacetGroup(int group, int polygon) = 0;
+    virtual unsigned long AddPolygonsToFacetGroup(int group, int count, const int* polygons) = 0;
     virtual const char* GetMaterial() = 0;
     virtual ICioFacetGroupList* GetFacetGroupList() = 0;
     virtual int GetPolygonCount() = 0;

@@ -65,6 +65,8 @@ struct CioWrittenSet {
     CioSmartPtr<ICioPolygons> set;
     std::vector<int> cornerCounts;
     std::vector<int> corners;
+    // Per facet group of the accumulator, the set's polygons in it.
+    std::vector<std::vector<int>> groupMembers;
 };
 
 } // namespace
@@ -440,6 +442,7 @@ bool TGeometryAccumulator::writeSets(ICioGeometry* geometry)
         for (int group = 0; group < GetFacetGroupCount(); ++group)
             written.set->AddFacetGroup(GetFacetGroupName(group));
         written.cornerCounts.reserve(std::size_t(polygonsPerMaterial[material]));
+        written.groupMembers.resize(std::size_t(GetFacetGroupCount()));
         written.corners.reserve(3 * cornersPerMaterial[material]);
         setOfMaterial[material] = int(sets.size());
         sets.push_back(std::move(written));
@@ -456,8 +459,18 @@ bool TGeometryAccumulator::writeSets(ICioGeometry* geometry)
         if (const int* corners = table.Corners(i))
             written.corners.insert(written.corners.end(), corners, corners + 3 * std::size_t(cornerCount));
         const int* groups = table.FacetGroups(i);
-        for (int g = 0; g < table.FacetGroupCount(i); ++g)
-            written.set->AddPolygonToFacetGroup(groups[g], position);
+        for (int g = 0; g < table.FacetGroupCount(i); ++g) {
+            // A group the accumulator does not name is in no set's list.
+            if (groups[g] >= 0 && groups[g] < int(written.groupMembers.size()))
+                written.groupMembers[std::size_t(groups[g])].push_back(position);
+        }
+    }
+    for (CioWrittenSet& written : sets) {
+        for (std::size_t group = 0; group < written.groupMembers.size(); ++group) {
+            const std::vector<int>& members = written.groupMembers[group];
+            if (!members.empty())
+                written.set->AddPolygonsToFacetGroup(int(group), int(members.size()), members.data());
+        }
     }
     for (CioWrittenSet& written : sets)
         written.set->SetPolygons(int(written.cornerCounts.size()), written.cornerCounts.data(), int(written.corners.size() / 3),

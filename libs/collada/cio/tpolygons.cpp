@@ -151,8 +151,13 @@ int TPolygons::AddFacetGroup(const char* name)
 
 unsigned long TPolygons::AddPolygonToFacetGroup(int group, int polygon)
 {
+    return AddPolygonsToFacetGroup(group, 1, &polygon);
+}
+
+unsigned long TPolygons::AddPolygonsToFacetGroup(int group, int count, const int* polygons)
+{
     ICioFacetGroupList* groups = GetFacetGroupList();
-    return groups ? groups->AddPolygonToFacetGroup(group, polygon) : CIO_E_NULL_POINTER;
+    return groups ? groups->AddPolygonsToFacetGroup(group, count, polygons) : CIO_E_NULL_POINTER;
 }
 
 ICioFacetGroupList* TPolygons::GetFacetGroupList()

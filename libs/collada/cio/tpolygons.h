@@ -23,6 +23,7 @@ public:
     unsigned long AddPolygon(int cornerCount, const int* corners) override;
     int AddFacetGroup(const char* name) override;
     unsigned long AddPolygonToFacetGroup(int group, int polygon) override;
+    unsigned long AddPolygonsToFacetGroup(int group, int count, const int* polygons) override;
     ICioFacetGroupList* GetFacetGroupList() override;
     // Hole faces are not counted.
     int GetPolygonCount() override;

@@ -94,6 +94,14 @@ public:
         m_log.push_back("AddPolygonToFacetGroup " + std::to_string(group) + " " + std::to_string(polygon));
         return CIO_OK;
     }
+    unsigned long AddPolygonsToFacetGroup(int group, int count, const int* polygons) override
+    {
+        std::string entry = "AddPolygonsToFacetGroup " + std::to_string(group);
+        for (int i = 0; i < count; ++i)
+            entry += " " + std::to_string(polygons[i]);
+        m_log.push_back(entry);
+        return CIO_OK;
+    }
     const char* GetMaterial() override { return material.c_str(); }
     ICioFacetGroupList* GetFacetGroupList() override { return nullptr; }
     int GetPolygonCount() override { return int(faces.size()); }

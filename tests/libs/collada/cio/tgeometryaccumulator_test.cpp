@@ -210,8 +210,8 @@ TEST(CioGeometryAccumulator, WriteToMakesOneSetPerUsedMaterial)
         "SetMaterial C",
         "AddFacetGroup head",
         "AddFacetGroup hand",
-        "AddPolygonToFacetGroup 0 0",
-        "AddPolygonToFacetGroup 1 1",
+        "AddPolygonsToFacetGroup 0 0",
+        "AddPolygonsToFacetGroup 1 1",
         "SetPolygons 1 4",
         "SetPolygons 2 6",
     };
