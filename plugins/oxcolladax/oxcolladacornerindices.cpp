@@ -21,18 +21,9 @@ void addFacetNormal(const OxVec3* positions, const int* vertices, int count, std
 
 } // namespace
 
-int OxColladaCornerIndices::vertexNormal(int vertex)
+void OxColladaCornerIndices::addDefaultUV()
 {
-    if (m_firstVertexNormal < 0)
-        addVertexNormals();
-    return m_firstVertexNormal + vertex;
-}
-
-int OxColladaCornerIndices::defaultUV()
-{
-    if (m_defaultUV < 0)
-        m_defaultUV = m_accumulator->AddUV(0.0f, 0.0f);
-    return m_defaultUV;
+    m_defaultUV = m_accumulator->AddUV(0.0f, 0.0f);
 }
 
 void OxColladaCornerIndices::addVertexNormals()
