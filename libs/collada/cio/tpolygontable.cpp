@@ -13,9 +13,11 @@ int tableOffsetIndex(int index, int offset)
     return index < 0 ? index : index + offset;
 }
 
+// `count` triples from `first` on, none without a first.
 void tableAddCorners(std::vector<int>& corners, const int* first, int count)
 {
-    corners.insert(corners.end(), first, first + 3 * std::size_t(count));
+    if (first && count > 0)
+        corners.insert(corners.end(), first, first + 3 * std::size_t(count));
 }
 
 } // namespace
@@ -152,10 +154,11 @@ int* TPolygonTable::CornerTable(int* cornerTotal)
     if (!m_inOrder) {
         std::vector<int> corners;
         corners.reserve(m_corners.size());
-        for (Row& row : m_rows) {
-            const int* first = m_corners.data() + 3 * std::size_t(row.firstCorner);
-            row.firstCorner = int(corners.size() / 3);
-            tableAddCorners(corners, first, row.cornerCount);
+        for (int p = 0; p < Count(); ++p) {
+            Row& row = m_rows[std::size_t(p)];
+            const int firstCorner = int(corners.size() / 3);
+            tableAddCorners(corners, Corners(p), row.cornerCount);
+            row.firstCorner = firstCorner;
         }
         m_corners.swap(corners);
         m_inOrder = true;
@@ -234,7 +237,7 @@ std::vector<int> TPolygonTable::Triangulate()
     corners.reserve(3 * cornerTotal);
     for (std::size_t p = 0; p < m_rows.size(); ++p) {
         Row piece = m_rows[p];
-        const int* first = m_corners.data() + 3 * std::size_t(piece.firstCorner);
+        const int* first = Corners(int(p));
         newIndex[p] = int(rows.size());
         if (piece.cornerCount <= 3) {
             piece.firstCorner = int(corners.size() / 3);
