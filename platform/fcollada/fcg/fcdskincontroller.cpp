@@ -40,14 +40,30 @@ FCDSkinController::Joint& FCDSkinController::AddJoint(const std::string& id, con
 
 void FCDSkinController::SetInfluenceCount(size_t count)
 {
-    m_influences.resize(count);
+    m_vertexCount = count;
+    if (count < m_ends.size()) {
+        m_ends.resize(count);
+        m_influences.resize(m_ends.empty() ? 0 : m_ends.back());
+    }
     SetDirtyFlag();
+}
+
+FCDSkinController::VertexInfluences FCDSkinController::GetVertexInfluence(size_t vertex) const
+{
+    if (vertex >= m_ends.size())
+        return {m_influences.data() + m_influences.size(), 0};
+    const size_t start = vertex == 0 ? 0 : m_ends[vertex - 1];
+    return {m_influences.data() + start, m_ends[vertex] - start};
 }
 
 void FCDSkinController::AddInfluence(size_t vertex, int32_t joint, float weight)
 {
-    if (vertex >= m_influences.size())
+    if (vertex >= m_vertexCount)
         return;
-    m_influences[vertex].emplace_back(joint, weight);
+    if (vertex >= m_ends.size())
+        m_ends.resize(vertex + 1, m_influences.size());
+    m_influences.insert(m_influences.begin() + long(m_ends[vertex]), Influence(joint, weight));
+    for (size_t later = vertex; later < m_ends.size(); ++later)
+        ++m_ends[later];
     SetDirtyFlag();
 }
