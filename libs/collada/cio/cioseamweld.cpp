@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
-#include <utility>
 
 namespace {
 
@@ -34,21 +34,24 @@ bool cioIsFinite(const float* position)
     return std::isfinite(position[0]) && std::isfinite(position[1]) && std::isfinite(position[2]);
 }
 
+// A bone vertex in the list sorted along x: its position next to its index,
+// so that a window of them is read in one sweep.
+struct CioSortedVertex {
+    float x, y, z;
+    int index;
+};
+
+bool cioIsWithinTolerance(const CioSortedVertex& a, const float* b, float tolerance)
+{
+    return std::fabs(a.x - b[0]) < tolerance && std::fabs(a.y - b[1]) < tolerance && std::fabs(a.z - b[2]) < tolerance;
+}
+
 } // namespace
 
 CioSeamWeld::CioSeamWeld(int positionCount, float tolerance)
     : m_map(std::size_t(std::max(positionCount, 0))), m_tolerance(tolerance)
 {
     std::iota(m_map.begin(), m_map.end(), 0);
-}
-
-bool CioSeamWeld::isWithinTolerance(const float* a, const float* b) const
-{
-    for (int axis = 0; axis < 3; ++axis) {
-        if (!(std::fabs(a[axis] - b[axis]) < m_tolerance))
-            return false;
-    }
-    return true;
 }
 
 void CioSeamWeld::AddPair(ICioBoneAccumulator* bone, ICioBoneAccumulator* partner)
@@ -80,14 +83,17 @@ void CioSeamWeld::AddPair(ICioBoneAccumulator* bone, ICioBoneAccumulator* partne
 std::vector<int> CioSeamWeld::findFirstMatches(const float* bonePositions, int boneCount, const float* partnerPositions,
                                                int partnerCount) const
 {
-    std::vector<std::pair<float, int>> alongX;
+    std::vector<CioSortedVertex> alongX;
     alongX.reserve(std::size_t(boneCount));
     for (int i = 0; i < boneCount; ++i) {
-        if (cioIsFinite(bonePositions + 3 * i))
-            alongX.emplace_back(bonePositions[3 * i], i);
+        const float* p = bonePositions + 3 * i;
+        if (cioIsFinite(p))
+            alongX.push_back({p[0], p[1], p[2], i});
     }
-    std::sort(alongX.begin(), alongX.end());
+    // Which of the vertices with one x comes first does not matter: the window takes the lowest index.
+    std::sort(alongX.begin(), alongX.end(), [](const CioSortedVertex& a, const CioSortedVertex& b) { return a.x < b.x; });
     const double reach = 2.0 * double(m_tolerance);
+    constexpr int NONE = std::numeric_limits<int>::max();
     std::vector<int> firstMatches(std::size_t(partnerCount), -1);
     for (int d = 0; d < partnerCount; ++d) {
         const float* position = partnerPositions + 3 * d;
@@ -95,13 +101,14 @@ std::vector<int> CioSeamWeld::findFirstMatches(const float* bonePositions, int b
             continue;
         const double x = double(position[0]);
         auto it = std::lower_bound(alongX.begin(), alongX.end(), x - reach,
-                                   [](const std::pair<float, int>& vertex, double low) { return double(vertex.first) < low; });
-        int first = -1;
-        for (; it != alongX.end() && double(it->first) <= x + reach; ++it) {
-            if ((first < 0 || it->second < first) && isWithinTolerance(bonePositions + 3 * it->second, position))
-                first = it->second;
+                                   [](const CioSortedVertex& vertex, double low) { return double(vertex.x) < low; });
+        int first = NONE;
+        for (; it != alongX.end() && double(it->x) <= x + reach; ++it) {
+            if (it->index < first && cioIsWithinTolerance(*it, position, m_tolerance))
+                first = it->index;
         }
-        firstMatches[std::size_t(d)] = first;
+        if (first != NONE)
+            firstMatches[std::size_t(d)] = first;
     }
     return firstMatches;
 }
