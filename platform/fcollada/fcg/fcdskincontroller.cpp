@@ -41,6 +41,7 @@ FCDSkinController::Joint& FCDSkinController::AddJoint(const std::string& id, con
 void FCDSkinController::SetInfluenceCount(size_t count)
 {
     m_vertexCount = count;
+    m_ends.reserve(count);
     if (count < m_ends.size()) {
         m_ends.resize(count);
         m_influences.resize(m_ends.empty() ? 0 : m_ends.back());
@@ -48,22 +49,19 @@ void FCDSkinController::SetInfluenceCount(size_t count)
     SetDirtyFlag();
 }
 
-FCDSkinController::VertexInfluences FCDSkinController::GetVertexInfluence(size_t vertex) const
-{
-    if (vertex >= m_ends.size())
-        return {m_influences.data() + m_influences.size(), 0};
-    const size_t start = vertex == 0 ? 0 : m_ends[vertex - 1];
-    return {m_influences.data() + start, m_ends[vertex] - start};
-}
-
 void FCDSkinController::AddInfluence(size_t vertex, int32_t joint, float weight)
 {
     if (vertex >= m_vertexCount)
         return;
     if (vertex >= m_ends.size())
-        m_ends.resize(vertex + 1, m_influences.size());
-    m_influences.insert(m_influences.begin() + long(m_ends[vertex]), Influence(joint, weight));
-    for (size_t later = vertex; later < m_ends.size(); ++later)
-        ++m_ends[later];
+        m_ends.insert(m_ends.end(), vertex + 1 - m_ends.size(), m_influences.size());
+    if (vertex + 1 == m_ends.size()) {
+        m_influences.emplace_back(joint, weight);
+        ++m_ends.back();
+    } else {
+        m_influences.insert(m_influences.begin() + long(m_ends[vertex]), Influence(joint, weight));
+        for (size_t later = vertex; later < m_ends.size(); ++later)
+            ++m_ends[later];
+    }
     SetDirtyFlag();
 }

@@ -63,7 +63,13 @@ public:
     size_t GetInfluenceCount() const { return m_vertexCount; }
     // One influence list per vertex: grown with empty lists or cut.
     void SetInfluenceCount(size_t count);
-    VertexInfluences GetVertexInfluence(size_t vertex) const;
+    VertexInfluences GetVertexInfluence(size_t vertex) const
+    {
+        if (vertex >= m_ends.size())
+            return {m_influences.data() + m_influences.size(), 0};
+        const size_t start = vertex == 0 ? 0 : m_ends[vertex - 1];
+        return {m_influences.data() + start, m_ends[vertex] - start};
+    }
     // Appends to the vertex's list; cheap when no later vertex has influences
     // yet, i.e. when the vertices are filled in order.
     void AddInfluence(size_t vertex, int32_t joint, float weight);
