@@ -41,6 +41,31 @@ struct CioSortedVertex {
     int index;
 };
 
+// The box around a bone's vertices: a vertex farther than the reach outside it
+// is within the tolerance of none of them.
+struct CioBounds {
+    float low[3] = {std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    float high[3] = {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest(),
+                     std::numeric_limits<float>::lowest()};
+
+    void add(const float* position)
+    {
+        for (int axis = 0; axis < 3; ++axis) {
+            low[axis] = std::min(low[axis], position[axis]);
+            high[axis] = std::max(high[axis], position[axis]);
+        }
+    }
+    bool reaches(const float* position, double reach) const
+    {
+        for (int axis = 0; axis < 3; ++axis) {
+            const double p = double(position[axis]);
+            if (p < double(low[axis]) - reach || p > double(high[axis]) + reach)
+                return false;
+        }
+        return true;
+    }
+};
+
 bool cioIsWithinTolerance(const CioSortedVertex& a, const float* b, float tolerance)
 {
     return std::fabs(a.x - b[0]) < tolerance && std::fabs(a.y - b[1]) < tolerance && std::fabs(a.z - b[2]) < tolerance;
@@ -77,27 +102,36 @@ void CioSeamWeld::AddPair(ICioBoneAccumulator* bone, ICioBoneAccumulator* partne
 }
 
 // The first bone vertex within the tolerance of each partner vertex (-1 for
-// none). The bone's vertices sorted along x: only those in a window twice the
-// tolerance wide around the partner vertex's x can be within it. A vertex
-// that is not finite is within no tolerance.
+// none). Only the vertices of either that lie within twice the tolerance of
+// the other's box take part: those near the seam. The bone's sorted along x:
+// only those in a window twice the tolerance wide around the partner vertex's
+// x can be within it. A vertex that is not finite is within no tolerance.
 std::vector<int> CioSeamWeld::findFirstMatches(const float* bonePositions, int boneCount, const float* partnerPositions,
                                                int partnerCount) const
 {
+    const double reach = 2.0 * double(m_tolerance);
+    CioBounds partnerBounds;
+    for (int d = 0; d < partnerCount; ++d) {
+        if (cioIsFinite(partnerPositions + 3 * d))
+            partnerBounds.add(partnerPositions + 3 * d);
+    }
     std::vector<CioSortedVertex> alongX;
     alongX.reserve(std::size_t(boneCount));
+    CioBounds bounds;
     for (int i = 0; i < boneCount; ++i) {
         const float* p = bonePositions + 3 * i;
-        if (cioIsFinite(p))
+        if (cioIsFinite(p) && partnerBounds.reaches(p, reach)) {
             alongX.push_back({p[0], p[1], p[2], i});
+            bounds.add(p);
+        }
     }
     // Which of the vertices with one x comes first does not matter: the window takes the lowest index.
     std::sort(alongX.begin(), alongX.end(), [](const CioSortedVertex& a, const CioSortedVertex& b) { return a.x < b.x; });
-    const double reach = 2.0 * double(m_tolerance);
     constexpr int NONE = std::numeric_limits<int>::max();
     std::vector<int> firstMatches(std::size_t(partnerCount), -1);
     for (int d = 0; d < partnerCount; ++d) {
         const float* position = partnerPositions + 3 * d;
-        if (!cioIsFinite(position))
+        if (!cioIsFinite(position) || !bounds.reaches(position, reach))
             continue;
         const double x = double(position[0]);
         auto it = std::lower_bound(alongX.begin(), alongX.end(), x - reach,
