@@ -49,19 +49,12 @@ void FCDSkinController::SetInfluenceCount(size_t count)
     SetDirtyFlag();
 }
 
-void FCDSkinController::AddInfluence(size_t vertex, int32_t joint, float weight)
+void FCDSkinController::InsertInfluence(size_t vertex, int32_t joint, float weight)
 {
     if (vertex >= m_vertexCount)
         return;
-    if (vertex >= m_ends.size())
-        m_ends.insert(m_ends.end(), vertex + 1 - m_ends.size(), m_influences.size());
-    if (vertex + 1 == m_ends.size()) {
-        m_influences.emplace_back(joint, weight);
-        ++m_ends.back();
-    } else {
-        m_influences.insert(m_influences.begin() + long(m_ends[vertex]), Influence(joint, weight));
-        for (size_t later = vertex; later < m_ends.size(); ++later)
-            ++m_ends[later];
-    }
+    m_influences.insert(m_influences.begin() + long(m_ends[vertex]), Influence(joint, weight));
+    for (size_t later = vertex; later < m_ends.size(); ++later)
+        ++m_ends[later];
     SetDirtyFlag();
 }

@@ -72,11 +72,26 @@ public:
     }
     // Appends to the vertex's list; cheap when no later vertex has influences
     // yet, i.e. when the vertices are filled in order.
-    void AddInfluence(size_t vertex, int32_t joint, float weight);
+    void AddInfluence(size_t vertex, int32_t joint, float weight)
+    {
+        if (vertex >= m_vertexCount || vertex + 1 < m_ends.size()) {
+            InsertInfluence(vertex, joint, weight);
+            return;
+        }
+        m_ends.resize(vertex + 1, m_influences.size());
+        m_influences.emplace_back(joint, weight);
+        ++m_ends.back();
+        SetDirtyFlag();
+    }
     // Room for this many influences of all vertices together.
     void ReserveInfluences(size_t count) { m_influences.reserve(count); }
+    // The influences of all vertices together.
+    size_t GetInfluenceTotal() const { return m_influences.size(); }
 
 private:
+    // Adds to a vertex before the last that has influences, or to none.
+    void InsertInfluence(size_t vertex, int32_t joint, float weight);
+
     FCDController* m_parent;
     FCDEntityReference* m_target;
     FMMatrix44 m_bindShape;
