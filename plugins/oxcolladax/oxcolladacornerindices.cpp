@@ -12,7 +12,7 @@ void addFacetNormal(const OxVec3* positions, const int* vertices, int count, std
     OxVec3 normal;
     for (int i = 0; i < count; ++i) {
         const OxVec3& a = positions[vertices[i]];
-        const OxVec3& b = positions[vertices[(i + 1) % count]];
+        const OxVec3& b = positions[vertices[i + 1 < count ? i + 1 : 0]];
         normal += OxVec3((a.y - b.y) * (a.z + b.z), (a.z - b.z) * (a.x + b.x), (a.x - b.x) * (a.y + b.y));
     }
     for (int i = 0; i < count; ++i)
@@ -21,22 +21,9 @@ void addFacetNormal(const OxVec3* positions, const int* vertices, int count, std
 
 } // namespace
 
-int OxColladaCornerIndices::normal(int vertex, int normal)
+void OxColladaCornerIndices::addDefaultUV()
 {
-    if (normal >= 0 && normal < m_normalCount)
-        return normal;
-    if (m_firstVertexNormal < 0)
-        addVertexNormals();
-    return m_firstVertexNormal + vertex;
-}
-
-int OxColladaCornerIndices::uv(int uv)
-{
-    if (uv >= 0 && uv < m_uvCount)
-        return uv;
-    if (m_defaultUV < 0)
-        m_defaultUV = m_accumulator->AddUV(0.0f, 0.0f);
-    return m_defaultUV;
+    m_defaultUV = m_accumulator->AddUV(0.0f, 0.0f);
 }
 
 void OxColladaCornerIndices::addVertexNormals()
@@ -51,10 +38,15 @@ void OxColladaCornerIndices::addVertexNormals()
         const OxPolygon& polygon = m_mesh.getPolysPtr()[i];
         addFacetNormal(positions, m_mesh.getPolyVerticesPtr() + polygon.first, polygon.count, normals);
     }
-    m_firstVertexNormal = m_normalCount;
-    m_accumulator->ReserveNormals(m_normalCount + int(normals.size()));
+    // The normals written so far, then the vertices', handed over at once.
+    const int written = m_accumulator->GetNormalCount();
+    const float* own = m_accumulator->GetNormals();
+    std::vector<float> xyz(own, own + 3 * size_t(written));
+    xyz.reserve(xyz.size() + 3 * normals.size());
     for (OxVec3& normal : normals) {
         normal.normalize();
-        m_accumulator->AddNormal(normal.x, normal.y, normal.z);
+        xyz.insert(xyz.end(), {normal.x, normal.y, normal.z});
     }
+    m_firstVertexNormal = written;
+    m_accumulator->SetNormals(int(xyz.size() / 3), xyz.data());
 }

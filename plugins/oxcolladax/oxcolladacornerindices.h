@@ -16,11 +16,26 @@ public:
     {
     }
 
-    int normal(int vertex, int normal);
-    int uv(int uv);
+    int normal(int vertex, int normal)
+    {
+        if (normal >= 0 && normal < m_normalCount)
+            return normal;
+        if (m_firstVertexNormal < 0)
+            addVertexNormals();
+        return m_firstVertexNormal + vertex;
+    }
+    int uv(int uv)
+    {
+        if (uv >= 0 && uv < m_uvCount)
+            return uv;
+        if (m_defaultUV < 0)
+            addDefaultUV();
+        return m_defaultUV;
+    }
 
 private:
     void addVertexNormals();
+    void addDefaultUV();
 
     const OxPolyMesh& m_mesh;
     ICioGeometryAccumulator* m_accumulator;

@@ -21,9 +21,9 @@ static_assert(sizeof(OxPnt2) == 2 * sizeof(float) && std::is_standard_layout<OxP
               "texture coordinates are handed over as packed floats");
 
 // Faces whose material has no symbol go to the first symbol.
-int groupOf(const QHash<int, int>& groups, int material)
+int groupOf(const std::vector<int>& groups, int material)
 {
-    return groups.value(material, 0);
+    return material >= 0 && material < int(groups.size()) ? groups[size_t(material)] : 0;
 }
 
 // The corners of a triangle or quad, each as (position, normal, texture coordinate).
@@ -44,13 +44,15 @@ void addFace(ICioGeometryAccumulator* accumulator, OxColladaCornerIndices& indic
 
 } // namespace
 
-void OxColladaMeshExport::mapMaterialGroups(OxShape* shape, ICioGeometryAccumulator* accumulator, QHash<int, int>& groups)
+std::vector<int> OxColladaMeshExport::mapMaterialGroups(OxShape* shape, ICioGeometryAccumulator* accumulator)
 {
     OxColladaMaterialExport materials(d);
+    std::vector<int> groups(size_t(shape->getNumMaterials()), 0);
     for (int i = 0; i < shape->getNumMaterials(); ++i) {
         if (ICioMaterial* material = materials.exportMaterial(shape->getMaterial(i)))
-            groups[i] = accumulator->FindOrAddMaterial(material->GetId());
+            groups[size_t(i)] = accumulator->FindOrAddMaterial(material->GetId());
     }
+    return groups;
 }
 
 OxColladaCornerIndices OxColladaMeshExport::writeVertices(OxPolyMesh* mesh, ICioGeometryAccumulator* accumulator)
@@ -70,8 +72,7 @@ bool OxColladaMeshExport::exportPolyMesh(OxPolyMesh* mesh, OxShape* shape, ICioG
 {
     if (!mesh || !shape || !accumulator)
         return false;
-    QHash<int, int> groups;
-    mapMaterialGroups(shape, accumulator, groups);
+    const std::vector<int> groups = mapMaterialGroups(shape, accumulator);
     OxColladaCornerIndices indices = writeVertices(mesh, accumulator);
     accumulator->ReservePolygons(accumulator->GetPolygonCount() + mesh->getNumFacets());
     const OxTriangle* tris = mesh->getTrisPtr();
@@ -97,8 +98,7 @@ bool OxColladaMeshExport::exportSubDMesh(OxSubDMesh* mesh, OxShape* shape, ICioG
 {
     if (!mesh || !shape || !accumulator)
         return false;
-    QHash<int, int> groups;
-    mapMaterialGroups(shape, accumulator, groups);
+    const std::vector<int> groups = mapMaterialGroups(shape, accumulator);
     OxColladaCornerIndices indices = writeVertices(mesh, accumulator);
     accumulator->ReservePolygons(accumulator->GetPolygonCount() + int(mesh->getPatches().size()));
     for (const OxSubDPatch& patch : mesh->getPatches())

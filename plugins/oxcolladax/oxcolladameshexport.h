@@ -5,7 +5,7 @@
 #include "oxcolladapart.h"
 #include "oxoxacolladaexporter.h"
 
-#include <QHash>
+#include <vector>
 
 class OxObject;
 class OxPolyMesh;
@@ -20,8 +20,9 @@ class OxColladaMeshExport : public OxColladaPart<OxOXACOLLADAExporter::Private> 
 public:
     using OxColladaPart::OxColladaPart;
 
-    // From the shape's material indices to the accumulator's symbol indices.
-    void mapMaterialGroups(OxShape* shape, ICioGeometryAccumulator* accumulator, QHash<int, int>& groups);
+    // From the shape's material indices to the accumulator's symbol indices;
+    // a material without a symbol maps to the first symbol.
+    std::vector<int> mapMaterialGroups(OxShape* shape, ICioGeometryAccumulator* accumulator);
     // Triangles, quads and polygons; false without mesh or accumulator.
     bool exportPolyMesh(OxPolyMesh* mesh, OxShape* shape, ICioGeometryAccumulator* accumulator);
     // Patches, those with equal third and fourth positions as triangles.

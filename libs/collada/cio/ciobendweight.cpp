@@ -98,7 +98,8 @@ double CioBendWeight::Weight(const Vector& position) const
 {
     const Vector v = m_inverseOrientation.TransformCoordinate(position - m_center);
     double weight = 1.0;
-    if (m_applyAngles) {
+    // Two middle angles alike weigh every angle 1: no angle to measure.
+    if (m_applyAngles && m_angles[1] != m_angles[2]) {
         // The diagonal axes (XY, XZ, YZ) have no angle of their own: they count as 0.
         double angle = 0.0;
         if (m_axis == 0)

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
-#include <utility>
 
 namespace {
 
@@ -34,21 +34,49 @@ bool cioIsFinite(const float* position)
     return std::isfinite(position[0]) && std::isfinite(position[1]) && std::isfinite(position[2]);
 }
 
+// A bone vertex in the list sorted along x: its position next to its index,
+// so that a window of them is read in one sweep.
+struct CioSortedVertex {
+    float x, y, z;
+    int index;
+};
+
+// The box around a bone's vertices: a vertex farther than the reach outside it
+// is within the tolerance of none of them.
+struct CioBounds {
+    float low[3] = {std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    float high[3] = {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest(),
+                     std::numeric_limits<float>::lowest()};
+
+    void add(const float* position)
+    {
+        for (int axis = 0; axis < 3; ++axis) {
+            low[axis] = std::min(low[axis], position[axis]);
+            high[axis] = std::max(high[axis], position[axis]);
+        }
+    }
+    bool reaches(const float* position, double reach) const
+    {
+        for (int axis = 0; axis < 3; ++axis) {
+            const double p = double(position[axis]);
+            if (p < double(low[axis]) - reach || p > double(high[axis]) + reach)
+                return false;
+        }
+        return true;
+    }
+};
+
+bool cioIsWithinTolerance(const CioSortedVertex& a, const float* b, float tolerance)
+{
+    return std::fabs(a.x - b[0]) < tolerance && std::fabs(a.y - b[1]) < tolerance && std::fabs(a.z - b[2]) < tolerance;
+}
+
 } // namespace
 
 CioSeamWeld::CioSeamWeld(int positionCount, float tolerance)
     : m_map(std::size_t(std::max(positionCount, 0))), m_tolerance(tolerance)
 {
     std::iota(m_map.begin(), m_map.end(), 0);
-}
-
-bool CioSeamWeld::isWithinTolerance(const float* a, const float* b) const
-{
-    for (int axis = 0; axis < 3; ++axis) {
-        if (!(std::fabs(a[axis] - b[axis]) < m_tolerance))
-            return false;
-    }
-    return true;
 }
 
 void CioSeamWeld::AddPair(ICioBoneAccumulator* bone, ICioBoneAccumulator* partner)
@@ -74,34 +102,47 @@ void CioSeamWeld::AddPair(ICioBoneAccumulator* bone, ICioBoneAccumulator* partne
 }
 
 // The first bone vertex within the tolerance of each partner vertex (-1 for
-// none). The bone's vertices sorted along x: only those in a window twice the
-// tolerance wide around the partner vertex's x can be within it. A vertex
-// that is not finite is within no tolerance.
+// none). Only the vertices of either that lie within twice the tolerance of
+// the other's box take part: those near the seam. The bone's sorted along x:
+// only those in a window twice the tolerance wide around the partner vertex's
+// x can be within it. A vertex that is not finite is within no tolerance.
 std::vector<int> CioSeamWeld::findFirstMatches(const float* bonePositions, int boneCount, const float* partnerPositions,
                                                int partnerCount) const
 {
-    std::vector<std::pair<float, int>> alongX;
-    alongX.reserve(std::size_t(boneCount));
-    for (int i = 0; i < boneCount; ++i) {
-        if (cioIsFinite(bonePositions + 3 * i))
-            alongX.emplace_back(bonePositions[3 * i], i);
-    }
-    std::sort(alongX.begin(), alongX.end());
     const double reach = 2.0 * double(m_tolerance);
+    CioBounds partnerBounds;
+    for (int d = 0; d < partnerCount; ++d) {
+        if (cioIsFinite(partnerPositions + 3 * d))
+            partnerBounds.add(partnerPositions + 3 * d);
+    }
+    std::vector<CioSortedVertex> alongX;
+    alongX.reserve(std::size_t(boneCount));
+    CioBounds bounds;
+    for (int i = 0; i < boneCount; ++i) {
+        const float* p = bonePositions + 3 * i;
+        if (cioIsFinite(p) && partnerBounds.reaches(p, reach)) {
+            alongX.push_back({p[0], p[1], p[2], i});
+            bounds.add(p);
+        }
+    }
+    // Which of the vertices with one x comes first does not matter: the window takes the lowest index.
+    std::sort(alongX.begin(), alongX.end(), [](const CioSortedVertex& a, const CioSortedVertex& b) { return a.x < b.x; });
+    constexpr int NONE = std::numeric_limits<int>::max();
     std::vector<int> firstMatches(std::size_t(partnerCount), -1);
     for (int d = 0; d < partnerCount; ++d) {
         const float* position = partnerPositions + 3 * d;
-        if (!cioIsFinite(position))
+        if (!cioIsFinite(position) || !bounds.reaches(position, reach))
             continue;
         const double x = double(position[0]);
         auto it = std::lower_bound(alongX.begin(), alongX.end(), x - reach,
-                                   [](const std::pair<float, int>& vertex, double low) { return double(vertex.first) < low; });
-        int first = -1;
-        for (; it != alongX.end() && double(it->first) <= x + reach; ++it) {
-            if ((first < 0 || it->second < first) && isWithinTolerance(bonePositions + 3 * it->second, position))
-                first = it->second;
+                                   [](const CioSortedVertex& vertex, double low) { return double(vertex.x) < low; });
+        int first = NONE;
+        for (; it != alongX.end() && double(it->x) <= x + reach; ++it) {
+            if (it->index < first && cioIsWithinTolerance(*it, position, m_tolerance))
+                first = it->index;
         }
-        firstMatches[std::size_t(d)] = first;
+        if (first != NONE)
+            firstMatches[std::size_t(d)] = first;
     }
     return firstMatches;
 }
@@ -116,7 +157,7 @@ void CioSeamWeld::Apply(ICioGeometryAccumulator* geometry) const
     constexpr int NO_NORMAL = -1;
     constexpr int MANY_NORMALS = -2;
     std::vector<int> normalAt(m_map.size(), NO_NORMAL);
-    CioForEachCorner(geometry, [&](ICioPolygon*, int, int position, int normal, int) {
+    CioForEachCorner(geometry, [&](int position, int normal, int) {
         if (!isPosition(position) || normal < 0 || normal >= normalCount)
             return;
         int& only = normalAt[std::size_t(position)];
@@ -125,13 +166,13 @@ void CioSeamWeld::Apply(ICioGeometryAccumulator* geometry) const
 
     std::vector<float> normals(geometry->GetNormals(), geometry->GetNormals() + 3 * std::size_t(normalCount));
     bool normalsChanged = false;
-    CioForEachCorner(geometry, [&](ICioPolygon* polygon, int corner, int position, int normal, int uv) {
+    CioForEachCorner(geometry, [&](int& position, int, int) {
         if (!isPosition(position) || m_map[std::size_t(position)] == position)
             return;
         const int welded = m_map[std::size_t(position)];
-        polygon->SetCorner(corner, welded, normal, uv);
         const int from = normalAt[std::size_t(position)];
         const int to = normalAt[std::size_t(welded)];
+        position = welded;
         if (from >= 0 && to >= 0) {
             cioAverageNormals(&normals[3 * std::size_t(from)], &normals[3 * std::size_t(to)]);
             normalsChanged = true;

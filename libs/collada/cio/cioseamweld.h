@@ -19,7 +19,6 @@ public:
     void Apply(ICioGeometryAccumulator* geometry) const;
 
 private:
-    bool isWithinTolerance(const float* a, const float* b) const;
     std::vector<int> findFirstMatches(const float* bonePositions, int boneCount, const float* partnerPositions,
                                       int partnerCount) const;
     bool isPosition(int position) const { return position >= 0 && position < int(m_map.size()); }

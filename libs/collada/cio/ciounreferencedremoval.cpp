@@ -3,6 +3,7 @@
 #include "cioforeachcorner.h"
 #include "tmorphtarget.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -33,11 +34,11 @@ public:
     // The kept entries of an array of `stride` floats per entry, in their old order.
     std::vector<float> Kept(const float* values, int stride) const
     {
-        std::vector<float> kept;
-        kept.reserve(std::size_t(m_keptCount) * std::size_t(stride));
+        const std::size_t width = std::size_t(stride);
+        std::vector<float> kept(std::size_t(m_keptCount) * width);
         for (std::size_t i = 0; i < m_newIndex.size(); ++i) {
             if (m_newIndex[i] >= 0)
-                kept.insert(kept.end(), values + i * std::size_t(stride), values + (i + 1) * std::size_t(stride));
+                std::copy_n(values + i * width, width, kept.data() + std::size_t(m_newIndex[i]) * width);
         }
         return kept;
     }
@@ -55,7 +56,7 @@ void CioUnreferencedRemoval::Apply(ICioGeometryAccumulator* geometry, TArray<int
     CioIndexRenumbering positions(geometry->GetPositionCount());
     CioIndexRenumbering normals(geometry->GetNormalCount());
     CioIndexRenumbering uvs(geometry->GetUVCount());
-    CioForEachCorner(geometry, [&](ICioPolygon*, int, int position, int normal, int uv) {
+    CioForEachCorner(geometry, [&](int position, int normal, int uv) {
         positions.Mark(position);
         normals.Mark(normal);
         uvs.Mark(uv);
@@ -63,8 +64,10 @@ void CioUnreferencedRemoval::Apply(ICioGeometryAccumulator* geometry, TArray<int
     const int positionCount = positions.Number();
     const int normalCount = normals.Number();
     const int uvCount = uvs.Number();
-    CioForEachCorner(geometry, [&](ICioPolygon* polygon, int corner, int position, int normal, int uv) {
-        polygon->SetCorner(corner, positions.NewIndex(position), normals.NewIndex(normal), uvs.NewIndex(uv));
+    CioForEachCorner(geometry, [&](int& position, int& normal, int& uv) {
+        position = positions.NewIndex(position);
+        normal = normals.NewIndex(normal);
+        uv = uvs.NewIndex(uv);
     });
     if (positions.LostEntries())
         geometry->SetPositions(positionCount, positions.Kept(geometry->GetPositions(), 3).data());

@@ -10,6 +10,7 @@ class OXACOLLADA_EXPORT ICioFacetGroupList : public ICioExtra {
     OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioFacetGroupList)
     virtual int FindOrAddFacetGroup(const char* name) = 0;
     virtual unsigned long AddPolygonToFacetGroup(int group, int polygon) = 0;
+    virtual unsigned long AddPolygonsToFacetGroup(int group, int count, const int* polygons) = 0;
     virtual int GetCount() = 0;
     virtual ICioFacetGroup* GetFacetGroup(int index) = 0;
 };

@@ -32,6 +32,7 @@ class OXACOLLADA_EXPORT ICioGeometryAccumulator : public virtual ICioUnknown {
     virtual int CreatePolygon(int material, ICioPolygon** polygon) = 0;
     virtual bool Append(ICioGeometryAccumulator* other) = 0;
     virtual bool AddPolygonToFacetGroup(int group, int polygon) = 0;
+    virtual bool AddPolygonsToFacetGroup(int group, int first, int count) = 0;
     virtual void Translate(float offsetX, float offsetY, float offsetZ) = 0;
     virtual bool Triangulate() = 0;
     virtual bool HasPositions() = 0;
@@ -48,6 +49,7 @@ class OXACOLLADA_EXPORT ICioGeometryAccumulator : public virtual ICioUnknown {
     virtual int GetFacetGroupCount() = 0;
     virtual const char* GetFacetGroupName(int index) = 0;
     virtual int GetPolygonFacetGroups(int polygon, const int** groups) = 0;
+    virtual int GetCorners(int** corners) = 0;
     virtual bool WriteTo(ICioGeometry* geometry) = 0;
 };
 

@@ -90,6 +90,11 @@ unsigned long TFacetGroup::AddPolygon(int polygon)
     return CIO_OK;
 }
 
+void TFacetGroup::AddPolygons(int count, const int* polygons)
+{
+    m_record->faces.AddRange(polygons, count);
+}
+
 const char* TFacetGroup::GetName()
 {
     return m_record->name.c_str();

@@ -24,6 +24,7 @@ public:
     unsigned long ReadExtra(FCDENode* node) override;
 
     unsigned long AddPolygon(int polygon) override;
+    void AddPolygons(int count, const int* polygons);
     const char* GetName() override;
     int GetPolygonCount() override;
     // 0 outside the group.

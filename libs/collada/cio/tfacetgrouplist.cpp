@@ -68,9 +68,15 @@ int TFacetGroupList::FindOrAddFacetGroup(const char* name)
 
 unsigned long TFacetGroupList::AddPolygonToFacetGroup(int group, int polygon)
 {
-    if (group < 0 || group >= GetCount())
+    return AddPolygonsToFacetGroup(group, 1, &polygon);
+}
+
+unsigned long TFacetGroupList::AddPolygonsToFacetGroup(int group, int count, const int* polygons)
+{
+    if (group < 0 || group >= GetCount() || count < 0 || (count > 0 && !polygons))
         return CIO_E_NULL_POINTER;
-    return m_record->groups[group]->AddPolygon(polygon);
+    m_record->groups[group]->AddPolygons(count, polygons);
+    return CIO_OK;
 }
 
 int TFacetGroupList::GetCount()

@@ -25,6 +25,9 @@ public:
     // Names are compared without regard to case.
     int FindOrAddFacetGroup(const char* name) override;
     unsigned long AddPolygonToFacetGroup(int group, int polygon) override;
+    // CIO_E_NULL_POINTER, adding none, for a group out of range, a negative
+    // count or no polygons.
+    unsigned long AddPolygonsToFacetGroup(int group, int count, const int* polygons) override;
     int GetCount() override;
     ICioFacetGroup* GetFacetGroup(int index) override;
 

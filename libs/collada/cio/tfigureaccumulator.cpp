@@ -151,8 +151,7 @@ bool TFigureAccumulator::mergeBone(ICioBoneAccumulator* bone, ICioGeometryAccumu
     if (m_record->groupByBone) {
         const char* name = node->GetName();
         const int group = piece->AddFacetGroup(name ? name : node->GetId());
-        for (int p = 0; p < piece->GetPolygonCount(); ++p)
-            piece->AddPolygonToFacetGroup(group, p);
+        piece->AddPolygonsToFacetGroup(group, 0, piece->GetPolygonCount());
     }
     for (int i = 0; i < bone->GetMaterialCount(); ++i)
         m_record->materials.BindFirst(bone->GetMaterial(i), bone->GetMaterialSymbol(i));

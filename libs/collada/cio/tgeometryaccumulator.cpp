@@ -1,6 +1,7 @@
 #include "tgeometryaccumulator.h"
 
-#include "tpolygon.h"
+#include "tpolygontable.h"
+#include "ttablepolygon.h"
 
 #include <climits>
 #include <cstring>
@@ -8,11 +9,14 @@
 #include <vector>
 
 struct TGeometryAccumulator::Record {
-    CioSmartPtr<ICioPolygon> openPolygon;
+    int openPolygon = -1;
     TArray<float> positions{3072};
     TArray<float> normals{3072};
     TArray<float> uvs{2048};
-    TArray<CioSmartPtr<ICioPolygon>> polygons{1024};
+    // Shared with the views handed out, which may outlive the accumulator.
+    std::shared_ptr<TPolygonTable> polygons = std::make_shared<TPolygonTable>();
+    // The views by polygon index, made when first asked for.
+    std::vector<CioSmartPtr<TTablePolygon>> views;
     TArray<std::string> materials{8};
     TArray<std::string> facetGroups{8};
 };
@@ -57,16 +61,12 @@ const char* cioNameAt(const TArray<std::string>& names, int index)
     return names[index].c_str(); // the default element is empty
 }
 
-// A missing index (negative) stays missing when the values move.
-int cioOffsetIndex(int index, int offset)
-{
-    return index < 0 ? index : index + offset;
-}
-
 struct CioWrittenSet {
     CioSmartPtr<ICioPolygons> set;
-    std::vector<ICioPolygon*> polygons;
-    int cornerTotal = 0;
+    std::vector<int> cornerCounts;
+    std::vector<int> corners;
+    // Per facet group of the accumulator, the set's polygons in it.
+    std::vector<std::vector<int>> groupMembers;
 };
 
 } // namespace
@@ -153,16 +153,9 @@ int TGeometryAccumulator::AddFacetGroup(const char* name)
 
 int TGeometryAccumulator::addPolygonWithCorners(int material, std::initializer_list<int> corners)
 {
-    if (m_record->openPolygon)
+    if (m_record->openPolygon >= 0 || !acceptsMaterial(material))
         return -1;
-    CioSmartPtr<ICioPolygon> polygon;
-    const int index = CreatePolygon(material, polygon.Slot());
-    if (index < 0)
-        return -1;
-    polygon->SetMaterial(material);
-    for (const int* corner = corners.begin(); corner != corners.end(); corner += 3)
-        polygon->AddCorner(corner[0], corner[1], corner[2]);
-    return index;
+    return m_record->polygons->Add(material, int(corners.size() / 3), corners.begin());
 }
 
 int TGeometryAccumulator::AddTriangle(int position0, int normal0, int uv0, int position1, int normal1, int uv1, int position2,
@@ -191,30 +184,31 @@ int TGeometryAccumulator::AddSharedIndexQuad(int vertex0, int vertex1, int verte
 
 int TGeometryAccumulator::BeginPolygon(int material)
 {
-    if (m_record->openPolygon || !acceptsMaterial(material))
+    if (m_record->openPolygon >= 0 || !acceptsMaterial(material))
         return -1;
-    return CreatePolygon(material, m_record->openPolygon.Slot());
+    m_record->openPolygon = m_record->polygons->Add(material);
+    return m_record->openPolygon;
 }
 
 bool TGeometryAccumulator::AddCorner(int position, int normal, int uv)
 {
-    if (!m_record->openPolygon)
+    if (m_record->openPolygon < 0)
         return false;
-    m_record->openPolygon->AddCorner(position, normal, uv);
+    m_record->polygons->AddCorner(m_record->openPolygon, position, normal, uv);
     return true;
 }
 
 bool TGeometryAccumulator::EndPolygon()
 {
-    if (!m_record->openPolygon || m_record->openPolygon->GetCornerCount() < 3)
+    if (m_record->openPolygon < 0 || m_record->polygons->CornerCount(m_record->openPolygon) < 3)
         return false;
-    m_record->openPolygon = nullptr;
+    m_record->openPolygon = -1;
     return true;
 }
 
 bool TGeometryAccumulator::ReservePolygons(int count)
 {
-    return m_record->polygons.Reserve(count);
+    return m_record->polygons->Reserve(count);
 }
 
 // The material count itself is accepted: the material may be named later.
@@ -223,29 +217,31 @@ bool TGeometryAccumulator::acceptsMaterial(int material) const
     return material >= 0 && material <= m_record->materials.GetCount();
 }
 
+bool TGeometryAccumulator::isPolygon(int index) const
+{
+    return index >= 0 && index < m_record->polygons->Count();
+}
+
 int TGeometryAccumulator::CreatePolygon(int material, ICioPolygon** polygon)
 {
     if (!polygon || !acceptsMaterial(material))
         return -1;
-    ICioPolygon* created = new TPolygon;
-    created->AddRef();
-    if (*polygon)
-        (*polygon)->Release();
-    *polygon = created;
-    created->SetMaterial(material);
-    m_record->polygons.Add(created);
-    return m_record->polygons.GetCount() - 1;
+    const int index = m_record->polygons->Add(material);
+    CioHandOut(polygon, GetPolygon(index));
+    return index;
 }
 
 bool TGeometryAccumulator::Append(ICioGeometryAccumulator* other)
 {
-    if (!other)
+    // The polygons are copied from the other's table: only an accumulator of
+    // this library has one.
+    auto* source = dynamic_cast<TGeometryAccumulator*>(other);
+    if (!source)
         return false;
     // Counts first, so that appending this accumulator to itself copies its
     // original content once.
     const int materialCount = other->GetMaterialCount();
     const int groupCount = other->GetFacetGroupCount();
-    const int polygonCount = other->GetPolygonCount();
     const int positionCount = other->GetPositionCount();
     const int normalCount = other->GetNormalCount();
     const int uvCount = other->GetUVCount();
@@ -257,44 +253,27 @@ bool TGeometryAccumulator::Append(ICioGeometryAccumulator* other)
     for (int i = 0; i < groupCount; ++i)
         groupMap[i] = AddFacetGroup(other->GetFacetGroupName(i));
 
-    const int positionOffset = GetPositionCount();
+    const int offsets[3] = {GetPositionCount(), GetNormalCount(), GetUVCount()};
     m_record->positions.AddRange(other->GetPositions(), 3 * positionCount);
-    const int normalOffset = GetNormalCount();
     m_record->normals.AddRange(other->GetNormals(), 3 * normalCount);
-    const int uvOffset = GetUVCount();
     m_record->uvs.AddRange(other->GetUVs(), 2 * uvCount);
-
-    m_record->polygons.Reserve(GetPolygonCount() + polygonCount);
-    for (int i = 0; i < polygonCount; ++i) {
-        // The other holds its polygons meanwhile: no reference of our own.
-        ICioPolygon* source = other->GetPolygon(i);
-        const int material = source->GetMaterial();
-        // A polygon naming none of the other's materials has no name to map to.
-        if (material < 0 || material >= materialCount)
-            continue;
-        CioSmartPtr<ICioPolygon> copy;
-        const int index = CreatePolygon(materialMap[material], copy.Slot());
-        const int* corners = source->GetCornerData();
-        for (int corner = 0; corners && corner < source->GetCornerCount(); ++corner) {
-            const int* indices = corners + 3 * corner;
-            copy->AddCorner(cioOffsetIndex(indices[0], positionOffset), cioOffsetIndex(indices[1], normalOffset),
-                            cioOffsetIndex(indices[2], uvOffset));
-        }
-        const int* groups = nullptr;
-        const int sourceGroupCount = other->GetPolygonFacetGroups(i, &groups);
-        for (int g = 0; g < sourceGroupCount; ++g) {
-            if (groups[g] >= 0 && groups[g] < groupCount)
-                AddPolygonToFacetGroup(groupMap[groups[g]], index);
-        }
-    }
+    m_record->polygons->Append(*source->m_record->polygons, materialMap, groupMap, offsets);
     return true;
 }
 
 bool TGeometryAccumulator::AddPolygonToFacetGroup(int group, int polygon)
 {
-    if (polygon < 0 || polygon >= GetPolygonCount() || group < 0 || group >= GetFacetGroupCount())
+    if (!isPolygon(polygon) || group < 0 || group >= GetFacetGroupCount())
         return false;
-    GetPolygon(polygon)->AddFacetGroup(group);
+    m_record->polygons->AddFacetGroup(polygon, group);
+    return true;
+}
+
+bool TGeometryAccumulator::AddPolygonsToFacetGroup(int group, int first, int count)
+{
+    if (first < 0 || count < 0 || count > GetPolygonCount() - first || group < 0 || group >= GetFacetGroupCount())
+        return false;
+    m_record->polygons->AddRangeToFacetGroup(group, first, count);
     return true;
 }
 
@@ -310,19 +289,17 @@ void TGeometryAccumulator::Translate(float offsetX, float offsetY, float offsetZ
 
 bool TGeometryAccumulator::Triangulate()
 {
-    TArray<CioSmartPtr<ICioPolygon>>& polygons = m_record->polygons;
-    if (polygons.GetCount() == 0)
-        return true;
-    long long newTriangles = 0;
-    for (int i = 0; i < polygons.GetCount(); ++i)
-        newTriangles += polygons[i]->GetCornerCount() - 3;
-    if (newTriangles < 1)
-        return true;
-    ReservePolygons(int(polygons.GetCount() + newTriangles));
-    CioSmartPtr<ICioPolygon> triangle;
-    for (int k = 0; k < polygons.GetCount(); ++k) {
-        while (polygons[k]->SplitTriangle(triangle.Slot()))
-            polygons.InsertAt(k + 1, triangle);
+    const std::vector<int> newIndex = m_record->polygons->Triangulate();
+    // The views handed out stay with their polygons.
+    if (!m_record->views.empty()) {
+        std::vector<CioSmartPtr<TTablePolygon>> views(m_record->polygons->Count());
+        for (std::size_t old = 0; old < m_record->views.size(); ++old) {
+            if (TTablePolygon* view = m_record->views[old]) {
+                view->MoveTo(newIndex[old]);
+                views[std::size_t(newIndex[old])] = view;
+            }
+        }
+        m_record->views.swap(views);
     }
     return true;
 }
@@ -374,12 +351,20 @@ const char* TGeometryAccumulator::GetMaterialName(int index)
 
 int TGeometryAccumulator::GetPolygonCount()
 {
-    return m_record->polygons.GetCount();
+    return m_record->polygons->Count();
 }
 
 ICioPolygon* TGeometryAccumulator::GetPolygon(int index)
 {
-    return m_record->polygons[index];
+    if (!isPolygon(index))
+        return nullptr;
+    std::vector<CioSmartPtr<TTablePolygon>>& views = m_record->views;
+    if (views.size() <= std::size_t(index))
+        views.resize(std::size_t(GetPolygonCount()));
+    CioSmartPtr<TTablePolygon>& view = views[std::size_t(index)];
+    if (!view)
+        view = new TTablePolygon(m_record->polygons, index);
+    return view;
 }
 
 int TGeometryAccumulator::GetFacetGroupCount()
@@ -394,10 +379,19 @@ const char* TGeometryAccumulator::GetFacetGroupName(int index)
 
 int TGeometryAccumulator::GetPolygonFacetGroups(int polygon, const int** groups)
 {
-    ICioPolygon* found = GetPolygon(polygon);
+    const bool found = isPolygon(polygon);
     if (groups)
-        *groups = found ? found->GetFacetGroupData() : nullptr;
-    return found ? found->GetFacetGroupCount() : 0;
+        *groups = found ? m_record->polygons->FacetGroups(polygon) : nullptr;
+    return found ? m_record->polygons->FacetGroupCount(polygon) : 0;
+}
+
+int TGeometryAccumulator::GetCorners(int** corners)
+{
+    int cornerTotal = 0;
+    int* table = m_record->polygons->CornerTable(&cornerTotal);
+    if (corners)
+        *corners = table;
+    return cornerTotal;
 }
 
 bool TGeometryAccumulator::WriteTo(ICioGeometry* geometry)
@@ -420,15 +414,19 @@ bool TGeometryAccumulator::WriteTo(ICioGeometry* geometry)
 // whose material names no material is left out of every set.
 bool TGeometryAccumulator::writeSets(ICioGeometry* geometry)
 {
+    const TPolygonTable& table = *m_record->polygons;
     const int materialCount = GetMaterialCount();
     auto materialOf = [&](int polygon) {
-        const int material = GetPolygon(polygon)->GetMaterial();
+        const int material = table.Material(polygon);
         return material >= 0 && material < materialCount ? material : -1;
     };
     std::vector<int> polygonsPerMaterial(materialCount, 0);
-    for (int i = 0; i < GetPolygonCount(); ++i) {
-        if (materialOf(i) >= 0)
+    std::vector<std::size_t> cornersPerMaterial(materialCount, 0);
+    for (int i = 0; i < table.Count(); ++i) {
+        if (materialOf(i) >= 0) {
             ++polygonsPerMaterial[materialOf(i)];
+            cornersPerMaterial[materialOf(i)] += std::size_t(table.CornerCount(i));
+        }
     }
 
     std::vector<int> setOfMaterial(materialCount, -1);
@@ -443,24 +441,40 @@ bool TGeometryAccumulator::writeSets(ICioGeometry* geometry)
         written.set->SetMaterial(GetMaterialName(material));
         for (int group = 0; group < GetFacetGroupCount(); ++group)
             written.set->AddFacetGroup(GetFacetGroupName(group));
+        written.cornerCounts.reserve(std::size_t(polygonsPerMaterial[material]));
+        written.groupMembers.resize(std::size_t(GetFacetGroupCount()));
+        written.corners.reserve(3 * cornersPerMaterial[material]);
         setOfMaterial[material] = int(sets.size());
         sets.push_back(std::move(written));
         usedNames.push_back(GetMaterialName(material));
     }
 
-    for (int i = 0; i < GetPolygonCount(); ++i) {
+    for (int i = 0; i < table.Count(); ++i) {
         if (materialOf(i) < 0)
             continue;
-        ICioPolygon* polygon = GetPolygon(i);
         CioWrittenSet& written = sets[setOfMaterial[materialOf(i)]];
-        const int position = int(written.polygons.size());
-        written.polygons.push_back(polygon);
-        written.cornerTotal += polygon->GetCornerCount();
-        for (int g = 0; g < polygon->GetFacetGroupCount(); ++g)
-            written.set->AddPolygonToFacetGroup(polygon->GetFacetGroup(g), position);
+        const int position = int(written.cornerCounts.size());
+        const int cornerCount = table.CornerCount(i);
+        written.cornerCounts.push_back(cornerCount);
+        if (const int* corners = table.Corners(i))
+            written.corners.insert(written.corners.end(), corners, corners + 3 * std::size_t(cornerCount));
+        const int* groups = table.FacetGroups(i);
+        for (int g = 0; g < table.FacetGroupCount(i); ++g) {
+            // A group the accumulator does not name is in no set's list.
+            if (groups[g] >= 0 && groups[g] < int(written.groupMembers.size()))
+                written.groupMembers[std::size_t(groups[g])].push_back(position);
+        }
+    }
+    for (CioWrittenSet& written : sets) {
+        for (std::size_t group = 0; group < written.groupMembers.size(); ++group) {
+            const std::vector<int>& members = written.groupMembers[group];
+            if (!members.empty())
+                written.set->AddPolygonsToFacetGroup(int(group), int(members.size()), members.data());
+        }
     }
     for (CioWrittenSet& written : sets)
-        written.set->SetPolygons(int(written.polygons.size()), written.cornerTotal, written.polygons.data());
+        written.set->SetPolygons(int(written.cornerCounts.size()), written.cornerCounts.data(), int(written.corners.size() / 3),
+                                 written.corners.data());
 
     m_record->materials.Clear();
     for (const std::string& name : usedNames)

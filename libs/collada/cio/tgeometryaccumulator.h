@@ -38,8 +38,12 @@ public:
     bool EndPolygon() override;
     bool ReservePolygons(int count) override;
     int CreatePolygon(int material, ICioPolygon** polygon) override;
+    // False, appending nothing, for an accumulator not made by this library.
     bool Append(ICioGeometryAccumulator* other) override;
     bool AddPolygonToFacetGroup(int group, int polygon) override;
+    // Polygons first .. first + count - 1; false, adding none, when one of
+    // them is not a polygon or the group is not one.
+    bool AddPolygonsToFacetGroup(int group, int first, int count) override;
     void Translate(float offsetX, float offsetY, float offsetZ) override;
     bool Triangulate() override;
     bool HasPositions() override;
@@ -52,16 +56,23 @@ public:
     int GetMaterialCount() override;
     const char* GetMaterialName(int index) override;
     int GetPolygonCount() override;
+    // A view of polygon `index` made when first asked for, the same object
+    // for the same polygon while the accumulator lives; null outside.
     ICioPolygon* GetPolygon(int index) override;
     int GetFacetGroupCount() override;
     const char* GetFacetGroupName(int index) override;
     int GetPolygonFacetGroups(int polygon, const int** groups) override;
+    // Every polygon's corners as (position, normal, uv) triples, polygons in
+    // order, to read and change in place: their number. They stay until a
+    // polygon is added or changed.
+    int GetCorners(int** corners) override;
     bool WriteTo(ICioGeometry* geometry) override;
 
 private:
     struct Record;
     int addPolygonWithCorners(int material, std::initializer_list<int> corners);
     bool acceptsMaterial(int material) const;
+    bool isPolygon(int index) const;
     bool writeSets(ICioGeometry* geometry);
 
     std::unique_ptr<Record> m_record;

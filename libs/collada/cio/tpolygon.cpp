@@ -51,9 +51,14 @@ int TPolygon::AddCorner(int position, int normal, int uv)
 
 unsigned long TPolygon::SetCorner(int corner, int position, int normal, int uv)
 {
-    if (corner < 0 || corner >= GetCornerCount())
+    return WriteCorner(corners(), GetCornerCount(), corner, position, normal, uv);
+}
+
+unsigned long TPolygon::WriteCorner(int* corners, int count, int corner, int position, int normal, int uv)
+{
+    if (corner < 0 || corner >= count)
         return CIO_E_OUT_OF_RANGE;
-    int* indices = corners() + 3 * corner;
+    int* indices = corners + 3 * corner;
     indices[0] = position;
     indices[1] = normal;
     indices[2] = uv;
@@ -71,9 +76,19 @@ void TPolygon::Clear()
 
 bool TPolygon::SplitTriangle(ICioPolygon** triangle)
 {
+    if (!CutFanTriangle(this, triangle))
+        return false;
+    --m_cornerCount;
+    if (!m_manyCorners.empty())
+        m_manyCorners.resize(size_t(3 * m_cornerCount));
+    return true;
+}
+
+bool TPolygon::CutFanTriangle(ICioPolygon* polygon, ICioPolygon** triangle)
+{
     if (!triangle)
         return false;
-    const int cornerCount = GetCornerCount();
+    const int cornerCount = polygon->GetCornerCount();
     if (cornerCount < 4) {
         if (*triangle) {
             (*triangle)->Release();
@@ -87,15 +102,12 @@ bool TPolygon::SplitTriangle(ICioPolygon** triangle)
         (*triangle)->Release();
     *triangle = piece;
 
-    piece->SetMaterial(m_material);
-    for (int i = 0; i < m_groupCount; ++i)
-        piece->AddFacetGroup(facetGroups()[i]);
-    const int* indices = corners();
+    piece->SetMaterial(polygon->GetMaterial());
+    for (int i = 0; i < polygon->GetFacetGroupCount(); ++i)
+        piece->AddFacetGroup(polygon->GetFacetGroup(i));
+    const int* indices = polygon->GetCornerData();
     for (int corner : {0, cornerCount - 2, cornerCount - 1})
         piece->AddCorner(indices[3 * corner], indices[3 * corner + 1], indices[3 * corner + 2]);
-    --m_cornerCount;
-    if (!m_manyCorners.empty())
-        m_manyCorners.resize(size_t(3 * m_cornerCount));
     return true;
 }
 
@@ -121,9 +133,14 @@ int TPolygon::GetCornerCount()
 
 unsigned long TPolygon::GetCorner(int corner, int* position, int* normal, int* uv)
 {
-    if (corner < 0 || corner >= GetCornerCount())
+    return ReadCorner(corners(), GetCornerCount(), corner, position, normal, uv);
+}
+
+unsigned long TPolygon::ReadCorner(const int* corners, int count, int corner, int* position, int* normal, int* uv)
+{
+    if (corner < 0 || corner >= count)
         return CIO_E_OUT_OF_RANGE;
-    const int* indices = corners() + 3 * corner;
+    const int* indices = corners + 3 * corner;
     if (position)
         *position = indices[0];
     if (normal)

@@ -28,6 +28,16 @@ public:
     const int* GetCornerData() override;
     const int* GetFacetGroupData() override;
 
+    // The triangle (first, second-to-last, last corner) of `polygon` as a new
+    // polygon with its material and facet groups, in place of *triangle; the
+    // polygon itself is left to drop its last corner. False, *triangle
+    // released, for fewer than four corners.
+    static bool CutFanTriangle(ICioPolygon* polygon, ICioPolygon** triangle);
+    // Corner `corner` of `count` (position, normal, uv) triples, read into
+    // or written from the indices; CIO_E_OUT_OF_RANGE outside them.
+    static unsigned long ReadCorner(const int* corners, int count, int corner, int* position, int* normal, int* uv);
+    static unsigned long WriteCorner(int* corners, int count, int corner, int position, int normal, int uv);
+
 private:
     int* corners() { return m_manyCorners.empty() ? m_fewCorners : m_manyCorners.data(); }
     const int* facetGroups() const { return m_manyGroups.empty() ? m_fewGroups : m_manyGroups.data(); }

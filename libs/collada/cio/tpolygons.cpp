@@ -151,8 +151,13 @@ int TPolygons::AddFacetGroup(const char* name)
 
 unsigned long TPolygons::AddPolygonToFacetGroup(int group, int polygon)
 {
+    return AddPolygonsToFacetGroup(group, 1, &polygon);
+}
+
+unsigned long TPolygons::AddPolygonsToFacetGroup(int group, int count, const int* polygons)
+{
     ICioFacetGroupList* groups = GetFacetGroupList();
-    return groups ? groups->AddPolygonToFacetGroup(group, polygon) : CIO_E_NULL_POINTER;
+    return groups ? groups->AddPolygonsToFacetGroup(group, count, polygons) : CIO_E_NULL_POINTER;
 }
 
 ICioFacetGroupList* TPolygons::GetFacetGroupList()
@@ -198,18 +203,18 @@ void TPolygons::ReleasePolygons()
     m_record->polygonStarts = {};
 }
 
-unsigned long TPolygons::SetPolygons(int count, int cornerTotal, ICioPolygon* const* polygons)
+unsigned long TPolygons::SetPolygons(int count, const int* cornerCounts, int cornerTotal, const int* corners)
 {
-    if (count < 0 || cornerTotal < 0 || (count > 0 && !polygons))
+    if (count < 0 || cornerTotal < 0 || (count > 0 && !cornerCounts) || (cornerTotal > 0 && !corners))
         return CIO_E_NULL_POINTER;
-    long corners = 0;
+    long long counted = 0;
     for (int p = 0; p < count; ++p) {
-        if (!polygons[p])
+        if (cornerCounts[p] < 0)
             return CIO_E_NULL_POINTER;
-        corners += polygons[p]->GetCornerCount();
+        counted += cornerCounts[p];
     }
     // The lists are sized by the total: any other total would write past them.
-    if (corners != cornerTotal)
+    if (counted != cornerTotal)
         return CIO_E_NULL_POINTER;
     FCDGeometryPolygons* set = m_set.Get();
     if (!set)
@@ -221,13 +226,8 @@ unsigned long TPolygons::SetPolygons(int count, int cornerTotal, ICioPolygon* co
         if (std::vector<uint32_t>* list = m_record->indexList(i))
             list->resize(size_t(cornerTotal));
     }
-    size_t first = 0;
-    for (int p = 0; p < count; ++p) {
-        const int cornerCount = polygons[p]->GetCornerCount();
-        writeCorners(cornerCount, polygons[p]->GetCornerData(), first);
-        set->GetFaceVertexCounts().push_back(uint32_t(cornerCount));
-        first += size_t(cornerCount);
-    }
+    writeCorners(cornerTotal, corners, 0);
+    set->GetFaceVertexCounts().assign(cornerCounts, cornerCounts + count);
     set->Recalculate();
     set->SetDirtyFlag();
     return CIO_OK;

@@ -23,15 +23,18 @@ public:
     unsigned long AddPolygon(int cornerCount, const int* corners) override;
     int AddFacetGroup(const char* name) override;
     unsigned long AddPolygonToFacetGroup(int group, int polygon) override;
+    unsigned long AddPolygonsToFacetGroup(int group, int count, const int* polygons) override;
     ICioFacetGroupList* GetFacetGroupList() override;
     // Hole faces are not counted.
     int GetPolygonCount() override;
     unsigned long GetPolygon(int index, ICioPolygon** polygon) override;
     void ReleasePolygons() override;
-    // Fills a set without faces. CIO_E_NULL_POINTER for a negative count or a
-    // corner total other than the polygons' corners together, leaving the
-    // set as it was; CIO_E_WRONG_STATE when the set has faces.
-    unsigned long SetPolygons(int count, int cornerTotal, ICioPolygon* const* polygons) override;
+    // Fills a set without faces with `count` polygons of cornerCounts[i]
+    // corners each, their corners `cornerTotal` (position, normal, uv)
+    // triples in a row. CIO_E_NULL_POINTER for a negative count or a corner
+    // total other than the polygons' corners together, leaving the set as it
+    // was; CIO_E_WRONG_STATE when the set has faces.
+    unsigned long SetPolygons(int count, const int* cornerCounts, int cornerTotal, const int* corners) override;
     // The corners of polygon `index` as GetPolygon's view holds them, as
     // (position, normal, uv) triples without making a view: their number, or
     // -1 (and null) out of range. The triples stay until the polygons are

@@ -205,6 +205,7 @@ unsigned long TSkin::SetWeights(int vertexCount, const int* influenceCounts, int
     if (!skin)
         return CIO_E_FAILED;
     skin->SetInfluenceCount(size_t(vertexCount));
+    skin->ReserveInfluences(size_t(pairValueCount / 2));
     int i = 0;
     for (int v = 0; v < vertexCount; ++v) {
         for (int k = 0; k < influenceCounts[v] && i < pairValueCount; ++k, i += 2)

@@ -34,6 +34,12 @@ bool TWeightAccumulator::Build(ICioFigureAccumulator* figure, ICioGeometryAccumu
     if (!root)
         return false;
     AddJoint(root);
+    // Most vertices take two weights, their parent joint's and their own.
+    std::size_t boneVertices = 0;
+    for (int i = 0; i < figure->GetBoneCount(); ++i)
+        if (ICioBoneAccumulator* bone = figure->GetBone(i))
+            boneVertices += std::size_t(std::max(0, bone->GetVertexIndexCount()));
+    gathering.entries.reserve(2 * boneVertices);
     for (int i = 0; i < figure->GetBoneCount(); ++i) {
         ICioBoneAccumulator* bone = figure->GetBone(i);
         if (!bone)
@@ -98,7 +104,7 @@ void TWeightAccumulator::addJointWeight(Gathering& gathering, ICioNode* joint, I
     if (!bend) {
         for (int i = 0; i < visited; ++i)
             if (const int vertex = mergedVertex(gathering, vertices[i]); vertex >= 0)
-                gathering.entries.push_back({vertex, jointIndex, 1.0f});
+                gathering.entries.emplace_back(vertex, jointIndex, 1.0f);
         return;
     }
     ICioPoserRig* rig = joint->GetPoserRig();
@@ -120,7 +126,7 @@ void TWeightAccumulator::addJointWeight(Gathering& gathering, ICioNode* joint, I
             continue;
         const double weight = bendWeight.Weight({p[0], p[1], p[2]});
         if (weight != 0.0)
-            gathering.entries.push_back({vertex, jointIndex, float(weight)});
+            gathering.entries.emplace_back(vertex, jointIndex, float(weight));
     }
 }
 
@@ -133,14 +139,16 @@ void TWeightAccumulator::addWeight(VertexWeightList& list, int joint, float weig
             return;
         }
     }
-    list.push_back({joint, 1, weight});
+    list.emplace_back(joint, 1, weight);
 }
 
 void TWeightAccumulator::normalize(VertexWeightList& list)
 {
     float sum = 0.0f;
     for (VertexWeight& entry : list) {
-        entry.weight /= float(entry.contributions);
+        // A division by 1 changes nothing: most entries have one contribution.
+        if (entry.contributions != 1)
+            entry.weight /= float(entry.contributions);
         sum += entry.weight;
     }
     // The excess over 1 comes off the entries in list order.

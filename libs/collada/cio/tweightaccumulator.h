@@ -31,7 +31,10 @@ public:
     ICioNode* GetJoint(int index) override;
 
 private:
+    // The constructors let the lists build their entries in place: an entry
+    // built aside and copied in is stored in parts and read back whole, a stall.
     struct VertexWeight {
+        VertexWeight(int joint, int contributions, float weight) : joint(joint), contributions(contributions), weight(weight) {}
         int joint;
         int contributions;
         float weight;
@@ -39,6 +42,8 @@ private:
     using VertexWeightList = std::vector<VertexWeight>;
     // One joint's weight on one vertex, in the order the bones give them.
     struct WeightEntry {
+        WeightEntry() = default;
+        WeightEntry(int vertex, int joint, float weight) : vertex(vertex), joint(joint), weight(weight) {}
         int vertex;
         int joint;
         float weight;

@@ -1,6 +1,7 @@
 #include "fcdocument.h"
 
 #include <algorithm>
+#include <iterator>
 #include <unistd.h>
 
 #include "fcdanimation.h"
@@ -229,5 +230,9 @@ void FCDocument::RegisterExtra(FCDExtra* extra)
 
 void FCDocument::UnregisterExtra(FCDExtra* extra)
 {
-    m_extras.erase(std::remove(m_extras.begin(), m_extras.end(), extra), m_extras.end());
+    // Each extra is registered once, and they mostly go in the reverse order
+    // they came: looked for from the back.
+    const auto it = std::find(m_extras.rbegin(), m_extras.rend(), extra);
+    if (it != m_extras.rend())
+        m_extras.erase(std::next(it).base());
 }

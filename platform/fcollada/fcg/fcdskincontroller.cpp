@@ -40,14 +40,21 @@ FCDSkinController::Joint& FCDSkinController::AddJoint(const std::string& id, con
 
 void FCDSkinController::SetInfluenceCount(size_t count)
 {
-    m_influences.resize(count);
+    m_vertexCount = count;
+    m_ends.reserve(count);
+    if (count < m_ends.size()) {
+        m_ends.resize(count);
+        m_influences.resize(m_ends.empty() ? 0 : m_ends.back());
+    }
     SetDirtyFlag();
 }
 
-void FCDSkinController::AddInfluence(size_t vertex, int32_t joint, float weight)
+void FCDSkinController::InsertInfluence(size_t vertex, int32_t joint, float weight)
 {
-    if (vertex >= m_influences.size())
+    if (vertex >= m_vertexCount)
         return;
-    m_influences[vertex].emplace_back(joint, weight);
+    m_influences.insert(m_influences.begin() + long(m_ends[vertex]), Influence(joint, weight));
+    for (size_t later = vertex; later < m_ends.size(); ++later)
+        ++m_ends[later];
     SetDirtyFlag();
 }

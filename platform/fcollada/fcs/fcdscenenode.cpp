@@ -20,8 +20,9 @@ FCDSceneNode::~FCDSceneNode()
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
     m_parents.clear();
-    const std::vector<FCDSceneNode*> children = m_children;
-    m_children.clear();
+    // Taken, not copied: the list is cleared all the same.
+    std::vector<FCDSceneNode*> children;
+    children.swap(m_children);
     for (FCDSceneNode* child : children) {
         auto& parents = child->m_parents;
         parents.erase(std::remove(parents.begin(), parents.end(), this), parents.end());

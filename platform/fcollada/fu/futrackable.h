@@ -21,12 +21,15 @@ public:
     void AddTracker(FUTracker* tracker);
     void RemoveTracker(FUTracker* tracker);
     bool IsTrackedBy(const FUTracker* tracker) const;
-    size_t GetTrackerCount() const { return m_trackers.size(); }
+    size_t GetTrackerCount() const { return (m_firstTracker != nullptr ? 1 : 0) + m_laterTrackers.size(); }
 
 protected:
     // Tells every tracker that this object goes away and forgets them.
     void Detach();
 
 private:
-    std::vector<FUTracker*> m_trackers;
+    // The trackers in the order they came. Most objects have one, their
+    // container, kept without an allocation; later ones only when the first is set.
+    FUTracker* m_firstTracker = nullptr;
+    std::vector<FUTracker*> m_laterTrackers;
 };

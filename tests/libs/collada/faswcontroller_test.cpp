@@ -277,7 +277,7 @@ TEST_F(FASWControllerTest, AWrittenSkinAndMorphReadBackEqual)
     }
     ASSERT_EQ(readSkin->GetInfluenceCount(), SKIN_VERTICES);
     for (size_t v = 0; v < SKIN_VERTICES; ++v) {
-        const std::vector<FCDSkinController::Influence>& influences = readSkin->GetVertexInfluence(v);
+        const FCDSkinController::VertexInfluences influences = readSkin->GetVertexInfluence(v);
         ASSERT_EQ(influences.size(), skin->GetVertexInfluence(v).size()) << v;
         for (size_t k = 0; k < influences.size(); ++k) {
             EXPECT_EQ(influences[k].first, skin->GetVertexInfluence(v)[k].first) << v;

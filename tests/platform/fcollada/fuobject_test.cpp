@@ -1,6 +1,7 @@
 #include "fuobject.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 #include "fcdetechnique.h"
 #include "fcdgeometry.h"
@@ -18,6 +19,17 @@ public:
 
 private:
     int& m_alive;
+};
+
+// Writes its name into a shared log when told of a release.
+class NamedTracker : public FUTracker {
+public:
+    NamedTracker(char name, std::string& log) : m_name(name), m_log(log) {}
+    void OnObjectReleased(FUTrackable*) override { m_log += m_name; }
+
+private:
+    char m_name;
+    std::string& m_log;
 };
 
 TEST(FUObjectTest, ClassRecordsKnowTheirNamesAndParents)
@@ -53,6 +65,28 @@ TEST(FUObjectTest, TrackedPointersForgetReleasedObjects)
     EXPECT_EQ(alive, 0);
     EXPECT_EQ(first, nullptr);
     EXPECT_EQ(copy, nullptr);
+}
+
+TEST(FUObjectTest, TrackersAreToldLastFirstOnceEachWhicheverWasRemoved)
+{
+    std::string log;
+    NamedTracker a('a', log), b('b', log), c('c', log), d('d', log);
+    int alive = 0;
+    auto* object = new CountedTrackable(alive);
+    for (NamedTracker* tracker : {&a, &b, &a, &c, &d})
+        object->AddTracker(tracker);
+    EXPECT_EQ(object->GetTrackerCount(), 4u);
+    object->RemoveTracker(&a); // the first one
+    object->RemoveTracker(&c);
+    object->RemoveTracker(nullptr);
+    EXPECT_FALSE(object->IsTrackedBy(&a));
+    EXPECT_TRUE(object->IsTrackedBy(&b));
+    EXPECT_FALSE(object->IsTrackedBy(nullptr));
+    object->AddTracker(&a);
+    EXPECT_EQ(object->GetTrackerCount(), 3u);
+    object->Release();
+    EXPECT_EQ(log, "adb");
+    EXPECT_EQ(alive, 0);
 }
 
 TEST(FUObjectTest, ContainersOwnTheirObjectsAndForgetOnesReleasedElsewhere)

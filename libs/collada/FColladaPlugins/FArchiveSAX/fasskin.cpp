@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "fasattributes.h"
 #include "fascodes.h"
@@ -107,6 +108,8 @@ void FASSkin::BuildInfluences(const FASDataSource& joints, const FASDataSource& 
     const int64_t jointCount = int64_t(joints.stringValues.size());
     const std::vector<float>& weightValues = weights.floatValues;
     m_skin->SetInfluenceCount(m_vertexCounts.size());
+    m_skin->ReserveInfluences(m_jointIndices.size());
+    std::vector<FCDSkinController::Influence> influences;
     size_t pair = 0;
     for (size_t vertex = 0; vertex < m_vertexCounts.size(); ++vertex) {
         const uint32_t count = m_vertexCounts[vertex];
@@ -115,7 +118,7 @@ void FASSkin::BuildInfluences(const FASDataSource& joints, const FASDataSource& 
             FUError::Error(FUError::WARNING_LEVEL, FASCode::MISMATCHED_DATA_SIZE, 0);
             return;
         }
-        std::vector<FCDSkinController::Influence> influences;
+        influences.clear();
         float sum = 0.0f;
         for (uint32_t k = 0; k < count; ++k, ++pair) {
             int32_t joint = m_jointIndices[pair];

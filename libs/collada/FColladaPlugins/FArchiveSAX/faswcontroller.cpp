@@ -68,8 +68,10 @@ void FASWController::WriteSkin(const FCDSkinController* skin, const std::string&
     std::vector<float> weights = {1.0f};
     std::vector<uint32_t> counts;
     std::vector<int32_t> pairs;
+    counts.reserve(skin->GetInfluenceCount());
+    pairs.reserve(2 * skin->GetInfluenceTotal());
     for (size_t vertex = 0; vertex < skin->GetInfluenceCount(); ++vertex) {
-        const std::vector<FCDSkinController::Influence>& influences = skin->GetVertexInfluence(vertex);
+        const FCDSkinController::VertexInfluences influences = skin->GetVertexInfluence(vertex);
         counts.push_back(uint32_t(influences.size()));
         for (const FCDSkinController::Influence& influence : influences) {
             pairs.push_back(influence.first);

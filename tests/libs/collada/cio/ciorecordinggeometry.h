@@ -94,19 +94,27 @@ public:
         m_log.push_back("AddPolygonToFacetGroup " + std::to_string(group) + " " + std::to_string(polygon));
         return CIO_OK;
     }
+    unsigned long AddPolygonsToFacetGroup(int group, int count, const int* polygons) override
+    {
+        std::string entry = "AddPolygonsToFacetGroup " + std::to_string(group);
+        for (int i = 0; i < count; ++i)
+            entry += " " + std::to_string(polygons[i]);
+        m_log.push_back(entry);
+        return CIO_OK;
+    }
     const char* GetMaterial() override { return material.c_str(); }
     ICioFacetGroupList* GetFacetGroupList() override { return nullptr; }
     int GetPolygonCount() override { return int(faces.size()); }
     unsigned long GetPolygon(int, ICioPolygon**) override { return CIO_E_OUT_OF_RANGE; }
     void ReleasePolygons() override {}
     ICioGeometry* GetGeometry() override { return m_geometry; }
-    // Keeps each face as its corner indices, read from the shared polygons.
-    unsigned long SetPolygons(int count, int cornerTotal, ICioPolygon* const* polygons) override
+    // Keeps each face as its corner indices, cut from the corners in a row.
+    unsigned long SetPolygons(int count, const int* cornerCounts, int cornerTotal, const int* corners) override
     {
         m_log.push_back("SetPolygons " + std::to_string(count) + " " + std::to_string(cornerTotal));
         for (int i = 0; i < count; ++i) {
-            const int* corners = polygons[i]->GetCornerData();
-            faces.emplace_back(corners, corners + 3 * polygons[i]->GetCornerCount());
+            faces.emplace_back(corners, corners + 3 * cornerCounts[i]);
+            corners += 3 * cornerCounts[i];
         }
         return CIO_OK;
     }

@@ -44,6 +44,13 @@ TEST(CioFacetGroups, GroupsAreFoundByNameIgnoringCaseAndFilledByIndex)
     EXPECT_TRUE(facetGroupTestFaces(list->GetFacetGroup(0)).empty());
     EXPECT_EQ(list->GetFacetGroup(1)->GetPolygon(2), 0);
     EXPECT_EQ(list->GetFacetGroup(1)->GetPolygon(-1), 0);
+    const int faces[] = {2, 9};
+    EXPECT_EQ(list->AddPolygonsToFacetGroup(1, 2, faces), CIO_OK);
+    EXPECT_EQ(list->AddPolygonsToFacetGroup(1, 0, nullptr), CIO_OK);
+    EXPECT_EQ(list->AddPolygonsToFacetGroup(1, 1, nullptr), CIO_E_NULL_POINTER);
+    EXPECT_EQ(list->AddPolygonsToFacetGroup(1, -1, faces), CIO_E_NULL_POINTER);
+    EXPECT_EQ(list->AddPolygonsToFacetGroup(2, 2, faces), CIO_E_NULL_POINTER);
+    EXPECT_EQ(facetGroupTestFaces(list->GetFacetGroup(1)), std::vector<int>({7, 7, 2, 9}));
 
     void* out = nullptr;
     EXPECT_EQ(list->QueryInterface("ICioExtra", &out), static_cast<ICioExtra*>(list.Get()));

@@ -210,8 +210,8 @@ TEST(CioGeometryAccumulator, WriteToMakesOneSetPerUsedMaterial)
         "SetMaterial C",
         "AddFacetGroup head",
         "AddFacetGroup hand",
-        "AddPolygonToFacetGroup 0 0",
-        "AddPolygonToFacetGroup 1 1",
+        "AddPolygonsToFacetGroup 0 0",
+        "AddPolygonsToFacetGroup 1 1",
         "SetPolygons 1 4",
         "SetPolygons 2 6",
     };
@@ -307,4 +307,110 @@ TEST(CioGeometryAccumulator, AppendToItselfCopiesTheOriginalOnce)
     ASSERT_EQ(accumulator->GetPolygonCount(), 2);
     EXPECT_EQ(cioAccumulatorCorners(accumulator, 1), (std::vector<int>{3000, -1, 1, 3001, -1, 1, 5999, -1, 1}));
     EXPECT_EQ(accumulator->GetPolygon(1)->GetFacetGroup(0), 1);
+}
+
+TEST(CioGeometryAccumulator, CornersGrownOutOfOrderStayWithTheirPolygons)
+{
+    CioSmartPtr<ICioGeometryAccumulator> accumulator = cioNewAccumulator();
+    accumulator->FindOrAddMaterial("skin");
+    accumulator->BeginPolygon(0);
+    accumulator->AddCorner(1, 1, 1);
+    CioSmartPtr<ICioPolygon> created;
+    accumulator->CreatePolygon(0, created.Slot());
+    for (int corner : {5, 6, 7})
+        created->AddCorner(corner, corner, corner);
+    for (int corner : {2, 3}) // the open polygon grows after the later one
+        accumulator->AddCorner(corner, corner, corner);
+    accumulator->EndPolygon();
+    accumulator->AddSharedIndexTriangle(8, 9, 10, 0);
+    created->SetCorner(0, 4, 4, 4);
+
+    EXPECT_EQ(cioAccumulatorCorners(accumulator, 0), (std::vector<int>{1, 1, 1, 2, 2, 2, 3, 3, 3}));
+    EXPECT_EQ(cioAccumulatorCorners(accumulator, 1), (std::vector<int>{4, 4, 4, 6, 6, 6, 7, 7, 7}));
+    int* corners = nullptr;
+    ASSERT_EQ(accumulator->GetCorners(&corners), 9);
+    std::vector<int> positions;
+    for (int c = 0; c < 9; ++c)
+        positions.push_back(corners[3 * c]);
+    EXPECT_EQ(positions, (std::vector<int>{1, 2, 3, 4, 6, 7, 8, 9, 10})) << "polygons in order";
+    corners[3] = 0; // changed in place
+    EXPECT_EQ(cioAccumulatorCorners(accumulator, 0)[3], 0);
+
+    CioRecordingGeometry geometry;
+    ASSERT_TRUE(accumulator->WriteTo(&geometry));
+    ASSERT_EQ(geometry.sets.size(), 1u);
+    EXPECT_EQ(geometry.sets[0]->faces[1], cioAccumulatorCorners(accumulator, 1));
+}
+
+TEST(CioGeometryAccumulator, PolygonViewsStayWithTheirPolygonsAndOutliveTheAccumulator)
+{
+    CioSmartPtr<ICioPolygon> kept;
+    {
+        CioSmartPtr<ICioGeometryAccumulator> accumulator = cioNewAccumulator();
+        accumulator->FindOrAddMaterial("skin");
+        accumulator->AddFacetGroup("head");
+        accumulator->AddSharedIndexQuad(0, 1, 2, 3, 0);
+        accumulator->AddSharedIndexTriangle(4, 5, 6, 0);
+        accumulator->AddPolygonToFacetGroup(0, 0);
+        ICioPolygon* triangle = accumulator->GetPolygon(1);
+        EXPECT_EQ(accumulator->GetPolygon(1), triangle);
+        EXPECT_EQ(accumulator->GetPolygon(2), nullptr);
+        EXPECT_EQ(accumulator->GetPolygon(-1), nullptr);
+
+        ASSERT_TRUE(accumulator->Triangulate());
+        ASSERT_EQ(accumulator->GetPolygonCount(), 3);
+        EXPECT_EQ(accumulator->GetPolygon(2), triangle) << "the triangle moved behind the quad's second half";
+        EXPECT_EQ(cioAccumulatorCorners(accumulator, 2), (std::vector<int>{4, 4, 4, 5, 5, 5, 6, 6, 6}));
+        for (int polygon : {0, 1}) {
+            const int* groups = nullptr;
+            ASSERT_EQ(accumulator->GetPolygonFacetGroups(polygon, &groups), 1) << polygon;
+            EXPECT_EQ(groups[0], 0);
+        }
+        accumulator->GetPolygon(1)->AddFacetGroup(3);
+        EXPECT_EQ(accumulator->GetPolygon(0)->GetFacetGroupCount(), 1) << "a shared group list grows for one polygon";
+        kept = triangle;
+    }
+    EXPECT_EQ(kept->GetCornerCount(), 3);
+    int position = -1;
+    EXPECT_EQ(kept->GetCorner(2, &position, nullptr, nullptr), CIO_OK);
+    EXPECT_EQ(position, 6);
+}
+
+TEST(CioGeometryAccumulator, PolygonRangesJoinAFacetGroupAndKeepItThroughAppend)
+{
+    CioSmartPtr<ICioGeometryAccumulator> piece = cioNewAccumulator();
+    piece->FindOrAddMaterial("skin");
+    const int hand = piece->AddFacetGroup("hand");
+    const int arm = piece->AddFacetGroup("arm");
+    for (int i = 0; i < 4; ++i)
+        piece->AddSharedIndexTriangle(i, i + 1, i + 2, 0);
+    piece->AddPolygonToFacetGroup(arm, 3);
+    struct Case {
+        int group, first, count;
+        bool added;
+    };
+    const Case cases[] = {{hand, 0, 4, true},   {hand, 4, 0, true},   {hand, 3, 2, false},
+                          {hand, -1, 1, false}, {hand, 0, -1, false}, {2, 0, 1, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(piece->AddPolygonsToFacetGroup(c.group, c.first, c.count), c.added)
+            << c.group << " " << c.first << " " << c.count;
+    piece->AddPolygonToFacetGroup(arm, 1); // one polygon of the range grows alone
+    const std::vector<std::vector<int>> expected = {{hand}, {hand, arm}, {hand}, {arm, hand}};
+    auto groupsOf = [](ICioGeometryAccumulator* accumulator, int polygon) {
+        const int* groups = nullptr;
+        const int count = accumulator->GetPolygonFacetGroups(polygon, &groups);
+        return std::vector<int>(groups, groups + count);
+    };
+    for (int p = 0; p < 4; ++p)
+        EXPECT_EQ(groupsOf(piece, p), expected[size_t(p)]) << p;
+
+    CioSmartPtr<ICioGeometryAccumulator> figure = cioNewAccumulator();
+    figure->AddFacetGroup("head");
+    ASSERT_TRUE(figure->Append(piece));
+    for (int p = 0; p < 4; ++p) {
+        std::vector<int> moved = expected[size_t(p)];
+        for (int& group : moved)
+            ++group;
+        EXPECT_EQ(groupsOf(figure, p), moved) << p;
+    }
 }

@@ -185,13 +185,12 @@ TEST(CioPrimitiveLists, PolygonsAreWrittenAsIndexTriplesAndHandedOutAsViews)
 TEST(CioPrimitiveLists, SetPolygonsFillsOnlyAnEmptySetWithTheRightCornerTotal)
 {
     PrimitiveListsDocument doc;
-    std::vector<CioSmartPtr<ICioPolygon>> faces;
-    for (int corners : {3, 4}) {
-        faces.emplace_back(CioCreatePolygon());
-        for (int c = 0; c < corners; ++c)
-            faces.back()->AddCorner(c, 10 + c, 20 + c);
+    const int cornerCounts[] = {3, 4};
+    std::vector<int> corners;
+    for (int count : cornerCounts) {
+        for (int c = 0; c < count; ++c)
+            corners.insert(corners.end(), {c, 10 + c, 20 + c});
     }
-    ICioPolygon* const list[] = {faces[0], faces[1]};
 
     struct Case {
         int count;
@@ -206,19 +205,26 @@ TEST(CioPrimitiveLists, SetPolygonsFillsOnlyAnEmptySetWithTheRightCornerTotal)
                             {1, 7, CIO_E_NULL_POINTER}};
     CioSmartPtr<ICioPolygons> polygons = doc.polygons();
     for (const Case& c : refused) {
-        EXPECT_EQ(polygons->SetPolygons(c.count, c.cornerTotal, list), c.result) << c.count << " " << c.cornerTotal;
+        EXPECT_EQ(polygons->SetPolygons(c.count, cornerCounts, c.cornerTotal, corners.data()), c.result)
+            << c.count << " " << c.cornerTotal;
         EXPECT_EQ(polygons->GetPolygonCount(), 0);
         EXPECT_TRUE(primitiveListsKitSet(polygons)->GetInput(0)->GetIndices().empty());
     }
-    ASSERT_EQ(polygons->SetPolygons(2, 7, list), CIO_OK);
+    const int negative[] = {-1, 8};
+    EXPECT_EQ(polygons->SetPolygons(2, negative, 7, corners.data()), CIO_E_NULL_POINTER);
+    EXPECT_EQ(polygons->SetPolygons(2, cornerCounts, 7, nullptr), CIO_E_NULL_POINTER);
+    EXPECT_EQ(polygons->SetPolygons(2, nullptr, 7, corners.data()), CIO_E_NULL_POINTER);
+    EXPECT_EQ(polygons->GetPolygonCount(), 0);
+
+    ASSERT_EQ(polygons->SetPolygons(2, cornerCounts, 7, corners.data()), CIO_OK);
     EXPECT_EQ(polygons->GetPolygonCount(), 2);
     EXPECT_EQ(cioPolygonCorners(polygons, 1), std::vector<int>({0, 10, 20, 1, 11, 21, 2, 12, 22, 3, 13, 23}));
-    EXPECT_EQ(polygons->SetPolygons(2, 7, list), CIO_E_WRONG_STATE);
+    EXPECT_EQ(polygons->SetPolygons(2, cornerCounts, 7, corners.data()), CIO_E_WRONG_STATE);
     EXPECT_EQ(polygons->GetPolygonCount(), 2);
 
     CioSmartPtr<ICioPolygons> added = doc.polygons();
-    ASSERT_EQ(added->AddPolygon(3, faces[0]->GetCornerData()), CIO_OK);
-    EXPECT_EQ(added->SetPolygons(1, 4, &list[1]), CIO_E_WRONG_STATE);
+    ASSERT_EQ(added->AddPolygon(3, corners.data()), CIO_OK);
+    EXPECT_EQ(added->SetPolygons(1, cornerCounts + 1, 4, corners.data() + 9), CIO_E_WRONG_STATE);
     EXPECT_EQ(added->GetPolygonCount(), 1);
 }
 

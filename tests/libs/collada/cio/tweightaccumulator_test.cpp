@@ -2,6 +2,7 @@
 // ellipsoid weights, normalisation, appending and writing into a skin.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -203,6 +204,20 @@ TEST(CioWeightAccumulator, AngleWeightFollowsTheFourAngles)
     for (const Case& c : cases)
         EXPECT_NEAR(CioBendWeight::AngleWeight(c.angle, c.a, c.b, c.c, c.d), c.expected, 1e-9)
             << "angle " << c.angle << " in " << c.a << ", " << c.b << ", " << c.c << ", " << c.d;
+}
+
+TEST(CioWeightAccumulator, BendWeightIsOneAllAroundWhenTheMiddleAnglesMeet)
+{
+    WeightTestFigure fixture({0.0f});
+    const CioBendWeight meeting(fixture.rig, fixture.addBend(fixture.thigh, 2, 1, 1, -1));
+    const CioBendWeight apart(fixture.rig, fixture.addBend(fixture.thigh, 2, 1, 0, -1));
+    double least = 1.0;
+    for (double angle = 0; angle < 6.28; angle += 0.3) {
+        const FMVector3T<double> point(3 * std::cos(angle), 3 * std::sin(angle), 0.5);
+        EXPECT_EQ(meeting.Weight(point), 1.0) << angle;
+        least = std::min(least, apart.Weight(point));
+    }
+    EXPECT_EQ(least, 0.0);
 }
 
 TEST(CioWeightAccumulator, AppendMapsSharedJointsAndOffsetsWeightIndices)
