@@ -12,21 +12,7 @@ public:
     TPolygon();
     ~TPolygon() override;
 
-    unsigned long SetMaterial(int material) override;
-    unsigned long AddFacetGroup(int group) override;
-    int AddCorner(int position, int normal, int uv) override;
-    unsigned long SetCorner(int corner, int position, int normal, int uv) override;
-    void Clear() override;
-    // Cuts the triangle (first, second-to-last, last corner) off the end, so
-    // that repeated calls make a fan around the first corner.
-    bool SplitTriangle(ICioPolygon** triangle) override;
-    int GetMaterial() override;
-    int GetFacetGroupCount() override;
-    int GetFacetGroup(int i) override;
-    int GetCornerCount() override;
-    unsigned long GetCorner(int corner, int* position, int* normal, int* uv) override;
-    const int* GetCornerData() override;
-    const int* GetFacetGroupData() override;
+    CIO_POLYGON_OVERRIDES
 
     // The triangle (first, second-to-last, last corner) of `polygon` as a new
     // polygon with its material and facet groups, in place of *triangle; the

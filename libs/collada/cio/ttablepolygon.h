@@ -17,19 +17,7 @@ public:
     // The row this polygon reads, after the table's polygons were renumbered.
     void MoveTo(int index) { m_index = index; }
 
-    unsigned long SetMaterial(int material) override;
-    unsigned long AddFacetGroup(int group) override;
-    int AddCorner(int position, int normal, int uv) override;
-    unsigned long SetCorner(int corner, int position, int normal, int uv) override;
-    void Clear() override;
-    bool SplitTriangle(ICioPolygon** triangle) override;
-    int GetMaterial() override;
-    int GetFacetGroupCount() override;
-    int GetFacetGroup(int i) override;
-    int GetCornerCount() override;
-    unsigned long GetCorner(int corner, int* position, int* normal, int* uv) override;
-    const int* GetCornerData() override;
-    const int* GetFacetGroupData() override;
+    CIO_POLYGON_OVERRIDES
 
 private:
     std::shared_ptr<TPolygonTable> m_table;
