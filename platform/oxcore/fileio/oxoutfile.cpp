@@ -6,6 +6,7 @@
 
 #include <QSaveFile>
 #include <QtEndian>
+#include <fcntl.h>
 #include <limits>
 #include <new>
 
@@ -48,6 +49,7 @@ bool OxOutFile::save(OxBase* root)
     m_latePatches.clear();
     m_buffer.clear();
     m_flushed = 0;
+    m_reserved = 0;
     m_checksum = OxSceneChecksum(OxSceneChecksum::kindOfVersion(OxSceneFileFormat::kVersion));
     m_file = std::make_unique<QSaveFile>(m_fileName);
     try {
@@ -98,6 +100,9 @@ void OxOutFile::finishFile()
     header += littleEndianBytes(quint64(bodyLength));
     header += littleEndianBytes(checksum(bodyLength));
     writeAt(0, header);
+    // Blocks reserved past the end are given back.
+    if (!m_file->resize(OxSceneFileFormat::kHeaderSize + bodyLength))
+        fail(QStringLiteral("Cannot write %1: %2").arg(m_fileName, m_file->errorString()));
 }
 
 // The running checksum saw zeros where the late lengths now stand.
@@ -137,8 +142,21 @@ void OxOutFile::flushBuffer()
     m_buffer.resize(0);
 }
 
+void OxOutFile::reserveUpTo(qint64 end)
+{
+    if (end <= m_reserved)
+        return;
+    const qint64 wanted = qMax(end, 2 * m_reserved);
+    // Only a hint: where the file system cannot reserve, the writes say why.
+    if (::fallocate(m_file->handle(), FALLOC_FL_KEEP_SIZE, m_reserved, wanted - m_reserved) == 0)
+        m_reserved = wanted;
+    else
+        m_reserved = std::numeric_limits<qint64>::max();
+}
+
 void OxOutFile::writeToDisk(const char* data, qint64 size)
 {
+    reserveUpTo(m_file->pos() + size);
     qint64 done = 0;
     while (done < size) {
         const qint64 written = m_file->write(data + done, size - done);
@@ -257,6 +275,11 @@ void OxOutFile::writeFloats(const float* values, int count)
 void OxOutFile::writeInts(const int* values, int count)
 {
     writeUInt(quint32(count));
+    writeIntValues(values, count);
+}
+
+void OxOutFile::writeIntValues(const int* values, int count)
+{
     if (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
         writeRaw(values, qint64(count) * qint64(sizeof(int)));
         return;

@@ -45,6 +45,8 @@ public:
     // A count followed by the values, for bulk data.
     void writeFloats(const float* values, int count);
     void writeInts(const int* values, int count);
+    // The values alone, for an array written in parts after its count.
+    void writeIntValues(const int* values, int count);
     // A reference to `object` (null allowed); the loader hands the object to
     // the reader's setPointer with `index`.
     void writePointer(const OxBase* object, short index);
@@ -74,6 +76,7 @@ private:
     void writeRaw(const void* data, qint64 size);
     void flushBuffer();
     void writeToDisk(const char* data, qint64 size);
+    void reserveUpTo(qint64 end);
     void writeAt(qint64 offset, const QByteArray& bytes);
     [[noreturn]] void fail(const QString& message);
     template <class T> void writeLittleEndian(T value);
@@ -83,6 +86,9 @@ private:
     std::unique_ptr<QSaveFile> m_file;
     QByteArray m_buffer;
     qint64 m_flushed = 0;
+    // The file's blocks are reserved ahead of the writes, doubling, so that
+    // the file system does not find room block by block as the data comes.
+    qint64 m_reserved = 0;
     OxSceneChecksum m_checksum{OxSceneChecksum::Crc32c};
     QVector<LatePatch> m_latePatches;
     QVector<qint64> m_openSections;

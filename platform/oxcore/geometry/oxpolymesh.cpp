@@ -26,6 +26,29 @@ template <class Facet, int N> std::vector<int> oxPackFacets(const std::vector<Fa
     return packed;
 }
 
+// Writes the facets as oxPackFacets packs them, through a small buffer: the
+// packed array never exists whole, and the records reach the file in the
+// writer's own chunks.
+template <class Facet, int N> void oxWriteFacets(OxOutFile* file, const std::vector<Facet>& facets)
+{
+    constexpr int kRecord = 3 * N + 1;
+    constexpr size_t kBatch = 256;
+    file->writeUInt(quint32(facets.size() * kRecord));
+    int packed[kBatch * kRecord];
+    for (size_t first = 0; first < facets.size(); first += kBatch) {
+        const size_t batch = std::min(facets.size() - first, kBatch);
+        int* p = packed;
+        for (size_t i = first; i < first + batch; ++i, p += kRecord) {
+            const Facet& f = facets[i];
+            std::copy_n(f.vertex, N, p);
+            std::copy_n(f.uv, N, p + N);
+            std::copy_n(f.normal, N, p + 2 * N);
+            p[3 * N] = f.material;
+        }
+        file->writeIntValues(packed, int(batch) * kRecord);
+    }
+}
+
 // Reads the facets written by oxPackFacets through a small buffer, so that
 // the packed array never exists whole next to the facets.
 template <class Facet, int N> std::vector<Facet> oxReadFacets(OxInFile* file)
@@ -352,13 +375,11 @@ void OxPolyMesh::save(OxOutFile* file)
     file->startSection(SectionNormals);
     file->writeFloats(reinterpret_cast<const float*>(m_normals.constData()), m_normals.size() * 3);
     file->endSection();
-    const std::vector<int> tris = oxPackFacets<OxTriangle, 3>(m_tris);
     file->startSection(SectionTris);
-    file->writeInts(tris.data(), int(tris.size()));
+    oxWriteFacets<OxTriangle, 3>(file, m_tris);
     file->endSection();
-    const std::vector<int> quads = oxPackFacets<OxQuad, 4>(m_quads);
     file->startSection(SectionQuads);
-    file->writeInts(quads.data(), int(quads.size()));
+    oxWriteFacets<OxQuad, 4>(file, m_quads);
     file->endSection();
     file->startSection(SectionPolys);
     std::vector<int> polys;

@@ -20,6 +20,7 @@
 #include <memory>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -112,6 +113,10 @@ TEST(SceneFileStream, scenesOfEverySizeComeBackEqualWithTheirChecksum)
         ASSERT_TRUE(original.saveScene(path)) << original.getLastError().toStdString();
 
         const QByteArray bytes = readAll(path);
+        // Room the save reserved ahead of its writes is given back.
+        struct stat info {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+        EXPECT_LT(qint64(info.st_blocks) * 512, qint64(bytes.size()) + 65536);
         const int body = OxSceneFileFormat::kHeaderSize;
         EXPECT_EQ(qFromLittleEndian<quint64>(bytes.constData() + 12), quint64(bytes.size() - body));
         EXPECT_EQ(qFromLittleEndian<quint32>(bytes.constData() + 8), OxSceneFileFormat::kVersion);
