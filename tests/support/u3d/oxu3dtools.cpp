@@ -1,0 +1,41 @@
+#include "oxu3dtools.h"
+
+#include "oxtesthelpers.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QJsonDocument runScript(const char* script, const QStringList& arguments)
+{
+    const oxtest::ProcessResult result =
+        oxtest::runProgram(QStringLiteral("python3"), QStringList{QString::fromUtf8(script)} + arguments, {}, {}, 300000);
+    EXPECT_EQ(result.exitCode, 0) << result.error.toStdString();
+    return QJsonDocument::fromJson(result.output.toUtf8());
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+QJsonArray oxtest::decodeU3DSections(const QByteArray& data, const QJsonArray& sections)
+{
+    QTemporaryDir folder;
+    const QString dataPath = folder.filePath(QStringLiteral("data.bin"));
+    const QString specPath = folder.filePath(QStringLiteral("sections.json"));
+    EXPECT_TRUE(writeFile(dataPath, data) && writeFile(specPath, QJsonDocument(sections).toJson()));
+    return runScript(U3D_DECODE_SCRIPT, {QStringLiteral("read"), dataPath, specPath}).array();
+}
+
+QJsonObject oxtest::walkU3DFile(const QString& path)
+{
+    return runScript(U3D_WALK_SCRIPT, {path}).object();
+}
