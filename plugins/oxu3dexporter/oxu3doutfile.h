@@ -1,5 +1,6 @@
 #pragma once
 
+#include "oxu3dresourcecache.h"
 #include "u3dfile.h"
 
 #include <QString>
@@ -28,10 +29,12 @@ public:
     void setExportLights(bool on) { m_exportLights = on; }
     bool exportCameras() const { return m_exportCameras; }
     void setExportCameras(bool on) { m_exportCameras = on; }
+    OxU3DResourceCache& resources() { return m_resources; }
 
 private:
     bool m_resampleMaps = false;
     int m_maximumImageSize = 1024;
+    OxU3DResourceCache m_resources;
     std::vector<std::unique_ptr<U3DBlock>> m_lateDeclarations;
     bool m_exportLights = false;
     bool m_exportCameras = false;

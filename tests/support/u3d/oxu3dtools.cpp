@@ -12,8 +12,8 @@ namespace {
 
 QJsonDocument runScript(const char* script, const QStringList& arguments)
 {
-    const oxtest::ProcessResult result =
-        oxtest::runProgram(QStringLiteral("python3"), QStringList{QString::fromUtf8(script)} + arguments, {}, {}, 300000);
+    const oxtest::ProcessResult result = oxtest::runProgram(QStringLiteral("/usr/bin/python3"),
+                                                            QStringList{QString::fromUtf8(script)} + arguments, {}, {}, 300000);
     EXPECT_EQ(result.exitCode, 0) << result.error.toStdString();
     return QJsonDocument::fromJson(result.output.toUtf8());
 }
@@ -35,7 +35,31 @@ QJsonArray oxtest::decodeU3DSections(const QByteArray& data, const QJsonArray& s
     return runScript(U3D_DECODE_SCRIPT, {QStringLiteral("read"), dataPath, specPath}).array();
 }
 
-QJsonObject oxtest::walkU3DFile(const QString& path)
+QJsonObject oxtest::walkU3DFile(const QString& path, const QString& imageFolder)
 {
-    return runScript(U3D_WALK_SCRIPT, {path}).object();
+    QStringList arguments{path};
+    if (!imageFolder.isEmpty())
+        arguments << imageFolder;
+    return runScript(U3D_WALK_SCRIPT, arguments).object();
+}
+
+namespace {
+
+void collectBlocks(const QJsonArray& blocks, quint32 type, QJsonArray& found)
+{
+    for (const QJsonValue& value : blocks) {
+        const QJsonObject block = value.toObject();
+        if (quint32(block["type"].toDouble()) == type)
+            found.append(block);
+        collectBlocks(block["nested"].toArray(), type, found);
+    }
+}
+
+} // namespace
+
+QJsonArray oxtest::u3dBlocksOfType(const QJsonObject& walk, quint32 type)
+{
+    QJsonArray found;
+    collectBlocks(walk["blocks"].toArray(), type, found);
+    return found;
 }

@@ -13,7 +13,10 @@ namespace oxtest {
 // test and returns an empty array when it cannot decode them.
 QJsonArray decodeU3DSections(const QByteArray& data, const QJsonArray& sections);
 // Runs u3dwalk.py over a file; fails the test and returns an empty object
-// when the walk finds a structural fault.
-QJsonObject walkU3DFile(const QString& path);
+// when the walk finds a structural fault. With `imageFolder` the texture
+// images are saved there.
+QJsonObject walkU3DFile(const QString& path, const QString& imageFolder = QString());
+// The walked blocks of one type, nested ones included, in file order.
+QJsonArray u3dBlocksOfType(const QJsonObject& walk, quint32 type);
 
 } // namespace oxtest
