@@ -6,6 +6,9 @@
 #include "oxu3doutfile.h"
 #include "oxu3dtools.h"
 
+#include "u3dclodbase.h"
+#include "u3dcloddeclaration.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -13,9 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr quint32 g_clodDeclaration = 0xFFFFFF31;
-constexpr quint32 g_clodBase = 0xFFFFFF3B;
 
 // A mesh of the given vertices (one UV value each) and faces, each face
 // a list of corners in one material group; with `normals`, one normal that
@@ -94,8 +94,8 @@ TEST(U3DMesh, BaseMeshesDecodeToTheTrianglesOfEachFace)
             ASSERT_EQ(file.writeFile(path), 0);
         }
         const QJsonObject walk = oxtest::walkU3DFile(path);
-        const QJsonArray declarations = oxtest::u3dBlocksOfType(walk, g_clodDeclaration);
-        const QJsonArray bases = oxtest::u3dBlocksOfType(walk, g_clodBase);
+        const QJsonArray declarations = oxtest::u3dBlocksOfType(walk, U3DClodDeclaration::blockType);
+        const QJsonArray bases = oxtest::u3dBlocksOfType(walk, U3DClodBase::blockType);
         ASSERT_EQ(declarations.size(), 1);
         ASSERT_EQ(bases.size(), 1);
         const QJsonObject declaration = declarations[0].toObject();
@@ -140,8 +140,8 @@ TEST(U3DMesh, SubdivisionPatchesAreTwoTrianglesWithoutLayers)
         ASSERT_EQ(file.writeFile(path), 0);
     }
     const QJsonObject walk = oxtest::walkU3DFile(path);
-    const QJsonObject declaration = oxtest::u3dBlocksOfType(walk, g_clodDeclaration)[0].toObject();
-    const QJsonObject base = oxtest::u3dBlocksOfType(walk, g_clodBase)[0].toObject();
+    const QJsonObject declaration = oxtest::u3dBlocksOfType(walk, U3DClodDeclaration::blockType)[0].toObject();
+    const QJsonObject base = oxtest::u3dBlocksOfType(walk, U3DClodBase::blockType)[0].toObject();
     EXPECT_EQ(declaration["faceCount"], 2);
     EXPECT_EQ(declaration["shadings"].toArray(),
               (QJsonArray{QJsonObject{{"attributes", 0}, {"layerDimensions", QJsonArray()}, {"originalId", 0}}}));

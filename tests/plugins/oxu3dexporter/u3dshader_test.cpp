@@ -9,6 +9,12 @@
 #include "oxu3doutfile.h"
 #include "oxu3dtools.h"
 
+#include "u3dlittexture.h"
+#include "u3dmaterial.h"
+#include "u3dmodifierchain.h"
+#include "u3dtexturecontinuation.h"
+#include "u3dtexturedeclaration.h"
+
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -20,12 +26,6 @@
 #include <functional>
 
 namespace {
-
-constexpr quint32 g_shader = 0xFFFFFF53;
-constexpr quint32 g_material = 0xFFFFFF54;
-constexpr quint32 g_textureDeclaration = 0xFFFFFF55;
-constexpr quint32 g_textureImage = 0xFFFFFF5C;
-constexpr quint32 g_chain = 0xFFFFFF14;
 
 OxPolyMesh* triangle()
 {
@@ -93,14 +93,6 @@ private:
     std::vector<OxTSharedPointer<OxTexture>> m_textures;
     std::vector<std::unique_ptr<OxNode>> m_nodes;
 };
-
-QStringList namesOf(const QJsonArray& blocks)
-{
-    QStringList names;
-    for (const QJsonValue& block : blocks)
-        names << block.toObject()["name"].toString();
-    return names;
-}
 
 struct ShaderCase {
     const char* name;
@@ -207,7 +199,7 @@ TEST(U3DShaders, ResourcesAndTexturesAreSharedAndLayeredByMaps)
         c.build(scene);
         const QJsonObject walk = scene.write(c.resample);
 
-        const QJsonArray shaders = oxtest::u3dBlocksOfType(walk, g_shader);
+        const QJsonArray shaders = oxtest::u3dBlocksOfType(walk, U3DLitTexture::blockType);
         ASSERT_EQ(shaders.size(), int(c.shaders.size()));
         for (size_t i = 0; i < c.shaders.size(); ++i) {
             const QJsonObject shader = shaders[int(i)].toObject();
@@ -223,9 +215,9 @@ TEST(U3DShaders, ResourcesAndTexturesAreSharedAndLayeredByMaps)
                 EXPECT_EQ(layers[0].toObject()["blendConstant"], 1);
             }
         }
-        EXPECT_EQ(namesOf(oxtest::u3dBlocksOfType(walk, g_material)), c.materials);
+        EXPECT_EQ(oxtest::u3dNames(oxtest::u3dBlocksOfType(walk, U3DMaterial::blockType)), c.materials);
 
-        const QJsonArray declarations = oxtest::u3dBlocksOfType(walk, g_textureDeclaration);
+        const QJsonArray declarations = oxtest::u3dBlocksOfType(walk, U3DTextureDeclaration::blockType);
         ASSERT_EQ(declarations.size(), int(c.textures.size()));
         for (size_t i = 0; i < c.textures.size(); ++i) {
             const QJsonObject declaration = declarations[int(i)].toObject();
@@ -242,13 +234,13 @@ TEST(U3DShaders, ResourcesAndTexturesAreSharedAndLayeredByMaps)
             }
         }
         // Every texture a layer names is declared, and its chain and images follow.
-        const QJsonArray images = oxtest::u3dBlocksOfType(walk, g_textureImage);
+        const QJsonArray images = oxtest::u3dBlocksOfType(walk, U3DTextureContinuation::blockType);
         int expectedImages = 0;
         for (const auto& texture : c.textures)
             expectedImages += std::get<4>(texture).size();
         EXPECT_EQ(images.size(), expectedImages);
         int textureChains = 0;
-        for (const QJsonValue& chain : oxtest::u3dBlocksOfType(walk, g_chain))
+        for (const QJsonValue& chain : oxtest::u3dBlocksOfType(walk, U3DModifierChain::blockType))
             textureChains += chain.toObject()["chainType"] == 2 ? 1 : 0;
         EXPECT_EQ(textureChains, int(c.textures.size()));
     }
@@ -278,7 +270,7 @@ TEST(U3DShaders, EmbeddedImagesOpenElsewhereFlippedAndSized)
     skin->setColorMap(scene.texture("skin", {8, 4}));
     skin->setOpacityMap(scene.texture("mask", {3, 3}));
     scene.prop("Box", {skin});
-    const QJsonArray images = oxtest::u3dBlocksOfType(scene.write(), g_textureImage);
+    const QJsonArray images = oxtest::u3dBlocksOfType(scene.write(), U3DTextureContinuation::blockType);
     ASSERT_EQ(images.size(), 2);
 
     // The green bottom row comes first once flipped.

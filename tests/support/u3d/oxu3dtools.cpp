@@ -63,3 +63,11 @@ QJsonArray oxtest::u3dBlocksOfType(const QJsonObject& walk, quint32 type)
     collectBlocks(walk["blocks"].toArray(), type, found);
     return found;
 }
+
+QStringList oxtest::u3dNames(const QJsonArray& blocks)
+{
+    QStringList names;
+    for (const QJsonValue& block : blocks)
+        names << block.toObject()["name"].toString();
+    return names;
+}

@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 // Outside readers of written U3D data: the decoder and the walker of this
 // folder, Python programs written from the format alone.
@@ -18,5 +19,7 @@ QJsonArray decodeU3DSections(const QByteArray& data, const QJsonArray& sections)
 QJsonObject walkU3DFile(const QString& path, const QString& imageFolder = QString());
 // The walked blocks of one type, nested ones included, in file order.
 QJsonArray u3dBlocksOfType(const QJsonObject& walk, quint32 type);
+// The names of walked blocks, in order.
+QStringList u3dNames(const QJsonArray& blocks);
 
 } // namespace oxtest
