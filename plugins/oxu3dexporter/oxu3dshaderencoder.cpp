@@ -45,15 +45,17 @@ void OxU3DShaderEncoder::addShader(const QByteArray& shaderName, OxMaterial* mat
     OxTexture* colour = material->getColorMap();
     OxTexture* opacity = material->getOpacityMap();
     U3DTextureInformation layer;
+    QByteArray texture;
     if (opacity) {
-        layer.textureName = colour ? combinedTexture(colour, opacity) : opacityTexture(opacity);
+        texture = colour ? combinedTexture(colour, opacity) : opacityTexture(opacity);
         layer.layerIndex = g_alphaLayer;
         layer.alpha = true;
     } else if (colour) {
-        layer.textureName = colourTexture(colour);
+        texture = colourTexture(colour);
         layer.layerIndex = g_colourLayer;
     }
-    if (layer.textureName.length() > 1) {
+    if (!texture.isEmpty()) {
+        layer.textureName = texture;
         layer.blendConstant = 1.0f;
         layer.repeatFirst = layer.repeatSecond = true;
         shader->setLayer(layer);

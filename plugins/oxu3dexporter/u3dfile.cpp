@@ -27,16 +27,6 @@ QByteArray littleEndian64(quint64 value)
 
 } // namespace
 
-void U3DFile::Chain::append(std::unique_ptr<U3DBlock> block)
-{
-    U3DBlock* added = block.get();
-    if (last)
-        last->setNext(std::move(block));
-    else
-        first = std::move(block);
-    last = added;
-}
-
 U3DFile::U3DFile() = default;
 U3DFile::~U3DFile() = default;
 
@@ -89,9 +79,9 @@ int U3DFile::writeTo(U3DIO* io)
     return result;
 }
 
-int U3DFile::writeChain(const U3DBlock* first)
+int U3DFile::writeChain(U3DBlock* first)
 {
-    for (U3DBlock* block = const_cast<U3DBlock*>(first); block; block = block->next())
+    for (U3DBlock* block = first; block; block = block->next())
         if (const int result = writeBlock(*block))
             return result;
     return 0;

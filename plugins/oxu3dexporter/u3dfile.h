@@ -1,5 +1,6 @@
 #pragma once
 
+#include "u3dblocklist.h"
 #include "u3dheaderblock.h"
 #include "u3dstringlist.h"
 
@@ -45,13 +46,8 @@ private:
         quint32 dataSize = 0;
         quint32 metaDataSize = 0;
     };
-    struct Chain {
-        std::unique_ptr<U3DBlock> first;
-        U3DBlock* last = nullptr;
-        void append(std::unique_ptr<U3DBlock> block);
-    };
 
-    int writeChain(const U3DBlock* first);
+    int writeChain(U3DBlock* first);
     int writeBlock(U3DBlock& block);
     int writeSection(U3DBlock& block, Mode mode);
     int writeRaw(const QByteArray& bytes);
@@ -60,8 +56,8 @@ private:
     int checkedResult(int result) const;
 
     U3DHeaderBlock m_header;
-    Chain m_declarations;
-    Chain m_continuations;
+    U3DBlockList m_declarations;
+    U3DBlockList m_continuations;
     U3DStringList m_names;
     quint64 m_byteCount = 0;
     quint32 m_declarationSize = 0;

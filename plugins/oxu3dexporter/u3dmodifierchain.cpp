@@ -2,17 +2,6 @@
 
 #include "u3dbitstream.h"
 
-void U3DModifierChain::append(std::unique_ptr<U3DBlock> block)
-{
-    U3DBlock* added = block.get();
-    if (m_last)
-        m_last->setNext(std::move(block));
-    else
-        m_first = std::move(block);
-    m_last = added;
-    ++m_count;
-}
-
 int U3DModifierChain::writeData(U3DBitStream& stream)
 {
     stream.writeString(m_name);
@@ -20,6 +9,6 @@ int U3DModifierChain::writeData(U3DBitStream& stream)
     stream.writeU32(resourceChain ? quint32(m_chainType) : quint32(NodeChain));
     stream.writeU32(0);
     stream.pad();
-    stream.writeU32(m_count);
+    stream.writeU32(m_blocks.count);
     return 0;
 }

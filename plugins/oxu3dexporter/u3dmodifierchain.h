@@ -1,6 +1,7 @@
 #pragma once
 
 #include "u3dblock.h"
+#include "u3dblocklist.h"
 #include "u3dstring.h"
 
 // A named chain of blocks that the chain owns and writes nested in its data.
@@ -12,15 +13,13 @@ public:
     explicit U3DModifierChain(const U3DString& name) : U3DBlock(blockType), m_name(name) {}
 
     void setChainType(ChainType type) { m_chainType = type; }
-    void append(std::unique_ptr<U3DBlock> block);
+    void append(std::unique_ptr<U3DBlock> block) { m_blocks.append(std::move(block)); }
 
     int writeData(U3DBitStream& stream) override;
-    U3DBlock* firstNested() const override { return m_first.get(); }
+    U3DBlock* firstNested() const override { return m_blocks.first.get(); }
 
 private:
     U3DString m_name;
     ChainType m_chainType = NodeChain;
-    std::unique_ptr<U3DBlock> m_first;
-    U3DBlock* m_last = nullptr;
-    quint32 m_count = 0;
+    U3DBlockList m_blocks;
 };

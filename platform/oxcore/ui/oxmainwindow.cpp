@@ -261,7 +261,12 @@ bool OxMainWindow::doFileDialog(bool open, const QString& caption, const QString
                                 : OxFileDialog::getSaveFileName(owner, caption, folder, filter.toString());
     if (chosen.isEmpty())
         return false;
-    result = open ? chosen : filter.withExtension(chosen, selectedFilter);
+    // A name that ends with the extension of any offered type keeps it: the
+    // dialog does not say which type was chosen, and the name says it.
+    bool typed = open;
+    for (int i = 0; !typed && i < filter.getNumFilters(); ++i)
+        typed = filter.withExtension(chosen, i) == chosen;
+    result = typed ? chosen : filter.withExtension(chosen, selectedFilter);
     return true;
 }
 

@@ -21,6 +21,7 @@
 #include "oxtsharedpointer.h"
 #include "oxu3dtools.h"
 #include "oxweld.h"
+#include "u3dtesttriangle.h"
 
 #include "u3dclodbase.h"
 #include "u3dlight.h"
@@ -44,20 +45,6 @@
 
 namespace {
 
-OxPolyMesh* triangleAt(float y)
-{
-    auto* mesh = new OxPolyMesh;
-    for (const OxVec3& v : {OxVec3(0, y, 0), OxVec3(1, y, 0), OxVec3(0, y + 1, 0)})
-        mesh->addVertex(v);
-    mesh->beginEdit();
-    mesh->startFace();
-    for (int corner = 0; corner < 3; ++corner)
-        mesh->addFaceEdge(corner);
-    mesh->finishFace();
-    mesh->finishEdit();
-    return mesh;
-}
-
 // A figure of four bones, one triangle each, a unit apart: the chest is
 // welded to the hip (its first vertex lies on the hip's last), the hand is
 // hidden and the head subdivides. Two props share a material; three lights
@@ -79,7 +66,7 @@ public:
         oxScene->addNode(figure);
         for (const QString& name : {QStringLiteral("Box"), QStringLiteral("Box")}) {
             auto* prop = new OxNode(name);
-            prop->setObject(oxtest::makeMeshObject(name, name, triangleAt(10), {m_paint.get()}));
+            prop->setObject(oxtest::makeMeshObject(name, name, u3dTestTriangle(10), {m_paint.get()}));
             oxScene->addNode(prop);
         }
         auto* spot = new OxSpotLight(QStringLiteral("Spot"));
@@ -108,7 +95,7 @@ private:
     {
         auto* bone = new OxBone(name);
         parent->addNodeChild(bone);
-        bone->setObject(oxtest::makeMeshObject(name, name, triangleAt(y), {m_skin.get()}));
+        bone->setObject(oxtest::makeMeshObject(name, name, u3dTestTriangle(y), {m_skin.get()}));
         return bone;
     }
 

@@ -8,6 +8,7 @@
 #include "oxtsharedpointer.h"
 #include "oxu3doutfile.h"
 #include "oxu3dtools.h"
+#include "u3dtesttriangle.h"
 
 #include "u3dlittexture.h"
 #include "u3dmaterial.h"
@@ -26,20 +27,6 @@
 #include <functional>
 
 namespace {
-
-OxPolyMesh* triangle()
-{
-    auto* mesh = new OxPolyMesh;
-    for (const OxVec3& v : {OxVec3(0, 0, 0), OxVec3(1, 0, 0), OxVec3(0, 1, 0)})
-        mesh->addVertex(v);
-    mesh->beginEdit();
-    mesh->startFace();
-    for (int corner = 0; corner < 3; ++corner)
-        mesh->addFaceEdge(corner);
-    mesh->finishFace();
-    mesh->finishEdit();
-    return mesh;
-}
 
 // A scene of props, each a triangle in its materials, and the textures the
 // materials map, written through the node encoder.
@@ -73,7 +60,7 @@ public:
     void prop(const QString& name, std::initializer_list<OxMaterial*> materials)
     {
         m_nodes.emplace_back(new OxNode(name));
-        m_nodes.back()->setObject(oxtest::makeMeshObject(name, name, triangle(), materials));
+        m_nodes.back()->setObject(oxtest::makeMeshObject(name, name, u3dTestTriangle(), materials));
     }
     QJsonObject write(bool resample = true, int maximum = 1024)
     {

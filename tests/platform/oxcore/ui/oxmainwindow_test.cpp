@@ -311,6 +311,20 @@ TEST_F(MainWindowTest, FileQuestionsAreAnsweredThroughTheSeam)
                                      OxFileFilter(QStringLiteral("KYX Files"), QStringLiteral("kyx")), chosen));
     EXPECT_EQ(chosen, folder.filePath(QStringLiteral("scene.kyx")));
 
+    // A name with the extension of another offered type keeps it; any other
+    // name gets the first type's.
+    OxFileFilter types(QStringLiteral("COLLADA"), QStringLiteral("dae"));
+    types.newFilter(QStringLiteral("Universal 3D"));
+    types.addExtension(QStringLiteral("u3d"));
+    const std::pair<const char*, const char*> names[] = {
+        {"scene.u3d", "scene.u3d"}, {"scene.dae", "scene.dae"}, {"scene.obj", "scene.obj.dae"}, {"scene", "scene.dae"}};
+    for (const auto& [typed, saved] : names) {
+        QString path;
+        OxQuestions::queueFile(folder.filePath(QLatin1String(typed)));
+        ASSERT_TRUE(window->doFileDialog(false, QStringLiteral("Export"), folder.path(), types, path));
+        EXPECT_EQ(path, folder.filePath(QLatin1String(saved))) << typed;
+    }
+
     OxQuestions::queueCancel();
     QString image = QStringLiteral("old.png");
     EXPECT_FALSE(window->doImageDialog(true, image));
