@@ -101,7 +101,8 @@ unsigned OxExportMgr::exportWith(OxExporter& exporter, const QString& path, bool
     const QStringList reports = OxFileIO::takeReports();
     if (oxApp)
         oxApp->statusLine(QString());
-    if (result == OxExporter::WriteOk)
+    // A write the user cancelled (in the exporter's own dialog) is no failure.
+    if (result == OxExporter::WriteOk || result == OxExporter::WriteCancelled)
         return result;
     // An exporter that said what failed has warned of it already.
     if (reports.isEmpty())

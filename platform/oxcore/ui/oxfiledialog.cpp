@@ -23,9 +23,10 @@ QStringList OxFileDialog::getOpenFileNames(QWidget* parent, const QString& capti
     return ask(OpenMany, parent, caption, folder, filter);
 }
 
-QString OxFileDialog::getSaveFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter)
+QString OxFileDialog::getSaveFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter,
+                                      QString* chosenFilter)
 {
-    return ask(Save, parent, caption, folder, filter).value(0);
+    return ask(Save, parent, caption, folder, filter, chosenFilter).value(0);
 }
 
 QString OxFileDialog::getExistingDirectory(QWidget* parent, const QString& caption, const QString& folder)
@@ -33,7 +34,8 @@ QString OxFileDialog::getExistingDirectory(QWidget* parent, const QString& capti
     return ask(Folder, parent, caption, folder, QString()).value(0);
 }
 
-QStringList OxFileDialog::ask(Mode mode, QWidget* parent, const QString& caption, const QString& folder, const QString& filter)
+QStringList OxFileDialog::ask(Mode mode, QWidget* parent, const QString& caption, const QString& folder, const QString& filter,
+                              QString* chosenFilter)
 {
     OxAnswer answer;
     if (OxQuestions::takeAnswer(OxQuestions::FileQuestion, caption, answer)) {
@@ -55,7 +57,7 @@ QStringList OxFileDialog::ask(Mode mode, QWidget* parent, const QString& caption
     case OpenMany:
         return QFileDialog::getOpenFileNames(owner, caption, folder, filter);
     case Save:
-        return chosenFile(QFileDialog::getSaveFileName(owner, caption, folder, filter));
+        return chosenFile(QFileDialog::getSaveFileName(owner, caption, folder, filter, chosenFilter));
     case Folder:
         break;
     }

@@ -15,11 +15,14 @@ public:
                                    const QString& filter = QString());
     static QStringList getOpenFileNames(QWidget* parent, const QString& caption, const QString& folder = QString(),
                                         const QString& filter = QString());
+    // `chosenFilter`, when given, receives the filter the user chose in the
+    // dialog (left as it is when the answer was queued).
     static QString getSaveFileName(QWidget* parent, const QString& caption, const QString& folder = QString(),
-                                   const QString& filter = QString());
+                                   const QString& filter = QString(), QString* chosenFilter = nullptr);
     static QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& folder = QString());
 
 private:
     enum Mode { OpenOne, OpenMany, Save, Folder };
-    static QStringList ask(Mode mode, QWidget* parent, const QString& caption, const QString& folder, const QString& filter);
+    static QStringList ask(Mode mode, QWidget* parent, const QString& caption, const QString& folder, const QString& filter,
+                           QString* chosenFilter = nullptr);
 };

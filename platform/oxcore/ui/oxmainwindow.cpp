@@ -257,16 +257,18 @@ bool OxMainWindow::doFileDialog(bool open, const QString& caption, const QString
                                 QString& result, int selectedFilter, QWidget* parent)
 {
     QWidget* owner = parent ? parent : this;
+    QString chosenFilter;
     const QString chosen = open ? OxFileDialog::getOpenFileName(owner, caption, folder, filter.toString())
-                                : OxFileDialog::getSaveFileName(owner, caption, folder, filter.toString());
+                                : OxFileDialog::getSaveFileName(owner, caption, folder, filter.toString(), &chosenFilter);
     if (chosen.isEmpty())
         return false;
-    // A name that ends with the extension of any offered type keeps it: the
-    // dialog does not say which type was chosen, and the name says it.
+    // A name that ends with the extension of any offered type keeps it; any
+    // other gets the extension of the type chosen in the dialog.
     bool typed = open;
     for (int i = 0; !typed && i < filter.getNumFilters(); ++i)
         typed = filter.withExtension(chosen, i) == chosen;
-    result = typed ? chosen : filter.withExtension(chosen, selectedFilter);
+    const int chosenIndex = filter.toString().split(QStringLiteral(";;")).indexOf(chosenFilter);
+    result = typed ? chosen : filter.withExtension(chosen, chosenIndex >= 0 ? chosenIndex : selectedFilter);
     return true;
 }
 

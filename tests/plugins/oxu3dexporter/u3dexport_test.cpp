@@ -1,12 +1,14 @@
 #include "oxu3dexportdlg.h"
 #include "oxu3dexporter.h"
 
+#include "oxapp.h"
 #include "oxappsettings.h"
 #include "oxbone.h"
 #include "oxboolproperty.h"
 #include "oxcamera.h"
 #include "oxdefaultmaterial.h"
 #include "oxdistantlight.h"
+#include "oxexportmgr.h"
 #include "oxfloatproperty.h"
 #include "oxmeshobject.h"
 #include "oxobject.h"
@@ -235,12 +237,20 @@ TEST_F(U3DExport, CancellingWritesNothingAndKeepsTheSettings)
     EXPECT_FALSE(settings.contains(QStringLiteral("ResampleMaps")));
 }
 
-TEST_F(U3DExport, AnUnwritableFolderFailsAndLeavesNoFile)
+TEST_F(U3DExport, TheExportManagerReportsAFailureButNotACancel)
 {
-    const QString path = folder.filePath("missing/scene.u3d");
-    OxQuestions::queueDialogResult(QDialog::Accepted);
-    EXPECT_EQ(OxU3DExporter().write(path, nullptr), 512u);
-    EXPECT_FALSE(QFile::exists(path));
+    // (dialog answer, result, whether a failure is reported)
+    const std::tuple<int, unsigned, bool> cases[] = {{QDialog::Rejected, 100u, false}, {QDialog::Accepted, 512u, true}};
+    for (const auto& [answer, result, reported] : cases) {
+        SCOPED_TRACE(result);
+        const QString path = folder.filePath("missing/scene.u3d");
+        OxQuestions::queueDialogResult(answer);
+        OxU3DExporter exporter;
+        EXPECT_EQ(oxApp->getExportMgr()->exportWith(&exporter, path), result);
+        EXPECT_EQ(!oxApp->getExportMgr()->getLastError().isEmpty(), reported)
+            << oxApp->getExportMgr()->getLastError().toStdString();
+        EXPECT_FALSE(QFile::exists(path));
+    }
 }
 
 TEST_F(U3DExport, TheDialogRaisesSmallOrUnreadableSizesTo256)
