@@ -4,6 +4,7 @@
 #include "oxappsettings.h"
 #include "oxhelpmgr.h"
 #include "oxstyle.h"
+#include "oxu3dexportkeys.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -12,11 +13,6 @@
 
 namespace {
 
-const char g_group[] = "U3DExport";
-const char g_resampleKey[] = "ResampleMaps";
-const char g_lightsKey[] = "ExportLights";
-const char g_camerasKey[] = "ExportCameras";
-const char g_sizeKey[] = "MaxImgSize";
 constexpr int g_smallestImageSize = 256;
 
 void addHelp(QWidget* widget, const QString& title, const QString& text)
@@ -30,11 +26,11 @@ void addHelp(QWidget* widget, const QString& title, const QString& text)
 OxU3DExportDlg::OxU3DExportDlg(QWidget* parent) : OxBasicDialog(parent, QStringLiteral("U3D Export Options"))
 {
     setWindowTitle(tr("Export : Universal 3D (.u3d)"));
-    const OxAppSettings settings{QLatin1String(g_group)};
-    m_resampleMaps = settings.getBoolValue(QLatin1String(g_resampleKey), m_resampleMaps);
-    m_exportLights = settings.getBoolValue(QLatin1String(g_lightsKey), m_exportLights);
-    m_exportCameras = settings.getBoolValue(QLatin1String(g_camerasKey), m_exportCameras);
-    m_maximumImageSize = settings.getIntValue(QLatin1String(g_sizeKey), m_maximumImageSize);
+    const OxAppSettings settings{QLatin1String(OxU3DExportKeys::Group)};
+    m_resampleMaps = settings.getBoolValue(QLatin1String(OxU3DExportKeys::ResampleMaps), m_resampleMaps);
+    m_exportLights = settings.getBoolValue(QLatin1String(OxU3DExportKeys::ExportLights), m_exportLights);
+    m_exportCameras = settings.getBoolValue(QLatin1String(OxU3DExportKeys::ExportCameras), m_exportCameras);
+    m_maximumImageSize = settings.getIntValue(QLatin1String(OxU3DExportKeys::MaxImgSize), m_maximumImageSize);
 
     auto* grid = new QGridLayout;
     grid->setSpacing(OxStyle::customMetric(OxStyle::MarginMetric));
@@ -94,10 +90,10 @@ void OxU3DExportDlg::accept()
     m_exportCameras = m_camerasBox->isChecked();
     m_maximumImageSize = qMax(g_smallestImageSize, m_maximumSizeEdit->text().toInt());
 
-    OxAppSettings settings{QLatin1String(g_group)};
-    settings.setBoolValue(QLatin1String(g_resampleKey), m_resampleMaps);
-    settings.setBoolValue(QLatin1String(g_lightsKey), m_exportLights);
-    settings.setBoolValue(QLatin1String(g_camerasKey), m_exportCameras);
-    settings.setIntValue(QLatin1String(g_sizeKey), m_maximumImageSize);
+    OxAppSettings settings{QLatin1String(OxU3DExportKeys::Group)};
+    settings.setBoolValue(QLatin1String(OxU3DExportKeys::ResampleMaps), m_resampleMaps);
+    settings.setBoolValue(QLatin1String(OxU3DExportKeys::ExportLights), m_exportLights);
+    settings.setBoolValue(QLatin1String(OxU3DExportKeys::ExportCameras), m_exportCameras);
+    settings.setIntValue(QLatin1String(OxU3DExportKeys::MaxImgSize), m_maximumImageSize);
     OxBasicDialog::accept();
 }

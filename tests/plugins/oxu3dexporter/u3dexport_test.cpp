@@ -21,6 +21,7 @@
 #include "oxspotlight.h"
 #include "oxsubdshape.h"
 #include "oxtsharedpointer.h"
+#include "oxu3dexportkeys.h"
 #include "oxu3dtools.h"
 #include "oxweld.h"
 #include "u3dtesttriangle.h"
@@ -107,8 +108,9 @@ private:
 
 void clearSettings()
 {
-    OxAppSettings settings{QStringLiteral("U3DExport")};
-    for (const char* key : {"ResampleMaps", "ExportLights", "ExportCameras", "MaxImgSize"})
+    OxAppSettings settings{QLatin1String(OxU3DExportKeys::Group)};
+    for (const char* key : {OxU3DExportKeys::ResampleMaps, OxU3DExportKeys::ExportLights, OxU3DExportKeys::ExportCameras,
+                            OxU3DExportKeys::MaxImgSize})
         settings.removeValue(QLatin1String(key));
 }
 
@@ -208,9 +210,9 @@ TEST_F(U3DExport, ASceneDecodesToModelsLightsAndViews)
 TEST_F(U3DExport, LightsAndCamerasStayOutWhenUnchosen)
 {
     ExportScene scene;
-    OxAppSettings settings{QStringLiteral("U3DExport")};
-    settings.setBoolValue(QStringLiteral("ExportLights"), false);
-    settings.setBoolValue(QStringLiteral("ExportCameras"), false);
+    OxAppSettings settings{QLatin1String(OxU3DExportKeys::Group)};
+    settings.setBoolValue(QLatin1String(OxU3DExportKeys::ExportLights), false);
+    settings.setBoolValue(QLatin1String(OxU3DExportKeys::ExportCameras), false);
     const QString path = folder.filePath("scene.u3d");
     OxQuestions::queueDialogResult(QDialog::Accepted);
     ASSERT_EQ(OxU3DExporter().write(path, nullptr), 0u);
@@ -226,15 +228,15 @@ TEST_F(U3DExport, CancellingWritesNothingAndKeepsTheSettings)
     QFile previous(path);
     ASSERT_TRUE(previous.open(QIODevice::WriteOnly) && previous.write("before") == 6);
     previous.close();
-    OxAppSettings{QStringLiteral("U3DExport")}.setIntValue(QStringLiteral("MaxImgSize"), 512);
+    OxAppSettings{QLatin1String(OxU3DExportKeys::Group)}.setIntValue(QLatin1String(OxU3DExportKeys::MaxImgSize), 512);
 
     OxQuestions::queueDialogResult(QDialog::Rejected);
     EXPECT_EQ(OxU3DExporter().write(path, nullptr), 100u);
     ASSERT_TRUE(previous.open(QIODevice::ReadOnly));
     EXPECT_EQ(previous.readAll(), QByteArray("before"));
-    const OxAppSettings settings{QStringLiteral("U3DExport")};
-    EXPECT_EQ(settings.getIntValue(QStringLiteral("MaxImgSize")), 512);
-    EXPECT_FALSE(settings.contains(QStringLiteral("ResampleMaps")));
+    const OxAppSettings settings{QLatin1String(OxU3DExportKeys::Group)};
+    EXPECT_EQ(settings.getIntValue(QLatin1String(OxU3DExportKeys::MaxImgSize)), 512);
+    EXPECT_FALSE(settings.contains(QLatin1String(OxU3DExportKeys::ResampleMaps)));
 }
 
 TEST_F(U3DExport, TheExportManagerReportsAFailureButNotACancel)
@@ -262,7 +264,8 @@ TEST_F(U3DExport, TheDialogRaisesSmallOrUnreadableSizesTo256)
         dialog.findChild<QLineEdit*>(QStringLiteral("OxU3DMaximumSizeEdt"))->setText(QString::fromLatin1(text));
         dialog.accept();
         EXPECT_EQ(dialog.maximumImageSize(), stored);
-        EXPECT_EQ(OxAppSettings(QStringLiteral("U3DExport")).getIntValue(QStringLiteral("MaxImgSize")), stored);
+        EXPECT_EQ(OxAppSettings(QLatin1String(OxU3DExportKeys::Group)).getIntValue(QLatin1String(OxU3DExportKeys::MaxImgSize)),
+                  stored);
     }
 }
 
