@@ -6,7 +6,7 @@ over a 16-bit interval with pending underflow bits, the fixed 8-bit context
 of uncompressed values, adaptive contexts 1 to 1023 that escape to the
 uncompressed form and learn, and static contexts from 1024 on.
 
-  u3ddecode.py read FILE SPEC   SPEC is a JSON list of sections, each
+  u3ddecode.py read FILE SECTIONS   SECTIONS is a JSON list, each
                                 {"offset", "size", "compressed", "reads"}
                                 with reads such as "u8", "u16", "u32", "u64",
                                 "i32", "f32", "f64", "str", "pad" and
