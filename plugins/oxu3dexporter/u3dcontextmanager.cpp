@@ -13,14 +13,21 @@ quint32 U3DContextManager::totalRange(quint32 context) const
     if (context == byteContext)
         return g_byteRange;
     if (isAdaptive(context))
-        return quint32(m_cumulative[int(context)][0]);
+        return escapeOnly(context) ? 1 : quint32(m_cumulative[int(context)][0]);
     return context - staticFirst;
+}
+
+bool U3DContextManager::escapeOnly(quint32 context) const
+{
+    return m_counts[int(context)].isEmpty();
 }
 
 quint32 U3DContextManager::cumulativeFrequency(quint32 context, quint32 symbol) const
 {
     if (!isAdaptive(context))
         return symbol - 1;
+    if (escapeOnly(context))
+        return symbol == 0 ? 0 : 1;
     const U3DSymbolList& cumulative = m_cumulative[int(context)];
     const quint32 total = quint32(cumulative[0]);
     if (symbol >= quint32(cumulative.count()))
@@ -32,6 +39,8 @@ quint32 U3DContextManager::frequency(quint32 context, quint32 symbol) const
 {
     if (!isAdaptive(context))
         return 1;
+    if (escapeOnly(context))
+        return symbol == 0 ? 1 : 0;
     const U3DSymbolList& counts = m_counts[int(context)];
     return symbol < quint32(counts.count()) ? quint32(counts[int(symbol)]) : 0;
 }
@@ -42,6 +51,10 @@ void U3DContextManager::addSymbol(quint32 context, quint32 symbol)
         return;
     U3DSymbolList& cumulative = m_cumulative[int(context)];
     U3DSymbolList& counts = m_counts[int(context)];
+    if (counts.isEmpty()) {
+        counts.append(1);
+        cumulative.append(1);
+    }
     const int needed = int(symbol) + 1 - counts.count();
     if (needed > 0) {
         counts.append(0, needed);

@@ -23,6 +23,9 @@ public:
     void addSymbol(quint32 context, quint32 symbol);
 
 private:
+    // A context not used yet: only the escape, of count 1.
+    bool escapeOnly(quint32 context) const;
+
     U3DSymbolTable m_cumulative;
     U3DSymbolTable m_counts;
 };

@@ -2,9 +2,7 @@
 
 #include "u3dtlist.h"
 
-// The 16-bit counts of one adaptive context, starting as the single entry 1:
-// the escape symbol's.
-class U3DSymbolList : public U3DTList<short> {
-public:
-    U3DSymbolList() { append(1); }
-};
+// The 16-bit counts of one adaptive context. A context starts as the single
+// count 1 of the escape symbol; the list holds it from the context's first
+// use on, so a fresh table costs no allocation per context.
+class U3DSymbolList : public U3DTList<short> {};
