@@ -23,7 +23,28 @@ U3DBitStream::U3DBitStream(U3DIO* sink, bool compressed) : m_compressed(compress
 
 void U3DBitStream::writeU8(quint8 value)
 {
+    // With the whole interval open a byte of the fixed context codes as its
+    // own eight bits, lowest first, and leaves the interval open again.
+    if (m_low == 0 && m_high == g_sixteenBits && m_underflow == 0) {
+        emitByte(value);
+        return;
+    }
     writeSymbol(U3DContextManager::byteContext, quint32(reversedByte(value)) + 1);
+}
+
+void U3DBitStream::emitByte(quint8 value)
+{
+    const quint64 bits = quint64(m_bitBuffer) | quint64(value) << m_bitCount;
+    const int count = m_bitCount + 8;
+    if (count < 32) {
+        m_bitBuffer = quint32(bits);
+        m_bitCount = count;
+        return;
+    }
+    m_bitBuffer = quint32(bits);
+    writeWord();
+    m_bitBuffer = quint32(bits >> 32);
+    m_bitCount = count - 32;
 }
 
 void U3DBitStream::writeU16(quint16 value)

@@ -48,6 +48,7 @@ private:
     // Codes a symbol; false when it had to be escaped.
     bool writeSymbol(quint32 context, quint32 symbol);
     void emitBit(quint32 bit);
+    void emitByte(quint8 value);
     void writeWord();
 
     bool m_compressed;
