@@ -29,11 +29,14 @@ OxScriptedRendererOptionsFrame::OxScriptedRendererOptionsFrame(OxScriptedRendere
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    // The script row and the note keep the room of a dialog row; the list below fills the frame.
     auto* scriptRow = new QHBoxLayout;
+    scriptRow->setContentsMargins(0, 0, 0, 6);
     scriptRow->addWidget(new QLabel(tr("Render Script:"), this));
     d->renderScript = new QLineEdit(renderer->getRenderScript(), this);
     d->renderScript->setObjectName(QStringLiteral("renderScript"));
     d->renderScript->setPlaceholderText(tr("The script that renders each frame"));
+    d->renderScript->setMinimumWidth(d->renderScript->fontMetrics().averageCharWidth() * 45);
     scriptRow->addWidget(d->renderScript, 1);
     auto* browse = new QToolButton(this);
     browse->setObjectName(QStringLiteral("chooseRenderScript"));
@@ -45,7 +48,6 @@ OxScriptedRendererOptionsFrame::OxScriptedRendererOptionsFrame(OxScriptedRendere
     connect(browse, &QToolButton::clicked, this, &OxScriptedRendererOptionsFrame::chooseRenderScript);
     d->noOptions = new QLabel(tr("The render script adds its options here when it runs."), this);
     d->noOptions->setObjectName(QStringLiteral("noOptionsNote"));
-    d->noOptions->setWordWrap(true);
     layout->addWidget(d->noOptions);
     d->list = new OxPropertyPaneList(this, QString());
     d->list->setFavoritesMode(false);
