@@ -145,13 +145,21 @@ void OxShaderBakerTap::buildLayout()
     auto* pathRow = new QGridLayout;
     m_folder = named(new QLineEdit, "folder");
     m_folder->setEnabled(false);
+    // The field only shows the folder: the button beside it chooses one.
+    const QString folderHelp = tr("The folder the baked textures are written to, chosen with the folder button. "
+                                  "Without a choice they go to \"Baked Textures\" in the documents folder.");
+    m_folder->setPlaceholderText(tr("Baked Textures (choose a folder with the button)"));
+    m_folder->setToolTip(folderHelp);
     connect(m_folder, &QLineEdit::textChanged, this, &OxShaderBakerTap::settingChanged);
     auto* folderButton = named(new QPushButton, "folderButton");
     folderButton->setFixedWidth(20);
     folderButton->setFixedHeight(OxStyle::customMetric(OxStyle::RowHeightMetric));
     folderButton->setIcon(OxStyle::icon(QStyle::SP_CustomBase + 18));
+    folderButton->setToolTip(folderHelp);
     connect(folderButton, &QPushButton::clicked, this, &OxShaderBakerTap::selectFilePath);
-    pathRow->addWidget(new QLabel(QStringLiteral("Image Path:"), m_content), 0, 0);
+    auto* pathLabel = new QLabel(QStringLiteral("Image Path:"), m_content);
+    pathLabel->setToolTip(folderHelp);
+    pathRow->addWidget(pathLabel, 0, 0);
     pathRow->addWidget(m_folder, 0, 1);
     pathRow->addWidget(folderButton, 0, 2);
     grid->addLayout(pathRow, 4, 0, 1, 2);

@@ -39,18 +39,6 @@ QByteArray tokenText(const QString& token)
     return token.toUtf8();
 }
 
-QString bakeTypeText(int bakerType)
-{
-    switch (bakerType) {
-    case 0:
-        return QStringLiteral("Illumination");
-    case 1:
-        return QStringLiteral("Shader");
-    default:
-        return QStringLiteral("IllumShader");
-    }
-}
-
 // Whether a shader light gives its light shaders its own space: asked by
 // name, since the light class lives beside this one.
 bool usesLocalShaderSpace(OxElement* owner)
@@ -147,7 +135,7 @@ void OxRSLShader::addBakeTokens(const OxBakerSettings& settings)
     const auto* material = qobject_cast<const OxMaterial*>(d->owner.data());
     const QString fileName = material ? material->getBakeFileName(settings) : settings.getBakerOptions().bakerFileName;
     shaderTokenList().addString("BakeFileName", fileName.toUtf8());
-    shaderTokenList().addString("BakeType", bakeTypeText(settings.getBakerOptions().bakerType).toUtf8());
+    shaderTokenList().addString("BakeType", settings.getBakerOptions().getBakerTypeText().toUtf8());
 }
 
 void OxRSLShader::callShader(const QByteArray& shaderName)

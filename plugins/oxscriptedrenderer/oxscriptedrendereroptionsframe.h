@@ -6,9 +6,11 @@
 
 class OxScriptedRenderer;
 
-// The scripted renderer's option page: the options a render script added to
-// the renderer's property holder, in one scrolling property list that follows
-// the holder's property tree. Edits change the properties at once.
+// The scripted renderer's option page: the render script to render with (a
+// typed file or one chosen with the folder button), then the options a render
+// script added to the renderer's property holder, in one scrolling property
+// list that follows the holder's property tree, or one line saying where they
+// will appear while there are none. Edits change the renderer at once.
 class OxScriptedRendererOptionsFrame : public OxOptionsFrame {
     Q_OBJECT
 public:
@@ -22,6 +24,9 @@ public:
 public Q_SLOTS:
     // Rebuilds the list from the property tree, except while the application closes.
     void refresh();
+
+private Q_SLOTS:
+    void chooseRenderScript();
 
 private:
     void fill();

@@ -6,17 +6,22 @@
 #include "oxfileio.h"
 #include "oximagemgr.h"
 #include "oximagerenderhandler.h"
+#include "oxmap.h"
 #include "oxmaterial.h"
 #include "oxmessagebox.h"
+#include "oxnode.h"
+#include "oxobject.h"
 #include "oxrenderer.h"
 #include "oxrendermgr.h"
 #include "oxscene.h"
+#include "oxshape.h"
+#include "oxvertexmesh.h"
 #include "oxviewport.h"
 #include "oxviewportmgr.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QtDebug>
+#include <algorithm>
 
 namespace ox3delighttexturebaker {
 const QString kAuto = QStringLiteral("Texture Baker (auto): ");
@@ -25,11 +30,14 @@ const int kAutoEdge = 512;
 const int kManualEdge = 768;
 const int kCombinedEdge = 1024;
 
-// Trace lines name this file and the line of the trace.
+// Trace lines name this file and the line of the trace. They are the
+// developer's, so they go to the application log at debug level, never to
+// the user's terminal.
 void trace(int line, const QString& message)
 {
-    static const QByteArray file = QFileInfo(QStringLiteral(__FILE__)).fileName().toLocal8Bit();
-    qWarning("%s(%d): %s", file.constData(), line, qPrintable(message));
+    static const QString file = QFileInfo(QStringLiteral(__FILE__)).fileName();
+    if (oxApp)
+        oxApp->log(QStringLiteral("Debug: %1(%2): %3").arg(file).arg(line).arg(message));
 }
 
 OxRenderer* delightRenderer()
@@ -57,6 +65,23 @@ QList<OxNode*> nodesOfAll(const QList<OxMaterial*>& materials)
                 all.append(node);
     }
     return all;
+}
+// A bake writes at the texture coordinates of what it shades: a material whose
+// geometry has none gets a texture of one colour, which the user hears of.
+void warnOfUnmappedMaterials(const QList<OxMaterial*>& materials)
+{
+    for (OxMaterial* material : materials) {
+        QList<OxNode*> nodes;
+        OxAbstractTextureBaker::getNodesByMaterial(material, nodes);
+        const bool unmapped = std::any_of(nodes.cbegin(), nodes.cend(), [](const OxNode* node) {
+            const OxShape* shape = node->getObject() ? node->getObject()->getCurrentShape() : nullptr;
+            const OxMap* uvs = shape && shape->getGeometry() ? shape->getGeometry()->getUVs() : nullptr;
+            return !uvs || uvs->getNumValues() == 0;
+        });
+        if (unmapped)
+            oxApp->warning(QStringLiteral("The material %1 has no texture coordinates: its baked texture is one colour")
+                               .arg(material->getName()));
+    }
 }
 } // namespace ox3delighttexturebaker
 
@@ -195,6 +220,7 @@ void Ox3DelightTextureBaker::bakeMaterials(const QList<OxMaterial*>& materials)
     const bool combined = bakeOptions->getBakeAsOneTexture() || bakeOptions->getBakeSimultaneously();
     if (!prepareBake(combined ? kCombinedEdge : kManualEdge, kManual, setup))
         return;
+    warnOfUnmappedMaterials(materials);
     bakedImageFiles.clear();
     bakedMaterials.clear();
     startBake();

@@ -286,7 +286,9 @@ QList<IOxBrickUser*> OxShaderMixerPaneMainWgt::getBrickUserKinds() const
 
 void OxShaderMixerPaneMainWgt::openStartUpWindow()
 {
-    if (getBrickUserKinds().isEmpty())
+    // A headless run shows no canvas: its brick widgets would only be sized
+    // for a screen there is not.
+    if (getBrickUserKinds().isEmpty() || (oxApp && oxApp->isHeadless()))
         return;
     if (IOxBrickUser* user = convertedDefaultMaterial())
         newWindow(user)->getBrickScene()->autoArrange();

@@ -1,7 +1,6 @@
 #include "oxstrinderactionbase.h"
 
 #include "oxapp.h"
-#include "oxmainwindow.h"
 #include "oxpanemgr.h"
 #include "oxstrinderlayer.h"
 #include "oxstrinderpane.h"
@@ -15,8 +14,9 @@ QString OxStrinderActionBase::getActionGroup() const
 
 OxStrinderPane* OxStrinderActionBase::getStrinderPane() const
 {
-    const OxMainWindow* window = oxApp ? oxApp->getInterface() : nullptr;
-    return window ? qobject_cast<OxStrinderPane*>(window->getPaneMgr()->findPane(QStringLiteral("OxStrinderPane"))) : nullptr;
+    // The application's panes, with or without a window: a headless run has them too.
+    const OxPaneMgr* panes = oxApp ? oxApp->getPaneMgr() : nullptr;
+    return panes ? qobject_cast<OxStrinderPane*>(panes->findPane(QStringLiteral("OxStrinderPane"))) : nullptr;
 }
 
 OxStrinderLayer* OxStrinderActionBase::getActiveLayer() const

@@ -1,6 +1,7 @@
 #include "dlrenderer.h"
 
 #include "dlbakefiles.h"
+#include "dlbakingsurfaceshader.h"
 #include "dlbucketrenderer.h"
 #include "dlcompiledsurfaceshader.h"
 #include "dlcontext.h"
@@ -474,6 +475,8 @@ void DlRenderer::surface(const std::string& name, const DlParamList& params)
         warnOnce(RIE_NOSHADER, "RiSurface: unknown shader \"" + name + "\", shading as \"matte\"");
         shader = dlCreateSurfaceShader("matte", params);
     }
+    if (!DlBakingSurfaceShader::bakeFile(params).empty())
+        shader = std::make_shared<DlBakingSurfaceShader>(shader, params, m_bakeFiles);
     attributes().surface = shader;
 }
 

@@ -63,6 +63,24 @@ bool displayAvailable()
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
+// Qt wants a private runtime folder and, without one named, makes one in the
+// temporary folder with a warning on every start; the same folder, named.
+void provideRuntimeFolder()
+{
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return;
+    const QString folder = QDir::tempPath() + QStringLiteral("/runtime-%1").arg(uint(getuid()));
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    if (!QDir().mkpath(folder) ||
+        !QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+        return;
+    // Only a folder of this user's alone, as Qt would accept it.
+    const QFileInfo info(folder);
+    if (info.ownerId() == uint(getuid()) && !(info.permissions() & others))
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
+}
+
 QString ensureFolder(const QString& path)
 {
     QDir().mkpath(path);
@@ -160,6 +178,7 @@ OxApp::OxApp(int argc, char** argv, bool interactive, bool hosted) : d(std::make
     }
     if (!interactive)
         d->headless = true;
+    provideRuntimeFolder();
     if (!QCoreApplication::instance()) {
         static int s_argc = 1;
         static char s_name[] = "Nuvora";

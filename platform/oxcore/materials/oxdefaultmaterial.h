@@ -96,8 +96,12 @@ public:
     // The renderer's "oxdefault" surface with this material's strengths and
     // colour map, and a "bumpy" displacement when the bump map is in use.
     void setShader(const OxRenderSettings& settings) override;
+    // The same surface, baking into the material's bake file.
+    void setBakeShader(const OxBakerSettings& settings) override;
 
 private:
+    // The surface and its displacement; with `bake`, the surface bakes too.
+    void issueShaders(const OxRenderSettings& settings, const OxBakerSettings* bake) const;
     OxColorProperty* addColor(const QString& name, QRgb value);
     OxFloatProperty* addStrength(const QString& name, float value, float min, float max, bool mappable = false);
     OxColorProperty* m_diffuseColor;

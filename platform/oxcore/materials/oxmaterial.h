@@ -56,7 +56,8 @@ public:
     virtual void setTextureConvertShader(const OxTextureConvertorSettings& settings);
     // The file a bake of this material writes: by default the bake options'
     // file, or when the bake's materials bake simultaneously, the file named
-    // after this material in the same folder.
+    // after this material in the same folder; empty (nothing baked) for a
+    // material that is not among the bake's materials.
     virtual QString getBakeFileName(const OxBakerSettings& settings) const;
     // Whether an automatic bake may bake this material; none by default.
     Q_INVOKABLE virtual bool allowsAutoBake() const;

@@ -69,6 +69,10 @@ void OxMaterial::setTextureConvertShader(const OxTextureConvertorSettings& setti
 QString OxMaterial::getBakeFileName(const OxBakerSettings& settings) const
 {
     const OxBakerOptions& options = settings.getBakerOptions();
+    // A material that shares its nodes with the one being baked renders without
+    // baking: its samples would cover the baked material's texture.
+    if (!options.materialNames.isEmpty() && !options.materialNames.contains(getName()))
+        return QString();
     // Baked all at once, each material of the bake keeps a file of its own
     // beside the options' one, named after it as the bakers name bake files.
     if (options.bakeSimultaneously && !options.bakeAsOneTexture && options.materialNames.contains(getName()))
@@ -92,8 +96,24 @@ QByteArray mapFile(const OxTexture* map)
 
 void OxDefaultMaterial::setShader(const OxRenderSettings& settings)
 {
+    issueShaders(settings, nullptr);
+}
+
+void OxDefaultMaterial::setBakeShader(const OxBakerSettings& settings)
+{
+    issueShaders(settings, &settings);
+}
+
+void OxDefaultMaterial::issueShaders(const OxRenderSettings& settings, const OxBakerSettings* bake) const
+{
     OxRenderer* renderer = settings.getRenderer();
     OxTokenBuffer params;
+    const QString bakeFile = bake ? getBakeFileName(*bake) : QString();
+    if (!bakeFile.isEmpty()) {
+        // The surface bakes what it shades into the material's bake file, as bake shaders do.
+        params.addString("string BakeFileName", bakeFile.toUtf8());
+        params.addString("string BakeType", bake->getBakerOptions().getBakerTypeText().toUtf8());
+    }
     params.addFloat("float Kd", getDiffuseStrength());
     params.addFloat("float Ks", getSpecularStrength());
     // The model's ambient term is one strength; the colour scales it by its brightness.

@@ -61,3 +61,15 @@ void OxBakerOptions::applyChanges()
     if (!renderImageFilePath.isEmpty() && !renderImageFilePath.endsWith(QLatin1Char('/')))
         renderImageFilePath += QLatin1Char('/');
 }
+
+QString OxBakerOptions::getBakerTypeText() const
+{
+    switch (bakerType) {
+    case Illumination:
+        return QStringLiteral("Illumination");
+    case Shaders:
+        return QStringLiteral("Shader");
+    default:
+        return QStringLiteral("IllumShader");
+    }
+}

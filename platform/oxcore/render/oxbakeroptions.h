@@ -51,6 +51,9 @@ struct OXCORE_EXPORT OxBakerOptions : OxRenderQualityOptions {
 
     void setBakerType(int type) { bakerType = type; }
     int getBakerType() const { return bakerType; }
+    // The bake type as bake shaders read it in "BakeType": "Illumination",
+    // "Shader" or "IllumShader".
+    QString getBakerTypeText() const;
     bool getBakeNormalMap() const { return normalMap; }
     bool getBakeAsOneTexture() const { return bakeAsOneTexture; }
     bool getBakeSimultaneously() const { return bakeSimultaneously; }

@@ -1,11 +1,19 @@
 #include "oxrendermgr.h"
 
 #include "oxapp.h"
+#include "oxappsettings.h"
 #include "oxcamera.h"
 #include "oxclassfactory.h"
 #include "oximagerenderhandler.h"
 #include "oxrenderer.h"
 #include "oxscene.h"
+
+namespace oxrendermgr {
+const char kSettingsGroup[] = "RenderMgr";
+const char kChosenRendererKey[] = "ActiveRenderer";
+} // namespace oxrendermgr
+
+using namespace oxrendermgr;
 
 OxRenderMgr::OxRenderMgr() = default;
 
@@ -26,6 +34,9 @@ void OxRenderMgr::createRenderers()
         else
             delete object;
     }
+    const QString chosen = OxAppSettings(QLatin1String(kSettingsGroup)).getStringValue(QLatin1String(kChosenRendererKey));
+    if (!chosen.isEmpty())
+        setActiveRenderer(chosen);
 }
 
 void OxRenderMgr::addRenderer(OxRenderer* renderer)
@@ -58,6 +69,15 @@ bool OxRenderMgr::setActiveRenderer(const QString& className)
         emit activeRendererChanged(renderer);
     }
     return true;
+}
+
+void OxRenderMgr::chooseRenderer(OxRenderer* renderer)
+{
+    if (!renderer || !m_renderers.contains(renderer))
+        return;
+    const QString className = QLatin1String(renderer->metaObject()->className());
+    setActiveRenderer(className);
+    OxAppSettings(QLatin1String(kSettingsGroup)).setStringValue(QLatin1String(kChosenRendererKey), className);
 }
 
 bool OxRenderMgr::render(OxRenderHandler* handler, OxCamera* camera)

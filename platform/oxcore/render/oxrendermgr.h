@@ -22,17 +22,22 @@ public:
     OxRenderMgr();
     ~OxRenderMgr() override;
 
-    // Creates one renderer of every registered class that is a renderer.
+    // Creates one renderer of every registered class that is a renderer and
+    // makes the one the user chose last (chooseRenderer) the active one.
     void createRenderers();
     // Takes ownership.
     void addRenderer(OxRenderer* renderer);
     int getNumRenderers() const { return m_renderers.size(); }
     OxRenderer* getRenderer(int index) const { return m_renderers.value(index); }
+    const QList<OxRenderer*>& getRenderers() const { return m_renderers; }
     // The renderer of that class name, or null.
     Q_INVOKABLE OxRenderer* findRenderer(const QString& className) const;
     Q_INVOKABLE OxRenderer* getActiveRenderer() const { return m_active; }
     static int getHighestRenderPriority() { return 2; }
     Q_INVOKABLE bool setActiveRenderer(const QString& className);
+    // The user's choice (Render Settings): makes the renderer active and keeps
+    // its class name in the application settings for the next start.
+    void chooseRenderer(OxRenderer* renderer);
 
     OxRenderOptions* getRenderOptions() { return &m_options; }
     // The same options as scripts see them.

@@ -1,10 +1,8 @@
 #include "oxrendersettingsaction.h"
 
 #include "oxapp.h"
-#include "oxbasicdialog.h"
-#include "oxoptionsframe.h"
-#include "oxrenderer.h"
 #include "oxrendermgr.h"
+#include "oxrendersettingsdlg.h"
 
 OxRenderSettingsAction::OxRenderSettingsAction()
     : OxAction(tr("Render Settings..."), tr("Set the size and quality of rendered images"))
@@ -23,13 +21,9 @@ QString OxRenderSettingsAction::getDefaultMenuPath() const
 
 void OxRenderSettingsAction::executeAction()
 {
-    OxRenderer* renderer = oxApp && oxApp->getRenderMgr() ? oxApp->getRenderMgr()->getActiveRenderer() : nullptr;
-    if (!renderer)
+    OxRenderMgr* manager = oxApp ? oxApp->getRenderMgr() : nullptr;
+    if (!manager || manager->getNumRenderers() == 0)
         return;
-    OxBasicDialog dialog(oxApp->getDialogParent(), QStringLiteral("RenderSettings"));
-    dialog.setWindowTitle(tr("Render Settings"));
-    OxOptionsFrame* frame = renderer->getOptionsFrame();
-    dialog.addWidget(frame, 1);
-    if (dialog.exec() == QDialog::Accepted && frame->applyValid())
-        frame->applyChanges();
+    OxRenderSettingsDlg dialog(manager, oxApp->getDialogParent());
+    dialog.exec();
 }

@@ -3,8 +3,8 @@
 #include "oxaction.h"
 #include "oxcore_export.h"
 
-// Render > Render Settings…: the active renderer's options frame in a dialog;
-// OK applies what was entered.
+// Render > Render Settings…: the renderer choice and the chosen renderer's
+// options frame in a dialog (OxRenderSettingsDlg); OK applies them.
 class OXCORE_EXPORT OxRenderSettingsAction : public OxAction {
     Q_OBJECT
 public:

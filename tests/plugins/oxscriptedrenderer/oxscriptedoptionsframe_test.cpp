@@ -13,6 +13,8 @@
 #include "oxwidgetgroup.h"
 
 #include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -106,6 +108,28 @@ TEST(ScriptedOptionsFrame, twoFramesFollowOptionsAddedLater)
         EXPECT_EQ(shown.size(), 4) << shown.join(QLatin1Char(',')).toStdString();
         EXPECT_TRUE(shown.contains(QStringLiteral("gain")));
     }
+}
+
+TEST(ScriptedOptionsFrame, saysWhereOptionsAppearUntilTheScriptAddsOneAndTakesTheRenderScript)
+{
+    OxScriptedRenderer renderer;
+    renderer.setRenderScript(QStringLiteral("/scripts/first.kya"));
+    OxScriptedRendererOptionsFrame frame(&renderer);
+    auto* note = frame.findChild<QLabel*>(QStringLiteral("noOptionsNote"));
+    auto* list = frame.findChild<OxPropertyPaneList*>();
+    auto* script = frame.findChild<QLineEdit*>(QStringLiteral("renderScript"));
+    ASSERT_TRUE(note && list && script);
+    EXPECT_FALSE(note->isHidden());
+    EXPECT_TRUE(list->isHidden());
+    EXPECT_EQ(script->text(), QStringLiteral("/scripts/first.kya")) << "the field starts with the renderer's script";
+
+    renderer.getPropertyHolder()->addProperty(new OxFloatProperty(QStringLiteral("gain")));
+    emit renderer.getPropertyHolder()->propertyTreeChanged();
+    EXPECT_TRUE(note->isHidden());
+    EXPECT_FALSE(list->isHidden());
+
+    script->setText(QStringLiteral("/scripts/second.kya"));
+    EXPECT_EQ(renderer.getRenderScript(), QStringLiteral("/scripts/second.kya"));
 }
 
 // Last in this program: the application stays closing afterwards.

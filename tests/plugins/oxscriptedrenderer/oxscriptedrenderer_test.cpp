@@ -3,11 +3,13 @@
 #include "oxscriptedrenderer.h"
 
 #include "oxapp.h"
+#include "oxappsettings.h"
 #include "oxbakeroptions.h"
 #include "oxelement.h"
 #include "oxoptionsframe.h"
 #include "oxrendermgr.h"
 #include "oxshaderdescription.h"
+#include "oxtclassfactory.h"
 #include "oxtextureconvertoroptions.h"
 #include "oxutilitypath.h"
 
@@ -244,6 +246,42 @@ TEST(ScriptedRenderer, forwardsToTheApplicationRendererOnceItIsRegistered)
     EXPECT_EQ(renderer.compileShader(QStringLiteral("b.sl")), QStringLiteral("b.sl.sdl"));
     renderer.prepareImage(nullptr, QStringLiteral("skin.png"));
     EXPECT_EQ(delight->prepared, QStringList({QStringLiteral("skin.png")}));
+}
+
+TEST(ScriptedRenderer, theRendererChosenInTheWindowIsTheActiveOneAtTheNextStart)
+{
+    static OxTClassFactory<OxDelightRenderer> delight(OxGUID::fromString(QStringLiteral("3A5C9E0B-6F41-4D0E-9B7A-2C1E8D4F6A10")));
+    static OxTClassFactory<OxScriptedRenderer> scripted(
+        OxGUID::fromString(QStringLiteral("3A5C9E0B-6F41-4D0E-9B7A-2C1E8D4F6A11")));
+    ASSERT_TRUE(oxApp->registerClassFactory(&delight));
+    ASSERT_TRUE(oxApp->registerClassFactory(&scripted));
+    const auto activeAtStart = [] {
+        OxRenderMgr manager;
+        manager.createRenderers();
+        return manager.getActiveRenderer() ? QString::fromLatin1(manager.getActiveRenderer()->metaObject()->className())
+                                           : QString();
+    };
+    OxAppSettings settings(QStringLiteral("RenderMgr"));
+    settings.removeValue(QStringLiteral("ActiveRenderer"));
+    const QString first = activeAtStart();
+    ASSERT_FALSE(first.isEmpty());
+    {
+        OxRenderMgr manager;
+        manager.createRenderers();
+        const QString other = first == QLatin1String("OxScriptedRenderer") ? QStringLiteral("OxDelightRenderer")
+                                                                           : QStringLiteral("OxScriptedRenderer");
+        manager.chooseRenderer(manager.findRenderer(other));
+        EXPECT_EQ(QString::fromLatin1(manager.getActiveRenderer()->metaObject()->className()), other);
+        EXPECT_EQ(activeAtStart(), other) << "the choice outlives the manager";
+        // A renderer the manager does not keep is no choice.
+        OxScriptedRenderer stranger;
+        manager.chooseRenderer(&stranger);
+        EXPECT_EQ(activeAtStart(), other);
+    }
+    // A renderer whose plug-in is gone leaves the first one active.
+    settings.setStringValue(QStringLiteral("ActiveRenderer"), QStringLiteral("OxGoneRenderer"));
+    EXPECT_EQ(activeAtStart(), first);
+    settings.removeValue(QStringLiteral("ActiveRenderer"));
 }
 
 #include "oxscriptedrenderer_test.moc"

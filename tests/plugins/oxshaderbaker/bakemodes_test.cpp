@@ -105,7 +105,7 @@ TEST_F(FakeRendererBake, theThreeManualModesRecordTheirTexturesAndHandTheirOptio
         baker.setUseOptionsFolder(true);
         renderer->calls.clear();
         renderer->failing = c.failing;
-        oxtest::WarningCatcher warnings;
+        oxtest::BakerTraces warnings;
         baker.bakeMaterials(materials);
 
         const QList<OxDelightRenderer::Call> bakes = renderer->bakes();
@@ -138,7 +138,7 @@ TEST_F(FakeRendererBake, theThreeManualModesRecordTheirTexturesAndHandTheirOptio
         EXPECT_FALSE(baker.getUseOptionsFolder());
         EXPECT_TRUE(options()->materialNames.isEmpty());
         EXPECT_TRUE(QFileInfo(folder).isDir());
-        const QStringList traces = oxtest::bakerTraces(warnings.warnings());
+        const QStringList traces = warnings.traces();
         ASSERT_FALSE(traces.isEmpty());
         EXPECT_EQ(traces.first(), QStringLiteral("Texture Baker: Starting manual baking of next materials: ") +
                                       c.materials.join(QStringLiteral(", ")) + QStringLiteral(", "));
@@ -149,9 +149,9 @@ TEST_F(FakeRendererBake, theThreeManualModesRecordTheirTexturesAndHandTheirOptio
 TEST_F(FakeRendererBake, aManualBakeTracesEachTextureAfterItsDuration)
 {
     const QList<OxMaterial*> materials = addPlanes({"A", "B"});
-    oxtest::WarningCatcher warnings;
+    oxtest::BakerTraces warnings;
     baker.bakeMaterials(materials);
-    QStringList traces = oxtest::bakerTraces(warnings.warnings());
+    QStringList traces = warnings.traces();
     ASSERT_EQ(traces.size(), 7);
     EXPECT_TRUE(traces.at(0).endsWith(QStringLiteral("A, B, ")));
     for (int i : {1, 4})
@@ -183,11 +183,11 @@ TEST_F(FakeRendererBake, nothingToBakeRendersNothingTracesNothingAndShowsNoProgr
         options()->normalMap = c.normalMap;
         renderer->calls.clear();
         QSignalSpy progress(oxApp, &OxApp::progressStarted);
-        oxtest::WarningCatcher warnings;
+        oxtest::BakerTraces warnings;
         baker.bakeMaterials(c.materials);
         EXPECT_EQ(renderer->bakes().size(), c.bakes);
         EXPECT_EQ(progress.isEmpty(), c.bakes == 0);
-        EXPECT_EQ(oxtest::bakerTraces(warnings.warnings()).isEmpty(), c.bakes == 0);
+        EXPECT_EQ(warnings.traces().isEmpty(), c.bakes == 0);
     }
 }
 
@@ -197,12 +197,12 @@ TEST_F(FakeRendererBake, anAutomaticBakeRunsTheLifecycleInOrderAndRecordsItsText
     options()->imageSize = QSize(64, 64);
     options()->setBakerType(OxBakerOptions::Shaders);
     baker.setUseMakeEvents(false);
-    oxtest::WarningCatcher warnings;
+    oxtest::BakerTraces warnings;
     baker.autoBakeMaterial(skin);
 
     EXPECT_EQ(baker.events, QStringList({"readyBake", "startBake", "autoBake", "endBake", "finishBake", "saveBakeImage(wait)",
                                          "finishBaking"}));
-    const QStringList traces = oxtest::bakerTraces(warnings.warnings());
+    const QStringList traces = warnings.traces();
     ASSERT_EQ(traces.size(), 4);
     EXPECT_EQ(traces.at(0), QStringLiteral("Texture Baker (auto): Starting auto baking the material Skin"));
     EXPECT_EQ(traces.at(1), QStringLiteral("Texture Baker (auto): 1 nodes are set for baking."));
@@ -228,10 +228,9 @@ TEST_F(FakeRendererBake, anAutomaticBakeThatFailsOrHasNothingToDoRecordsNothing)
     baker.setUseMakeEvents(false);
     renderer->failing = {1};
     {
-        oxtest::WarningCatcher warnings;
+        oxtest::BakerTraces warnings;
         baker.autoBakeMaterial(skin);
-        EXPECT_EQ(oxtest::bakerTraces(warnings.warnings()).last(),
-                  QStringLiteral("Texture Baker (auto): Auto baking in autoBakeNodes interrupted."));
+        EXPECT_EQ(warnings.traces().last(), QStringLiteral("Texture Baker (auto): Auto baking in autoBakeNodes interrupted."));
     }
     EXPECT_EQ(baker.events, QStringList({"readyBake", "startBake", "autoBake", "endBake", "finishBake"}));
     EXPECT_TRUE(baker.getBakedImageFiles().isEmpty());
@@ -245,12 +244,12 @@ TEST_F(FakeRendererBake, anAutomaticBakeThatFailsOrHasNothingToDoRecordsNothing)
     baker.autoBakeMaterial(skin);
     baker.setUseMakeEvents(false);
     OxMaterial unused(QStringLiteral("Unused"));
-    oxtest::WarningCatcher quiet;
+    oxtest::BakerTraces quiet;
     baker.autoBakeMaterial(&unused);
     baker.autoBakeMaterial(nullptr);
     EXPECT_TRUE(baker.events.isEmpty());
     EXPECT_TRUE(renderer->calls.isEmpty());
-    EXPECT_TRUE(oxtest::bakerTraces(quiet.warnings()).isEmpty());
+    EXPECT_TRUE(quiet.traces().isEmpty());
     EXPECT_EQ(options()->getBakerType(), before.getBakerType());
     EXPECT_EQ(options()->renderImageFileName, before.renderImageFileName);
 }

@@ -1,5 +1,6 @@
 #include "bakescene.h"
 
+#include "oxapp.h"
 #include "oxdelightrenderscene.h"
 #include "oxmaterial.h"
 #include "oxnode.h"
@@ -7,6 +8,8 @@
 #include "oxscene.h"
 #include "oxshape.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace oxtest {
@@ -24,13 +27,17 @@ OxMaterial* addBakePlane(const QString& name, OxMaterial* material)
     return material;
 }
 
-QStringList bakerTraces(const QStringList& warnings)
+BakerTraces::BakerTraces() : m_start(QFileInfo(oxApp->getLogFilePath()).size()) {}
+
+QStringList BakerTraces::traces() const
 {
-    static const QRegularExpression lead(QStringLiteral("^ox3delighttexturebaker\\.cpp\\(\\d+\\): (.*)$"),
-                                         QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression lead(QStringLiteral("^Debug: ox3delighttexturebaker\\.cpp\\(\\d+\\): (.*)$"));
+    QFile log(oxApp->getLogFilePath());
     QStringList traces;
-    for (const QString& warning : warnings) {
-        const QRegularExpressionMatch match = lead.match(warning);
+    if (!log.open(QIODevice::ReadOnly | QIODevice::Text) || !log.seek(m_start))
+        return traces;
+    for (const QString& line : QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch match = lead.match(line);
         if (match.hasMatch())
             traces << match.captured(1);
     }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 class OxMaterial;
 
@@ -10,7 +11,15 @@ namespace oxtest {
 // Adds a 30 x 30 plane with UVs to the scene whose one material is
 // `material`, or a plain material named `name` when that is null; returns it.
 OxMaterial* addBakePlane(const QString& name, OxMaterial* material = nullptr);
-// The baker's trace lines among `warnings`, without their "file(line): " lead.
-QStringList bakerTraces(const QStringList& warnings);
+// The baker's trace lines written to the application log while it lives,
+// without their "Debug: file(line): " lead.
+class BakerTraces {
+public:
+    BakerTraces();
+    QStringList traces() const;
+
+private:
+    qint64 m_start;
+};
 
 } // namespace oxtest

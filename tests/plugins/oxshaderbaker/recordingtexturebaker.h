@@ -49,7 +49,7 @@ inline void expectBakesEndUnrendered(RecordingTextureBaker& baker, OxMaterial* m
     for (bool automatic : {false, true}) {
         SCOPED_TRACE(automatic);
         baker.events.clear();
-        oxtest::WarningCatcher warnings;
+        oxtest::BakerTraces warnings;
         if (automatic)
             baker.autoBakeMaterial(material);
         else
@@ -57,7 +57,7 @@ inline void expectBakesEndUnrendered(RecordingTextureBaker& baker, OxMaterial* m
         EXPECT_EQ(baker.events, QStringList({"readyBake", "endBake", "finishBake"}));
         EXPECT_FALSE(baker.isBaking());
         EXPECT_TRUE(baker.getBakedImageFiles().isEmpty());
-        const QStringList traces = oxtest::bakerTraces(warnings.warnings());
+        const QStringList traces = warnings.traces();
         EXPECT_TRUE(!traces.isEmpty() && traces.last().endsWith(reason)) << traces.join(QLatin1Char('\n')).toStdString();
     }
 }

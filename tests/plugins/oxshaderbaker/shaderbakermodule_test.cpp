@@ -74,12 +74,12 @@ TEST_F(StagedShaderBaker, aScriptStartsAManualBakeOfTheSelectedMaterial)
     oxtest::addBakePlane(QStringLiteral("Eyes"));
     skin->select();
     QScriptEngine* engine = oxApp->getScriptEngine();
-    oxtest::WarningCatcher warnings;
+    oxtest::BakerTraces warnings;
     const QScriptValue result =
         engine->evaluate(QStringLiteral("var baker = oxApp.getTextureBakerMgr().findBaker('Ox3DelightTextureBaker');\n"
                                         "baker.manualBake();"));
     ASSERT_FALSE(engine->hasUncaughtException()) << result.toString().toStdString();
-    const QStringList traces = oxtest::bakerTraces(warnings.warnings());
+    const QStringList traces = warnings.traces();
     ASSERT_EQ(traces.size(), 2) << traces.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(traces.first(), QStringLiteral("Texture Baker: Starting manual baking of next materials: Skin, "));
     // No renderer and no viewport here: the bake ends without rendering.

@@ -5,18 +5,25 @@
 #include "oxabstracttexturebaker.h"
 #include "oxapp.h"
 #include "oxbakeroptions.h"
+#include "oxdefaultmaterial.h"
 #include "oxfileio.h"
+#include "oximagemgr.h"
 #include "oxmainwindowtest.h"
 #include "oxmaterial.h"
+#include "oxnode.h"
+#include "oxobject.h"
 #include "oxrenderer.h"
 #include "oxscene.h"
+#include "oxshape.h"
 #include "oxstagedplugin.h"
 #include "oxtesthelpers.h"
 #include "oxtexturebakermgr.h"
+#include "oxvertexmesh.h"
 #include "stagedbaker.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -57,9 +64,9 @@ TEST_F(StagedBake, anAutomaticBakeWritesATiffOfTheOptionsImageSize)
     OxMaterial* skin = addBakingPlane(QStringLiteral("Skin"));
     baker->setUseOptionsFolder(true);
     baker->setUseMakeEvents(false);
-    oxtest::WarningCatcher warnings;
+    oxtest::BakerTraces warnings;
     baker->autoBakeMaterial(skin);
-    const QStringList traces = oxtest::bakerTraces(warnings.warnings());
+    const QStringList traces = warnings.traces();
 
     const QString image = folder + QStringLiteral("Skin.tif");
     ASSERT_TRUE(QFile::exists(image)) << traces.join(QLatin1Char('\n')).toStdString()
@@ -142,5 +149,70 @@ TEST_F(StagedBake, aManualBakeOfAMaterialWhoseShaderDoesNotBakeSaysItsTextureIsM
             lines << signal.at(0).toString();
         EXPECT_TRUE(lines.filter(QStringLiteral("The baked texture %1 was not made").arg(image)).size() == 1)
             << lines.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(oxtest::readLog().contains(QStringLiteral("Warning: The baked texture %1 was not made").arg(image)))
+            << "the log's warnings name the missing texture too";
     }
+}
+
+TEST_F(StagedBake, aStandardMaterialBakesTheLightItReceivesItsOwnColourOrBoth)
+{
+    // A red standard material: its own colour is red, the light it receives is grey.
+    auto* red = new OxDefaultMaterial(QStringLiteral("Red"));
+    red->setDiffuseColor(QColor(220, 30, 30));
+    oxtest::addBakePlane(QStringLiteral("Red"), red);
+    const struct {
+        const char* what;
+        int type;
+        bool reddish;
+        bool grey;
+    } cases[] = {
+        {"illumination", OxBakerOptions::Illumination, false, true},
+        {"shader", OxBakerOptions::Shaders, true, false},
+        {"illumination and shader", OxBakerOptions::IlluminationAndShaders, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(folder).removeRecursively();
+        baker->getBakeOptions()->setBakerType(c.type);
+        baker->setUseOptionsFolder(true);
+        baker->setUseMakeEvents(true);
+        baker->bakeMaterials({red});
+        baker->setUseMakeEvents(false);
+
+        QImage image;
+        ASSERT_EQ(OxImageMgr::loadImage(folder + QStringLiteral("Red.tif"), image), OxImageMgr::Ok)
+            << oxtest::readLog().right(1500).toStdString();
+        double r = 0, g = 0, b = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                r += pixel.redF();
+                g += pixel.greenF();
+                b += pixel.blueF();
+            }
+        EXPECT_GT(r + g + b, 0.0) << "the texture is black";
+        EXPECT_EQ(r > 2 * g && r > 2 * b, c.reddish) << r << " " << g << " " << b;
+        EXPECT_EQ(qAbs(r - g) < 0.1 * r && qAbs(r - b) < 0.1 * r, c.grey) << r << " " << g << " " << b;
+    }
+}
+
+TEST_F(StagedBake, aMaterialWithoutTextureCoordinatesIsNamedInAWarning)
+{
+    auto* flat = new OxDefaultMaterial(QStringLiteral("Flat"));
+    oxtest::addBakePlane(QStringLiteral("Flat"), flat);
+    QList<OxNode*> nodes;
+    OxAbstractTextureBaker::getNodesByMaterial(flat, nodes);
+    ASSERT_EQ(nodes.size(), 1);
+    OxGeometry* geometry = nodes.first()->getObject()->getCurrentShape()->getGeometry();
+    ASSERT_TRUE(geometry->removeUVSet(0));
+    QSignalSpy status(oxApp, &OxApp::statusLineChanged);
+    baker->setUseOptionsFolder(true);
+    baker->bakeMaterials({flat});
+
+    QStringList lines;
+    for (const QList<QVariant>& signal : qAsConst(status))
+        lines << signal.at(0).toString();
+    const QString warning = QStringLiteral("The material Flat has no texture coordinates: its baked texture is one colour");
+    EXPECT_EQ(lines.filter(warning).size(), 1) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(oxtest::readLog().contains(QStringLiteral("Warning: ") + warning));
 }

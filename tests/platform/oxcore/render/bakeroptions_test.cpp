@@ -59,7 +59,7 @@ TEST(BakerOptions, aResetForgetsTheBakeAndKeepsTheUsersChoicesAndCopiesStandAlon
     EXPECT_TRUE(other.autoBakeMode);
 }
 
-TEST(BakerOptions, materialsBakedSimultaneouslyEachWriteAFileOfTheirOwn)
+TEST(BakerOptions, materialsBakedSimultaneouslyEachWriteAFileOfTheirOwnAndOthersNone)
 {
     OxMaterial skin(QStringLiteral("Skin"));
     OxMaterial odd(QStringLiteral("../odd"));
@@ -72,9 +72,10 @@ TEST(BakerOptions, materialsBakedSimultaneouslyEachWriteAFileOfTheirOwn)
     } cases[] = {
         {true, false, &skin, "/tmp/bake/Skin.bake"},
         {true, false, &odd, "/tmp/bake/__odd.bake"},
-        // Not a material of the bake, or not baked simultaneously: the options' file.
-        {true, false, &other, "/tmp/bake/First.bake"},
+        // Not baked simultaneously: the options' file; not a material of the bake: none.
         {false, false, &skin, "/tmp/bake/First.bake"},
+        {true, false, &other, ""},
+        {false, false, &other, ""},
         {true, true, &skin, "/tmp/bake/First.bake"},
     };
     for (const auto& c : cases) {

@@ -89,7 +89,14 @@ TEST(OxPz3RenderFigureExample, ImportsTheSampleFigureAndRendersIt)
             oxtest::runProgram(oxtest::stageFolder() + QStringLiteral("/bin/Nuvora"), {QStringLiteral("--headless"), script},
                                {QStringLiteral("NUVORA_APPDATA=") + folder.filePath(QStringLiteral("appdata"))}, folder.path());
         ASSERT_EQ(result.exitCode, 0) << qPrintable(script) << result.output.toStdString() << result.error.toStdString();
-        EXPECT_TRUE(result.output.contains(QStringLiteral("Figures: 1 lights: 2 cameras: 1"))) << result.output.toStdString();
+        // What the script prints and nothing else: no platform warning, no pane lookup.
+        EXPECT_EQ(
+            result.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+            QStringList({QStringLiteral("Imported Character/sample/Blockman.cr2"),
+                         QStringLiteral("Imported Light/sample/Studio.lt2"), QStringLiteral("Imported Camera/sample/Front.cm2"),
+                         QStringLiteral("Figures: 1 lights: 2 cameras: 1"), QStringLiteral("Rendered render-figure.png")}))
+            << result.output.toStdString();
+        EXPECT_EQ(result.error.toStdString(), "");
 
         const QImage image(folder.filePath(QStringLiteral("render-figure.png")));
         ASSERT_EQ(image.size(), QSize(320, 400)) << qPrintable(script);
