@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <sys/types.h>
+
+// One holder of a named object in /dev/shm, which keeps the object's name
+// alive while any process holds it, as the platform's named kernel objects
+// live while a handle is open. Each holder keeps a shared lock on an open
+// description of its own; locks die with their process, so a holder that was
+// killed keeps nothing alive. The holder that finds itself the last one when
+// it lets go removes the name.
+class OxNamedHolder {
+public:
+    // Every named object is the owner's alone: no other user may read or block it.
+    static constexpr mode_t ownerOnlyMode = 0600;
+
+    // Holds the object open at `fd` whose entry is `entry` (the path under
+    // /dev/shm); null when the entry no longer names that object (it was
+    // removed while it was opened: the caller opens again).
+    static std::unique_ptr<OxNamedHolder> hold(int fd, const std::string& entry);
+    // Another hold on the same object, for a view that outlives its handle.
+    std::unique_ptr<OxNamedHolder> again() const;
+    ~OxNamedHolder();
+
+    OxNamedHolder(const OxNamedHolder&) = delete;
+    OxNamedHolder& operator=(const OxNamedHolder&) = delete;
+
+private:
+    OxNamedHolder(int description, std::string entry);
+    bool entryNamesThisObject() const;
+
+    int description;
+    std::string entry;
+};

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <string>
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "oxnamedmapping.h"
+#include "oxnamedsemaphore.h"
+#include "oxwinsvcerror.h"
+
+namespace {
+// Named objects are machine-wide and tests run side by side: every name is
+// this process's own.
+std::string uniqueName()
+{
+    static std::atomic<int> counter{0};
+    return "nuvoratest-winsvc-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+}
+
+bool entryExists(const std::string& entry)
+{
+    struct stat status;
+    return ::stat(entry.c_str(), &status) == 0;
+}
+
+mode_t entryMode(const std::string& entry)
+{
+    struct stat status;
+    return ::stat(entry.c_str(), &status) == 0 ? status.st_mode & 0777 : 0;
+}
+} // namespace
+
+TEST(NamedMapping, createsOpensAndSizesAsThePlatformDoes)
+{
+    const std::string name = uniqueName();
+    EXPECT_EQ(OxNamedMapping::open(name, OxNamedMapping::ReadOnly), nullptr);
+    EXPECT_EQ(OxWinsvcError::last(), unsigned(OxWinsvcError::FileNotFound));
+    EXPECT_EQ(OxNamedMapping::create(name, 0), nullptr);
+
+    auto created = OxNamedMapping::create(name, 100);
+    ASSERT_NE(created, nullptr);
+    EXPECT_FALSE(created->alreadyExisted());
+    EXPECT_EQ(created->realSize(), 100);
+    EXPECT_EQ(entryMode(OxNamedMapping::entryOf(name)), mode_t(0600));
+
+    // Opening an existing mapping through create counts as success; it keeps its size.
+    auto again = OxNamedMapping::create(name, 4000);
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->alreadyExisted());
+    EXPECT_EQ(OxWinsvcError::last(), unsigned(OxWinsvcError::AlreadyExists));
+    EXPECT_EQ(again->realSize(), 100);
+
+    auto* written = static_cast<char*>(created->mapView(OxNamedMapping::ReadWrite));
+    ASSERT_NE(written, nullptr);
+    EXPECT_EQ(OxNamedMapping::viewSize(written), 100);
+    std::strcpy(written, "shared");
+    auto reader = OxNamedMapping::open(name, OxNamedMapping::ReadOnly);
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->mapView(OxNamedMapping::ReadWrite), nullptr);
+    EXPECT_EQ(OxWinsvcError::last(), unsigned(OxWinsvcError::AccessDenied));
+    auto* read = static_cast<const char*>(reader->mapView(OxNamedMapping::ReadOnly));
+    ASSERT_NE(read, nullptr);
+    EXPECT_STREQ(read, "shared");
+
+    EXPECT_TRUE(OxNamedMapping::unmapView(written));
+    EXPECT_FALSE(OxNamedMapping::unmapView(written));
+    EXPECT_TRUE(OxNamedMapping::unmapView(const_cast<char*>(read)));
+}
+
+TEST(NamedSemaphore, countsToItsMaximumAndRefusesAStrayRelease)
+{
+    const std::string name = uniqueName();
+    auto semaphore = OxNamedSemaphore::create(name, 1, 1);
+    ASSERT_NE(semaphore, nullptr);
+    EXPECT_EQ(entryMode(OxNamedSemaphore::entryOf(name)), mode_t(0600));
+    EXPECT_FALSE(semaphore->release());
+    EXPECT_EQ(OxWinsvcError::last(), unsigned(OxWinsvcError::TooManyPosts));
+
+    auto other = OxNamedSemaphore::create(name, 1, 1);
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(OxWinsvcError::last(), unsigned(OxWinsvcError::AlreadyExists));
+    EXPECT_EQ(semaphore->wait(), OxNamedSemaphore::Signalled);
+    EXPECT_EQ(other->wait(30), OxNamedSemaphore::TimedOut);
+    EXPECT_EQ(OxWinsvcError::last(), unsigned(OxWinsvcError::WaitTimeout));
+    EXPECT_TRUE(semaphore->release());
+    EXPECT_EQ(other->wait(0), OxNamedSemaphore::Signalled);
+    EXPECT_TRUE(other->release());
+    EXPECT_FALSE(other->release());
+}
+
+TEST(NamedObjects, theLastHandleOrViewToGoRemovesTheName)
+{
+    const std::string name = uniqueName();
+    const std::string mappingEntry = OxNamedMapping::entryOf(name);
+    const std::string semaphoreEntry = OxNamedSemaphore::entryOf(name + "-lock");
+    auto first = OxNamedMapping::create(name, 16);
+    auto second = OxNamedMapping::open(name, OxNamedMapping::ReadWrite);
+    void* view = second->mapView(OxNamedMapping::ReadWrite);
+    auto semaphore = OxNamedSemaphore::create(name + "-lock", 1, 1);
+    auto otherSemaphore = OxNamedSemaphore::create(name + "-lock", 1, 1);
+    ASSERT_TRUE(first && second && view && semaphore && otherSemaphore);
+
+    first.reset();
+    second.reset();
+    EXPECT_TRUE(entryExists(mappingEntry)) << "a view keeps its mapping";
+    EXPECT_TRUE(OxNamedMapping::unmapView(view));
+    EXPECT_FALSE(entryExists(mappingEntry));
+
+    semaphore.reset();
+    EXPECT_TRUE(entryExists(semaphoreEntry));
+    otherSemaphore.reset();
+    EXPECT_FALSE(entryExists(semaphoreEntry));
+}
+
+TEST(NamedObjects, aHolderThatWasKilledKeepsNothingAlive)
+{
+    const std::string name = uniqueName();
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto mapping = OxNamedMapping::create(name, 16);
+        auto semaphore = OxNamedSemaphore::create(name + "-lock", 1, 1);
+        const char byte = mapping && semaphore ? 1 : 0;
+        (void)!::write(ready[1], &byte, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ASSERT_EQ(byte, 1);
+    auto mapping = OxNamedMapping::open(name, OxNamedMapping::ReadWrite);
+    auto semaphore = OxNamedSemaphore::create(name + "-lock", 1, 1);
+    ASSERT_TRUE(mapping && semaphore);
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+
+    mapping.reset();
+    semaphore.reset();
+    EXPECT_FALSE(entryExists(OxNamedMapping::entryOf(name)));
+    EXPECT_FALSE(entryExists(OxNamedSemaphore::entryOf(name + "-lock")));
+}
