@@ -50,6 +50,10 @@ void OxTestEnvironment::SetUp()
     qputenv("NUVORA_APPDATA", g_appDataPath.toLocal8Bit());
     if (qEnvironmentVariableIsEmpty("NUVORA_STAGE"))
         qputenv("NUVORA_STAGE", NUVORA_STAGE_DIR);
+    // Panes that ask the maker's web host ask a closed loopback port instead:
+    // tests never leave the machine.
+    if (qEnvironmentVariableIsEmpty("NUVORA_QUICKSTART_HOST"))
+        qputenv("NUVORA_QUICKSTART_HOST", "127.0.0.1:9");
     m_app = std::make_unique<OxApp>(1, g_argv, true, false);
 }
 

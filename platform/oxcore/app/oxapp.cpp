@@ -47,6 +47,7 @@
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 #include <QUuid>
 #include <atomic>
@@ -122,6 +123,7 @@ struct OxApp::Private {
     bool headless = false;
     bool initialized = false;
     bool running = false;
+    bool setupAnnounced = false;
     bool closing = false;
     std::unique_ptr<QApplication> application;
     QScriptEngine* engine = nullptr;
@@ -278,10 +280,20 @@ bool OxApp::run(bool exec)
 {
     initialize();
     d->running = true;
+    const bool windowed = exec && !d->headless && getInterface();
+    const auto announceSetup = [this] {
+        if (!d->setupAnnounced) {
+            d->setupAnnounced = true;
+            emit setupWizardComplete();
+        }
+    };
+    if (!windowed)
+        announceSetup();
     const bool filesOk = runCommandLineFiles();
     bool ok = filesOk;
-    if (exec && !d->headless && getInterface()) {
+    if (windowed) {
         getInterface()->show();
+        QTimer::singleShot(0, this, announceSetup);
         ok = QCoreApplication::exec() == 0 && filesOk;
     }
     d->running = false;

@@ -189,6 +189,10 @@ Q_SIGNALS:
     void progressCancelEnabled(bool enabled);
     void saveStateScript(OxScript& script);
     void pluginsLoaded();
+    // Start-up is complete: the plug-ins are started and the main window is
+    // shown (or the headless run has begun). Emitted once, from the main
+    // loop's first turn.
+    void setupWizardComplete();
 
 protected:
     void customEvent(QEvent* event) override;

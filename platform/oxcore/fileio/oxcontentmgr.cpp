@@ -2,6 +2,7 @@
 
 #include "oxapp.h"
 #include "oxappsettings.h"
+#include "oxcontentfolder.h"
 #include "oxnode.h"
 
 #include <algorithm>
@@ -23,6 +24,8 @@ OxContentMgr::OxContentMgr()
     m_poserFolders = settings.getValue(QLatin1String(oxcontentmgr::poserFoldersKey)).toStringList();
     m_contentFolders = settings.getValue(QLatin1String(oxcontentmgr::contentFoldersKey)).toStringList();
 }
+
+OxContentMgr::~OxContentMgr() = default;
 
 void OxContentMgr::setPoserDirectories(const QStringList& folders)
 {
@@ -95,6 +98,17 @@ QString OxContentMgr::findBelow(const QString& root, const QStringList& parts)
         path += QLatin1Char('/') + *match;
     }
     return QFileInfo(path).isFile() ? path : QString();
+}
+
+OxContentFolder* OxContentMgr::getContentDirectory(int index) const
+{
+    const QString path = getContentDirectoryPath(index);
+    if (path.isEmpty() || !QFileInfo(path).isDir())
+        return nullptr;
+    std::unique_ptr<OxContentFolder>& folder = m_loadedFolders[path];
+    if (!folder)
+        folder = std::make_unique<OxContentFolder>(path);
+    return folder.get();
 }
 
 QStringList OxContentMgr::contentDirectories() const

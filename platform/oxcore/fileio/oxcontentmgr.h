@@ -8,6 +8,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
+#include <memory>
+
+class OxContentFolder;
 class OxNode;
 
 // Where content lives: the Poser content folders the user set up (each the
@@ -26,6 +30,7 @@ public:
     Q_ENUM(ContentType)
 
     OxContentMgr();
+    ~OxContentMgr() override;
 
     // Poser content folders, in search order; kept in the settings.
     Q_INVOKABLE int getNumPoserDirectories() const { return m_poserFolders.size(); }
@@ -39,6 +44,9 @@ public:
     Q_INVOKABLE int getNumContentDirectories() const { return contentDirectories().size(); }
     Q_INVOKABLE QString getContentDirectoryPath(int index) const { return contentDirectories().value(index); }
     Q_INVOKABLE void setContentDirectories(const QStringList& folders);
+    // The content folder at `index` with its sub-folders and files; null when
+    // the folder does not exist. The manager keeps it.
+    OxContentFolder* getContentDirectory(int index) const;
     // The file at `relativePath` below the first of the content folders, the
     // built-in content folder and the application's data folder root (where
     // files generated outside any content folder are kept) that holds it;
@@ -76,6 +84,7 @@ private:
 
     QStringList m_poserFolders;
     QStringList m_contentFolders;
+    mutable std::map<QString, std::unique_ptr<OxContentFolder>> m_loadedFolders;
     bool m_dropping = false;
     int m_dropMode = DropAuto;
     QPointer<OxNode> m_dropTarget;

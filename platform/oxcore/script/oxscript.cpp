@@ -45,6 +45,11 @@ QString OxScript::getCode() const
     return m_lines.isEmpty() ? QString() : m_lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
+bool OxScript::isScriptFile(const QString& name)
+{
+    return QFileInfo(name).suffix().compare(QLatin1String("kya"), Qt::CaseInsensitive) == 0;
+}
+
 bool OxScript::loadFromFile(const QString& path)
 {
     QFile file(path);

@@ -29,6 +29,8 @@ public:
     void setFileName(const QString& fileName) { m_fileName = fileName; }
 
     bool loadFromFile(const QString& path);
+    // Whether a file's name makes it a script of the application (".kya").
+    static bool isScriptFile(const QString& name);
     // Keeps the old file and sets getError() when the file cannot be written whole.
     bool saveToFile(const QString& path);
     // Writes the script as a preset file in `scriptFileMode`

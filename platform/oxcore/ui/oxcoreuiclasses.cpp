@@ -15,6 +15,8 @@
 #include "oxfloatpropertywgt.h"
 #include "oxframeviewaction.h"
 #include "oxintpropertywgt.h"
+#include "oxlibrarypane.h"
+#include "oxlibrarypaneaction.h"
 #include "oxlimitsoffaction.h"
 #include "oxlimitsonaction.h"
 #include "oxlockmorphsaction.h"
@@ -121,6 +123,8 @@ void oxRegisterCoreUiClasses(OxApp* app)
         coreUiFactory<OxWhatsThisAction>("7B840D30-A062-4199-A5F9-47A0C1D69D7B"),
         coreUiFactory<OxMaterialPane>("A4E3B8C1-6F2D-4E7A-9B05-3C8D1E6F4A21"),
         coreUiFactory<OxMaterialPaneAction>("A4E3B8C1-6F2D-4E7A-9B05-3C8D1E6F4A22"),
+        coreUiFactory<OxLibraryPane>("C83E2B57-1D44-4F0B-9E6A-27B5D9C4E811"),
+        coreUiFactory<OxLibraryPaneAction>("C83E2B57-1D44-4F0B-9E6A-27B5D9C4E812"),
         coreUiFactory<OxPickTool>("9C7D7FD4-8DBC-44CA-A3C9-F4F84D800FA8"),
         coreUiFactory<OxPickToolAction>("3F0B6E0A-5D2C-4B8E-9A71-6C4D2E8B1F35"),
         coreUiFactory<OxTransformTool>("6A1E3C52-9B47-4D0E-8F21-7C5B9E3A1D64"),

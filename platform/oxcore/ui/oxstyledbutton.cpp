@@ -11,6 +11,12 @@ OxStyledButton::OxStyledButton(QWidget* parent, const QString& name) : QPushButt
 
 OxStyledButton::~OxStyledButton() = default;
 
+void OxStyledButton::setButtonTextFormat(int flags)
+{
+    m_textFormat = flags;
+    update();
+}
+
 void OxStyledButton::paintEvent(QPaintEvent*)
 {
     // A flat panel: the button is a handle, not a command.
@@ -18,4 +24,8 @@ void OxStyledButton::paintEvent(QPaintEvent*)
     initStyleOption(&option);
     QPainter painter(this);
     style()->drawPrimitive(QStyle::PE_PanelButtonTool, &option, &painter, this);
+    if (m_textFormat != 0) {
+        const QRect text = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        style()->drawItemText(&painter, text, m_textFormat, option.palette, isEnabled(), option.text, QPalette::ButtonText);
+    }
 }

@@ -12,6 +12,14 @@ public:
     explicit OxStyledButton(QWidget* parent = nullptr, const QString& name = QString());
     ~OxStyledButton() override;
 
+    // Draws the text with these alignment flags (Qt::Alignment) on the
+    // panel; 0, the default, draws the panel alone.
+    void setButtonTextFormat(int flags);
+    int getButtonTextFormat() const { return m_textFormat; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    int m_textFormat = 0;
 };

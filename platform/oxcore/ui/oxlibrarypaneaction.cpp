@@ -1,0 +1,3 @@
+#include "oxlibrarypaneaction.h"
+
+OxLibraryPaneAction::OxLibraryPaneAction() : OxPaneAction("OxLibraryPane") {}
