@@ -5,6 +5,7 @@
 #include <QtEndian>
 
 #include <cstring>
+#include <memory>
 
 #include "oxfakemodeller.h"
 #include "oxsharedmemory.h"
@@ -104,51 +105,57 @@ TEST(SharedMemoryBlock, aPeersSizeIsNeverTrustedPastTheRealObject)
     EXPECT_EQ(block.size(), 16);
 }
 
-TEST(SharedMemoryLifetime, theBlockLivesForThePeerAndGoesWithTheLastHolder)
-{
+namespace {
+// A block of this test's own, made and attached on our side, and the fake
+// modeller on the same key.
+class SharedMemoryLifetime : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(peer.ask("key " + key), "ok"); }
+    std::unique_ptr<OxSharedMemory> attachedBlock()
+    {
+        auto block = std::make_unique<OxSharedMemory>(key);
+        name = block->name();
+        EXPECT_TRUE(block->create(16));
+        EXPECT_TRUE(block->attach(1));
+        return block;
+    }
+    QStringList entriesLeft() const { return blockEntries(name); }
+
     const QByteArray key = uniqueBlockKey();
     QByteArray name;
     oxtest::FakeModeller peer;
-    ASSERT_EQ(peer.ask("key " + key), "ok");
-    {
-        OxSharedMemory block(key);
-        name = block.name();
-        ASSERT_TRUE(block.create(16));
-        ASSERT_TRUE(block.attach(1));
-        ASSERT_TRUE(block.lock());
-        std::memcpy(block.data(), "\x01\x02\x03\x04", 4);
-        block.unlock();
-        ASSERT_EQ(peer.ask("open"), "opened");
-        for (const QString& entry : blockEntries(name)) {
-            QFile::Permissions expected = QFile::ReadOwner | QFile::WriteOwner;
-            EXPECT_EQ(QFile("/dev/shm/" + entry).permissions() & ~(QFile::ReadUser | QFile::WriteUser), expected)
-                << entry.toStdString();
-        }
-        EXPECT_EQ(blockEntries(name).size(), 3);
+};
+} // namespace
+
+TEST_F(SharedMemoryLifetime, theBlockLivesForThePeerAndGoesWithTheLastHolder)
+{
+    auto block = attachedBlock();
+    ASSERT_TRUE(block->lock());
+    std::memcpy(block->data(), "\x01\x02\x03\x04", 4);
+    block->unlock();
+    ASSERT_EQ(peer.ask("open"), "opened");
+    for (const QString& entry : entriesLeft()) {
+        QFile::Permissions expected = QFile::ReadOwner | QFile::WriteOwner;
+        EXPECT_EQ(QFile("/dev/shm/" + entry).permissions() & ~(QFile::ReadUser | QFile::WriteUser), expected)
+            << entry.toStdString();
     }
+    EXPECT_EQ(entriesLeft().size(), 3);
+    block.reset();
     EXPECT_EQ(peer.ask("bytes 4"), "01020304");
     EXPECT_EQ(peer.ask("close"), "closed");
-    EXPECT_TRUE(blockEntries(name).isEmpty()) << blockEntries(name).join(' ').toStdString();
+    EXPECT_TRUE(entriesLeft().isEmpty()) << entriesLeft().join(' ').toStdString();
 }
 
-TEST(SharedMemoryLifetime, aKilledPeerLeavesNothingBehindOnceWeClose)
+TEST_F(SharedMemoryLifetime, aKilledPeerLeavesNothingBehindOnceWeClose)
 {
-    const QByteArray key = uniqueBlockKey();
-    QByteArray name;
-    oxtest::FakeModeller peer;
-    ASSERT_EQ(peer.ask("key " + key), "ok");
-    {
-        OxSharedMemory block(key);
-        name = block.name();
-        ASSERT_TRUE(block.create(16));
-        ASSERT_TRUE(block.attach(1));
-        ASSERT_EQ(peer.ask("open"), "opened");
-        ASSERT_EQ(peer.ask("hold 1000"), "held");
-        peer.kill();
-        // What the killed peer held of the semaphore stays taken, as on the platform.
-        EXPECT_FALSE(block.tryLock(20));
-    }
-    EXPECT_TRUE(blockEntries(name).isEmpty()) << blockEntries(name).join(' ').toStdString();
+    auto block = attachedBlock();
+    ASSERT_EQ(peer.ask("open"), "opened");
+    ASSERT_EQ(peer.ask("hold 1000"), "held");
+    peer.kill();
+    // What the killed peer held of the semaphore stays taken, as on the platform.
+    EXPECT_FALSE(block->tryLock(20));
+    block.reset();
+    EXPECT_TRUE(entriesLeft().isEmpty()) << entriesLeft().join(' ').toStdString();
 }
 
 TEST(SharedMemoryLock, nestedLevelsLetThePeerInOnlyAfterTheOutermostUnlock)
