@@ -82,7 +82,7 @@ bool OxColladaShapeExport::accumulateShape(OxShape* shape, OxObject* object, ICi
     if (bakeModifiers)
         meshes.applyBakedModifiers(mesh.get(), object);
     if (bakeScale)
-        OxColladaScaleBake(d).bakeScale(mesh.get(), object, true);
+        OxColladaScaleBake(d).bakeScale(mesh.get(), object);
     if (subd)
         return meshes.exportSubDMesh(qobject_cast<OxSubDMesh*>(mesh.get()), shape, accumulator);
     return meshes.exportPolyMesh(qobject_cast<OxPolyMesh*>(mesh.get()), shape, accumulator);

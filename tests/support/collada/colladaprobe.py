@@ -14,6 +14,8 @@
                                 sources, primitive kinds and vertex indices)
                                 with each geometry's position count, and of each skin (joints, inverse bind
                                 matrices, per-vertex joint and weight pairs)
+  colladaprobe.py skinned FILE  each skinned instance's positions as a skin-aware
+                                reader places them, computed here from the file
 """
 import json
 import sys
@@ -226,6 +228,165 @@ def bound(path):
     return {"geometries": geometries, "errors": sorted("%s: %s" % (type(e).__name__, e) for e in document.errors)}
 
 
+def floats(text):
+    return [float(v) for v in (text or "").split()]
+
+
+class SkinnedReader:
+    """Applies each <instance_controller>'s skin as skin-aware readers do: every position p goes to the sum over its
+    influences of weight x joint world matrix x inverse bind matrix x bind-shape matrix x p. A skin over a morph
+    skins the morph's weighted targets. Only what the formula needs is read."""
+
+    def __init__(self, path):
+        self.root = ElementTree.parse(path).getroot()
+        self.by_id = {e.get("id"): e for e in self.root.iter() if e.get("id")}
+        self.errors = []
+
+    def child(self, element, name):
+        return next((c for c in element if local_name(c.tag) == name), None)
+
+    def children(self, element, name):
+        return [c for c in element if local_name(c.tag) == name]
+
+    def target(self, url):
+        return self.by_id.get((url or "").lstrip("#"))
+
+    @staticmethod
+    def local_matrix(node):
+        matrix = numpy.identity(4)
+        for t in node:
+            name, values = local_name(t.tag), floats(t.text)
+            step = numpy.identity(4)
+            if name == "translate":
+                step[:3, 3] = values
+            elif name == "scale":
+                step = numpy.diag(values + [1.0])
+            elif name == "matrix":
+                step = numpy.array(values).reshape(4, 4)
+            elif name == "rotate":
+                axis = numpy.array(values[:3])
+                axis = axis / numpy.linalg.norm(axis)
+                angle = numpy.radians(values[3])
+                k = numpy.array([[0, -axis[2], axis[1]], [axis[2], 0, -axis[0]], [-axis[1], axis[0], 0]])
+                step[:3, :3] = numpy.identity(3) + numpy.sin(angle) * k + (1 - numpy.cos(angle)) * k.dot(k)
+            else:
+                continue
+            matrix = matrix.dot(step)
+        return matrix
+
+    def walk(self, node, parent, visit):
+        world = parent.dot(self.local_matrix(node))
+        visit(node, world)
+        for child in self.children(node, "node"):
+            self.walk(child, world, visit)
+
+    def source_values(self, source):
+        array = next((c for c in source if local_name(c.tag) in ("float_array", "Name_array", "IDREF_array")), None)
+        if array is None:
+            return []
+        return (array.text or "").split() if local_name(array.tag) != "float_array" else floats(array.text)
+
+    def input_source(self, parent, semantic):
+        for i in self.children(parent, "input"):
+            if i.get("semantic") == semantic:
+                return self.target(i.get("source")), int(i.get("offset", "0"))
+        return None, 0
+
+    def positions(self, geometry):
+        mesh = self.child(geometry, "mesh")
+        vertices = self.child(mesh, "vertices") if mesh is not None else None
+        source, _ = self.input_source(vertices, "POSITION") if vertices is not None else (None, 0)
+        return numpy.array(self.source_values(source)).reshape(-1, 3) if source is not None else numpy.zeros((0, 3))
+
+    def skin_source(self, element):
+        """The positions a skin's source gives: a geometry's, or a morph's base plus its weighted targets."""
+        if local_name(element.tag) == "geometry":
+            return self.positions(element)
+        morph = self.child(element, "morph")
+        if morph is None:
+            self.errors.append("skin source %s is no geometry or morph" % element.get("id"))
+            return numpy.zeros((0, 3))
+        base = self.positions(self.target(morph.get("source")))
+        targets = self.child(morph, "targets")
+        ids, _ = self.input_source(targets, "MORPH_TARGET")
+        weights, _ = self.input_source(targets, "MORPH_WEIGHT")
+        result = base.copy()
+        relative = morph.get("method") == "RELATIVE"
+        for target, weight in zip(self.source_values(ids), self.source_values(weights)):
+            shape = self.positions(self.by_id[target])
+            result += weight * (shape if relative else shape - base)
+        return result
+
+    def joint_nodes(self, instance, scene):
+        """Joints by sid below the skeleton roots, then by id, then by name, as readers look them up."""
+        roots = [self.target(s.text.strip()) for s in self.children(instance, "skeleton") if s.text]
+        by_sid, by_name = {}, {}
+        for root in [r for r in roots if r is not None] or [scene]:
+            for node in root.iter():
+                if local_name(node.tag) == "node":
+                    by_sid.setdefault(node.get("sid"), node)
+                    by_name.setdefault(node.get("name"), node)
+        return lambda name: by_sid.get(name) or self.by_id.get(name) or by_name.get(name)
+
+    def read(self):
+        worlds, instances = {}, []
+        for scene in self.root.iter():
+            if local_name(scene.tag) != "visual_scene":
+                continue
+            for node in self.children(scene, "node"):
+                self.walk(node, numpy.identity(4), lambda n, w: worlds.__setitem__(id(n), w))
+            for node in scene.iter():
+                for instance in self.children(node, "instance_controller"):
+                    instances.append((node, instance, scene))
+        result = []
+        for node, instance, scene in instances:
+            controller = self.target(instance.get("url"))
+            skin = self.child(controller, "skin") if controller is not None else None
+            if skin is None:
+                continue
+            points = self.skin_source(self.target(skin.get("source")))
+            shape = self.child(skin, "bind_shape_matrix")
+            bind_shape = numpy.array(floats(shape.text)).reshape(4, 4) if shape is not None else numpy.identity(4)
+            joints = self.child(skin, "joints")
+            names_source, _ = self.input_source(joints, "JOINT")
+            binds_source, _ = self.input_source(joints, "INV_BIND_MATRIX")
+            names = self.source_values(names_source)
+            binds = numpy.array(self.source_values(binds_source)).reshape(-1, 4, 4)
+            find = self.joint_nodes(instance, scene)
+            skinning = []
+            for name, bind in zip(names, binds):
+                joint = find(name)
+                if joint is None:
+                    self.errors.append("joint %s not found" % name)
+                    skinning.append(numpy.identity(4))
+                else:
+                    skinning.append(worlds[id(joint)].dot(bind).dot(bind_shape))
+            weights = self.child(skin, "vertex_weights")
+            joint_input, joint_offset = self.input_source(weights, "JOINT")
+            weight_input, weight_offset = self.input_source(weights, "WEIGHT")
+            weight_values = self.source_values(weight_input)
+            stride = len(self.children(weights, "input"))
+            counts = [int(v) for v in floats(self.child(weights, "vcount").text)]
+            pairs = [int(v) for v in floats(self.child(weights, "v").text)]
+            placed, at = [], 0
+            for vertex, count in enumerate(counts):
+                point = numpy.append(points[vertex], 1.0)
+                total = numpy.zeros(4)
+                for k in range(count):
+                    entry = pairs[at + k * stride:at + (k + 1) * stride]
+                    joint = entry[joint_offset]
+                    matrix = bind_shape if joint < 0 else skinning[joint]
+                    total += weight_values[entry[weight_offset]] * matrix.dot(point)
+                at += count * stride
+                placed.append([float(v) for v in total[:3]])
+            result.append({"node": node.get("id"), "controller": controller.get("id"), "positions": placed})
+        return {"skins": result, "errors": sorted(self.errors)}
+
+
+def skinned(path):
+    return SkinnedReader(path).read()
+
+
 def main():
     mode, path = sys.argv[1], sys.argv[2]
     if mode == "tree":
@@ -240,6 +401,8 @@ def main():
         result = nodes(path)
     elif mode == "bound":
         result = bound(path)
+    elif mode == "skinned":
+        result = skinned(path)
     else:
         result = summary(path)
     json.dump(result, sys.stdout)

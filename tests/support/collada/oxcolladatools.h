@@ -67,6 +67,13 @@ public:
     // its "id" and "inputs" (the key times of each sampler, its children's
     // included), and the sorted errors it met.
     static inline const OxColladaProbe pyColladaAnimations{"animations"};
+    // The probe's own skin-aware reading, without pycollada: per skinned
+    // instance its "node" (id), "controller" (id) and the world "positions"
+    // of its source's vertices ([x, y, z] each, the vertex order of the
+    // skin's weights) after weight x joint world x inverse bind x bind shape,
+    // summed over each vertex's influences; a skin over a morph skins the
+    // morph's weighted targets. "errors" lists joints it could not find.
+    static inline const OxColladaProbe skinnedPositions{"skinned"};
     // xml.etree's reading: tag, attributes ([name, value] in order), text, children.
     static inline const OxColladaProbe elementTree{"tree"};
     // The element of such a tree at the path of child tags (each the first of
