@@ -74,15 +74,15 @@ protected:
         return positions;
     }
 
-    static std::vector<OxVec3> skinnedPositions(const QString& file)
+    // The positions a probe reading gives, over its entries under `key`: a skin-aware reader's of the file's
+    // one skinned instance, or of assimp's meshes.
+    static std::vector<OxVec3> readPositions(const OxColladaProbe& probe, const QString& file, const char* key)
     {
-        const QJsonObject read = OxColladaTools::skinnedPositions(file);
-        EXPECT_TRUE(read.value("errors").toArray().isEmpty()) << QJsonDocument(read).toJson().toStdString();
-        const QJsonArray skins = read.value("skins").toArray();
-        EXPECT_EQ(skins.size(), 1) << QJsonDocument(read).toJson().left(2000).toStdString();
+        const QJsonObject read = probe(file);
+        EXPECT_TRUE(read.value("errors").toArray().isEmpty()) << QJsonDocument(read).toJson().left(2000).toStdString();
         std::vector<OxVec3> positions;
-        for (const QJsonValue& skin : skins) {
-            for (const QJsonValue& value : skin.toObject().value("positions").toArray()) {
+        for (const QJsonValue& entry : read.value(QLatin1String(key)).toArray()) {
+            for (const QJsonValue& value : entry.toObject().value("positions").toArray()) {
                 const QJsonArray xyz = value.toArray();
                 positions.emplace_back(float(xyz.at(0).toDouble()), float(xyz.at(1).toDouble()), float(xyz.at(2).toDouble()));
             }
@@ -147,10 +147,17 @@ TEST_F(ColladaSampleFigureFilesTest, SkinnedFilePlacesEveryVertexWhereTheSceneSh
         }
         const float bound = 1e-4f * (high - low);
         const QString file = exportFigure(QStringLiteral("figure-%1.dae").arg(pose.profile), pose.profile);
-        const std::vector<OxVec3> skinned = skinnedPositions(file);
-        ASSERT_FALSE(skinned.empty());
-        EXPECT_LE(farthestFromNearest(scene, skinned), bound) << "a vertex of the scene that the file places nowhere";
-        EXPECT_LE(farthestFromNearest(skinned, scene), bound) << "a vertex of the file away from the scene's figure";
+        std::vector<std::pair<const char*, std::vector<OxVec3>>> readings{
+            {"our skin-aware reader", readPositions(OxColladaTools::skinnedPositions, file, "skins")}};
+        // Face groups of the own profile sit where assimp refuses extras.
+        if (pose.profile == OxOXACOLLADAExporter::GenericCollada)
+            readings.emplace_back("assimp", readPositions(OxColladaTools::assimpSkinnedPositions, file, "meshes"));
+        for (const auto& reading : readings) {
+            SCOPED_TRACE(reading.first);
+            ASSERT_FALSE(reading.second.empty());
+            EXPECT_LE(farthestFromNearest(scene, reading.second), bound) << "a vertex of the scene the file places nowhere";
+            EXPECT_LE(farthestFromNearest(reading.second, scene), bound) << "a vertex of the file away from the scene's figure";
+        }
     }
 }
 

@@ -16,9 +16,15 @@
                                 matrices, per-vertex joint and weight pairs)
   colladaprobe.py skinned FILE  each skinned instance's positions as a skin-aware
                                 reader places them, computed here from the file
+  colladaprobe.py assimp_skinned FILE
+                                the positions of assimp's meshes after their bones,
+                                from its dump of the file
 """
 import json
+import os
+import subprocess
 import sys
+import tempfile
 
 import numpy
 import xml.etree.ElementTree as ElementTree
@@ -387,6 +393,44 @@ def skinned(path):
     return SkinnedReader(path).read()
 
 
+def assimp_skinned(path):
+    """assimp's reading of the file, skinned: each mesh vertex goes to the sum over the bones that weigh it of
+    weight x bone node's world matrix x bone offset matrix x vertex. World matrices start below the dump's root,
+    whose matrix only converts the file's unit to metres."""
+    with tempfile.TemporaryDirectory() as folder:
+        dump = os.path.join(folder, "dump.assxml")
+        run = subprocess.run(["assimp", "dump", path, dump], capture_output=True, text=True)
+        if run.returncode != 0:
+            return {"meshes": [], "errors": [run.stdout + run.stderr]}
+        root = ElementTree.parse(dump).getroot()
+
+    def matrix(element):
+        return numpy.array(floats(element.find("Matrix4").text)).reshape(4, 4)
+
+    worlds = {}
+
+    def walk(node, parent):
+        world = parent.dot(matrix(node))
+        worlds[node.get("name")] = world
+        for child in node.findall("NodeList/Node"):
+            walk(child, world)
+
+    top = root.find("Scene/Node")
+    for child in top.findall("NodeList/Node"):
+        walk(child, numpy.identity(4))
+    meshes = []
+    for mesh in root.findall("Scene/MeshList/Mesh"):
+        points = numpy.array(floats(mesh.find("Positions").text)).reshape(-1, 3)
+        placed = numpy.zeros((len(points), 4))
+        for bone in mesh.findall("BoneList/Bone"):
+            skinning = worlds[bone.get("name")].dot(matrix(bone))
+            for weight in bone.findall("WeightList/Weight"):
+                index = int(weight.get("index"))
+                placed[index] += float(weight.text) * skinning.dot(numpy.append(points[index], 1.0))
+        meshes.append({"positions": [[float(v) for v in p[:3]] for p in placed]})
+    return {"meshes": meshes, "errors": []}
+
+
 def main():
     mode, path = sys.argv[1], sys.argv[2]
     if mode == "tree":
@@ -403,6 +447,8 @@ def main():
         result = bound(path)
     elif mode == "skinned":
         result = skinned(path)
+    elif mode == "assimp_skinned":
+        result = assimp_skinned(path)
     else:
         result = summary(path)
     json.dump(result, sys.stdout)

@@ -74,6 +74,11 @@ public:
     // summed over each vertex's influences; a skin over a morph skins the
     // morph's weighted targets. "errors" lists joints it could not find.
     static inline const OxColladaProbe skinnedPositions{"skinned"};
+    // assimp's reading, skinned by the probe from assimp's dump: per mesh the
+    // "positions" of its vertices after weight x bone node's world x bone
+    // offset, summed over the bones that weigh each; "errors" holds assimp's
+    // output when it refused the file.
+    static inline const OxColladaProbe assimpSkinnedPositions{"assimp_skinned"};
     // xml.etree's reading: tag, attributes ([name, value] in order), text, children.
     static inline const OxColladaProbe elementTree{"tree"};
     // The element of such a tree at the path of child tags (each the first of
