@@ -1,5 +1,7 @@
 #include "colladaimportfixture.h"
+#include "oxfloatproperty.h"
 #include "oximportmgr.h"
+#include "oxlight.h"
 
 #include <QRegularExpression>
 
@@ -98,6 +100,9 @@ QByteArray morphController(const char* weight)
            "source=\"#morph-w\"/></targets></morph></controller></library_controllers>";
 }
 
+const QByteArray ambientLight = "<library_lights><light id=\"amb\"><technique_common><ambient><color>0.2 0.2 0.2</color>"
+                                "</ambient></technique_common></light></library_lights>";
+
 class ColladaImportLeftOutTest : public ColladaImportFixture {};
 
 TEST_F(ColladaImportLeftOutTest, WhatTheSceneDidNotReceiveIsRefusedOrWarnedOf)
@@ -158,6 +163,22 @@ TEST_F(ColladaImportLeftOutTest, WhatTheSceneDidNotReceiveIsRefusedOrWarnedOf)
          0,
          "untextured\\.dae: 1 texture file\\(s\\) not found: \\S*nowhere\\.png\\.$",
          {"shaped"}},
+        {"ambient.dae",
+         document(ambientLight, "<node id=\"sky\" name=\"sky\"><instance_light url=\"#amb\"/></node>"),
+         0,
+         "ambient\\.dae: 1 ambient light\\(s\\) left out: the scene has no ambient colour\\.$",
+         {"sky"}},
+        {"attenuated.dae",
+         document("<library_lights><light id=\"bulb\"><technique_common><point><color>1 1 1</color>"
+                  "<quadratic_attenuation>0.5</quadratic_attenuation></point></technique_common></light>"
+                  "<light id=\"cone\"><technique_common><spot><color>1 1 1</color><falloff_angle>30</falloff_angle>"
+                  "<falloff_exponent>0.15</falloff_exponent></spot></technique_common></light></library_lights>",
+                  "<node id=\"b\" name=\"b\"><instance_light url=\"#bulb\"/></node>"
+                  "<node id=\"c\" name=\"c\"><instance_light url=\"#cone\"/></node>"),
+         0,
+         "attenuated\\.dae: 1 light\\(s\\) with a quadratic attenuation this program does not keep\\. 1 spot "
+         "light\\(s\\) whose fall-off exponent gives way to the one their cone gives\\.$",
+         {"b", "c"}},
         {"morphed.dae",
          document("<library_geometries>" + triangle("tri") + triangle("tri2", "0 0 1 1 0 0 0 1 0") + "</library_geometries>" +
                       morphController("0.5"),
@@ -191,6 +212,18 @@ TEST_F(ColladaImportLeftOutTest, WhatTheSceneDidNotReceiveIsRefusedOrWarnedOf)
         if (c.nodes.isEmpty())
             EXPECT_TRUE(names.isEmpty()) << names.join(QLatin1Char(' ')).toStdString();
     }
+}
+
+TEST_F(ColladaImportLeftOutTest, AnAmbientLightLeavesAPlainNode)
+{
+    ASSERT_EQ(importFile(writeFile(QStringLiteral("ambient.dae"),
+                                   document(ambientLight, "<node id=\"sky\" name=\"sky\"><translate>1 2 3</translate>"
+                                                          "<instance_light url=\"#amb\"/></node>"))),
+              0U);
+    OxNode* sky = node(QStringLiteral("sky"));
+    ASSERT_TRUE(sky);
+    EXPECT_FALSE(qobject_cast<OxLight*>(sky)) << sky->metaObject()->className();
+    EXPECT_FLOAT_EQ(sky->getYPosControl()->getValue(), 2.0f);
 }
 
 } // namespace

@@ -99,6 +99,11 @@ OxColladaTools::Result OxColladaTools::assimpDump(const QString& path)
     return result;
 }
 
+OxColladaTools::Result OxColladaTools::assimpReexport(const QString& path, const QString& copy)
+{
+    return run(QStringLiteral("assimp"), {"export", path, copy, "-fcollada"});
+}
+
 QString OxColladaTools::copyForAssimp(const QString& path)
 {
     QFile original(path);

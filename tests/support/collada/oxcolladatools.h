@@ -31,6 +31,9 @@ public:
     static Result assimpRawInfo(const QString& path);
     // "assimp dump" in its XML form: the output is the dump's text.
     static Result assimpDump(const QString& path);
+    // "assimp export" of the file as COLLADA to `copy`: what assimp read,
+    // written back for the probes to read.
+    static Result assimpReexport(const QString& path, const QString& copy);
     // A copy of the file beside it without the <extra> elements inside
     // <polylist>, <triangles> or <polygons>: the schema allows them there,
     // but assimp refuses them. Returns the copy's path, empty on failure.
