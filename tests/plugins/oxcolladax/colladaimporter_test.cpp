@@ -6,7 +6,6 @@
 #include "oxcolladareaddriver.h"
 #include "oxfloatproperty.h"
 #include "oximportmgr.h"
-#include "oxspotlight.h"
 #include "oxwarpenzone.h"
 #include <QtMath>
 
