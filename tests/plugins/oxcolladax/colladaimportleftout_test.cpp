@@ -2,6 +2,8 @@
 #include "oxfloatproperty.h"
 #include "oximportmgr.h"
 #include "oxlight.h"
+#include "oxmorph.h"
+#include "oxvertexmesh.h"
 
 #include <QRegularExpression>
 
@@ -184,7 +186,7 @@ TEST_F(ColladaImportLeftOutTest, WhatTheSceneDidNotReceiveIsRefusedOrWarnedOf)
                       morphController("0.5"),
                   "<node id=\"morphed\" name=\"morphed\"><instance_controller url=\"#morph\"/></node>"),
          0,
-         "morphed\\.dae: 1 morph weight\\(s\\) of the file not read\\.$",
+         "",
          {"morphed"}},
     };
     OxImportMgr* manager = oxApp->getImportMgr();
@@ -224,6 +226,46 @@ TEST_F(ColladaImportLeftOutTest, AnAmbientLightLeavesAPlainNode)
     ASSERT_TRUE(sky);
     EXPECT_FALSE(qobject_cast<OxLight*>(sky)) << sky->metaObject()->className();
     EXPECT_FLOAT_EQ(sky->getYPosControl()->getValue(), 2.0f);
+}
+
+// A morph under a plain instance and under a skin of another program's rig
+// comes with the weight its controller gives.
+TEST_F(ColladaImportLeftOutTest, MorphsComeWithTheirFileWeights)
+{
+    const QByteArray geometries =
+        "<library_geometries>" + triangle("tri") + triangle("tri2", "0 0 1 1 0 0 0 1 0") + "</library_geometries>";
+    const struct {
+        const char* file;
+        QByteArray text;
+        const char* node;
+    } cases[] = {
+        {"morphed.dae",
+         document(geometries + morphController("0.5"),
+                  "<node id=\"morphed\" name=\"morphed\"><instance_controller url=\"#morph\"/></node>"),
+         "morphed"},
+        {"skinnedmorph.dae", document(geometries + morphController("0.5") + foreignSkin("morph"), skinnedNodes), "skinned"},
+        // The skin listed before its morph, in one library.
+        {"skinfirst.dae",
+         document(geometries + QByteArray(foreignSkin("morph")).replace("</library_controllers>", "") +
+                      QByteArray(morphController("0.5")).replace("<library_controllers>", ""),
+                  skinnedNodes),
+         "skinned"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        oxScene->clear();
+        ASSERT_EQ(importFile(writeFile(QLatin1String(c.file), c.text)), 0U);
+        OxNode* made = node(QLatin1String(c.node));
+        ASSERT_TRUE(made && made->getObject() && made->getObject()->getCurrentShape());
+        EXPECT_EQ(made->getObject()->getCurrentShape()->getGeometry()->getNumVertices(), 3);
+        QList<OxMorph*> morphs;
+        for (int i = 0; i < made->getObject()->getNumModifiers(); ++i) {
+            if (auto* morph = qobject_cast<OxMorph*>(made->getObject()->getModifier(i)))
+                morphs << morph;
+        }
+        ASSERT_EQ(morphs.size(), 1);
+        EXPECT_FLOAT_EQ(morphs.first()->getValueChannel()->getValue(), 0.5f);
+    }
 }
 
 } // namespace
