@@ -35,6 +35,18 @@ QByteArray triangle(const QByteArray& id, const QByteArray& positions = "0 0 0 1
            "-v\" offset=\"0\"/><p>0 1 2</p></triangles></mesh></geometry>";
 }
 
+// The triangle "tri" with a colour at each corner.
+QByteArray colouredTriangle()
+{
+    const QByteArray rgb =
+        "<param name=\"R\" type=\"float\"/><param name=\"G\" type=\"float\"/><param name=\"B\" type=\"float\"/>";
+    return "<geometry id=\"tri\" name=\"tri\"><mesh>" + floatSource("tri-pos", "0 0 0 1 0 0 0 1 0", 3, 3, xyz) +
+           floatSource("tri-col", "1 0 0 0 1 0 0 0 1", 3, 3, rgb) +
+           "<vertices id=\"tri-v\"><input semantic=\"POSITION\" source=\"#tri-pos\"/></vertices><triangles count=\"1\" "
+           "material=\"m\"><input semantic=\"VERTEX\" source=\"#tri-v\" offset=\"0\"/><input semantic=\"COLOR\" "
+           "source=\"#tri-col\" offset=\"0\"/><p>0 1 2</p></triangles></mesh></geometry>";
+}
+
 QByteArray document(const QByteArray& libraries, const QByteArray& nodes, const QByteArray& sceneId = "scene")
 {
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
@@ -164,6 +176,11 @@ TEST_F(ColladaImportLeftOutTest, WhatTheSceneDidNotReceiveIsRefusedOrWarnedOf)
          document(texturedMaterial("nowhere.png") + geometry, shapedNode),
          0,
          "untextured\\.dae: 1 texture file\\(s\\) not found: \\S*nowhere\\.png\\.$",
+         {"shaped"}},
+        {"coloured.dae",
+         document("<library_geometries>" + colouredTriangle() + "</library_geometries>", shapedNode),
+         0,
+         "coloured\\.dae: 1 mesh\\(es\\) with vertex colours left out\\.$",
          {"shaped"}},
         {"ambient.dae",
          document(ambientLight, "<node id=\"sky\" name=\"sky\"><instance_light url=\"#amb\"/></node>"),
