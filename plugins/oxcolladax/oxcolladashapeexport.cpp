@@ -122,6 +122,18 @@ ICioMorph* OxColladaShapeExport::createMorph(OxShape* shape, OxObject* object, I
     return morph.Get();
 }
 
+void OxColladaShapeExport::noteLeftOutMorphs(OxNode* node, OxObject* object)
+{
+    if (!d.options.useModifierLists)
+        return;
+    QListIterator<OxModifier*> modifiers = object->modifierIterator();
+    while (modifiers.hasNext()) {
+        auto* morph = qobject_cast<OxMorph*>(modifiers.next());
+        if (morph && !d.morphSet.contains(morph) && !d.bakeSet.contains(morph))
+            d.leftOutMorphs << QStringLiteral("%1: %2").arg(node->getName(), morph->getName());
+    }
+}
+
 bool OxColladaShapeExport::exportObjectShape(OxNode* node, ICioNode* documentNode)
 {
     if (!d.document || !node || !documentNode)
@@ -135,6 +147,7 @@ bool OxColladaShapeExport::exportObjectShape(OxNode* node, ICioNode* documentNod
         return !shape->getGeometry();
     const QByteArray instanceName = OxColladaText::name(shape->getName());
     OxColladaMaterialBinding binding(d);
+    noteLeftOutMorphs(node, object);
     if (selectMorph(object, geometry, d.options.useModifierLists)) {
         ICioMorph* morph = createMorph(shape, object, geometry, node->getName() + QStringLiteral("_morph"));
         CioSmartPtr<ICioMorphInstance> instance;
