@@ -1,11 +1,13 @@
 #include "oxcolladashapeexport.h"
 
 #include "oxbone.h"
+#include "oxcolladaexportoptions.h"
 #include "oxcolladamaterialbinding.h"
 #include "oxcolladameshexport.h"
 #include "oxcolladamorphexport.h"
 #include "oxcolladascalebake.h"
 #include "oxcolladatext.h"
+#include "oxgeomevaluator.h"
 #include "oxmorph.h"
 #include "oxmorphdeltas.h"
 #include "oxnode.h"
@@ -83,6 +85,9 @@ bool OxColladaShapeExport::accumulateShape(OxShape* shape, OxObject* object, ICi
         meshes.applyBakedModifiers(mesh.get(), object);
     if (bakeScale)
         OxColladaScaleBake(d).bakeScale(mesh.get(), object);
+    // The figure's skin then binds its joints as they stand (OxColladaFigureExport): its bones leave posed.
+    if (bakeScale && parentIsBone)
+        OxGeomEvaluator::toWorld(*mesh, *object->getNode(), OxColladaExportOptions::exportTime(d.options));
     if (subd)
         return meshes.exportSubDMesh(qobject_cast<OxSubDMesh*>(mesh.get()), shape, accumulator);
     return meshes.exportPolyMesh(qobject_cast<OxPolyMesh*>(mesh.get()), shape, accumulator);

@@ -42,6 +42,14 @@ protected:
               static_cast<OxNode*>(new OxDistantLight(QStringLiteral("Sun"))), static_cast<OxNode*>(camera), crate})
             oxScene->addNode(node);
     }
+    // A document in `unit` whose node "eye" instances a camera of `optics`.
+    static QByteArray cameraDocument(const QByteArray& unit, const QByteArray& optics)
+    {
+        return documentText("<node id=\"eye\" name=\"eye\"><instance_camera url=\"#cam\"/></node>",
+                            "<asset>" + unit + "<up_axis>Y_UP</up_axis></asset>\n",
+                            "<library_cameras><camera id=\"cam\" name=\"cam\"><optics><technique_common>" + optics +
+                                "</technique_common></optics></camera></library_cameras>\n");
+    }
     static OxCamera* camera(const QString& name) { return qobject_cast<OxCamera*>(oxScene->findNode(name)); }
     static float orthoZoom(OxCamera* camera)
     {
@@ -102,20 +110,12 @@ TEST_F(ColladaLightsCamerasFilesTest, AssimpReadsTheConeColourViewAndPlanesOfEit
         EXPECT_NEAR(back->getFocalLength(), kFocalLength, 1e-3);
         EXPECT_NEAR(back->getNearPlane(), kNearPlane, 1e-4);
         EXPECT_NEAR(back->getFarPlane(), kFarPlane, 1e-2);
+        auto* spotBack = qobject_cast<OxSpotLight*>(oxScene->findNode(QStringLiteral("Spot")));
+        ASSERT_TRUE(spotBack);
+        EXPECT_NEAR(spotBack->getSpreadAngleControl()->getValue(), 60.0f, 1e-3);
         oxScene->clear();
         buildScene();
     }
-}
-
-QByteArray cameraDocument(const QByteArray& unit, const QByteArray& optics)
-{
-    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
-           "<COLLADA xmlns=\"http://www.collada.org/2005/11/COLLADASchema\" version=\"1.4.1\">\n<asset>" +
-           unit + "<up_axis>Y_UP</up_axis></asset>\n<library_cameras><camera id=\"cam\" name=\"cam\"><optics><technique_common>" +
-           optics +
-           "</technique_common></optics></camera></library_cameras>\n"
-           "<library_visual_scenes><visual_scene id=\"scene\"><node id=\"eye\" name=\"eye\"><instance_camera url=\"#cam\"/>"
-           "</node></visual_scene></library_visual_scenes>\n<scene><instance_visual_scene url=\"#scene\"/></scene>\n</COLLADA>\n";
 }
 
 TEST_F(ColladaLightsCamerasFilesTest, CamerasOfOtherProgramsComeInWithTheirViewsAndPlanes)

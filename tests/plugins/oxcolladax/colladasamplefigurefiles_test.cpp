@@ -150,8 +150,11 @@ TEST_F(ColladaSampleFigureFilesTest, SkinnedFilePlacesEveryVertexWhereTheSceneSh
         std::vector<std::pair<const char*, std::vector<OxVec3>>> readings{
             {"our skin-aware reader", readPositions(OxColladaTools::skinnedPositions, file, "skins")}};
         // Face groups of the own profile sit where assimp refuses extras.
-        if (pose.profile == OxOXACOLLADAExporter::GenericCollada)
+        if (pose.profile == OxOXACOLLADAExporter::GenericCollada) {
             readings.emplace_back("assimp", readPositions(OxColladaTools::assimpSkinnedPositions, file, "meshes"));
+            if (OxColladaTools::hasBlender())
+                readings.emplace_back("Blender", readPositions(OxColladaTools::blenderSkinnedPositions, file, "meshes"));
+        }
         for (const auto& reading : readings) {
             SCOPED_TRACE(reading.first);
             ASSERT_FALSE(reading.second.empty());
@@ -169,11 +172,16 @@ TEST_F(ColladaSampleFigureFilesTest, StandardProfileFigureIsReadByAssimpAndKeeps
 
     oxScene->clear();
     ASSERT_EQ(importFile(file), 0U);
+    // The colours of the materials some face uses; no face without a material.
     QList<QColor> colours;
     for (OxNode* node : shapedNodes()) {
-        OxShape* shape = node->getObject()->getCurrentShape();
-        for (int i = 0; i < shape->getNumMaterials(); ++i)
-            colours << shape->getMaterial(i)->getDiffuseColor();
+        auto* shape = qobject_cast<OxPolyShape*>(node->getObject()->getCurrentShape());
+        ASSERT_TRUE(shape && shape->getPolyMesh());
+        EXPECT_LE(shape->getPolyMesh()->getNumMaterialGroups(), shape->getNumMaterials());
+        for (int i = 0; i < shape->getNumMaterials(); ++i) {
+            if (shape->getPolyMesh()->usesMaterial(i))
+                colours << shape->getMaterial(i)->getDiffuseColor();
+        }
     }
     // The file's Skin, Shirt and Pants.
     for (const QColor& expected :

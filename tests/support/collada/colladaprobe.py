@@ -19,6 +19,10 @@
   colladaprobe.py assimp_skinned FILE
                                 the positions of assimp's meshes after their bones,
                                 from its dump of the file
+  colladaprobe.py blender_skinned FILE
+                                the positions of the meshes Blender's importer makes,
+                                deformed by their armatures, in the file's own axes
+                                and unit
 """
 import json
 import os
@@ -431,6 +435,39 @@ def assimp_skinned(path):
     return {"meshes": meshes, "errors": []}
 
 
+BLENDER_SCRIPT = """
+import bpy, json, sys
+bpy.ops.wm.read_factory_settings(use_empty=True)
+bpy.ops.wm.collada_import(filepath=sys.argv[-1])
+depsgraph = bpy.context.evaluated_depsgraph_get()
+meshes = []
+for o in bpy.data.objects:
+    if o.type != 'MESH':
+        continue
+    evaluated = o.evaluated_get(depsgraph)
+    mesh = evaluated.to_mesh()
+    meshes.append([list(evaluated.matrix_world @ v.co) for v in mesh.vertices])
+    evaluated.to_mesh_clear()
+print('MESHES ' + json.dumps(meshes))
+"""
+
+
+def blender_skinned(path):
+    """Blender's import of the file: it turns a Y-up file Z-up and its unit into metres; both are undone here."""
+    asset = ElementTree.parse(path).getroot()
+    unit = next((float(e.get("meter", "1")) for e in asset.iter() if local_name(e.tag) == "unit"), 1.0)
+    y_up = any(local_name(e.tag) == "up_axis" and (e.text or "").strip() == "Y_UP" for e in asset.iter())
+    run = subprocess.run(["blender", "-b", "--python-expr", BLENDER_SCRIPT, "--", path], capture_output=True, text=True)
+    lines = [line for line in run.stdout.splitlines() if line.startswith("MESHES ")]
+    if run.returncode != 0 or not lines:
+        return {"meshes": [], "errors": [run.stdout[-2000:] + run.stderr[-2000:]]}
+    meshes = []
+    for points in json.loads(lines[-1][len("MESHES "):]):
+        placed = [[x / unit, z / unit, -y / unit] if y_up else [x / unit, y / unit, z / unit] for x, y, z in points]
+        meshes.append({"positions": placed})
+    return {"meshes": meshes, "errors": []}
+
+
 def main():
     mode, path = sys.argv[1], sys.argv[2]
     if mode == "tree":
@@ -449,6 +486,8 @@ def main():
         result = skinned(path)
     elif mode == "assimp_skinned":
         result = assimp_skinned(path)
+    elif mode == "blender_skinned":
+        result = blender_skinned(path)
     else:
         result = summary(path)
     json.dump(result, sys.stdout)

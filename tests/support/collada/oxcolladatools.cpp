@@ -79,6 +79,11 @@ bool OxColladaTools::hasPyCollada()
     return run(QStringLiteral("/usr/bin/python3"), {"-c", "import collada"}).ok();
 }
 
+bool OxColladaTools::hasBlender()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("blender")).isEmpty();
+}
+
 OxColladaTools::Result OxColladaTools::assimpInfo(const QString& path)
 {
     return run(QStringLiteral("assimp"), {"info", path});

@@ -82,6 +82,11 @@ public:
     // offset, summed over the bones that weigh each; "errors" holds assimp's
     // output when it refused the file.
     static inline const OxColladaProbe assimpSkinnedPositions{"assimp_skinned"};
+    // Blender's import, run headless: per mesh the "positions" of its
+    // vertices deformed by its armature, back in the file's axes and unit;
+    // "errors" holds Blender's output when the import failed.
+    static inline const OxColladaProbe blenderSkinnedPositions{"blender_skinned"};
+    static bool hasBlender();
     // xml.etree's reading: tag, attributes ([name, value] in order), text, children.
     static inline const OxColladaProbe elementTree{"tree"};
     // The element of such a tree at the path of child tags (each the first of
