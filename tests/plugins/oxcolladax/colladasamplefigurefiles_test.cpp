@@ -14,6 +14,7 @@
 #include "oxstagedplugin.h"
 #include "oxvertexmesh.h"
 
+#include <QCheckBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -90,8 +91,9 @@ protected:
         return positions;
     }
 
-    // Exports as a user does: the options frame as it opens, with `profile` chosen, accepted.
-    QString exportFigure(const QString& name, int profile)
+    // Exports as a user does: the options frame as it opens, with `profile`
+    // chosen and "Bake scale" as `bakeScale` says, accepted.
+    QString exportFigure(const QString& name, int profile, bool bakeScale = true)
     {
         const QString file = filePath(name);
         OxOXACOLLADAExporter exporter;
@@ -105,6 +107,8 @@ protected:
         EXPECT_TRUE(choice);
         if (choice)
             choice->setChecked(true);
+        if (auto* bake = frame->findChild<QCheckBox*>(QStringLiteral("OXACOLLADABakeScaleCheckBox")))
+            bake->setChecked(bakeScale);
         frame->applyChanges();
         OxFileIOSettings options;
         frame->copySettingsTo(&options);
@@ -124,13 +128,16 @@ struct PoseCase {
     int profile;
     // Degrees of the chest's bend; 0 leaves the figure as its file poses it.
     float chestBend;
+    // The dialog's "Bake scale": the bones leave posed, or at rest.
+    bool bakeScale;
 };
 
 const PoseCase kPoseCases[] = {
-    {"standard at rest", OxOXACOLLADAExporter::GenericCollada, 0.0f},
-    {"standard with the chest bent", OxOXACOLLADAExporter::GenericCollada, 30.0f},
-    {"own profile at rest", OxOXACOLLADAExporter::OXACollada, 0.0f},
-    {"own profile with the chest bent", OxOXACOLLADAExporter::OXACollada, 30.0f},
+    {"standard at rest", OxOXACOLLADAExporter::GenericCollada, 0.0f, true},
+    {"standard with the chest bent", OxOXACOLLADAExporter::GenericCollada, 30.0f, true},
+    {"standard unbaked with the chest bent", OxOXACOLLADAExporter::GenericCollada, 30.0f, false},
+    {"own profile at rest", OxOXACOLLADAExporter::OXACollada, 0.0f, true},
+    {"own profile with the chest bent", OxOXACOLLADAExporter::OXACollada, 30.0f, true},
 };
 
 TEST_F(ColladaSampleFigureFilesTest, SkinnedFilePlacesEveryVertexWhereTheSceneShowsIt)
@@ -146,13 +153,14 @@ TEST_F(ColladaSampleFigureFilesTest, SkinnedFilePlacesEveryVertexWhereTheSceneSh
             high = std::max(high, point.y);
         }
         const float bound = 1e-4f * (high - low);
-        const QString file = exportFigure(QStringLiteral("figure-%1.dae").arg(pose.profile), pose.profile);
+        const QString file = exportFigure(QStringLiteral("figure-%1.dae").arg(pose.profile), pose.profile, pose.bakeScale);
         std::vector<std::pair<const char*, std::vector<OxVec3>>> readings{
             {"our skin-aware reader", readPositions(OxColladaTools::skinnedPositions, file, "skins")}};
         // Face groups of the own profile sit where assimp refuses extras.
         if (pose.profile == OxOXACOLLADAExporter::GenericCollada) {
             readings.emplace_back("assimp", readPositions(OxColladaTools::assimpSkinnedPositions, file, "meshes"));
-            if (OxColladaTools::hasBlender())
+            // Blender takes the joints' nodes as its rest pose: it shows the figure posed when the meshes are.
+            if (OxColladaTools::hasBlender() && pose.bakeScale)
                 readings.emplace_back("Blender", readPositions(OxColladaTools::blenderSkinnedPositions, file, "meshes"));
         }
         for (const auto& reading : readings) {
