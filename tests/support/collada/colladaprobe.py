@@ -468,29 +468,22 @@ def blender_skinned(path):
     return {"meshes": meshes, "errors": []}
 
 
+MODES = {
+    "tree": lambda path: element_tree(ElementTree.parse(path).getroot()),
+    "animations": animations,
+    "entities": entities,
+    "geometry": geometry,
+    "nodes": nodes,
+    "bound": bound,
+    "skinned": skinned,
+    "assimp_skinned": assimp_skinned,
+    "blender_skinned": blender_skinned,
+}
+
+
 def main():
     mode, path = sys.argv[1], sys.argv[2]
-    if mode == "tree":
-        result = element_tree(ElementTree.parse(path).getroot())
-    elif mode == "animations":
-        result = animations(path)
-    elif mode == "entities":
-        result = entities(path)
-    elif mode == "geometry":
-        result = geometry(path)
-    elif mode == "nodes":
-        result = nodes(path)
-    elif mode == "bound":
-        result = bound(path)
-    elif mode == "skinned":
-        result = skinned(path)
-    elif mode == "assimp_skinned":
-        result = assimp_skinned(path)
-    elif mode == "blender_skinned":
-        result = blender_skinned(path)
-    else:
-        result = summary(path)
-    json.dump(result, sys.stdout)
+    json.dump(MODES.get(mode, summary)(path), sys.stdout)
 
 
 main()
