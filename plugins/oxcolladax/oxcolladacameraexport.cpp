@@ -1,8 +1,11 @@
 #include "oxcolladacameraexport.h"
 
 #include "oxcamera.h"
+#include "oxcolladacameraframe.h"
 #include "oxcolladatext.h"
 #include "oxoxacolladaexporterprivate.h"
+
+#include <QtMath>
 
 namespace {
 
@@ -19,7 +22,14 @@ bool OxColladaCameraExport::exportCamera(OxCamera* camera, ICioNode* documentNod
     if (d.document->CreateCamera(OxColladaText::name(camera->getName()).constData(), documentCamera.Slot()) != CIO_OK ||
         !documentCamera)
         return false;
-    documentCamera->SetProjection(camera->getType() == OxCamera::Perspective ? Perspective : Orthographic);
+    const bool perspective = camera->getType() == OxCamera::Perspective;
+    documentCamera->SetProjection(perspective ? Perspective : Orthographic);
+    // The vertical view of the camera's 36 x 24 mm frame, or half the frame's height.
+    if (perspective)
+        documentCamera->SetYFov(qRadiansToDegrees(camera->getFieldOfView()));
+    else
+        documentCamera->SetYMag(camera->getOrthoZoom());
+    documentCamera->SetAspectRatio(OxColladaCameraFrame::kAspect);
     documentCamera->SetFarZ(camera->getFarPlane());
     documentCamera->SetNearZ(camera->getNearPlane());
     CioSmartPtr<ICioCameraInstance> instance;

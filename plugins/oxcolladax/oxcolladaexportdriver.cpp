@@ -62,6 +62,12 @@ bool OxColladaExportDriver::exportDocument(const QString& filename)
             QCoreApplication::translate("OxOXACOLLADAExporter", "The file %1 cannot be saved: %2.").arg(filename, reason));
         return false;
     }
+    if (!d.leftOutMorphs.isEmpty() && oxApp)
+        oxApp->warning(QCoreApplication::translate("OxOXACOLLADAExporter",
+                                                   "%1: %n morph(s) of props left out, neither exported nor baked by the "
+                                                   "modifier lists: %2.",
+                                                   nullptr, d.leftOutMorphs.size())
+                           .arg(filename, d.leftOutMorphs.join(QStringLiteral(", "))));
     return true;
 }
 
@@ -131,6 +137,7 @@ void OxColladaExportDriver::clearTables()
     d.followCycleReported = false;
     d.collectedFiles.clear();
     d.imageSaveReported = false;
+    d.leftOutMorphs.clear();
 }
 
 void OxColladaExportDriver::mergeFollowingSkeletons()

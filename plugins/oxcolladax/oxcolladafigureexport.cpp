@@ -42,6 +42,9 @@ CioSmartPtr<ICioFigureAccumulator> OxColladaFigureExport::beginFigure(OxSkeleton
     }
     // Files for other programs carry the bones' face groups only where they read them.
     figure->SetGroupByBone(d.options.profile == 0 || d.options.faceGroupsInGeometry);
+    // Baking the scale bends the bones' meshes by their joints: the skin binds
+    // them as they stand, so that every reader shows the figure in its pose.
+    figure->SetBindAtPose(d.options.bakeScale);
     figure->SetNode(documentNode);
     return figure;
 }

@@ -245,10 +245,10 @@ void OxColladaFigureImport::importSkinMorphs(OxObject* object, ICioMorph* morph)
 {
     const bool absolute = morph->GetMethod() == 0;
     const auto scale = float(d.unitScale);
-    for (int i = 0; i < morph->GetTargetCount(); ++i) {
-        if (OxMorph* made = OxColladaMorphImport::createMorphFromTarget(object, scale, morph->GetTarget(i), absolute, nullptr))
-            made->getValueChannel()->setValue(morph->GetTargetWeight(i));
-    }
+    OxColladaMorphImport morphs(d);
+    for (int i = 0; i < morph->GetTargetCount(); ++i)
+        morphs.takeFileWeight(OxColladaMorphImport::createMorphFromTarget(object, scale, morph->GetTarget(i), absolute, nullptr),
+                              morph->GetTargetWeight(i));
     for (int j = 0; j < morph->GetSparseTargetCount(); ++j) {
         ICioGeometry* target = morph->GetSparseTarget(j);
         auto* made = new OxMorph;

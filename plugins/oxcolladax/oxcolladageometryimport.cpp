@@ -63,6 +63,9 @@ OxPolyShape* OxColladaGeometryImport::createPolyShape(ICioGeometry* geometry, co
     ICioFloat3Source* positions = geometry ? geometry->GetPositions() : nullptr;
     if (!positions)
         return nullptr;
+    // The core's meshes keep no vertex colours.
+    if (geometry->HasVertexColors())
+        ++d.vertexColourMeshes;
     auto* shape = new OxPolyShape;
     auto* mesh = new OxPolyMesh;
     mesh->beginEdit(true);

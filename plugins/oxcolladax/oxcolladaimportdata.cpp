@@ -29,6 +29,10 @@ void OxColladaImportData::clear()
     missingTextures.clear();
     unplacedMeshes.clear();
     fileMorphWeights.clear();
+    ambientLights = 0;
+    unkeptAttenuations = 0;
+    unkeptSpotExponents = 0;
+    vertexColourMeshes = 0;
     progress = nullptr;
     document = nullptr;
 }

@@ -60,6 +60,14 @@ struct OxColladaImportData {
     // Morphs made from targets whose weight in the file was not given to them;
     // a morph whose value a property of the file set afterwards is not counted.
     std::vector<std::pair<QPointer<OxMorph>, float>> fileMorphWeights;
+    // Ambient lights: the scene has no ambient colour.
+    int ambientLights = 0;
+    // Lights whose quadratic attenuation differs from the one this program's lights stand for.
+    int unkeptAttenuations = 0;
+    // Spot lights whose fall-off exponent is not the one their cone gives.
+    int unkeptSpotExponents = 0;
+    // Meshes whose vertex colours no shape takes.
+    int vertexColourMeshes = 0;
 
     // The node made for `node`; null when there is none or it is no node.
     OxNode* findImportedNode(ICioNode* node) const;

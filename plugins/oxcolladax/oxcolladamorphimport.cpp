@@ -67,6 +67,14 @@ void OxColladaMorphImport::noteFileWeight(OxMorph* made, float weight)
         d.fileMorphWeights.emplace_back(made, weight);
 }
 
+void OxColladaMorphImport::takeFileWeight(OxMorph* made, float weight)
+{
+    if (!made)
+        return;
+    made->getValueChannel()->setValue(weight);
+    noteFileWeight(made, weight);
+}
+
 QString OxColladaMorphImport::morphNameOf(ICioGeometry* target)
 {
     if (!target)
@@ -144,7 +152,7 @@ void OxColladaMorphImport::importMorphs(OxObject* object, ICioMorph* morph, Hold
         return;
     const bool positions = morph->GetMethod() == 0;
     for (int j = 0; j < morph->GetTargetCount(); ++j)
-        noteFileWeight(createMorphFromTarget(object, scale(), morph->GetTarget(j), positions, nullptr),
+        takeFileWeight(createMorphFromTarget(object, scale(), morph->GetTarget(j), positions, nullptr),
                        morph->GetTargetWeight(j));
     for (int j = 0; j < morph->GetSparseTargetCount(); ++j) {
         ICioGeometry* target = morph->GetSparseTarget(j);

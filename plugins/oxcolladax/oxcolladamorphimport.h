@@ -44,11 +44,14 @@ public:
     // The morphs of one figure part: the part's vertices are those of face
     // group `group` of the whole shape's mesh.
     void importPartMorphs(OxNode* part, const QString& group, OxPolyShape* whole, ICioMorph* morph);
+    // Gives a morph made from a full target the target's weight in the file;
+    // a weight its value cannot hold is told to the user after the read.
+    void takeFileWeight(OxMorph* made, float weight);
 
 private:
     float scale() const;
-    // Morphs of plain meshes take their value from the file's properties, not
-    // from the target's weight; a weight of the file that no property gives
-    // the morph is told to the user after the read.
+    // A weight of the file that the morph does not end up holding (a part
+    // morph whose value no property sets, a weight beyond the value's limits)
+    // is told to the user after the read.
     void noteFileWeight(OxMorph* made, float weight);
 };

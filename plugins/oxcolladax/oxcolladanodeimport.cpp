@@ -59,13 +59,13 @@ OxNode* OxColladaNodeImport::createNode(ICioNode* node)
     } else if (ICioGeometryInstance* geometry = node->GetGeometryInstance()) {
         made = OxColladaGeometryImport(d).createGeometryNode(geometry, node);
     } else if (ICioLightInstance* light = node->GetLightInstance()) {
-        made = OxColladaLightImport::createLight(light);
+        made = OxColladaLightImport::createLight(light, d);
     } else if (ICioMorphInstance* morph = node->GetMorphInstance()) {
         // The morph node is set up as it is made.
         if (OxNode* morphNode = OxColladaGeometryImport(d).createMorphNode(morph, node))
             return morphNode;
     } else if (ICioCameraInstance* camera = node->GetCameraInstance()) {
-        made = OxColladaCameraImport::createCamera(camera);
+        made = OxColladaCameraImport::createCamera(camera, d.unitScale);
     }
     if (!made) {
         made = createPlainNode(node);

@@ -107,6 +107,10 @@ void OxColladaReadDriver::warnOfLeftOut(const QString& path) const
         return noted.first && noted.first->getValueChannel() && noted.first->getValueChannel()->getValue() != noted.second;
     }));
     add("%n morph weight(s) of the file not read.", unreadWeights);
+    add("%n ambient light(s) left out: the scene has no ambient colour.", d.ambientLights);
+    add("%n light(s) with a quadratic attenuation this program does not keep.", d.unkeptAttenuations);
+    add("%n spot light(s) whose fall-off exponent gives way to the one their cone gives.", d.unkeptSpotExponents);
+    add("%n mesh(es) with vertex colours left out.", d.vertexColourMeshes);
     if (!d.unplacedMeshes.isEmpty())
         parts << tr("%n mesh(es) could not be placed: %1.", d.unplacedMeshes.size())
                      .arg(d.unplacedMeshes.join(QStringLiteral(", ")));

@@ -51,7 +51,8 @@ private:
     unsigned refuse(const QString& reason);
     // One warning listing, with counts, what the file held and the scene did
     // not receive: faces, foreign skins, animation channels, node instances,
-    // textures, morph weights and meshes.
+    // textures, morph weights, meshes, ambient lights, light attenuations and
+    // exponents and vertex colours.
     void warnOfLeftOut(const QString& path) const;
     // The document's nodes that instance a node (<instance_node>).
     int countNodeInstances() const;

@@ -6,7 +6,6 @@
 #include "oxobject.h"
 #include "oxoxacolladaexporterprivate.h"
 #include "oxpolymesh.h"
-#include "oxposerjoint.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
 
@@ -168,17 +167,13 @@ void OxColladaScaleBake::computeRootFollowScale(OxBone* bone, OxVec3& offset, Ox
     matrix = localMatrix * followed->getBoneLocalScale(scaleTime());
 }
 
-void OxColladaScaleBake::bakeScale(OxVertexMesh* mesh, OxObject* object, bool applyJoint)
+void OxColladaScaleBake::bakeScale(OxVertexMesh* mesh, OxObject* object)
 {
     OxNode* node = object ? object->getNode() : nullptr;
     if (!mesh || !node)
         return;
     mesh->translate(-node->getOffsetA());
     auto* bone = qobject_cast<OxBone*>(node);
-    if (bone && applyJoint) {
-        if (const OxPoserJoint* joint = OxPoserJoint::findJoint(bone, nullptr))
-            joint->apply(*mesh, *node, scaleTime());
-    }
     OxVec3 offset;
     OxMatrix3 matrix(false);
     if (bone)
@@ -198,7 +193,7 @@ OxVec3 OxColladaScaleBake::getBakedOrigin(OxNode* node)
         return origin;
     OxPolyMesh point;
     point.addVertex(origin);
-    bakeScale(&point, bone->getObject(), false);
+    bakeScale(&point, bone->getObject());
     return point.getVertex(0);
 }
 

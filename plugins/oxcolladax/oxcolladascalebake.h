@@ -31,9 +31,10 @@ public:
     void computeFollowedBoneScale(OxBone* bone, OxVec3& offset, OxMatrix3& matrix);
     // A bone whose follow bone hangs directly under a figure.
     void computeRootFollowScale(OxBone* bone, OxVec3& offset, OxMatrix3& matrix);
-    // Transforms `mesh`, a mesh of `object`, by its node's accumulated scale;
-    // with `applyJoint` a bone's joint bends it first.
-    void bakeScale(OxVertexMesh* mesh, OxObject* object, bool applyJoint);
+    // Transforms `mesh`, a mesh of `object`, by its node's accumulated scale.
+    // A bone's mesh stays unbent: the skin's joints carry the pose, and a
+    // mesh bent here would be bent twice by every reader that skins it.
+    void bakeScale(OxVertexMesh* mesh, OxObject* object);
     // The node's origin, with the scale baked in for a bone when "BakeScale" is on.
     OxVec3 getBakedOrigin(OxNode* node);
     // The translation the export writes for the node's origin (for a bone

@@ -1,11 +1,13 @@
 #include "oxcolladashapeexport.h"
 
 #include "oxbone.h"
+#include "oxcolladaexportoptions.h"
 #include "oxcolladamaterialbinding.h"
 #include "oxcolladameshexport.h"
 #include "oxcolladamorphexport.h"
 #include "oxcolladascalebake.h"
 #include "oxcolladatext.h"
+#include "oxgeomevaluator.h"
 #include "oxmorph.h"
 #include "oxmorphdeltas.h"
 #include "oxnode.h"
@@ -82,7 +84,10 @@ bool OxColladaShapeExport::accumulateShape(OxShape* shape, OxObject* object, ICi
     if (bakeModifiers)
         meshes.applyBakedModifiers(mesh.get(), object);
     if (bakeScale)
-        OxColladaScaleBake(d).bakeScale(mesh.get(), object, true);
+        OxColladaScaleBake(d).bakeScale(mesh.get(), object);
+    // The figure's skin then binds its joints as they stand (OxColladaFigureExport): its bones leave posed.
+    if (bakeScale && parentIsBone)
+        OxGeomEvaluator::toWorld(*mesh, *object->getNode(), OxColladaExportOptions::exportTime(d.options));
     if (subd)
         return meshes.exportSubDMesh(qobject_cast<OxSubDMesh*>(mesh.get()), shape, accumulator);
     return meshes.exportPolyMesh(qobject_cast<OxPolyMesh*>(mesh.get()), shape, accumulator);
@@ -122,6 +127,18 @@ ICioMorph* OxColladaShapeExport::createMorph(OxShape* shape, OxObject* object, I
     return morph.Get();
 }
 
+void OxColladaShapeExport::noteLeftOutMorphs(OxNode* node, OxObject* object)
+{
+    if (!d.options.useModifierLists)
+        return;
+    QListIterator<OxModifier*> modifiers = object->modifierIterator();
+    while (modifiers.hasNext()) {
+        auto* morph = qobject_cast<OxMorph*>(modifiers.next());
+        if (morph && !d.morphSet.contains(morph) && !d.bakeSet.contains(morph))
+            d.leftOutMorphs << QStringLiteral("%1: %2").arg(node->getName(), morph->getName());
+    }
+}
+
 bool OxColladaShapeExport::exportObjectShape(OxNode* node, ICioNode* documentNode)
 {
     if (!d.document || !node || !documentNode)
@@ -135,6 +152,7 @@ bool OxColladaShapeExport::exportObjectShape(OxNode* node, ICioNode* documentNod
         return !shape->getGeometry();
     const QByteArray instanceName = OxColladaText::name(shape->getName());
     OxColladaMaterialBinding binding(d);
+    noteLeftOutMorphs(node, object);
     if (selectMorph(object, geometry, d.options.useModifierLists)) {
         ICioMorph* morph = createMorph(shape, object, geometry, node->getName() + QStringLiteral("_morph"));
         CioSmartPtr<ICioMorphInstance> instance;

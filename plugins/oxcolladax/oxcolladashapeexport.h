@@ -39,4 +39,7 @@ private:
     // morph of `object` (ids suffixed by `name`), entered in the morph table
     // for `shape`; null when a target cannot be made.
     ICioMorph* createMorph(OxShape* shape, OxObject* object, ICioGeometry* geometry, const QString& name);
+    // Names, for the export's warning, the morphs of the node's object that
+    // the modifier lists (when they are used) neither export nor bake.
+    void noteLeftOutMorphs(OxNode* node, OxObject* object);
 };

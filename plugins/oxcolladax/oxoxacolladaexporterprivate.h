@@ -59,4 +59,7 @@ struct OxOXACOLLADAExporter::Private {
     QHash<QString, QString> collectedFiles;
     // Whether this export has logged a collected map it could not write.
     bool imageSaveReported = false;
+    // "node: morph" for each morph of a prop that the modifier lists neither
+    // export nor bake; named in the export's one warning.
+    QStringList leftOutMorphs;
 };

@@ -315,6 +315,8 @@ void documentFuzzReadLightsCamerasMaterials(ICioDocument* document)
         camera->GetFarZ();
         camera->GetXFov();
         camera->GetYMag();
+        camera->HasXView();
+        camera->HasYView();
         camera->IsEqual(document->FindCamera(camera->GetId()));
     }
     for (int i = 0; i < document->GetMaterialCount(); ++i) {
@@ -405,6 +407,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (int i = 0; i < document->GetGeometryCount(); ++i) {
             ICioGeometry* geometry = document->GetGeometry(i);
             geometry->GetName();
+            geometry->HasVertexColors();
             CioSmartPtr<ICioGeometrySplitter> splitter = CioCreateGeometrySplitter(geometry);
             for (int piece = 0; piece < splitter->GetPieceCount(); ++piece)
                 splitter->GetPolygons(piece);

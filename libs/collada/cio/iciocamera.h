@@ -25,6 +25,9 @@ class OXACOLLADA_EXPORT ICioCamera : public virtual ICioDom {
     virtual float GetYFov() = 0;
     virtual float GetXMag() = 0;
     virtual float GetYMag() = 0;
+    // Whether the camera's file (or a setter) gave the horizontal or the vertical view.
+    virtual bool HasXView() = 0;
+    virtual bool HasYView() = 0;
     virtual const char* GetId() = 0;
 };
 

@@ -30,6 +30,10 @@ class OXACOLLADA_EXPORT ICioFigureAccumulator : public virtual ICioUnknown {
     // For each position of the merged geometry before removal its index after, -1 when removed.
     virtual int GetPositionMapCount() = 0;
     virtual const int* GetPositionMap() = 0;
+    // Whether the bones' geometry holds the figure as posed, so that Write
+    // binds each joint where its node stands (WriteToSkinAtPose) rather than
+    // at its rig's centre; off at first.
+    virtual void SetBindAtPose(bool atPose) = 0;
 };
 
 OXACOLLADA_INTERFACE_END

@@ -28,6 +28,8 @@ class OXACOLLADA_EXPORT ICioGeometry : public virtual ICioDom {
     virtual ICioTriFans* GetTriFans(int index) = 0;
     virtual int GetTriStripsCount() = 0;
     virtual ICioTriStrips* GetTriStrips(int index) = 0;
+    // Whether the mesh has a source of vertex colours.
+    virtual bool HasVertexColors() = 0;
 };
 
 OXACOLLADA_INTERFACE_END

@@ -13,6 +13,7 @@ class OXACOLLADA_EXPORT ICioLight : public virtual ICioDom {
     virtual unsigned long SetConstantAttenuation(float value) = 0;
     virtual unsigned long SetLinearAttenuation(float value) = 0;
     virtual unsigned long SetQuadraticAttenuation(float value) = 0;
+    // The outer cone follows: a light set through here has no penumbra.
     virtual unsigned long SetFalloffAngle(float degrees) = 0;
     virtual unsigned long SetFalloffExponent(float value) = 0;
     virtual int GetLightType() = 0;

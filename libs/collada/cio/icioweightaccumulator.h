@@ -21,6 +21,10 @@ class OXACOLLADA_EXPORT ICioWeightAccumulator : public virtual ICioUnknown {
     virtual const float* GetWeights() = 0;
     virtual int GetJointCount() = 0;
     virtual ICioNode* GetJoint(int index) = 0;
+    // As WriteToSkin, with each joint bound where its node stands: the
+    // inverse of the node's world matrix after the root centre, for a
+    // geometry that holds the figure as posed, less the root centre.
+    virtual bool WriteToSkinAtPose(ICioSkin* skin, ICioPoserRig* rig) = 0;
 };
 
 OXACOLLADA_INTERFACE_END

@@ -69,10 +69,13 @@ unsigned long TCamera::Create()
     FCDocument* kit = document ? static_cast<FCDocument*>(document->GetNativeObject()) : nullptr;
     if (!kit)
         return CIO_E_FAILED;
-    m_record->name = std::string(document->MakeUniqueId(m_record->name.c_str())) + "-camera";
+    const std::string name = m_record->name;
+    m_record->name = std::string(document->MakeUniqueId(name.c_str())) + "-camera";
     FCDCamera* camera = kit->GetCameraLibrary()->AddEntity();
     m_kit = camera;
     camera->SetDaeId(m_record->name);
+    // Some readers take only cameras with a name.
+    camera->SetName(name);
     return CIO_OK;
 }
 
@@ -181,4 +184,14 @@ float TCamera::GetXMag()
 float TCamera::GetYMag()
 {
     return GetYFov();
+}
+
+bool TCamera::HasXView()
+{
+    return m_kit && m_kit->HasHorizontalView();
+}
+
+bool TCamera::HasYView()
+{
+    return m_kit && m_kit->HasVerticalView();
 }

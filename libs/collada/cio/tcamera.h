@@ -40,6 +40,8 @@ public:
     float GetYFov() override;
     float GetXMag() override;
     float GetYMag() override;
+    bool HasXView() override;
+    bool HasYView() override;
 
 private:
     struct Record;

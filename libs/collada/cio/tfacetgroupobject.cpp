@@ -17,7 +17,8 @@ TFacetGroupObject::~TFacetGroupObject() = default;
 
 void TFacetGroupObject::Write(FCDETechnique* technique)
 {
-    if (m_writtenWithGeometry)
+    // A list without groups of its own carries no extra: readers of other programs refuse empty ones there.
+    if (m_writtenWithGeometry || m_groups->GetCount() == 0)
         technique->SetTransientFlag(true);
     else
         m_groups->WriteExtra(technique);

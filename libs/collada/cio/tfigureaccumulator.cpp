@@ -39,6 +39,7 @@ struct TFigureAccumulator::Record {
     TArray<WeldPair> welds;
     float weldTolerance = 0.0001f;
     bool removeUnreferenced = true;
+    bool bindAtPose = false;
     TArray<int> positionMap;
 };
 
@@ -240,7 +241,9 @@ bool TFigureAccumulator::writeObjects(ICioDocument* document, WrittenObjects& ob
 bool TFigureAccumulator::writeJoints(ICioSkin* skin)
 {
     const Record& record = *m_record;
-    if (skin->SetBindShapeMatrix(kCioIdentityMatrix) != CIO_OK || !record.weights->WriteToSkin(skin, record.node->GetPoserRig()))
+    ICioPoserRig* rig = record.node->GetPoserRig();
+    if (skin->SetBindShapeMatrix(kCioIdentityMatrix) != CIO_OK ||
+        !(record.bindAtPose ? record.weights->WriteToSkinAtPose(skin, rig) : record.weights->WriteToSkin(skin, rig)))
         return false;
     for (int i = 0; i < record.welds.GetCount(); ++i) {
         if (skin->AddWeld(record.welds[i].weldNode, record.welds[i].targetNode) != CIO_OK)
@@ -312,6 +315,11 @@ unsigned long TFigureAccumulator::AddWeld(ICioNode* weldNode, ICioNode* targetNo
 void TFigureAccumulator::SetWeldTolerance(float tolerance)
 {
     m_record->weldTolerance = tolerance;
+}
+
+void TFigureAccumulator::SetBindAtPose(bool atPose)
+{
+    m_record->bindAtPose = atPose;
 }
 
 void TFigureAccumulator::SetWeld(bool weld)

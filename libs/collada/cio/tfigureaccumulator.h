@@ -35,6 +35,7 @@ public:
     void SetWeldTolerance(float tolerance) override;
     void SetWeld(bool weld) override;
     void SetRemoveUnreferenced(bool remove) override;
+    void SetBindAtPose(bool atPose) override;
     int GetPositionMapCount() override;
     const int* GetPositionMap() override;
 

@@ -347,3 +347,8 @@ ICioTriStrips* TGeometry::GetTriStrips(int index)
 {
     return geometrySetAt(m_record->triStrips, index);
 }
+
+bool TGeometry::HasVertexColors()
+{
+    return m_record->mesh && m_record->mesh->FindSourceByType(FUDaeGeometryInput::COLOR);
+}

@@ -47,6 +47,7 @@ public:
     ICioTriFans* GetTriFans(int index) override;
     int GetTriStripsCount() override;
     ICioTriStrips* GetTriStrips(int index) override;
+    bool HasVertexColors() override;
 
 private:
     void makeMissingSources();

@@ -143,7 +143,9 @@ unsigned long TLight::SetQuadraticAttenuation(float value)
 
 unsigned long TLight::SetFalloffAngle(float degrees)
 {
-    return lightSet(m_kit, &FCDLight::GetFallOffAngle, degrees);
+    // The cone has no penumbra beyond it: readers take an outer cone narrower than the fall-off as a broken light.
+    const unsigned long result = lightSet(m_kit, &FCDLight::GetOuterAngle, degrees);
+    return result == CIO_OK ? lightSet(m_kit, &FCDLight::GetFallOffAngle, degrees) : result;
 }
 
 unsigned long TLight::SetFalloffExponent(float value)

@@ -250,17 +250,34 @@ bool TWeightAccumulator::Append(ICioWeightAccumulator* other)
 
 bool TWeightAccumulator::WriteToSkin(ICioSkin* skin, ICioPoserRig* rig)
 {
+    const FMVector3T<float> rootCenter = weightRigOrigin(rig);
+    return writeJoints(skin, [&rootCenter](ICioNode* joint) {
+        return FMMatrix44::TranslationMatrix(rootCenter - weightRigOrigin(joint->GetPoserRig()));
+    });
+}
+
+bool TWeightAccumulator::WriteToSkinAtPose(ICioSkin* skin, ICioPoserRig* rig)
+{
+    const FMMatrix44 root = FMMatrix44::TranslationMatrix(weightRigOrigin(rig));
+    return writeJoints(skin, [&root](ICioNode* joint) {
+        float world[16];
+        if (joint->GetWorldMatrix(world) != CIO_OK)
+            return root;
+        return FMMatrix44::FromColumnMajor(world).Inverted() * root;
+    });
+}
+
+bool TWeightAccumulator::writeJoints(ICioSkin* skin, const std::function<FMMatrix44(ICioNode*)>& bind)
+{
     if (!skin)
         return false;
-    const FMVector3T<float> rootCenter = weightRigOrigin(rig);
     for (int i = 0; i < m_joints.GetCount(); ++i) {
         ICioNode* joint = m_joints[i].Get();
-        const FMVector3T<float> offset = rootCenter - weightRigOrigin(joint->GetPoserRig());
-        const float bind[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, offset.x, offset.y, offset.z, 1};
+        const FMMatrix44 matrix = bind(joint);
         // Readers find a joint by its node's sid, which the document keeps to
         // plain characters; the name may hold others, or blanks that would split it.
         const char* sid = joint->GetSubId();
-        skin->AddJoint(sid && *sid ? sid : joint->GetName(), bind);
+        skin->AddJoint(sid && *sid ? sid : joint->GetName(), matrix.Values());
     }
     if (m_influenceCounts.GetCount() > 0)
         skin->SetWeights(m_influenceCounts.GetCount(), m_influenceCounts.GetData(), m_influences.GetCount(),

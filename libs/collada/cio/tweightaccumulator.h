@@ -3,7 +3,10 @@
 #include "icio.h"
 #include "tcountedobject.h"
 
+#include <functional>
 #include <vector>
+
+#include "fmmatrix44.h"
 
 class CioBendWeight;
 
@@ -29,8 +32,11 @@ public:
     const float* GetWeights() override;
     int GetJointCount() override;
     ICioNode* GetJoint(int index) override;
+    bool WriteToSkinAtPose(ICioSkin* skin, ICioPoserRig* rig) override;
 
 private:
+    // The joints with the inverse bind matrix `bind` gives each (kit order), and the weights.
+    bool writeJoints(ICioSkin* skin, const std::function<FMMatrix44(ICioNode*)>& bind);
     // The constructors let the lists build their entries in place: an entry
     // built aside and copied in is stored in parts and read back whole, a stall.
     struct VertexWeight {

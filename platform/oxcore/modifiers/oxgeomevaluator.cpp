@@ -13,20 +13,26 @@ OxVertexMesh* OxGeomEvaluator::evaluate(const OxNode& node, OxTime time)
     if (!base)
         return nullptr;
     OxVertexMesh* mesh = base->clone();
-    const OxModifier* toWorld = nullptr;
     for (int i = 0; i < object->getNumModifiers(); ++i) {
         const OxModifier* modifier = object->getModifier(i);
-        if (modifier->deformsToWorld()) {
-            if (!toWorld)
-                toWorld = modifier;
+        if (modifier->deformsToWorld())
             continue;
-        }
         if (modifier->apply(*mesh, node, time) != 0 && oxApp)
             oxApp->log(QStringLiteral("Modifier %1 does not fit the geometry of %2").arg(modifier->getName(), node.getName()));
     }
-    if (toWorld)
-        toWorld->apply(*mesh, node, time);
-    else
-        mesh->transform(node.getWSTransform(time));
+    toWorld(*mesh, node, time);
     return mesh;
+}
+
+void OxGeomEvaluator::toWorld(OxVertexMesh& mesh, const OxNode& node, OxTime time)
+{
+    const OxObject* object = node.getObject();
+    for (int i = 0; object && i < object->getNumModifiers(); ++i) {
+        const OxModifier* modifier = object->getModifier(i);
+        if (modifier->deformsToWorld()) {
+            modifier->apply(mesh, node, time);
+            return;
+        }
+    }
+    mesh.transform(node.getWSTransform(time));
 }

@@ -15,4 +15,7 @@ public:
     // joint (OxPoserJoint) when the object has one, else the node's world
     // transform. Null when the node has no geometry; the caller owns the mesh.
     static OxVertexMesh* evaluate(const OxNode& node, OxTime time);
+    // The last step of evaluate: `mesh`, a rest-space mesh of the node's
+    // object, to world space by the object's joint, else the node's world transform.
+    static void toWorld(OxVertexMesh& mesh, const OxNode& node, OxTime time);
 };

@@ -1,14 +1,16 @@
 #include "colladaimportfixture.h"
+
 #include "oxbasiccamera.h"
 #include "oxcolladaimportdata.h"
 #include "oxcolladanodeimport.h"
 #include "oxcolladareaddriver.h"
 #include "oxfloatproperty.h"
 #include "oximportmgr.h"
-#include "oxspotlight.h"
 #include "oxwarpenzone.h"
+#include <QtMath>
 
 #include <QRegularExpression>
+#include <QtMath>
 
 namespace {
 
@@ -259,12 +261,14 @@ TEST_F(ColladaImporterTest, LightsCamerasZonesAndNames)
                              "<node id=\"idonly\"/>"
                              "<node id=\"lost\" name=\"lost\"><instance_light url=\"#nowhere\"/></node>";
     ASSERT_EQ(importFile(writeFile(QStringLiteral("kinds.dae"), documentText(nodes, defaultAsset() + libraries))), 0U);
-    auto* spot = qobject_cast<OxSpotLight*>(node("ambient"));
-    ASSERT_TRUE(spot);
-    EXPECT_EQ(spot->getSpreadAngleControl()->getValue(), OxSpotLight().getSpreadAngleControl()->getValue());
+    // The scene has no ambient colour: the light's node stays, as a plain node.
+    ASSERT_TRUE(node("ambient"));
+    EXPECT_STREQ(node("ambient")->metaObject()->className(), "OxNode");
     auto* camera = qobject_cast<OxBasicCamera*>(node("camera"));
     ASSERT_TRUE(camera);
     EXPECT_EQ(camera->getType(), int(OxCamera::Perspective));
+    EXPECT_NEAR(camera->getFieldOfView(), qDegreesToRadians(40.0f), 1e-4);
+    EXPECT_FLOAT_EQ(camera->getFarPlane(), 100.0f);
     EXPECT_TRUE(node("idonly"));
     // A light instance whose light is missing makes a plain node.
     ASSERT_TRUE(node("lost"));

@@ -1,5 +1,9 @@
 #include "colladaimportfixture.h"
+#include "oxfloatproperty.h"
 #include "oximportmgr.h"
+#include "oxlight.h"
+#include "oxmorph.h"
+#include "oxvertexmesh.h"
 
 #include <QRegularExpression>
 
@@ -29,6 +33,18 @@ QByteArray triangle(const QByteArray& id, const QByteArray& positions = "0 0 0 1
            "<vertices id=\"" + id + "-v\"><input semantic=\"POSITION\" source=\"#" + id +
            "-pos\"/></vertices><triangles count=\"1\" material=\"m\"><input semantic=\"VERTEX\" source=\"#" + id +
            "-v\" offset=\"0\"/><p>0 1 2</p></triangles></mesh></geometry>";
+}
+
+// The triangle "tri" with a colour at each corner.
+QByteArray colouredTriangle()
+{
+    const QByteArray rgb =
+        "<param name=\"R\" type=\"float\"/><param name=\"G\" type=\"float\"/><param name=\"B\" type=\"float\"/>";
+    return "<geometry id=\"tri\" name=\"tri\"><mesh>" + floatSource("tri-pos", "0 0 0 1 0 0 0 1 0", 3, 3, xyz) +
+           floatSource("tri-col", "1 0 0 0 1 0 0 0 1", 3, 3, rgb) +
+           "<vertices id=\"tri-v\"><input semantic=\"POSITION\" source=\"#tri-pos\"/></vertices><triangles count=\"1\" "
+           "material=\"m\"><input semantic=\"VERTEX\" source=\"#tri-v\" offset=\"0\"/><input semantic=\"COLOR\" "
+           "source=\"#tri-col\" offset=\"0\"/><p>0 1 2</p></triangles></mesh></geometry>";
 }
 
 QByteArray document(const QByteArray& libraries, const QByteArray& nodes, const QByteArray& sceneId = "scene")
@@ -98,6 +114,9 @@ QByteArray morphController(const char* weight)
            "source=\"#morph-w\"/></targets></morph></controller></library_controllers>";
 }
 
+const QByteArray ambientLight = "<library_lights><light id=\"amb\"><technique_common><ambient><color>0.2 0.2 0.2</color>"
+                                "</ambient></technique_common></light></library_lights>";
+
 class ColladaImportLeftOutTest : public ColladaImportFixture {};
 
 TEST_F(ColladaImportLeftOutTest, WhatTheSceneDidNotReceiveIsRefusedOrWarnedOf)
@@ -158,12 +177,33 @@ TEST_F(ColladaImportLeftOutTest, WhatTheSceneDidNotReceiveIsRefusedOrWarnedOf)
          0,
          "untextured\\.dae: 1 texture file\\(s\\) not found: \\S*nowhere\\.png\\.$",
          {"shaped"}},
+        {"coloured.dae",
+         document("<library_geometries>" + colouredTriangle() + "</library_geometries>", shapedNode),
+         0,
+         "coloured\\.dae: 1 mesh\\(es\\) with vertex colours left out\\.$",
+         {"shaped"}},
+        {"ambient.dae",
+         document(ambientLight, "<node id=\"sky\" name=\"sky\"><instance_light url=\"#amb\"/></node>"),
+         0,
+         "ambient\\.dae: 1 ambient light\\(s\\) left out: the scene has no ambient colour\\.$",
+         {"sky"}},
+        {"attenuated.dae",
+         document("<library_lights><light id=\"bulb\"><technique_common><point><color>1 1 1</color>"
+                  "<quadratic_attenuation>0.5</quadratic_attenuation></point></technique_common></light>"
+                  "<light id=\"cone\"><technique_common><spot><color>1 1 1</color><falloff_angle>30</falloff_angle>"
+                  "<falloff_exponent>0.15</falloff_exponent></spot></technique_common></light></library_lights>",
+                  "<node id=\"b\" name=\"b\"><instance_light url=\"#bulb\"/></node>"
+                  "<node id=\"c\" name=\"c\"><instance_light url=\"#cone\"/></node>"),
+         0,
+         "attenuated\\.dae: 1 light\\(s\\) with a quadratic attenuation this program does not keep\\. 1 spot "
+         "light\\(s\\) whose fall-off exponent gives way to the one their cone gives\\.$",
+         {"b", "c"}},
         {"morphed.dae",
          document("<library_geometries>" + triangle("tri") + triangle("tri2", "0 0 1 1 0 0 0 1 0") + "</library_geometries>" +
                       morphController("0.5"),
                   "<node id=\"morphed\" name=\"morphed\"><instance_controller url=\"#morph\"/></node>"),
          0,
-         "morphed\\.dae: 1 morph weight\\(s\\) of the file not read\\.$",
+         "",
          {"morphed"}},
     };
     OxImportMgr* manager = oxApp->getImportMgr();
@@ -190,6 +230,58 @@ TEST_F(ColladaImportLeftOutTest, WhatTheSceneDidNotReceiveIsRefusedOrWarnedOf)
             EXPECT_TRUE(names.contains(name)) << name.toStdString() << " in " << names.join(QLatin1Char(' ')).toStdString();
         if (c.nodes.isEmpty())
             EXPECT_TRUE(names.isEmpty()) << names.join(QLatin1Char(' ')).toStdString();
+    }
+}
+
+TEST_F(ColladaImportLeftOutTest, AnAmbientLightLeavesAPlainNode)
+{
+    ASSERT_EQ(importFile(writeFile(QStringLiteral("ambient.dae"),
+                                   document(ambientLight, "<node id=\"sky\" name=\"sky\"><translate>1 2 3</translate>"
+                                                          "<instance_light url=\"#amb\"/></node>"))),
+              0U);
+    OxNode* sky = node(QStringLiteral("sky"));
+    ASSERT_TRUE(sky);
+    EXPECT_FALSE(qobject_cast<OxLight*>(sky)) << sky->metaObject()->className();
+    EXPECT_FLOAT_EQ(sky->getYPosControl()->getValue(), 2.0f);
+}
+
+// A morph under a plain instance and under a skin of another program's rig
+// comes with the weight its controller gives.
+TEST_F(ColladaImportLeftOutTest, MorphsComeWithTheirFileWeights)
+{
+    const QByteArray geometries =
+        "<library_geometries>" + triangle("tri") + triangle("tri2", "0 0 1 1 0 0 0 1 0") + "</library_geometries>";
+    const struct {
+        const char* file;
+        QByteArray text;
+        const char* node;
+    } cases[] = {
+        {"morphed.dae",
+         document(geometries + morphController("0.5"),
+                  "<node id=\"morphed\" name=\"morphed\"><instance_controller url=\"#morph\"/></node>"),
+         "morphed"},
+        {"skinnedmorph.dae", document(geometries + morphController("0.5") + foreignSkin("morph"), skinnedNodes), "skinned"},
+        // The skin listed before its morph, in one library.
+        {"skinfirst.dae",
+         document(geometries + QByteArray(foreignSkin("morph")).replace("</library_controllers>", "") +
+                      QByteArray(morphController("0.5")).replace("<library_controllers>", ""),
+                  skinnedNodes),
+         "skinned"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        oxScene->clear();
+        ASSERT_EQ(importFile(writeFile(QLatin1String(c.file), c.text)), 0U);
+        OxNode* made = node(QLatin1String(c.node));
+        ASSERT_TRUE(made && made->getObject() && made->getObject()->getCurrentShape());
+        EXPECT_EQ(made->getObject()->getCurrentShape()->getGeometry()->getNumVertices(), 3);
+        QList<OxMorph*> morphs;
+        for (int i = 0; i < made->getObject()->getNumModifiers(); ++i) {
+            if (auto* morph = qobject_cast<OxMorph*>(made->getObject()->getModifier(i)))
+                morphs << morph;
+        }
+        ASSERT_EQ(morphs.size(), 1);
+        EXPECT_FLOAT_EQ(morphs.first()->getValueChannel()->getValue(), 0.5f);
     }
 }
 

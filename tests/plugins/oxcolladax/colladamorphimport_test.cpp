@@ -76,6 +76,7 @@ struct NamedTarget : ICioGeometry {
     ICioTriFans* GetTriFans(int) override { return nullptr; }
     int GetTriStripsCount() override { return 0; }
     ICioTriStrips* GetTriStrips(int) override { return nullptr; }
+    bool HasVertexColors() override { return false; }
 
     ICioGeometry* real;
     QByteArray id;

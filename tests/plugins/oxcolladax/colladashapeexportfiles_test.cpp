@@ -456,6 +456,37 @@ TEST_F(ColladaPropsFilesTest, ModifierListsChooseTargetsAndBakedMorphs)
     }
 }
 
+TEST_F(ColladaPropsFilesTest, ModifierListsNameTheMorphsTheyLeaveOutInOneWarning)
+{
+    buildMorphedProp();
+    const struct {
+        int profile;
+        const char* warning; // empty: none
+    } cases[] = {
+        {1, "lists\\.dae: 1 morph\\(s\\) of props left out, neither exported nor baked by the modifier lists: vase: Lift\\.$"},
+        // The own profile exports every morph whatever the lists say.
+        {0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.profile);
+        OxFileIOSettings options = profileOptions(c.profile);
+        options.setBoolValue(QStringLiteral("UseModifierLists"), true);
+        OxOXACOLLADAExporter exporter;
+        exporter.setMorphList(QObjectList{widen});
+        exporter.setBakeList(QObjectList{dent});
+        const int logged = oxtest::readLog().size();
+        ASSERT_EQ(exporter.write(filePath(QStringLiteral("lists.dae")), &options), 0U);
+        const QStringList warnings = oxtest::readLog().mid(logged).split(QLatin1Char('\n')).filter(QStringLiteral("Warning: "));
+        if (!*c.warning) {
+            EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+            continue;
+        }
+        ASSERT_EQ(warnings.size(), 1) << warnings.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(QRegularExpression(QLatin1String(c.warning)).match(warnings.first()).hasMatch())
+            << warnings.first().toStdString();
+    }
+}
+
 // What a prop shows, for comparing a prop with its imported copy: per face
 // its material, corner positions in world space and UVs (sorted, so that
 // neither face nor corner order matters), and per material its diffuse

@@ -79,6 +79,11 @@ bool OxColladaTools::hasPyCollada()
     return run(QStringLiteral("/usr/bin/python3"), {"-c", "import collada"}).ok();
 }
 
+bool OxColladaTools::hasBlender()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("blender")).isEmpty();
+}
+
 OxColladaTools::Result OxColladaTools::assimpInfo(const QString& path)
 {
     return run(QStringLiteral("assimp"), {"info", path});
@@ -97,6 +102,11 @@ OxColladaTools::Result OxColladaTools::assimpDump(const QString& path)
     if (result.ok() && file.open(QIODevice::ReadOnly))
         result.output = QString::fromUtf8(file.readAll());
     return result;
+}
+
+OxColladaTools::Result OxColladaTools::assimpReexport(const QString& path, const QString& copy)
+{
+    return run(QStringLiteral("assimp"), {"export", path, copy, "-fcollada"});
 }
 
 QString OxColladaTools::copyForAssimp(const QString& path)

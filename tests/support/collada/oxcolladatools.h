@@ -31,6 +31,9 @@ public:
     static Result assimpRawInfo(const QString& path);
     // "assimp dump" in its XML form: the output is the dump's text.
     static Result assimpDump(const QString& path);
+    // "assimp export" of the file as COLLADA to `copy`: what assimp read,
+    // written back for the probes to read.
+    static Result assimpReexport(const QString& path, const QString& copy);
     // A copy of the file beside it without the <extra> elements inside
     // <polylist>, <triangles> or <polygons>: the schema allows them there,
     // but assimp refuses them. Returns the copy's path, empty on failure.
@@ -67,6 +70,23 @@ public:
     // its "id" and "inputs" (the key times of each sampler, its children's
     // included), and the sorted errors it met.
     static inline const OxColladaProbe pyColladaAnimations{"animations"};
+    // The probe's own skin-aware reading, without pycollada: per skinned
+    // instance its "node" (id), "controller" (id) and the world "positions"
+    // of its source's vertices ([x, y, z] each, the vertex order of the
+    // skin's weights) after weight x joint world x inverse bind x bind shape,
+    // summed over each vertex's influences; a skin over a morph skins the
+    // morph's weighted targets. "errors" lists joints it could not find.
+    static inline const OxColladaProbe skinnedPositions{"skinned"};
+    // assimp's reading, skinned by the probe from assimp's dump: per mesh the
+    // "positions" of its vertices after weight x bone node's world x bone
+    // offset, summed over the bones that weigh each; "errors" holds assimp's
+    // output when it refused the file.
+    static inline const OxColladaProbe assimpSkinnedPositions{"assimp_skinned"};
+    // Blender's import, run headless: per mesh the "positions" of its
+    // vertices deformed by its armature, back in the file's axes and unit;
+    // "errors" holds Blender's output when the import failed.
+    static inline const OxColladaProbe blenderSkinnedPositions{"blender_skinned"};
+    static bool hasBlender();
     // xml.etree's reading: tag, attributes ([name, value] in order), text, children.
     static inline const OxColladaProbe elementTree{"tree"};
     // The element of such a tree at the path of child tags (each the first of

@@ -169,6 +169,7 @@ public:
     ICioTriFans* GetTriFans(int) override { return nullptr; }
     int GetTriStripsCount() override { return 0; }
     ICioTriStrips* GetTriStrips(int) override { return nullptr; }
+    bool HasVertexColors() override { return false; }
 
     CioCallLog log;
     CioRecordingFloat3Source positions{log, "positions", 3};

@@ -61,6 +61,7 @@ public:
     void SetWeldTolerance(float) override {}
     void SetWeld(bool) override {}
     void SetRemoveUnreferenced(bool) override {}
+    void SetBindAtPose(bool) override {}
     int GetPositionMapCount() override { return int(positionMap.size()); }
     const int* GetPositionMap() override { return positionMap.empty() ? nullptr : positionMap.data(); }
 

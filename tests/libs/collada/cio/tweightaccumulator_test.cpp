@@ -9,6 +9,7 @@
 #include "ciobendweight.h"
 #include "ciotestfigure.h"
 #include "ciotestskin.h"
+#include "fmmatrix44.h"
 #include "icio.h"
 #include "tweightaccumulator.h"
 
@@ -285,6 +286,36 @@ TEST(CioWeightAccumulator, SkinGetsJointsWithBindTranslationsAndTheWeights)
         EXPECT_EQ(skin.weights, (std::vector<float>{1.0f}));
     }
     EXPECT_FALSE(fixture.weights->WriteToSkin(nullptr, nullptr));
+}
+
+// Bound at the pose, each joint's world matrix times its bind is the root
+// centre's translation: a geometry of the posed figure less the root centre
+// comes back where it stands.
+TEST(CioWeightAccumulator, SkinAtThePoseBindsEachJointWhereItsNodeStands)
+{
+    WeightTestFigure fixture({0.0f, 1.0f});
+    CioSmartPtr<ICioPoserRig> hipRig;
+    ASSERT_EQ(fixture.hip->GetOrCreatePoserRig(hipRig.Slot()), CIO_OK);
+    hipRig->SetOrigin(0, 5, 1);
+    ASSERT_EQ(fixture.hip->AddTranslation(2, 5, 1), CIO_OK);
+    ASSERT_EQ(fixture.thigh->AddTranslation(0, -3, 0), CIO_OK);
+    ASSERT_EQ(fixture.thigh->AddRotation(0, 0, 30, 0), CIO_OK);
+    ASSERT_TRUE(fixture.weights->Build(fixture.figure, fixture.geometry));
+    CioTestSkin skin;
+    skin.AddRef();
+    ASSERT_TRUE(fixture.weights->WriteToSkinAtPose(&skin, hipRig));
+    ASSERT_EQ(skin.jointNames, (std::vector<std::string>{"hip", "thigh"}));
+    const FMMatrix44 rootCentre = FMMatrix44::TranslationMatrix(FMVector3(0, 5, 1));
+    for (std::size_t j = 0; j < skin.jointNames.size(); ++j) {
+        SCOPED_TRACE(skin.jointNames[j]);
+        float world[16];
+        ASSERT_EQ((j == 0 ? fixture.hip : fixture.thigh)->GetWorldMatrix(world), CIO_OK);
+        const FMMatrix44 product = FMMatrix44::FromColumnMajor(world) * FMMatrix44::FromColumnMajor(skin.jointMatrices[j].data());
+        for (int i = 0; i < 16; ++i)
+            EXPECT_NEAR(product.Values()[i], rootCentre.Values()[i], 1e-5) << i;
+    }
+    // The thigh's rotation reaches its bind, which the rest binding leaves out.
+    EXPECT_GT(std::abs(skin.jointMatrices[1][1]), 0.1f);
 }
 
 namespace {
