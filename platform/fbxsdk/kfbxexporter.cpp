@@ -4,6 +4,7 @@
 #include <QSaveFile>
 
 #include "fbxasciiwriter.h"
+#include "fbxbinarywriter.h"
 #include "fbxdocumentbuilder.h"
 #include "kfbxsdkmanager.h"
 #include "kfbxtesthooks.h"
@@ -76,7 +77,12 @@ bool KFbxExporter::exportScene(KFbxScene* scene)
     settings.embedMedia = form == KFbxIOPluginRegistry::Form::Binary &&
                           getManager()->getIOSettings()->getBoolProp(KFbxIOSettings::EmbeddedOption, false);
     const FbxRecord document = FbxDocumentBuilder(*scene, settings).build();
-    const QByteArray bytes = FbxAsciiWriter::write(document, settings.version);
+    const QByteArray bytes = form == KFbxIOPluginRegistry::Form::Binary ? FbxBinaryWriter::write(document, settings.version)
+                                                                        : FbxAsciiWriter::write(document, settings.version);
+    if (bytes.isEmpty()) {
+        lastError = QStringLiteral("The scene is too large for the file format.");
+        return false;
+    }
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || KFbxTestHooks::exportFails() || !file.commit()) {

@@ -10,7 +10,9 @@ class KFbxScene;
 
 // Writes a scene to a file with one of the registry's writers. The file is
 // written whole or not at all: a failed export leaves a file that was
-// there before as it was.
+// there before as it was. The binary writer embeds the texture images when
+// the stream option "Export|AdvOptGrp|Fbx|EMBEDDED" is set; the text
+// writer never does.
 class FBXSDK_EXPORT KFbxExporter : public KFbxObject {
 public:
     static KFbxExporter* create(KFbxSdkManager* manager, const QString& name);

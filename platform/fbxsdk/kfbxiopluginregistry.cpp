@@ -2,7 +2,8 @@
 
 KFbxIOPluginRegistry::KFbxIOPluginRegistry()
 {
-    writers = {{QStringLiteral("FBX ascii (*.fbx)"), QStringLiteral("fbx"), Form::Ascii}};
+    writers = {{QStringLiteral("FBX binary (*.fbx)"), QStringLiteral("fbx"), Form::Binary},
+               {QStringLiteral("FBX ascii (*.fbx)"), QStringLiteral("fbx"), Form::Ascii}};
 }
 
 QString KFbxIOPluginRegistry::getWriterFormatDescription(int index) const

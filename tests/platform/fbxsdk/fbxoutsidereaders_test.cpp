@@ -19,7 +19,7 @@ int infoCount(const QString& info, const QString& label)
 
 struct AssimpExpectation {
     const char* scene;
-    int meshes, materials, cameras, lights, bones, animations, channels;
+    int meshes, materials, cameras, lights, bones, animations, channels, embeddedTextures;
     QStringList mentions; // names and texture files the reader reports
 };
 
@@ -37,10 +37,12 @@ TEST_P(FbxAssimpReads, WhatTheSceneHolds)
     for (const FbxSampleScene& sample : FbxSampleScenes::all()) {
         if (QLatin1String(sample.name) != QLatin1String(e.scene))
             continue;
-        for (const char* form : {"ascii"}) {
+        // The binary file embeds its images; the text form never does.
+        for (const char* form : {"ascii", "binary"}) {
             SCOPED_TRACE(form);
+            const bool binary = QLatin1String(form) == QLatin1String("binary");
             const QString path = folder.filePath(QString(form) + ".fbx");
-            ASSERT_TRUE(FbxTestFiles::write(sample, path, FbxTestFiles::writerIndex(form), folder.path()));
+            ASSERT_TRUE(FbxTestFiles::write(sample, path, FbxTestFiles::writerIndex(form), folder.path(), binary));
             const FbxOutsideReaders::Result info = FbxOutsideReaders::assimpInfo(path);
             ASSERT_TRUE(info.ok()) << qPrintable(info.output);
             EXPECT_EQ(infoCount(info.output, "Meshes"), e.meshes);
@@ -50,6 +52,7 @@ TEST_P(FbxAssimpReads, WhatTheSceneHolds)
             EXPECT_EQ(infoCount(info.output, "Bones"), e.bones);
             EXPECT_EQ(infoCount(info.output, "Animations"), e.animations);
             EXPECT_EQ(infoCount(info.output, "Animation Channels"), e.channels);
+            EXPECT_EQ(infoCount(info.output, "Textures (embed.)"), binary ? e.embeddedTextures : 0);
             for (const QString& mention : e.mentions)
                 EXPECT_TRUE(info.output.contains(mention)) << qPrintable(mention);
         }
@@ -58,13 +61,13 @@ TEST_P(FbxAssimpReads, WhatTheSceneHolds)
 
 INSTANTIATE_TEST_SUITE_P(
     Scenes, FbxAssimpReads,
-    ::testing::Values(AssimpExpectation{"texturedMesh", 2, 2, 0, 0, 0, 0, 0, {"'Red'", "'Blue'", "'red.png'", "'blue.png'"}},
-                      AssimpExpectation{"camera", 0, 0, 1, 0, 0, 0, 0, {"Cam"}},
-                      AssimpExpectation{"lights", 0, 0, 0, 3, 0, 0, 0, {"Bulb", "Spot", "Sun"}},
+    ::testing::Values(AssimpExpectation{"texturedMesh", 2, 2, 0, 0, 0, 0, 0, 2, {"'Red'", "'Blue'", "'red.png'", "'blue.png'"}},
+                      AssimpExpectation{"camera", 0, 0, 1, 0, 0, 0, 0, 0, {"Cam"}},
+                      AssimpExpectation{"lights", 0, 0, 0, 3, 0, 0, 0, 0, {"Bulb", "Spot", "Sun"}},
                       // One mesh per material number: each of the two carries the three bones.
-                      AssimpExpectation{"skin", 2, 1, 0, 0, 6, 0, 0, {"Bone0", "Bone1", "Bone2"}},
-                      AssimpExpectation{"shapes", 1, 1, 0, 0, 0, 1, 0, {"Face"}},
-                      AssimpExpectation{"curves", 0, 0, 0, 0, 0, 1, 1, {"Mover"}}),
+                      AssimpExpectation{"skin", 2, 1, 0, 0, 6, 0, 0, 0, {"Bone0", "Bone1", "Bone2"}},
+                      AssimpExpectation{"shapes", 1, 1, 0, 0, 0, 1, 0, 0, {"Face"}},
+                      AssimpExpectation{"curves", 0, 0, 0, 0, 0, 1, 1, 0, {"Mover"}}),
     [](const ::testing::TestParamInfo<AssimpExpectation>& info) { return std::string(info.param.scene); });
 
 TEST(FbxAssimpDump, KeysMorphTargetsAndWeightsAsWritten)
@@ -84,12 +87,14 @@ TEST(FbxAssimpDump, KeysMorphTargetsAndWeightsAsWritten)
         {FbxSampleScenes::skin, {"<Bone name=\"Bone2\">", "<Weight index=\"2\">\n\t\t\t\t\t\t0.500000"}},
         {FbxSampleScenes::shapes, {"<Animation name=\"Scene Anim\" duration=\"6.000000e+01\""}},
     };
-    for (const auto& c : cases) {
-        const QString path = folder.filePath("dump.fbx");
-        ASSERT_TRUE(FbxTestFiles::write({"dump", c.build}, path, FbxTestFiles::writerIndex("ascii"), folder.path()));
-        const FbxOutsideReaders::Result dump = FbxOutsideReaders::assimpDump(path);
-        ASSERT_TRUE(dump.ok()) << qPrintable(dump.output);
-        for (const QString& fragment : c.fragments)
-            EXPECT_TRUE(dump.output.contains(fragment)) << qPrintable(fragment) << "\n" << qPrintable(dump.output.left(4000));
-    }
+    for (const char* form : {"ascii", "binary"})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(form);
+            const QString path = folder.filePath("dump.fbx");
+            ASSERT_TRUE(FbxTestFiles::write({"dump", c.build}, path, FbxTestFiles::writerIndex(form), folder.path()));
+            const FbxOutsideReaders::Result dump = FbxOutsideReaders::assimpDump(path);
+            ASSERT_TRUE(dump.ok()) << qPrintable(dump.output);
+            for (const QString& fragment : c.fragments)
+                EXPECT_TRUE(dump.output.contains(fragment)) << qPrintable(fragment);
+        }
 }

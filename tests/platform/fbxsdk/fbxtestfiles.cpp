@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "fbxasciireader.h"
+#include "fbxbinaryreader.h"
 #include "fbxsamplescenes.h"
 #include "kfbxexporter.h"
 #include "kfbxscene.h"
@@ -43,5 +44,6 @@ QByteArray FbxTestFiles::bytes(const QString& path)
 
 FbxRecord FbxTestFiles::read(const QString& path)
 {
-    return FbxAsciiReader::read(bytes(path));
+    const QByteArray content = bytes(path);
+    return FbxBinaryReader::isBinary(content) ? FbxBinaryReader::read(content) : FbxAsciiReader::read(content);
 }

@@ -8,14 +8,14 @@
 
 namespace {
 
-// Each sample scene written by the text writer, read back by our reader.
-class FbxWrittenScene : public ::testing::Test {
+// Each sample scene written by one of the writers (the parameter: "ascii" or "binary"), read back by our reader of that form.
+class FbxWrittenScene : public ::testing::TestWithParam<const char*> {
 protected:
     FbxRecord writeAndRead(void (*build)(KFbxSdkManager&, KFbxScene&, const QString&))
     {
         FbxSampleScenes::writeImages(folder.path());
         const QString path = folder.filePath("scene.fbx");
-        EXPECT_TRUE(FbxTestFiles::write({"scene", build}, path, FbxTestFiles::writerIndex("ascii"), folder.path()));
+        EXPECT_TRUE(FbxTestFiles::write({"scene", build}, path, FbxTestFiles::writerIndex(GetParam()), folder.path()));
         return FbxTestFiles::read(path);
     }
     QTemporaryDir folder;
@@ -31,7 +31,7 @@ std::vector<double> values(const std::vector<FbxValue>& list)
 
 } // namespace
 
-TEST_F(FbxWrittenScene, TexturedMeshKeepsPointsPolygonsUVsAndMaterials)
+TEST_P(FbxWrittenScene, TexturedMeshKeepsPointsPolygonsUVsAndMaterials)
 {
     const FbxRecord document = writeAndRead(FbxSampleScenes::texturedMesh);
     const FbxTreeQuery query(document);
@@ -77,7 +77,7 @@ TEST_F(FbxWrittenScene, TexturedMeshKeepsPointsPolygonsUVsAndMaterials)
     }
 }
 
-TEST_F(FbxWrittenScene, CameraAndLightsKeepTheirValues)
+TEST_P(FbxWrittenScene, CameraAndLightsKeepTheirValues)
 {
     const FbxRecord cameraDocument = writeAndRead(FbxSampleScenes::camera);
     const FbxTreeQuery cameras(cameraDocument);
@@ -125,7 +125,7 @@ TEST_F(FbxWrittenScene, CameraAndLightsKeepTheirValues)
     EXPECT_EQ(values(FbxTreeQuery::property(spot, "OuterAngle")), std::vector<double>{30});
 }
 
-TEST_F(FbxWrittenScene, SkinBindsEachBoneWithItsWeightsAndBindPose)
+TEST_P(FbxWrittenScene, SkinBindsEachBoneWithItsWeightsAndBindPose)
 {
     const FbxRecord document = writeAndRead(FbxSampleScenes::skin);
     const FbxTreeQuery query(document);
@@ -161,7 +161,7 @@ TEST_F(FbxWrittenScene, SkinBindsEachBoneWithItsWeightsAndBindPose)
     EXPECT_EQ(FbxTreeQuery::childNumbers(*poses[0], "NbPoseNodes"), std::vector<double>{4});
 }
 
-TEST_F(FbxWrittenScene, ShapesHoldTheirOffsetsAndAnimatedWeight)
+TEST_P(FbxWrittenScene, ShapesHoldTheirOffsetsAndAnimatedWeight)
 {
     const FbxRecord document = writeAndRead(FbxSampleScenes::shapes);
     const FbxTreeQuery query(document);
@@ -190,7 +190,7 @@ TEST_F(FbxWrittenScene, ShapesHoldTheirOffsetsAndAnimatedWeight)
         query.sources(FbxTreeQuery::id(*query.object("Deformer", "SubDeformer", "Frown")), "AnimationCurveNode").isEmpty());
 }
 
-TEST_F(FbxWrittenScene, CurvesKeepLinearKeysAtTheirTimes)
+TEST_P(FbxWrittenScene, CurvesKeepLinearKeysAtTheirTimes)
 {
     const FbxRecord document = writeAndRead(FbxSampleScenes::curves);
     const FbxTreeQuery query(document);
@@ -219,3 +219,6 @@ TEST_F(FbxWrittenScene, CurvesKeepLinearKeysAtTheirTimes)
     ASSERT_TRUE(stack);
     EXPECT_EQ(values(FbxTreeQuery::property(*stack, "LocalStop")), std::vector<double>{46186158000.0});
 }
+
+INSTANTIATE_TEST_SUITE_P(Forms, FbxWrittenScene, ::testing::Values("ascii", "binary"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });

@@ -40,7 +40,7 @@ TEST_F(FbxExporterTest, RegistryOffersTheWritersAndTheirVersions)
     QStringList descriptions;
     for (int i = 0; i < registry->getWriterFormatCount(); ++i)
         descriptions << registry->getWriterFormatDescription(i);
-    EXPECT_EQ(descriptions, QStringList({"FBX ascii (*.fbx)"}));
+    EXPECT_EQ(descriptions, QStringList({"FBX binary (*.fbx)", "FBX ascii (*.fbx)"}));
     EXPECT_EQ(registry->getWriterFormatDescription(registry->getWriterFormatCount()), QString());
     EXPECT_EQ(exporter->getCurrentWritableVersions(), QStringList({"FBX 7.4", "FBX 7.3", "FBX 7.2", "FBX 7.1"}));
     int major = 0, minor = 0, revision = -1;
@@ -66,11 +66,20 @@ TEST_F(FbxExporterTest, VersionNamesChooseTheRecordedVersion)
         KFbxExporter* writer = KFbxExporter::create(manager, "");
         EXPECT_EQ(writer->setFileExportVersion(c.name, c.mode), c.accepted);
         const QString path = folder.filePath("v.fbx");
-        ASSERT_TRUE(writer->initialize(path, -1)) << qPrintable(writer->getLastErrorString());
+        ASSERT_TRUE(writer->initialize(path, FbxTestFiles::writerIndex("ascii"))) << qPrintable(writer->getLastErrorString());
         ASSERT_TRUE(writer->exportScene(scene));
         const QByteArray text = FbxTestFiles::bytes(path);
         EXPECT_TRUE(text.startsWith(c.firstLine));
         EXPECT_TRUE(text.contains(c.recorded));
+        // The binary form records the same version in its header and its footer; index -1 is the binary writer.
+        ASSERT_TRUE(writer->initialize(path, -1) && writer->exportScene(scene));
+        const QByteArray binary = FbxTestFiles::bytes(path);
+        const QByteArray number = QByteArray::number(QByteArray(c.recorded).mid(12).toInt());
+        const quint32 version = number.toUInt();
+        const QByteArray little(reinterpret_cast<const char*>(&version), 4);
+        EXPECT_TRUE(binary.startsWith("Kaydara FBX Binary  "));
+        EXPECT_EQ(binary.mid(23, 4), little);
+        EXPECT_EQ(binary.mid(binary.size() - 140, 4), little);
     }
 }
 
@@ -120,15 +129,15 @@ TEST_F(FbxExporterTest, OneSceneAlwaysWritesTheSameBytes)
 {
     QTemporaryDir images;
     FbxSampleScenes::writeImages(images.path());
-    const int ascii = FbxTestFiles::writerIndex("ascii");
-    for (const FbxSampleScene& sample : FbxSampleScenes::all()) {
-        SCOPED_TRACE(sample.name);
-        const QString path = folder.filePath("same.fbx");
-        ASSERT_TRUE(FbxTestFiles::write(sample, path, ascii, images.path()));
-        const QByteArray first = FbxTestFiles::bytes(path);
-        ASSERT_TRUE(FbxTestFiles::write(sample, path, ascii, images.path()));
-        EXPECT_EQ(FbxTestFiles::bytes(path), first);
-    }
+    for (const char* form : {"ascii", "binary"})
+        for (const FbxSampleScene& sample : FbxSampleScenes::all()) {
+            SCOPED_TRACE(std::string(form) + " " + sample.name);
+            const QString path = folder.filePath("same.fbx");
+            ASSERT_TRUE(FbxTestFiles::write(sample, path, FbxTestFiles::writerIndex(form), images.path(), true));
+            const QByteArray first = FbxTestFiles::bytes(path);
+            ASSERT_TRUE(FbxTestFiles::write(sample, path, FbxTestFiles::writerIndex(form), images.path(), true));
+            EXPECT_EQ(FbxTestFiles::bytes(path), first);
+        }
 }
 
 TEST_F(FbxExporterTest, DestroyedNodeAppearsNowhereInTheFile)
@@ -140,7 +149,7 @@ TEST_F(FbxExporterTest, DestroyedNodeAppearsNowhereInTheFile)
     ASSERT_EQ(middle->getName(), "Bone1");
     middle->destroy();
     const QString path = folder.filePath("destroyed.fbx");
-    ASSERT_TRUE(exporter->initialize(path) && exporter->exportScene(scene));
+    ASSERT_TRUE(exporter->initialize(path, FbxTestFiles::writerIndex("ascii")) && exporter->exportScene(scene));
     const QByteArray text = FbxTestFiles::bytes(path);
     EXPECT_FALSE(text.contains("Bone1"));
     EXPECT_TRUE(text.contains("Bone0"));

@@ -1,10 +1,11 @@
-// Prints the document tree of one of our FBX files, in the text form.
+// Prints the document tree of one of our FBX files, binary or text, in the text form.
 #include <QFile>
 
 #include <cstdio>
 
 #include "fbxasciireader.h"
 #include "fbxasciiwriter.h"
+#include "fbxbinaryreader.h"
 #include "fbxreaderror.h"
 #include "fbxtreequery.h"
 
@@ -20,7 +21,8 @@ int main(int argc, char** argv)
         return 1;
     }
     try {
-        const FbxRecord document = FbxAsciiReader::read(file.readAll());
+        const QByteArray bytes = file.readAll();
+        const FbxRecord document = FbxBinaryReader::isBinary(bytes) ? FbxBinaryReader::read(bytes) : FbxAsciiReader::read(bytes);
         const FbxRecord* header = document.child("FBXHeaderExtension");
         const std::vector<double> version = header ? FbxTreeQuery::childNumbers(*header, "FBXVersion") : std::vector<double>();
         const QByteArray text = FbxAsciiWriter::write(document, version.empty() ? 7400 : int(version[0]));
