@@ -103,8 +103,9 @@ TEST_F(FbxExporterTest, FailuresAreReportedAndLeaveNoFile)
         SCOPED_TRACE(c.name);
         c.hook();
         EXPECT_EQ(exporter->initialize(c.path, c.writer), c.initializes);
-        if (!c.initializes)
+        if (!c.initializes) {
             EXPECT_FALSE(exporter->getLastErrorString().isEmpty());
+        }
         EXPECT_FALSE(exporter->exportScene(scene));
         EXPECT_FALSE(exporter->getLastErrorString().isEmpty());
         EXPECT_FALSE(QFile::exists(path));
