@@ -74,7 +74,8 @@ TEST_F(FbxBlenderImports, TexturedMeshWithItsMaterialsAndPackedImages)
     for (const QJsonValue& image : json.value("images").toArray())
         if (image.toObject().value("packed").toBool())
             packed << image.toObject().value("name").toString();
-    EXPECT_EQ(packed, QStringList({"blue.png", "red.png"}));
+    // Blender names an embedded image after its texture.
+    EXPECT_EQ(packed, QStringList({"texBlueDiff", "texRedDiff"}));
 }
 
 TEST_F(FbxBlenderImports, CameraAndLights)
@@ -107,12 +108,12 @@ TEST_F(FbxBlenderImports, ShapeKeysAndActionsCoverTheKeyedTime)
     EXPECT_EQ(strings(face.value("shape_keys")), QStringList({"Basis", "Smile", "Frown"}));
     const QJsonArray shapeRange = face.value("shape_key_range").toArray();
     ASSERT_EQ(shapeRange.size(), 2);
-    // 0 to 2 s: 60 frames at the file's 30 frames a second.
-    EXPECT_DOUBLE_EQ(shapeRange[0].toDouble(), 0.0);
-    EXPECT_DOUBLE_EQ(shapeRange[1].toDouble(), 60.0);
+    // 0 to 2 s: 60 frames at the file's 30 frames a second, from Blender's first frame, 1.
+    EXPECT_DOUBLE_EQ(shapeRange[0].toDouble(), 1.0);
+    EXPECT_DOUBLE_EQ(shapeRange[1].toDouble(), 61.0);
 
     const QJsonArray moverRange = object(probe(FbxSampleScenes::curves), "Mover").value("action_range").toArray();
     ASSERT_EQ(moverRange.size(), 2);
-    EXPECT_DOUBLE_EQ(moverRange[0].toDouble(), 0.0);
-    EXPECT_DOUBLE_EQ(moverRange[1].toDouble(), 30.0);
+    EXPECT_DOUBLE_EQ(moverRange[0].toDouble(), 1.0);
+    EXPECT_DOUBLE_EQ(moverRange[1].toDouble(), 31.0);
 }

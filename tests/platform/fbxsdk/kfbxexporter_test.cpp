@@ -145,8 +145,8 @@ TEST_F(FbxExporterTest, DestroyedNodeAppearsNowhereInTheFile)
 {
     QTemporaryDir images;
     FbxSampleScenes::skin(*manager, *scene, images.path());
-    KFbxNode* body = scene->getRootNode()->getChild(0);
-    KFbxNode* middle = body->getChild(0)->getChild(0);
+    KFbxNode* rig = scene->getRootNode()->getChild(1);
+    KFbxNode* middle = rig->getChild(0)->getChild(0);
     ASSERT_EQ(middle->getName(), "Bone1");
     middle->destroy();
     const QString path = folder.filePath("destroyed.fbx");

@@ -167,7 +167,10 @@ void FbxSampleScenes::lights(KFbxSdkManager& manager, KFbxScene& scene, const QS
 void FbxSampleScenes::skin(KFbxSdkManager& manager, KFbxScene& scene, const QString&)
 {
     KFbxNode* body = meshNode(manager, scene, "Body", stripMesh(manager, 2, false));
-    KFbxNode* parent = body;
+    // The bones hang below a node of their own beside the mesh: Blender drops a skinned mesh whose own children are its bones.
+    KFbxNode* rig = KFbxNode::create(&manager, "Rig");
+    scene.getRootNode()->addChild(rig);
+    KFbxNode* parent = rig;
     KFbxNode* bones[3];
     for (int b = 0; b < 3; ++b) {
         KFbxSkeleton* skeleton = KFbxSkeleton::create(&manager, "");

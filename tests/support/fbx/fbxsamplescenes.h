@@ -21,7 +21,7 @@ void texturedMesh(KFbxSdkManager& manager, KFbxScene& scene, const QString& imag
 void camera(KFbxSdkManager& manager, KFbxScene& scene, const QString& imageFolder);
 // A point light "Bulb", a spot light "Spot" and a distant light "Sun".
 void lights(KFbxSdkManager& manager, KFbxScene& scene, const QString& imageFolder);
-// A strip of six points skinned to three chained bones, with a bind pose.
+// A strip of six points "Body" skinned to three chained bones below the node "Rig", with a bind pose.
 void skin(KFbxSdkManager& manager, KFbxScene& scene, const QString& imageFolder);
 // A mesh with the shapes "Smile" and "Frown", Smile's weight keyed in the take "Scene Anim".
 void shapes(KFbxSdkManager& manager, KFbxScene& scene, const QString& imageFolder);
