@@ -14,6 +14,7 @@
 #include <functional>
 #include <vector>
 
+#include "fbxsamplescenes.h"
 #include "kfbxexporter.h"
 #include "kfbxmesh.h"
 #include "kfbxnode.h"
@@ -49,16 +50,8 @@ KFbxScene* ourScene(KFbxSdkManager* manager, const std::vector<std::array<int, 3
 {
     KFbxScene* scene = KFbxScene::create(manager, "");
     KFbxMesh* mesh = KFbxMesh::create(manager, "");
-    mesh->createLayer();
-    auto* materials = new KFbxLayerElementMaterial("");
-    materials->setMappingMode(KFbxLayerElement::eBY_POLYGON);
-    materials->setReferenceMode(KFbxLayerElement::eINDEX_TO_DIRECT);
-    mesh->getLayer(0)->setMaterials(materials);
-    auto* uvs = new KFbxLayerElementUV("Model_UV");
-    uvs->setMappingMode(KFbxLayerElement::eBY_POLYGON_VERTEX);
-    uvs->setReferenceMode(KFbxLayerElement::eINDEX_TO_DIRECT);
+    KFbxLayerElementUV* uvs = FbxSampleScenes::prepareLayerZero(*mesh, true);
     uvs->getDirectArray().setCount(kPoints * kPoints);
-    mesh->getLayer(0)->setUVs(uvs);
     mesh->initControlPoints(kPoints * kPoints);
     KFbxVector2* uv = uvs->getDirectArray().writeLock();
     for (int y = 0; y < kPoints; ++y)

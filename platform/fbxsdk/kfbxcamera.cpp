@@ -7,8 +7,8 @@ KFbxCamera* KFbxCamera::create(KFbxSdkManager* manager, const QString& name)
     auto* camera = manager->adopt(new KFbxCamera(manager, name));
     using D = KFbxPropertyDefinition;
     camera->declareProperty(D::vector("InterestPosition", 0, 0, 0, "Vector|", true));
-    camera->declareProperty({"CameraProjectionType", D::Enum, int(ePERSPECTIVE)});
-    camera->declareProperty({"AspectRatioMode", D::Enum, int(eWINDOW_SIZE)});
+    camera->declareProperty(KFbxPropertyDefinition::of("CameraProjectionType", D::Enum, int(ePERSPECTIVE)));
+    camera->declareProperty(KFbxPropertyDefinition::of("AspectRatioMode", D::Enum, int(eWINDOW_SIZE)));
     camera->declareProperty(D::number("AspectWidth", 320));
     camera->declareProperty(D::number("AspectHeight", 200));
     camera->declareProperty(D::number("NearPlane", 10));

@@ -73,7 +73,7 @@ KFCurve* KFbxGeometry::getShapeChannel(int shapeIndex, const QString& take, bool
 void KFbxGeometry::forget(KFbxObject* gone)
 {
     KFbxGeometryBase::forget(gone);
-    deformers.removeAll(static_cast<KFbxDeformer*>(gone));
+    dropFrom(deformers, gone);
     for (int i = shapes.size() - 1; i >= 0; --i)
         if (shapes[i].shape == gone)
             shapes.remove(i);

@@ -10,8 +10,8 @@ KFbxNode* KFbxNode::create(KFbxSdkManager* manager, const QString& name)
     node->declareProperty(KFbxPropertyDefinition::vector("Lcl Translation", 0, 0, 0, "Lcl Translation|", true));
     node->declareProperty(KFbxPropertyDefinition::vector("Lcl Rotation", 0, 0, 0, "Lcl Rotation|", true));
     node->declareProperty(KFbxPropertyDefinition::vector("Lcl Scaling", 1, 1, 1, "Lcl Scaling|", true));
-    node->declareProperty({"RotationActive", KFbxPropertyDefinition::Bool, false});
-    node->declareProperty({"InheritType", KFbxPropertyDefinition::Enum, int(eINHERIT_RSrs)});
+    node->declareProperty(KFbxPropertyDefinition::of("RotationActive", KFbxPropertyDefinition::Bool, false));
+    node->declareProperty(KFbxPropertyDefinition::of("InheritType", KFbxPropertyDefinition::Enum, int(eINHERIT_RSrs)));
     node->declareProperty(KFbxPropertyDefinition::vector("RotationMin", 0, 0, 0));
     node->declareProperty(KFbxPropertyDefinition::vector("RotationMax", 0, 0, 0));
     return node;
@@ -24,8 +24,8 @@ void KFbxNode::forget(KFbxObject* gone)
         attribute = nullptr;
     if (gone == parent)
         parent = nullptr;
-    children.removeAll(static_cast<KFbxNode*>(gone));
-    materials.removeAll(static_cast<KFbxSurfacePhong*>(gone));
+    dropFrom(children, gone);
+    dropFrom(materials, gone);
 }
 
 void KFbxNode::setNodeAttribute(KFbxNodeAttribute* newAttribute)

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVector>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <vector>
@@ -42,6 +43,11 @@ protected:
     void declareProperty(const KFbxPropertyDefinition& definition);
     // Drops every link this object holds to `gone`, which is being destroyed.
     virtual void forget(KFbxObject* gone);
+    // Removes `gone` from a list of links, compared as objects (never cast to the list's type).
+    template <class T> static void dropFrom(QVector<T*>& list, const KFbxObject* gone)
+    {
+        list.erase(std::remove_if(list.begin(), list.end(), [gone](const T* item) { return item == gone; }), list.end());
+    }
 
 private:
     friend class KFbxProperty;

@@ -18,6 +18,10 @@ struct KFbxPropertyDefinition {
     bool animatable = false;
     QString channel; // the curve name of an animatable number; empty means `name`
 
+    static KFbxPropertyDefinition of(const QString& name, Kind kind, const QVariant& value)
+    {
+        return {name, kind, value, {}, {}, false, {}};
+    }
     static KFbxPropertyDefinition number(const QString& name, double value, bool animatable = false)
     {
         return {name, Number, value, {}, {}, animatable, {}};

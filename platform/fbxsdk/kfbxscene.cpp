@@ -103,5 +103,5 @@ void KFbxScene::forget(KFbxObject* gone)
         root = nullptr;
     if (gone == documentInfo)
         documentInfo = nullptr;
-    poses.removeAll(static_cast<KFbxPose*>(gone));
+    dropFrom(poses, gone);
 }

@@ -4,5 +4,5 @@
 // writers keep every name as it is, which is mode None, the only one offered.
 class KFbxSceneRenamer {
 public:
-    enum ERenamingMode { None = 0 };
+    enum ERenamingMode : int { None = 0 };
 };

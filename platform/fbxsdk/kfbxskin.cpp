@@ -19,5 +19,5 @@ bool KFbxSkin::addCluster(KFbxCluster* cluster)
 void KFbxSkin::forget(KFbxObject* gone)
 {
     KFbxDeformer::forget(gone);
-    clusters.removeAll(static_cast<KFbxCluster*>(gone));
+    dropFrom(clusters, gone);
 }

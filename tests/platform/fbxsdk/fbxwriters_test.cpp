@@ -77,6 +77,39 @@ TEST_P(FbxWrittenScene, TexturedMeshKeepsPointsPolygonsUVsAndMaterials)
     }
 }
 
+TEST_P(FbxWrittenScene, HeaderCarriesTheDocumentInformationAndGlobalSettings)
+{
+    const FbxRecord document = writeAndRead(FbxSampleScenes::texturedMesh);
+    const FbxRecord* header = document.child("FBXHeaderExtension");
+    ASSERT_TRUE(header);
+    EXPECT_EQ(FbxTreeQuery::childNumbers(*header, "FBXVersion"), std::vector<double>{7400});
+    const FbxRecord* meta = header->child("SceneInfo") ? header->child("SceneInfo")->child("MetaData") : nullptr;
+    ASSERT_TRUE(meta);
+    const struct {
+        const char* field;
+        const char* value;
+    } info[] = {{"Title", "Nuvora Scene"}, {"Author", "Nuvora export plugin"},
+                {"Revision", "rev. 1.1"},  {"Subject", ""},
+                {"Keywords", ""},          {"Comment", ""}};
+    for (const auto& entry : info)
+        EXPECT_EQ(std::get<QByteArray>(meta->child(entry.field)->values.at(0)), entry.value) << entry.field;
+    const FbxRecord* global = document.child("GlobalSettings");
+    ASSERT_TRUE(global);
+    const struct {
+        const char* property;
+        double value;
+    } settings[] = {{"UpAxis", 1},          {"UpAxisSign", 1}, {"FrontAxis", 2},         {"CoordAxis", 0},
+                    {"UnitScaleFactor", 1}, {"TimeMode", 6},   {"DefaultViewingMode", 1}};
+    for (const auto& entry : settings)
+        EXPECT_EQ(values(FbxTreeQuery::property(*global, entry.property)), std::vector<double>{entry.value}) << entry.property;
+    // The top level in the order readers expect.
+    QByteArrayList names;
+    for (const FbxRecord& record : document.children)
+        names << record.name;
+    EXPECT_EQ(names, QByteArrayList({"FBXHeaderExtension", "FileId", "CreationTime", "Creator", "GlobalSettings", "Documents",
+                                     "References", "Definitions", "Objects", "Connections", "Takes"}));
+}
+
 TEST_P(FbxWrittenScene, CameraAndLightsKeepTheirValues)
 {
     const FbxRecord cameraDocument = writeAndRead(FbxSampleScenes::camera);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "fbxsamplescenes.h"
 #include "kfbxcluster.h"
 #include "kfbxmesh.h"
 #include "kfbxnode.h"
@@ -91,15 +92,8 @@ TEST_F(FbxSceneModel, TakeNodesReportDuplicatesAndCurvesReplaceKeysAtOneTime)
 TEST_F(FbxSceneModel, MeshPolygonsFillLayerZeroAndDropTooShortOnes)
 {
     KFbxMesh* mesh = KFbxMesh::create(manager, "m");
-    mesh->createLayer();
-    auto* materials = new KFbxLayerElementMaterial("");
-    materials->setMappingMode(KFbxLayerElement::eBY_POLYGON);
-    materials->setReferenceMode(KFbxLayerElement::eINDEX_TO_DIRECT);
-    mesh->getLayer(0)->setMaterials(materials);
-    auto* uvs = new KFbxLayerElementUV("Model_UV");
-    uvs->setMappingMode(KFbxLayerElement::eBY_POLYGON_VERTEX);
-    uvs->setReferenceMode(KFbxLayerElement::eINDEX_TO_DIRECT);
-    mesh->getLayer(0)->setUVs(uvs);
+    KFbxLayerElementUV* uvs = FbxSampleScenes::prepareLayerZero(*mesh, true);
+    KFbxLayerElementMaterial* materials = mesh->getLayer(0)->getMaterials();
     mesh->initControlPoints(4);
     mesh->beginPolygon(1);
     for (int v : {0, 1, 2})

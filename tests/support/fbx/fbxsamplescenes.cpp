@@ -31,28 +31,21 @@ void addDocumentInfo(KFbxSdkManager& manager, KFbxScene& scene)
     info->author = "Nuvora export plugin";
     info->revision = "rev. 1.1";
     scene.setDocumentInfo(info);
+    scene.setDefaultViewingMode(1);
 }
 
 // A grid strip of `columns` quads along X, in one layer-0 mesh, optionally with UVs.
 KFbxMesh* stripMesh(KFbxSdkManager& manager, int columns, bool withUVs)
 {
     KFbxMesh* mesh = KFbxMesh::create(&manager, "");
-    mesh->createLayer();
-    auto* materials = new KFbxLayerElementMaterial("");
-    materials->setMappingMode(KFbxLayerElement::eBY_POLYGON);
-    materials->setReferenceMode(KFbxLayerElement::eINDEX_TO_DIRECT);
-    mesh->getLayer(0)->setMaterials(materials);
+    KFbxLayerElementUV* uvs = FbxSampleScenes::prepareLayerZero(*mesh, withUVs);
     mesh->initControlPoints(2 * (columns + 1));
     for (int c = 0; c <= columns; ++c) {
         mesh->setControlPointAt(KFbxVector4(c, 0, 0), 2 * c);
         mesh->setControlPointAt(KFbxVector4(c, 1, 0), 2 * c + 1);
     }
-    if (withUVs) {
-        auto* uvs = new KFbxLayerElementUV("Model_UV");
-        uvs->setMappingMode(KFbxLayerElement::eBY_POLYGON_VERTEX);
-        uvs->setReferenceMode(KFbxLayerElement::eINDEX_TO_DIRECT);
+    if (uvs) {
         uvs->getDirectArray().setCount(2 * (columns + 1));
-        mesh->getLayer(0)->setUVs(uvs);
         KFbxVector2* values = uvs->getDirectArray().writeLock();
         for (int c = 0; c <= columns; ++c) {
             values[2 * c] = KFbxVector2(double(c) / columns, 0);
@@ -104,6 +97,22 @@ void linearKeys(KFCurve* curve, std::initializer_list<std::pair<double, float>> 
 }
 
 } // namespace
+
+KFbxLayerElementUV* FbxSampleScenes::prepareLayerZero(KFbxMesh& mesh, bool withUVs)
+{
+    mesh.createLayer();
+    auto* materials = new KFbxLayerElementMaterial("");
+    materials->setMappingMode(KFbxLayerElement::eBY_POLYGON);
+    materials->setReferenceMode(KFbxLayerElement::eINDEX_TO_DIRECT);
+    mesh.getLayer(0)->setMaterials(materials);
+    if (!withUVs)
+        return nullptr;
+    auto* uvs = new KFbxLayerElementUV("Model_UV");
+    uvs->setMappingMode(KFbxLayerElement::eBY_POLYGON_VERTEX);
+    uvs->setReferenceMode(KFbxLayerElement::eINDEX_TO_DIRECT);
+    mesh.getLayer(0)->setUVs(uvs);
+    return uvs;
+}
 
 void FbxSampleScenes::writeImages(const QString& folder)
 {

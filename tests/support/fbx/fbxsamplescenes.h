@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVector>
 
+class KFbxLayerElementUV;
+class KFbxMesh;
 class KFbxScene;
 class KFbxSdkManager;
 
@@ -15,7 +17,8 @@ struct FbxSampleScene {
 };
 
 namespace FbxSampleScenes {
-// A mesh of two quads with UVs, each quad with its own textured material ("Red", "Blue").
+// A mesh "Panel" of two quads with UVs, each quad with its own textured material ("Red", "Blue"), with the
+// document information "Nuvora Scene" by "Nuvora export plugin", "rev. 1.1", and the default viewing mode 1.
 void texturedMesh(KFbxSdkManager& manager, KFbxScene& scene, const QString& imageFolder);
 // A perspective camera "Cam".
 void camera(KFbxSdkManager& manager, KFbxScene& scene, const QString& imageFolder);
@@ -29,6 +32,9 @@ void shapes(KFbxSdkManager& manager, KFbxScene& scene, const QString& imageFolde
 void curves(KFbxSdkManager& manager, KFbxScene& scene, const QString& imageFolder);
 
 QVector<FbxSampleScene> all();
+// Gives a mesh without layers its layer 0 with a material element (by polygon, index to direct) and, when
+// `withUVs`, the UV element "Model_UV" (by polygon vertex, index to direct), which it returns.
+KFbxLayerElementUV* prepareLayerZero(KFbxMesh& mesh, bool withUVs);
 // The image files texturedMesh names, made in `folder` (two 2×2 PNG images).
 void writeImages(const QString& folder);
 } // namespace FbxSampleScenes
