@@ -85,7 +85,10 @@ bool KFbxExporter::exportScene(KFbxScene* scene)
     }
 
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || KFbxTestHooks::exportFails() || !file.commit()) {
+    // Qt's commit does not see a write error that comes with the last flush
+    // (a full disk) and would put the short file in place: flush first.
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || KFbxTestHooks::exportFails() ||
+        !file.commit()) {
         lastError = QStringLiteral("The file \"%1\" could not be written: %2")
                         .arg(path, KFbxTestHooks::exportFails() ? QStringLiteral("the write was stopped") : file.errorString());
         file.cancelWriting();

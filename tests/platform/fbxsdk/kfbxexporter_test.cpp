@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -10,6 +11,7 @@
 #include "kfbxscene.h"
 #include "kfbxsdkmanager.h"
 #include "kfbxtesthooks.h"
+#include "smalldisk.h"
 
 namespace {
 
@@ -124,6 +126,23 @@ TEST_F(FbxExporterTest, FailedExportKeepsThePreviousFile)
     KFbxTestHooks::setExportFails(true);
     EXPECT_FALSE(exporter->exportScene(scene));
     EXPECT_EQ(FbxTestFiles::bytes(path), before);
+}
+
+TEST_F(FbxExporterTest, FullDiskFailsTheExportAndKeepsThePreviousFile)
+{
+    SmallDisk disk(256);
+    SKIP_WITHOUT_SMALL_DISK(disk);
+    const QString path = disk.putAndFill(QStringLiteral("scene.fbx"), "old file", 0);
+    FbxSampleScenes::skin(*manager, *scene, folder.path());
+    for (const char* form : {"binary", "ascii"}) {
+        SCOPED_TRACE(form);
+        ASSERT_TRUE(exporter->initialize(path, FbxTestFiles::writerIndex(form))) << qPrintable(exporter->getLastErrorString());
+        EXPECT_FALSE(exporter->exportScene(scene));
+        EXPECT_TRUE(exporter->getLastErrorString().contains(path)) << qPrintable(exporter->getLastErrorString());
+        EXPECT_EQ(SmallDisk::contents(path), QByteArray("old file"));
+        EXPECT_EQ(QDir(disk.filePath(QString())).entryList(QDir::Files | QDir::Hidden),
+                  QStringList({QStringLiteral("filler"), QStringLiteral("scene.fbx")}));
+    }
 }
 
 TEST_F(FbxExporterTest, OneSceneAlwaysWritesTheSameBytes)
