@@ -254,7 +254,6 @@ void FbxDocumentBuilder::addGlobalSettings(FbxRecord& document)
     p.addDouble("UnitScaleFactor", "double", "Number", "", 1.0);
     p.addDouble("OriginalUnitScaleFactor", "double", "Number", "", 1.0);
     p.addVector("AmbientColor", "ColorRGB", "Color", "", KFbxVector4(0, 0, 0));
-    p.addString("DefaultCamera", "KString", "", QStringLiteral("Producer Perspective"));
     p.addEnum("DefaultViewingMode", scene.getDefaultViewingMode());
     p.addEnum("TimeMode", TIME_MODE_30_FPS);
     p.addEnum("TimeProtocol", 2);
