@@ -5,6 +5,10 @@
 #include "fbxsamplescenes.h"
 #include "fbxtestfiles.h"
 #include "fbxtreequery.h"
+#include "kfbxnode.h"
+#include "kfbxnodeattribute.h"
+#include "kfbxscene.h"
+#include "kfcurvenode.h"
 
 namespace {
 
@@ -20,6 +24,28 @@ protected:
     }
     QTemporaryDir folder;
 };
+
+// The lights of the sample with keys on the spot's intensity, colour and cone angle.
+void animatedLights(KFbxSdkManager& manager, KFbxScene& scene, const QString& folder)
+{
+    FbxSampleScenes::lights(manager, scene, folder);
+    scene.createTake("Scene Anim");
+    KFbxNodeAttribute* spot = scene.getRootNode()->getChild(1)->getNodeAttribute();
+    const struct {
+        const char* property;
+        const char* curve;
+        float value;
+    } keys[] = {{"Intensity", "Intensity", 150}, {"Color", "X", 0.5f}, {"ConeAngle", "Cone angle", 20}};
+    for (const auto& key : keys) {
+        KFCurve* curve = spot->findProperty(key.property).getKFCurveNode(true, "Scene Anim")->findCurve(key.curve);
+        ASSERT_TRUE(curve) << key.property;
+        curve->keyModifyBegin();
+        const int index = curve->keyAdd(KTime(KTime::TicksPerSecond));
+        curve->keySetValue(index, key.value);
+        curve->keySetInterpolation(index, KFCurve::Linear);
+        curve->keyModifyEnd();
+    }
+}
 
 std::vector<double> values(const std::vector<FbxValue>& list)
 {
@@ -221,6 +247,31 @@ TEST_P(FbxWrittenScene, ShapesHoldTheirOffsetsAndAnimatedWeight)
     EXPECT_EQ(FbxTreeQuery::childNumbers(curve, "KeyValueFloat"), (std::vector<double>{0, 35, 100}));
     EXPECT_TRUE(
         query.sources(FbxTreeQuery::id(*query.object("Deformer", "SubDeformer", "Frown")), "AnimationCurveNode").isEmpty());
+}
+
+TEST_P(FbxWrittenScene, LightCurvesGoToTheFilesPropertyNames)
+{
+    const FbxRecord document = writeAndRead(animatedLights);
+    const FbxTreeQuery query(document);
+    const FbxRecord* model = query.object("Model", "Model", "Spot");
+    ASSERT_TRUE(model);
+    const FbxRecord& spot = *query.sources(FbxTreeQuery::id(*model), "NodeAttribute").value(0);
+    const struct {
+        const char* property; // as the file names it
+        const char* channel;
+        double value;
+    } expected[] = {{"Color", "d|X", 0.5}, {"Intensity", "d|Intensity", 150}, {"OuterAngle", "d|OuterAngle", 20}};
+    const QVector<const FbxRecord*> curveNodes = query.sources(FbxTreeQuery::id(spot), "AnimationCurveNode");
+    ASSERT_EQ(curveNodes.size(), 3);
+    for (int n = 0; n < 3; ++n) {
+        SCOPED_TRACE(expected[n].property);
+        EXPECT_EQ(*query.connectionProperty(FbxTreeQuery::id(*curveNodes[n]), FbxTreeQuery::id(spot)), expected[n].property);
+        const QVector<const FbxRecord*> curves = query.sources(FbxTreeQuery::id(*curveNodes[n]), "AnimationCurve");
+        ASSERT_EQ(curves.size(), 1); // only the keyed channel
+        EXPECT_EQ(*query.connectionProperty(FbxTreeQuery::id(*curves[0]), FbxTreeQuery::id(*curveNodes[n])), expected[n].channel);
+        EXPECT_EQ(FbxTreeQuery::childNumbers(*curves[0], "KeyValueFloat"), std::vector<double>{expected[n].value});
+        EXPECT_EQ(FbxTreeQuery::childNumbers(*curves[0], "KeyTime"), std::vector<double>{46186158000.0});
+    }
 }
 
 TEST_P(FbxWrittenScene, CurvesKeepLinearKeysAtTheirTimes)
