@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "fbxanimationrecords.h"
 #include "fbxproperties70.h"
 #include "kfbxcamera.h"
 #include "kfbxcluster.h"
@@ -137,36 +138,13 @@ QByteArray shadingLetter(KFbxNode::EShadingMode mode)
 
 } // namespace
 
-FbxDocumentBuilder::FbxDocumentBuilder(KFbxScene& scene, const Settings& settings) : scene(scene), settings(settings) {}
-
-qint64 FbxDocumentBuilder::idOf(const void* object)
+FbxDocumentBuilder::FbxDocumentBuilder(KFbxScene& scene, const Settings& settings)
+    : scene(scene), settings(settings), animation(table, FbxAnimationRecords::takesOf(scene))
 {
-    auto found = ids.find(object);
-    if (found != ids.end())
-        return *found;
-    const qint64 id = newId();
-    ids.insert(object, id);
-    return id;
-}
-
-void FbxDocumentBuilder::connect(qint64 child, qint64 parent, const QByteArray& property)
-{
-    if (property.isEmpty())
-        connections.add("C", {QByteArray("OO"), child, parent});
-    else
-        connections.add("C", {QByteArray("OP"), child, parent, property});
-}
-
-FbxRecord& FbxDocumentBuilder::addObject(const QByteArray& recordName, qint64 id, const QByteArray& className,
-                                         const QString& name, const QByteArray& subclass)
-{
-    ++typeCounts[recordName];
-    return objects.add(recordName, {id, fbxObjectName(className, name.toUtf8()), subclass});
 }
 
 FbxRecord FbxDocumentBuilder::build()
 {
-    collectTakes();
     KFbxNode* root = scene.getRootNode();
     if (root)
         for (int c = 0; c < root->getChildCount(); ++c)
@@ -175,7 +153,9 @@ FbxRecord FbxDocumentBuilder::build()
         addSkins(geometry);
     for (int p = 0; p < scene.getPoseCount(); ++p)
         addPose(scene.getPose(p));
-    addAnimation();
+    for (KFbxObject* object : propertyOwners)
+        animation.addPropertyCurves(*object);
+    animation.addStacks();
 
     FbxRecord document;
     addHeader(document);
@@ -183,8 +163,8 @@ FbxRecord FbxDocumentBuilder::build()
     addDocuments(document);
     document.add("References");
     addDefinitions(document);
-    document.children.push_back(std::move(objects));
-    document.children.push_back(std::move(connections));
+    document.children.push_back(std::move(table.objects));
+    document.children.push_back(std::move(table.connections));
     addTakes(document);
     return document;
 }
@@ -231,15 +211,8 @@ void FbxDocumentBuilder::addHeader(FbxRecord& document)
 
 void FbxDocumentBuilder::addGlobalSettings(FbxRecord& document)
 {
-    qint64 start = 0, stop = KTime::TicksPerSecond;
-    if (!takeSpans.isEmpty()) {
-        start = std::numeric_limits<qint64>::max();
-        stop = std::numeric_limits<qint64>::min();
-        for (const auto& span : takeSpans) {
-            start = std::min(start, span.first);
-            stop = std::max(stop, span.second);
-        }
-    }
+    // One second when nothing is animated.
+    const auto [start, stop] = animation.wholeSpan(qMakePair(qint64(0), KTime::TicksPerSecond));
     FbxRecord& global = document.add("GlobalSettings");
     global.add("Version", {qint32(1000)});
     FbxProperties70 p(global);
@@ -269,11 +242,12 @@ void FbxDocumentBuilder::addDocuments(FbxRecord& document)
 {
     FbxRecord& documents = document.add("Documents");
     documents.add("Count", {qint32(1)});
-    FbxRecord& sceneRecord = documents.add(
-        "Document", {newId(), scene.getName().isEmpty() ? QByteArray("Scene") : scene.getName().toUtf8(), QByteArray("Scene")});
+    FbxRecord& sceneRecord =
+        documents.add("Document", {table.newId(), scene.getName().isEmpty() ? QByteArray("Scene") : scene.getName().toUtf8(),
+                                   QByteArray("Scene")});
     FbxProperties70 p(sceneRecord);
     p.addString("SourceObject", "object", "", QString());
-    p.addString("ActiveAnimStackName", "KString", "", takes.value(0));
+    p.addString("ActiveAnimStackName", "KString", "", animation.takes().value(0));
     sceneRecord.add("RootNode", {qint64(0)});
 }
 
@@ -286,20 +260,20 @@ void FbxDocumentBuilder::addDefinitions(FbxRecord& document)
     definitions.add("Version", {qint32(100)});
     int total = 1;
     for (const QByteArray& type : order)
-        total += typeCounts.value(type);
+        total += table.count(type);
     definitions.add("Count", {qint32(total)});
     definitions.add("ObjectType", {QByteArray("GlobalSettings")}).add("Count", {qint32(1)});
     for (const QByteArray& type : order)
-        if (typeCounts.value(type) > 0)
-            definitions.add("ObjectType", {type}).add("Count", {qint32(typeCounts.value(type))});
+        if (table.count(type) > 0)
+            definitions.add("ObjectType", {type}).add("Count", {qint32(table.count(type))});
 }
 
 void FbxDocumentBuilder::addTakes(FbxRecord& document)
 {
     FbxRecord& takesRecord = document.add("Takes");
-    takesRecord.add("Current", {takes.value(0).toUtf8()});
-    for (const QString& take : takes) {
-        const auto span = takeSpans.value(take, qMakePair(qint64(0), qint64(0)));
+    takesRecord.add("Current", {animation.takes().value(0).toUtf8()});
+    for (const QString& take : animation.takes()) {
+        const auto span = animation.span(take);
         FbxRecord& record = takesRecord.add("Take", {take.toUtf8()});
         QString file = take;
         file.replace(' ', '_');
@@ -316,19 +290,19 @@ void FbxDocumentBuilder::addNode(KFbxNode* node, qint64 parent)
     written.insert(node);
     propertyOwners.append(node);
     addModel(node);
-    connect(idOf(node), parent);
+    table.connect(table.idOf(node), parent);
     addAttribute(node);
     for (int m = 0; m < node->getMaterialCount(); ++m) {
         addMaterial(node->getMaterial(m));
-        connect(idOf(node->getMaterial(m)), idOf(node));
+        table.connect(table.idOf(node->getMaterial(m)), table.idOf(node));
     }
     for (int c = 0; c < node->getChildCount(); ++c)
-        addNode(node->getChild(c), idOf(node));
+        addNode(node->getChild(c), table.idOf(node));
 }
 
 void FbxDocumentBuilder::addModel(KFbxNode* node)
 {
-    FbxRecord& model = addObject("Model", idOf(node), "Model", node->getName(), modelKind(node->getNodeAttribute()));
+    FbxRecord& model = table.addObject("Model", table.idOf(node), "Model", node->getName(), modelKind(node->getNodeAttribute()));
     model.add("Version", {qint32(232)});
     FbxProperties70 p(model);
     const auto source = KFbxNode::eSOURCE_SET;
@@ -353,13 +327,13 @@ void FbxDocumentBuilder::addAttribute(KFbxNode* node)
         return;
     if (auto* mesh = dynamic_cast<KFbxMesh*>(attribute)) {
         addMesh(mesh);
-        connect(idOf(mesh), idOf(node));
+        table.connect(table.idOf(mesh), table.idOf(node));
         return;
     }
     const QByteArray kind = modelKind(attribute);
     if (kind == "Null")
         return;
-    FbxRecord& record = addObject("NodeAttribute", idOf(attribute), "NodeAttribute", attribute->getName(), kind);
+    FbxRecord& record = table.addObject("NodeAttribute", table.idOf(attribute), "NodeAttribute", attribute->getName(), kind);
     FbxProperties70 p(record);
     p.addDeclared(*attribute);
     if (attribute->getAttributeType() == KFbxNodeAttribute::eSKELETON) {
@@ -370,12 +344,12 @@ void FbxDocumentBuilder::addAttribute(KFbxNode* node)
     }
     writtenObjects.insert(attribute);
     propertyOwners.append(attribute);
-    connect(idOf(attribute), idOf(node));
+    table.connect(table.idOf(attribute), table.idOf(node));
 }
 
 void FbxDocumentBuilder::addMesh(KFbxMesh* mesh)
 {
-    FbxRecord& geometry = addObject("Geometry", idOf(mesh), "Geometry", mesh->getName(), "Mesh");
+    FbxRecord& geometry = table.addObject("Geometry", table.idOf(mesh), "Geometry", mesh->getName(), "Mesh");
     writtenObjects.insert(mesh);
     geometry.add("Properties70");
     geometry.add("GeometryVersion", {qint32(124)});
@@ -439,20 +413,20 @@ void FbxDocumentBuilder::addShapes(KFbxGeometry* geometry)
 {
     if (geometry->getShapeCount() == 0)
         return;
-    const qint64 blendShape = newId();
-    addObject("Deformer", blendShape, "Deformer", geometry->getName(), "BlendShape").add("Version", {qint32(100)});
-    connect(blendShape, idOf(geometry));
+    const qint64 blendShape = table.newId();
+    table.addObject("Deformer", blendShape, "Deformer", geometry->getName(), "BlendShape").add("Version", {qint32(100)});
+    table.connect(blendShape, table.idOf(geometry));
     const QVector<KFbxVector4>& base = geometry->getControlPoints();
     for (int s = 0; s < geometry->getShapeCount(); ++s) {
         KFbxShape* shape = geometry->getShape(s);
         const QString name = geometry->getShapeName(s);
-        const qint64 channel = newId();
-        FbxRecord& channelRecord = addObject("Deformer", channel, "SubDeformer", name, "BlendShapeChannel");
+        const qint64 channel = table.newId();
+        FbxRecord& channelRecord = table.addObject("Deformer", channel, "SubDeformer", name, "BlendShapeChannel");
         channelRecord.add("Version", {qint32(100)});
         channelRecord.add("DeformPercent", {0.0});
         channelRecord.add("FullWeights", {std::vector<double>{100.0}});
         FbxProperties70(channelRecord).addDouble("DeformPercent", "Number", "", "A", 0.0);
-        connect(channel, blendShape);
+        table.connect(channel, blendShape);
 
         // The file holds a shape as the points that move, with their offsets from the base.
         std::vector<qint32> indexes;
@@ -466,18 +440,18 @@ void FbxDocumentBuilder::addShapes(KFbxGeometry* geometry)
             indexes.push_back(i);
             offsets.insert(offsets.end(), {d[0], d[1], d[2]});
         }
-        FbxRecord& shapeRecord = addObject("Geometry", idOf(shape), "Geometry", name, "Shape");
+        FbxRecord& shapeRecord = table.addObject("Geometry", table.idOf(shape), "Geometry", name, "Shape");
         shapeRecord.add("Version", {qint32(100)});
         std::vector<double> normals(offsets.size(), 0.0);
         shapeRecord.add("Indexes", {std::move(indexes)});
         shapeRecord.add("Vertices", {std::move(offsets)});
         shapeRecord.add("Normals", {std::move(normals)});
-        connect(idOf(shape), channel);
+        table.connect(table.idOf(shape), channel);
 
-        for (const QString& take : takes) {
+        for (const QString& take : animation.takes()) {
             const KFCurve* curve = geometry->getShapeChannel(s, take, false);
             if (curve && curve->keyGetCount() > 0)
-                addCurveNode(take, channel, "DeformPercent", "DeformPercent", {"DeformPercent"}, {0.0}, {curve});
+                animation.addCurveNode(take, channel, "DeformPercent", "DeformPercent", {"DeformPercent"}, {0.0}, {curve});
         }
     }
 }
@@ -487,16 +461,16 @@ void FbxDocumentBuilder::addSkins(KFbxGeometry* geometry)
     const KFbxXMatrix identity;
     for (int d = 0; d < geometry->getDeformerCount(KFbxDeformer::eSKIN); ++d) {
         auto* skin = static_cast<KFbxSkin*>(geometry->getDeformer(d, KFbxDeformer::eSKIN));
-        FbxRecord& skinRecord = addObject("Deformer", idOf(skin), "Deformer", skin->getName(), "Skin");
+        FbxRecord& skinRecord = table.addObject("Deformer", table.idOf(skin), "Deformer", skin->getName(), "Skin");
         skinRecord.add("Version", {qint32(101)});
         skinRecord.add("Link_DeformAcuracy", {50.0});
-        connect(idOf(skin), idOf(geometry));
+        table.connect(table.idOf(skin), table.idOf(geometry));
         for (int c = 0; c < skin->getClusterCount(); ++c) {
             KFbxCluster* cluster = skin->getCluster(c);
             // A cluster whose bone is not in the file binds to nothing a reader can find.
             if (!cluster->getLink() || !written.contains(cluster->getLink()))
                 continue;
-            FbxRecord& record = addObject("Deformer", idOf(cluster), "SubDeformer", cluster->getName(), "Cluster");
+            FbxRecord& record = table.addObject("Deformer", table.idOf(cluster), "SubDeformer", cluster->getName(), "Cluster");
             record.add("Version", {qint32(100)});
             record.add("UserData", {QByteArray(), QByteArray()});
             if (cluster->getControlPointIndicesCount() > 0) {
@@ -513,8 +487,8 @@ void FbxDocumentBuilder::addSkins(KFbxGeometry* geometry)
             const KFbxXMatrix link = cluster->getTransformLinkMatrix();
             record.add("Transform", {matrixValues(link.inverse() * cluster->getTransformMatrix())});
             record.add("TransformLink", {matrixValues(link)});
-            connect(idOf(cluster), idOf(skin));
-            connect(idOf(cluster->getLink()), idOf(cluster));
+            table.connect(table.idOf(cluster), table.idOf(skin));
+            table.connect(table.idOf(cluster->getLink()), table.idOf(cluster));
         }
     }
 }
@@ -525,7 +499,7 @@ void FbxDocumentBuilder::addMaterial(KFbxSurfacePhong* material)
         return;
     writtenObjects.insert(material);
     propertyOwners.append(material);
-    FbxRecord& record = addObject("Material", idOf(material), "Material", material->getName(), "");
+    FbxRecord& record = table.addObject("Material", table.idOf(material), "Material", material->getName(), "");
     record.add("Version", {qint32(102)});
     record.add("ShadingModel", {QByteArray("phong")});
     record.add("MultiLayer", {qint32(0)});
@@ -537,7 +511,7 @@ void FbxDocumentBuilder::addMaterial(KFbxSurfacePhong* material)
         for (int s = 0; s < property.getSrcObjectCount(); ++s)
             if (auto* texture = dynamic_cast<KFbxTexture*>(property.getSrcObject(s))) {
                 addTexture(texture);
-                connect(idOf(texture), idOf(material), property.getFileName().toUtf8());
+                table.connect(table.idOf(texture), table.idOf(material), property.getFileName().toUtf8());
             }
     }
 }
@@ -557,9 +531,9 @@ void FbxDocumentBuilder::addTexture(KFbxTexture* texture)
     if (settings.embedMedia && video < 0) {
         QFile file(path);
         if (!path.isEmpty() && file.open(QIODevice::ReadOnly)) {
-            video = newId();
+            video = table.newId();
             videos.insert(path, video);
-            FbxRecord& clip = addObject("Video", video, "Video", texture->getName(), "Clip");
+            FbxRecord& clip = table.addObject("Video", video, "Video", texture->getName(), "Clip");
             clip.add("Type", {QByteArray("Clip")});
             FbxProperties70(clip).addString("Path", "KString", "XRefUrl", path);
             clip.add("UseMipMap", {qint32(0)});
@@ -568,7 +542,7 @@ void FbxDocumentBuilder::addTexture(KFbxTexture* texture)
             clip.add("Content", {FbxRaw{file.readAll()}});
         }
     }
-    FbxRecord& record = addObject("Texture", idOf(texture), "Texture", texture->getName(), "");
+    FbxRecord& record = table.addObject("Texture", table.idOf(texture), "Texture", texture->getName(), "");
     record.add("Type", {QByteArray("TextureVideoClip")});
     record.add("Version", {qint32(202)});
     record.add("TextureName", {fbxObjectName("Texture", texture->getName().toUtf8())});
@@ -583,7 +557,7 @@ void FbxDocumentBuilder::addTexture(KFbxTexture* texture)
     }
     if (video >= 0) {
         record.add("Media", {fbxObjectName("Video", texture->getName().toUtf8())});
-        connect(video, idOf(texture));
+        table.connect(video, table.idOf(texture));
     }
     record.add("FileName", {path.toUtf8()});
     record.add("RelativeFilename", {relative.toUtf8()});
@@ -600,131 +574,13 @@ void FbxDocumentBuilder::addPose(KFbxPose* pose)
         if (written.contains(pose->getNode(i)))
             entries.append(i);
     const QByteArray kind = pose->isBindPose() ? "BindPose" : "RestPose";
-    FbxRecord& record = addObject("Pose", idOf(pose), "Pose", pose->getName(), kind);
+    FbxRecord& record = table.addObject("Pose", table.idOf(pose), "Pose", pose->getName(), kind);
     record.add("Type", {kind});
     record.add("Version", {qint32(100)});
     record.add("NbPoseNodes", {qint32(entries.size())});
     for (int i : entries) {
         FbxRecord& entry = record.add("PoseNode");
-        entry.add("Node", {idOf(pose->getNode(i))});
+        entry.add("Node", {table.idOf(pose->getNode(i))});
         entry.add("Matrix", {matrixValues(pose->getMatrix(i))});
     }
-}
-
-void FbxDocumentBuilder::collectTakes()
-{
-    takes = scene.getTakeNames();
-    for (KFbxObject* object : scene.reachableObjects())
-        for (int i = 0; i < object->getPropertyCount(); ++i)
-            for (const auto& entry : object->propertyCurveNodes(i))
-                if (!takes.contains(entry.first))
-                    takes.append(entry.first);
-    for (const QString& take : takes)
-        layers.insert(take, newId());
-}
-
-void FbxDocumentBuilder::widenSpan(const QString& take, const KFCurve& curve)
-{
-    const qint64 first = curve.keyGetTime(0).get();
-    const qint64 last = curve.keyGetTime(curve.keyGetCount() - 1).get();
-    auto span = takeSpans.find(take);
-    if (span == takeSpans.end())
-        takeSpans.insert(take, qMakePair(first, last));
-    else
-        *span = qMakePair(std::min(span->first, first), std::max(span->second, last));
-}
-
-void FbxDocumentBuilder::addAnimation()
-{
-    for (KFbxObject* object : propertyOwners)
-        for (int i = 0; i < object->getPropertyCount(); ++i) {
-            const KFbxPropertyDefinition& definition = object->propertyDefinition(i);
-            const KFbxProperty property = object->getProperty(i);
-            QVector<double> values;
-            if (definition.kind == KFbxPropertyDefinition::Double3) {
-                const KFbxVector4 v = property.getDouble3();
-                values = {v[0], v[1], v[2]};
-            } else {
-                values = {property.getDouble()};
-            }
-            QByteArray nodeName = definition.fileName.toUtf8();
-            if (nodeName.startsWith("Lcl "))
-                nodeName = nodeName.mid(4, 1); // "T", "R", "S"
-            for (const auto& [take, curveNode] : object->propertyCurveNodes(i)) {
-                QStringList channels;
-                QVector<const KFCurve*> curves;
-                for (int c = 0; c < curveNode->getCount(); ++c) {
-                    channels.append(definition.kind == KFbxPropertyDefinition::Double3 ? curveNode->getCurve(c)->getName()
-                                                                                       : definition.fileName);
-                    curves.append(curveNode->getCurve(c));
-                }
-                addCurveNode(take, idOf(object), definition.fileName.toUtf8(), nodeName, channels, values, curves);
-            }
-        }
-
-    for (const QString& take : takes) {
-        const auto span = takeSpans.value(take, qMakePair(qint64(0), qint64(0)));
-        const qint64 stack = newId();
-        FbxRecord& record = addObject("AnimationStack", stack, "AnimStack", take, "");
-        FbxProperties70 p(record);
-        p.addTime("LocalStart", span.first);
-        p.addTime("LocalStop", span.second);
-        p.addTime("ReferenceStart", span.first);
-        p.addTime("ReferenceStop", span.second);
-        // An empty property list gives the layer the block the readers expect of every object.
-        addObject("AnimationLayer", layers.value(take), "AnimLayer", QStringLiteral("BaseLayer"), "").add("Properties70");
-        connect(layers.value(take), stack);
-    }
-}
-
-void FbxDocumentBuilder::addCurveNode(const QString& take, qint64 target, const QByteArray& property, const QByteArray& nodeName,
-                                      const QStringList& channels, const QVector<double>& values,
-                                      const QVector<const KFCurve*>& curves)
-{
-    const bool keyed = std::any_of(curves.begin(), curves.end(), [](const KFCurve* c) { return c && c->keyGetCount() > 0; });
-    if (!keyed || !layers.contains(take))
-        return;
-    const qint64 curveNode = newId();
-    FbxRecord& record = addObject("AnimationCurveNode", curveNode, "AnimCurveNode", QString::fromUtf8(nodeName), "");
-    {
-        FbxProperties70 p(record);
-        for (int c = 0; c < channels.size(); ++c)
-            p.addDouble(("d|" + channels[c].toUtf8()).constData(), "Number", "", "A", values.value(c));
-    }
-    connect(curveNode, layers.value(take));
-    connect(curveNode, target, property);
-    for (int c = 0; c < curves.size(); ++c)
-        if (curves[c] && curves[c]->keyGetCount() > 0) {
-            widenSpan(take, *curves[c]);
-            addCurve(*curves[c], values.value(c), curveNode, "d|" + channels[c].toUtf8());
-        }
-}
-
-void FbxDocumentBuilder::addCurve(const KFCurve& curve, double defaultValue, qint64 curveNode, const QByteArray& channel)
-{
-    std::vector<qint64> times;
-    std::vector<float> keyValues;
-    // Runs of keys with the same interpolation share one attribute entry.
-    std::vector<qint32> flags, refCounts;
-    for (int k = 0; k < curve.keyGetCount(); ++k) {
-        times.push_back(curve.keyGetTime(k).get());
-        keyValues.push_back(curve.keyGetValue(k));
-        const qint32 flag = curve.keyGetInterpolation(k);
-        if (!flags.empty() && flags.back() == flag) {
-            ++refCounts.back();
-        } else {
-            flags.push_back(flag);
-            refCounts.push_back(1);
-        }
-    }
-    const qint64 id = newId();
-    FbxRecord& record = addObject("AnimationCurve", id, "AnimCurve", QString(), "");
-    record.add("Default", {defaultValue});
-    record.add("KeyVer", {qint32(4008)});
-    record.add("KeyTime", {std::move(times)});
-    record.add("KeyValueFloat", {std::move(keyValues)});
-    record.add("KeyAttrFlags", {flags});
-    record.add("KeyAttrDataFloat", {std::vector<float>(flags.size() * 4, 0.0f)});
-    record.add("KeyAttrRefCount", {std::move(refCounts)});
-    connect(id, curveNode, channel);
 }
