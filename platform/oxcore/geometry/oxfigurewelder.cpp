@@ -59,16 +59,70 @@ FacetKind kindOf(int corners)
     return corners == 3 ? Tri : corners == 4 ? Quad : Poly;
 }
 
+// Calls `visit(vertices, uvs, normals, corners, material)` for every facet:
+// triangles, then quads, then polygons; stops at the first false.
+template <class Visit> bool forEachFacet(const OxPolyMesh& mesh, Visit visit)
+{
+    for (int t = 0; t < mesh.getNumTris(); ++t) {
+        const OxTriangle& tri = mesh.getTrisPtr()[t];
+        if (!visit(tri.vertex, tri.uv, tri.normal, 3, tri.material))
+            return false;
+    }
+    for (int q = 0; q < mesh.getNumQuads(); ++q) {
+        const OxQuad& quad = mesh.getQuadsPtr()[q];
+        if (!visit(quad.vertex, quad.uv, quad.normal, 4, quad.material))
+            return false;
+    }
+    for (int p = 0; p < mesh.getNumPolys(); ++p) {
+        const OxPolygon& polygon = mesh.getPolysPtr()[p];
+        if (!visit(mesh.getPolyVerticesPtr() + polygon.first, mesh.getPolyUVsPtr() + polygon.first,
+                   mesh.getPolyNormalsPtr() + polygon.first, polygon.count, polygon.material))
+            return false;
+    }
+    return true;
+}
+
+QList<OxNode*> bonesOf(OxSkeleton* figure)
+{
+    QList<OxBone*> bones;
+    if (figure)
+        figure->getAllBones(bones);
+    QList<OxNode*> nodes;
+    for (OxBone* bone : qAsConst(bones))
+        nodes.append(bone);
+    return nodes;
+}
+
+void appendGroup(OxGroupMap& map, FacetKind kind, const QString& group)
+{
+    if (kind == Tri)
+        map.appendTri(group);
+    else if (kind == Quad)
+        map.appendQuad(group);
+    else
+        map.appendPoly(group);
+}
+
 } // namespace
 
 struct OxFigureWelder::Private {
-    bool ignoreInvisible = false;
-    bool weldSeams = false;
-    bool removeUnused = false;
-    bool morphsOnly = false;
-    int level = -1;
-    int uvSet = -1;
-    int subdLevel = -1;
+    // The constructors' arguments (see the class comment).
+    struct Options {
+        bool ignoreInvisible, weldSeams, removeUnused, morphsOnly;
+        int level, uvSet, subdLevel;
+    };
+    explicit Private(const Options& options)
+        : ignoreInvisible(options.ignoreInvisible), weldSeams(options.weldSeams), removeUnused(options.removeUnused),
+          morphsOnly(options.morphsOnly), level(options.level), uvSet(options.uvSet), subdLevel(options.subdLevel)
+    {
+    }
+    const bool ignoreInvisible;
+    const bool weldSeams;
+    const bool removeUnused;
+    const bool morphsOnly;
+    const int level;
+    const int uvSet;
+    const int subdLevel;
 
     std::unique_ptr<OxShape> shape;
     bool subdResult = false;
@@ -111,6 +165,13 @@ struct OxFigureWelder::Private {
         OxTSharedPointer<OxVertexMesh> geometry;
         bool refined;
     };
+    // Where a node's UV values and normals start in the welded lists.
+    struct Offsets {
+        int uvOffset, uvCount, normalOffset, normalCount;
+        int uv(int index) const { return index >= 0 && index < uvCount ? uvOffset + index : -1; }
+        int normal(int index) const { return index >= 0 && index < normalCount ? normalOffset + index : -1; }
+    };
+    Offsets appendUVsAndNormals(const OxPolyMesh& mesh, const OxMap* uvMap);
     bool evaluate(OxNode* node, Source& source) const;
     bool acceptKind(const OxPolyMesh& mesh);
     int weldedMaterial(const OxShape& source, int index, QVector<int>& materials);
@@ -167,6 +228,20 @@ bool OxFigureWelder::Private::acceptKind(const OxPolyMesh& mesh)
     return false;
 }
 
+OxFigureWelder::Private::Offsets OxFigureWelder::Private::appendUVsAndNormals(const OxPolyMesh& mesh, const OxMap* uvMap)
+{
+    Offsets offsets{uvs.size(), uvMap && uvMap->getType() == OxMap::Pnt2Map ? uvMap->getNumValues() : 0, normals.size(),
+                    mesh.getNumNormals()};
+    if (offsets.uvCount > 0 && !hasUVs)
+        uvLabel = uvMap->getLabel();
+    hasUVs = hasUVs || offsets.uvCount > 0;
+    for (int i = 0; i < offsets.uvCount; ++i)
+        uvs.append(uvMap->getPnt2ArrayPtr()[i]);
+    for (int i = 0; i < offsets.normalCount; ++i)
+        normals.append(mesh.getNormalsPtr()[i]);
+    return offsets;
+}
+
 int OxFigureWelder::Private::weldedMaterial(const OxShape& source, int index, QVector<int>& materials)
 {
     if (index >= materials.size())
@@ -206,60 +281,29 @@ void OxFigureWelder::Private::append(OxNode* node)
 
     const OxMap* uvMap = uvSet >= 0 && uvSet < mesh.getNumUVSets() ? mesh.getUVSet(uvSet) : mesh.getUVs();
     const auto* vertexMap = uvSet >= 0 ? qobject_cast<const OxVertexMap*>(uvMap) : nullptr;
-    const int uvOffset = uvs.size();
-    const int uvCount = uvMap && uvMap->getType() == OxMap::Pnt2Map ? uvMap->getNumValues() : 0;
-    if (uvCount > 0) {
-        if (!hasUVs)
-            uvLabel = uvMap->getLabel();
-        hasUVs = true;
-        for (int i = 0; i < uvCount; ++i)
-            uvs.append(uvMap->getPnt2ArrayPtr()[i]);
-    }
-    const int normalOffset = normals.size();
-    const int normalCount = mesh.getNumNormals();
-    for (int i = 0; i < normalCount; ++i)
-        normals.append(mesh.getNormalsPtr()[i]);
+    const Offsets offsets = appendUVsAndNormals(mesh, uvMap);
 
     QVector<int> materials(source.shape->getNumMaterials(), -1);
     const QString group = node->objectName();
     std::array<QVector<int>, 3> weldedIndex;
     int facetNumber = 0;
-    auto add = [&](const int* vertices, const int* uvIndices, const int* normalIndices, int count, int material) {
+    forEachFacet(mesh, [&](const int* vertices, const int* uvIndices, const int* normalIndices, int count, int material) {
         const FacetKind kind = kindOf(count);
         const int number = facetNumber++;
         for (int c = 0; c < count; ++c)
             if (vertices[c] < 0 || vertices[c] >= range.count) {
                 weldedIndex[kind].append(-1);
-                return;
+                return true;
             }
         weldedIndex[kind].append(int(facets[kind].size()));
         facets[kind].push_back({int(corners.size()), count, weldedMaterial(*source.shape, material, materials)});
         for (int c = 0; c < count; ++c) {
             const int uv = vertexMap ? vertexMap->getMapIndex(vertices[c], number) : uvIndices[c];
-            const int normal = normalIndices[c];
-            corners.push_back({weldedTo.at(range.offset + vertices[c]), uv >= 0 && uv < uvCount ? uvOffset + uv : -1,
-                               normal >= 0 && normal < normalCount ? normalOffset + normal : -1});
+            corners.push_back({weldedTo.at(range.offset + vertices[c]), offsets.uv(uv), offsets.normal(normalIndices[c])});
         }
-        if (kind == Tri)
-            groupMap.appendTri(group);
-        else if (kind == Quad)
-            groupMap.appendQuad(group);
-        else
-            groupMap.appendPoly(group);
-    };
-    for (int t = 0; t < mesh.getNumTris(); ++t) {
-        const OxTriangle& tri = mesh.getTrisPtr()[t];
-        add(tri.vertex, tri.uv, tri.normal, 3, tri.material);
-    }
-    for (int q = 0; q < mesh.getNumQuads(); ++q) {
-        const OxQuad& quad = mesh.getQuadsPtr()[q];
-        add(quad.vertex, quad.uv, quad.normal, 4, quad.material);
-    }
-    for (int p = 0; p < mesh.getNumPolys(); ++p) {
-        const OxPolygon& polygon = mesh.getPolysPtr()[p];
-        add(mesh.getPolyVerticesPtr() + polygon.first, mesh.getPolyUVsPtr() + polygon.first,
-            mesh.getPolyNormalsPtr() + polygon.first, polygon.count, polygon.material);
-    }
+        appendGroup(groupMap, kind, group);
+        return true;
+    });
     for (int g = 0; g < mesh.getNumFaceGroups(); ++g) {
         const OxFaceGroup* faceGroup = mesh.getFaceGroup(g);
         if (!faceGroups.contains(faceGroup->getName()))
@@ -308,9 +352,7 @@ bool OxFigureWelder::Private::weldInMapOrder(OxSkeleton* figure, const OxGeomMap
         QVector<int> uv, normal;
     };
     std::vector<Given> given(size_t(map.getNumFacets()));
-    QList<OxBone*> bones;
-    figure->getAllBones(bones);
-    for (OxBone* bone : qAsConst(bones)) {
+    for (OxNode* bone : bonesOf(figure)) {
         Source source;
         if (!evaluate(bone, source))
             continue;
@@ -330,18 +372,7 @@ bool OxFigureWelder::Private::weldInMapOrder(OxSkeleton* figure, const OxGeomMap
                           .arg(mapFacets.size());
             return false;
         }
-        const int uvOffset = uvs.size();
-        const OxMap* uvMap = mesh.getUVs();
-        const int uvCount = uvMap && uvMap->getType() == OxMap::Pnt2Map ? uvMap->getNumValues() : 0;
-        for (int i = 0; i < uvCount; ++i)
-            uvs.append(uvMap->getPnt2ArrayPtr()[i]);
-        if (uvCount > 0 && !hasUVs)
-            uvLabel = uvMap->getLabel();
-        hasUVs = hasUVs || uvCount > 0;
-        const int normalOffset = normals.size();
-        const int normalCount = mesh.getNumNormals();
-        for (int i = 0; i < normalCount; ++i)
-            normals.append(mesh.getNormalsPtr()[i]);
+        const Offsets offsets = appendUVsAndNormals(mesh, mesh.getUVs());
         QVector<int> materials(source.shape->getNumMaterials(), -1);
         int k = 0;
         auto take = [&](const int* vertices, const int* uvIndices, const int* normalIndices, int count, int material) {
@@ -359,28 +390,15 @@ bool OxFigureWelder::Private::weldInMapOrder(OxSkeleton* figure, const OxGeomMap
                     placed[mapVertices[c]] = true;
                 }
                 if (first) {
-                    facet.uv.append(uvIndices[c] >= 0 && uvIndices[c] < uvCount ? uvOffset + uvIndices[c] : -1);
-                    facet.normal.append(normalIndices[c] >= 0 && normalIndices[c] < normalCount ? normalOffset + normalIndices[c]
-                                                                                                : -1);
+                    facet.uv.append(offsets.uv(uvIndices[c]));
+                    facet.normal.append(offsets.normal(normalIndices[c]));
                 }
             }
             if (first)
                 facet.material = weldedMaterial(*source.shape, material, materials);
             return true;
         };
-        bool fits = true;
-        for (int t = 0; fits && t < mesh.getNumTris(); ++t)
-            fits = take(mesh.getTrisPtr()[t].vertex, mesh.getTrisPtr()[t].uv, mesh.getTrisPtr()[t].normal, 3,
-                        mesh.getTrisPtr()[t].material);
-        for (int q = 0; fits && q < mesh.getNumQuads(); ++q)
-            fits = take(mesh.getQuadsPtr()[q].vertex, mesh.getQuadsPtr()[q].uv, mesh.getQuadsPtr()[q].normal, 4,
-                        mesh.getQuadsPtr()[q].material);
-        for (int p = 0; fits && p < mesh.getNumPolys(); ++p) {
-            const OxPolygon& polygon = mesh.getPolysPtr()[p];
-            fits = take(mesh.getPolyVerticesPtr() + polygon.first, mesh.getPolyUVsPtr() + polygon.first,
-                        mesh.getPolyNormalsPtr() + polygon.first, polygon.count, polygon.material);
-        }
-        if (!fits) {
+        if (!forEachFacet(mesh, take)) {
             problem = QStringLiteral("the facets of %1 differ from those of its group %2").arg(bone->objectName(), groupName);
             return false;
         }
@@ -403,13 +421,7 @@ bool OxFigureWelder::Private::weldInMapOrder(OxSkeleton* figure, const OxGeomMap
         facets[kind].push_back({int(corners.size()), count, facet.material});
         for (int c = 0; c < count; ++c)
             corners.push_back({map.getCorners(f)[c], facet.uv.at(c), facet.normal.at(c)});
-        const QString group = facetGroup.at(f) >= 0 ? map.getGroup(facetGroup.at(f)).name : QString();
-        if (kind == Tri)
-            groupMap.appendTri(group);
-        else if (kind == Quad)
-            groupMap.appendQuad(group);
-        else
-            groupMap.appendPoly(group);
+        appendGroup(groupMap, kind, facetGroup.at(f) >= 0 ? map.getGroup(facetGroup.at(f)).name : QString());
     }
     return true;
 }
@@ -500,44 +512,23 @@ void OxFigureWelder::Private::build()
 
 OxFigureWelder::OxFigureWelder(OxNode* node, bool ignoreInvisible, bool weldSeams, bool removeUnusedVertices, bool morphsOnly,
                                int level, int uvSet, int subdLevel)
-    : d(std::make_unique<Private>())
+    : d(std::make_unique<Private>(
+          Private::Options{ignoreInvisible, weldSeams, removeUnusedVertices, morphsOnly, level, uvSet, subdLevel}))
 {
-    d->ignoreInvisible = ignoreInvisible;
-    d->weldSeams = weldSeams;
-    d->removeUnused = removeUnusedVertices;
-    d->morphsOnly = morphsOnly;
-    d->level = level;
-    d->uvSet = uvSet;
-    d->subdLevel = subdLevel;
-    QList<OxNode*> nodes;
-    if (auto* figure = qobject_cast<OxSkeleton*>(node)) {
-        QList<OxBone*> bones;
-        figure->getAllBones(bones);
-        for (OxBone* bone : qAsConst(bones))
-            nodes.append(bone);
-    } else if (node) {
-        nodes.append(node);
-    }
-    d->weldNodes(nodes);
+    auto* figure = qobject_cast<OxSkeleton*>(node);
+    d->weldNodes(figure ? bonesOf(figure) : node ? QList<OxNode*>{node} : QList<OxNode*>());
 }
 
 OxFigureWelder::OxFigureWelder(const QList<OxNode*>& bones, bool ignoreInvisible, bool weldSeams, bool removeUnusedVertices,
                                bool morphsOnly, int level)
-    : d(std::make_unique<Private>())
+    : d(std::make_unique<Private>(Private::Options{ignoreInvisible, weldSeams, removeUnusedVertices, morphsOnly, level, -1, -1}))
 {
-    d->ignoreInvisible = ignoreInvisible;
-    d->weldSeams = weldSeams;
-    d->removeUnused = removeUnusedVertices;
-    d->morphsOnly = morphsOnly;
-    d->level = level;
     d->weldNodes(bones);
 }
 
 OxFigureWelder::OxFigureWelder(OxSkeleton* figure, const QString& orderFile, bool ignoreInvisible, bool morphsOnly)
-    : d(std::make_unique<Private>())
+    : d(std::make_unique<Private>(Private::Options{ignoreInvisible, true, true, morphsOnly, -1, -1, -1}))
 {
-    d->ignoreInvisible = ignoreInvisible;
-    d->morphsOnly = morphsOnly;
     OxGeomMap map;
     QString problem;
     if (figure && map.readFile(orderFile, &problem) && d->weldInMapOrder(figure, map, problem)) {
@@ -549,15 +540,7 @@ OxFigureWelder::OxFigureWelder(OxSkeleton* figure, const QString& orderFile, boo
         oxApp->log(QStringLiteral("The vertex order file %1 does not fit %2 (%3); the figure is welded without it")
                        .arg(orderFile, figure ? figure->objectName() : QString(), problem));
     d->clear();
-    d->weldSeams = true;
-    d->removeUnused = true;
-    QList<OxNode*> nodes;
-    QList<OxBone*> bones;
-    if (figure)
-        figure->getAllBones(bones);
-    for (OxBone* bone : qAsConst(bones))
-        nodes.append(bone);
-    d->weldNodes(nodes);
+    d->weldNodes(bonesOf(figure));
 }
 
 OxFigureWelder::~OxFigureWelder() = default;
