@@ -14,6 +14,7 @@
 #include "oxtestfolder.h"
 #include "oxweld.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
@@ -131,6 +132,16 @@ protected:
         return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
     }
 
+    // The first captured part of each line that matches.
+    static QStringList captures(const QString& text, const QString& pattern)
+    {
+        QStringList found;
+        auto it = QRegularExpression(pattern, QRegularExpression::MultilineOption).globalMatch(text);
+        while (it.hasNext())
+            found << it.next().captured(1);
+        return found;
+    }
+
     static int count(const QString& text, const QString& pattern)
     {
         return text.count(QRegularExpression(pattern, QRegularExpression::MultilineOption));
@@ -244,4 +255,150 @@ TEST_F(ObjExport, anEmptySceneGivesTheHeaderAndAnEmptyLibrary)
     EXPECT_EQ(read(path), QStringLiteral("# Exported from Nuvora 3.0\nmtllib empty.mtl\n"));
     EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("empty.mtl"))));
     EXPECT_TRUE(read(folder.filePath(QStringLiteral("empty.mtl"))).isEmpty());
+}
+
+// Same-named materials of other nodes take the node's (or figure's) label,
+// then a number.
+TEST_F(ObjExport, materialNamesAreMadeUnique)
+{
+    oxScene->clear();
+    auto* figureA = new OxSkeleton(QStringLiteral("A"));
+    figureA->setLabel(QStringLiteral("Figure A"));
+    auto* figureB = new OxSkeleton(QStringLiteral("B"));
+    figureB->setLabel(QStringLiteral("Figure B"));
+    const char* const owners[] = {"A", "B", "B", "B"};
+    QList<OxMaterial*> materials;
+    for (int i = 0; i < 4; ++i) {
+        auto* bone = new OxBone(QStringLiteral("part%1").arg(i));
+        materials.append(new OxDefaultMaterial(QStringLiteral("skin")));
+        bone->setObject(objectOf(polyShape(objStrip(float(i), 1, true), bone->objectName()), {materials.last()}));
+        (owners[i][0] == 'A' ? figureA : figureB)->addNodeChild(bone);
+    }
+    auto* spaced = new OxDefaultMaterial(QStringLiteral("Skin Tone"));
+    oxScene->addNode(figureA);
+    oxScene->addNode(figureB);
+    addProp(QStringLiteral("toned"), polyShape(objStrip(9, 1, true), QStringLiteral("toned")), {spaced});
+    const QString path = folder.filePath(QStringLiteral("names.obj"));
+    ASSERT_EQ(exportSilently(path, {}), 0u);
+    const QString mtl = read(folder.filePath(QStringLiteral("names.mtl")));
+    const QStringList names = captures(mtl, QStringLiteral("^newmtl (\\S+)$"));
+    EXPECT_EQ(names, (QStringList{"skin", "skin_Figure_B", "skin_Figure_B_1", "skin_Figure_B_2", "Skin_Tone"}));
+    EXPECT_TRUE(read(path).contains(QStringLiteral("usemtl Skin_Tone\n")));
+}
+
+// Group statements by mode, and "g" before "usemtl", neither repeated across
+// geometries.
+TEST_F(ObjExport, groupModesNameTheGroups)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, bool>> flags;
+        std::vector<const char*> groups;
+    };
+    const Case cases[] = {
+        {"existing groups: none stored", {}, {}},
+        {"nodes over single",
+         {{"GroupNodes", true}, {"GroupSingle", true}},
+         {"bone0", "bone1", "bone2", "sheet", "cushion", "plain"}},
+        {"surfaces", {{"GroupSurfaces", true}}, {"skin", "skin_sheet", "cloth"}},
+        {"the figure's name", {{"GroupSingle", true}}, {"Figure_B", "sheet", "cushion", "plain"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = folder.filePath(QStringLiteral("groups.obj"));
+        OxFileIOSettings options;
+        options.setIntValue(QStringLiteral("RunSilent"), 1);
+        for (const auto& flag : c.flags)
+            options.setBoolValue(QLatin1String(flag.first), flag.second);
+        ASSERT_EQ(OxObjExporter().write(path, &options), 0u);
+        const QString text = read(path);
+        const QStringList groups = captures(text, QStringLiteral("^g (.*)$"));
+        QStringList expected;
+        for (const char* group : c.groups)
+            expected << QLatin1String(group);
+        EXPECT_EQ(groups, expected) << text.toStdString();
+        if (c.what == std::string("surfaces"))
+            EXPECT_TRUE(text.contains(QStringLiteral("g skin_sheet\nusemtl skin_sheet\n")));
+    }
+}
+
+// Numbers as "%g" gives them; normals turn with the axes but are not scaled,
+// points are; a triangular patch has three corners.
+TEST_F(ObjExport, numbersNormalsAndPatches)
+{
+    oxScene->clear();
+    auto* mesh = new OxPolyMesh;
+    for (const OxVec3& p : {OxVec3(0.000012345f, 0, 0), OxVec3(1234567.0f, 0, 0), OxVec3(0, 2, 0.5f)})
+        mesh->addVertex(p);
+    mesh->setNormalArray(1);
+    mesh->getNormalsPtr()[0] = OxVec3(0, 1, 0);
+    mesh->beginEdit(true);
+    mesh->startFace();
+    for (int v : {0, 1, 2})
+        mesh->addFaceEdge(v, -1, 0);
+    mesh->finishFace();
+    mesh->finishEdit();
+    auto* cage = new OxSubDShape(QStringLiteral("tri"));
+    cage->setSubDMesh(OxSubDMesh::fromPolyMesh(*OxTSharedPointer<OxPolyMesh>(mesh)));
+    addProp(QStringLiteral("tri"), cage, {new OxDefaultMaterial(QStringLiteral("m"))});
+    const QString path = folder.filePath(QStringLiteral("numbers.obj"));
+    OxFileIOSettings options;
+    options.setIntValue(QStringLiteral("RunSilent"), 1);
+    options.setFloatValue(QStringLiteral("Scale"), 2.0f);
+    options.setBoolValue(QStringLiteral("SwapYZ"), true);
+    options.setBoolValue(QStringLiteral("WriteVN"), true);
+    ASSERT_EQ(OxObjExporter().write(path, &options), 0u);
+    const QString text = read(path);
+    EXPECT_TRUE(text.contains(QStringLiteral("v 2.469e-05 0 0\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("v 2.46913e+06 0 0\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("v 0 -1 4\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("vn 0 0 1\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\nf 1//1 2//1 3//1\n"))) << text.toStdString();
+}
+
+// Converted maps carry the grey level as alpha, in TIFF when the image
+// manager writes it; a map file name met in two folders is listed once.
+TEST_F(ObjExport, convertedMapsCarryTheirGreyLevelAsAlpha)
+{
+    QImage pixels(3, 1, QImage::Format_RGB32);
+    pixels.setPixel(0, 0, qRgb(255, 255, 255));
+    pixels.setPixel(1, 0, qRgb(0, 0, 0));
+    pixels.setPixel(2, 0, qRgb(255, 0, 0));
+    QDir().mkpath(folder.filePath(QStringLiteral("a")));
+    QDir().mkpath(folder.filePath(QStringLiteral("b")));
+    ASSERT_TRUE(pixels.save(folder.filePath(QStringLiteral("a/alpha.png"))));
+    ASSERT_TRUE(pixels.save(folder.filePath(QStringLiteral("b/alpha.png"))));
+    auto* first = new OxDefaultMaterial(QStringLiteral("first"));
+    first->setOpacityMap(OxImageMgr::sharedImage(folder.filePath(QStringLiteral("a/alpha.png"))));
+    auto* second = new OxDefaultMaterial(QStringLiteral("second"));
+    second->setBumpMap(OxImageMgr::sharedImage(folder.filePath(QStringLiteral("b/alpha.png"))));
+    addProp(QStringLiteral("masked"), polyShape(objStrip(40, 2, true, 2), QStringLiteral("masked")), {first, second});
+    const QString path = folder.filePath(QStringLiteral("out/converted.obj"));
+    QDir().mkpath(folder.filePath(QStringLiteral("out")));
+    ASSERT_EQ(exportSilently(path, {{"ConvertMaps", true}}), 0u);
+    const QString mtl = read(folder.filePath(QStringLiteral("out/converted.mtl")));
+    EXPECT_TRUE(mtl.contains(QStringLiteral("map_D /ConvertedMaps/alpha.tif\n"))) << mtl.toStdString();
+    EXPECT_TRUE(mtl.contains(QStringLiteral("map_Bump /ConvertedMaps/alpha.tif\n"))) << mtl.toStdString();
+    const QDir converted(folder.filePath(QStringLiteral("out/ConvertedMaps")));
+    EXPECT_EQ(converted.entryList(QDir::Files), QStringList{QStringLiteral("alpha.tif")});
+    QImage image;
+    ASSERT_EQ(OxImageMgr::loadImage(converted.filePath(QStringLiteral("alpha.tif")), image), OxImageMgr::Ok);
+    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 255);
+    EXPECT_EQ(qAlpha(image.pixel(1, 0)), 0);
+    EXPECT_EQ(qAlpha(image.pixel(2, 0)), 85);
+}
+
+TEST_F(ObjExport, aSelectedBoneExportsItsWholeFigureOnly)
+{
+    QList<OxNode*> children;
+    oxScene->findNode(QStringLiteral("Figure_B"))->getNodeChildren(children, false);
+    oxScene->setPrimarySelection(children.value(0));
+    const QString path = folder.filePath(QStringLiteral("selected.obj"));
+    ASSERT_EQ(exportSilently(path, {{"SelectedFigureOnly", true}, {"WriteO", true}}), 0u);
+    const QString text = read(path);
+    EXPECT_TRUE(text.contains(QStringLiteral("o Figure_B\n")));
+    EXPECT_FALSE(text.contains(QStringLiteral("o sheet\n")));
+    oxScene->setPrimarySelection(nullptr);
+    ASSERT_EQ(exportSilently(path, {{"SelectedFigureOnly", true}, {"WriteO", true}}), 0u);
+    EXPECT_TRUE(read(path).contains(QStringLiteral("o sheet\n")));
 }
