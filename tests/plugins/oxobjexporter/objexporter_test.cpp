@@ -4,6 +4,7 @@
 #include "oxfileiosettings.h"
 #include "oximagemgr.h"
 #include "oxmap.h"
+#include "oxmodifier.h"
 #include "oxobject.h"
 #include "oxobjexporter.h"
 #include "oxpolyshape.h"
@@ -19,6 +20,7 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 
@@ -401,4 +403,48 @@ TEST_F(ObjExport, aSelectedBoneExportsItsWholeFigureOnly)
     oxScene->setPrimarySelection(nullptr);
     ASSERT_EQ(exportSilently(path, {{"SelectedFigureOnly", true}, {"WriteO", true}}), 0u);
     EXPECT_TRUE(read(path).contains(QStringLiteral("o sheet\n")));
+}
+
+namespace {
+
+// A deformer that fails while the scene is evaluated, as a broken plug-in would.
+class OxThrowingModifier : public OxModifier {
+public:
+    unsigned int apply(OxVertexMesh&, const OxNode&, OxTime) const override { throw std::runtime_error("broken deformer"); }
+};
+
+} // namespace
+
+TEST_F(ObjExport, aFailureWhileWritingGives98AndAnUnansweredDialog100)
+{
+    oxScene->findNode(QStringLiteral("sheet"))->getObject()->addModifier(new OxThrowingModifier);
+    EXPECT_EQ(exportSilently(folder.filePath(QStringLiteral("broken.obj")), {}), 98u);
+    OxQuestions::reset();
+    OxQuestions::setUnattended(true);
+    const QString path = folder.filePath(QStringLiteral("unattended.obj"));
+    EXPECT_EQ(OxObjExporter().write(path, nullptr), 100u);
+    OxQuestions::setUnattended(false);
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+// A silent run takes the defaults, then the options a confirmed dialog saved,
+// then the caller's own values.
+TEST_F(ObjExport, aSilentRunOverlaysSavedOptionsAndTheCallers)
+{
+    OxObjExporter exporter;
+    OxFileIOSettings saved;
+    saved.setBoolValue(QStringLiteral("WriteO"), true);
+    saved.setBoolValue(QStringLiteral("WriteVT"), false);
+    exporter.saveOptions(saved);
+    const QString path = folder.filePath(QStringLiteral("overlay.obj"));
+    OxFileIOSettings options;
+    options.setIntValue(QStringLiteral("RunSilent"), 1);
+    options.setBoolValue(QStringLiteral("WriteVT"), true);
+    ASSERT_EQ(exporter.write(path, &options), 0u);
+    const QString text = read(path);
+    EXPECT_TRUE(text.contains(QStringLiteral("\no sheet\n")));
+    EXPECT_GT(count(text, QStringLiteral("^vt ")), 0);
+    // The default unit scale: 1 unit = 8 feet.
+    EXPECT_TRUE(text.contains(QStringLiteral("\nv -0.410105 0 0\n"))) << text.toStdString();
+    exporter.saveOptions(OxFileIOSettings());
 }
