@@ -145,42 +145,42 @@ QString OxObjMaterialLibrary::convertedMapPath(OxTexture* texture)
     return QStringLiteral("/ConvertedMaps/") + name;
 }
 
-void OxObjMaterialLibrary::copyMaps()
+void OxObjMaterialLibrary::writeMaps(const QList<OxTSharedPointer<OxTexture>>& maps, const QStringList& names,
+                                     const QString& subfolder, const std::function<void(const QImage&, const QString&)>& save)
 {
-    const QString folder = m_folder + QStringLiteral("/Maps");
+    const QString folder = m_folder + QLatin1Char('/') + subfolder;
     QDir().mkpath(folder);
-    for (int i = 0; i < m_mapsToCopy.size(); ++i) {
+    for (int i = 0; i < maps.size(); ++i) {
         QImage image;
-        if (OxImageMgr::loadImage(m_mapsToCopy.at(i)->getFilename(), image, -1) != OxImageMgr::Ok)
+        if (OxImageMgr::loadImage(maps.at(i)->getFilename(), image, -1) != OxImageMgr::Ok)
             continue;
-        image.save(folder + QLatin1Char('/') + m_copyNames.at(i), "JPEG", -1);
+        save(image, folder + QLatin1Char('/') + names.at(i));
         if (oxApp)
             oxApp->stepProgress(1);
     }
 }
 
+void OxObjMaterialLibrary::copyMaps()
+{
+    writeMaps(m_mapsToCopy, m_copyNames, QStringLiteral("Maps"),
+              [](const QImage& image, const QString& path) { image.save(path, "JPEG", -1); });
+}
+
 void OxObjMaterialLibrary::convertMaps()
 {
-    const QString folder = m_folder + QStringLiteral("/ConvertedMaps");
-    QDir().mkpath(folder);
-    for (int i = 0; i < m_mapsToConvert.size(); ++i) {
-        QImage source;
-        if (OxImageMgr::loadImage(m_mapsToConvert.at(i)->getFilename(), source, -1) != OxImageMgr::Ok)
-            continue;
-        // The grey level becomes the alpha.
-        QImage converted(source.size(), QImage::Format_ARGB32);
-        for (int y = 0; y < source.height(); ++y)
-            for (int x = 0; x < source.width(); ++x) {
-                const QRgb pixel = source.pixel(x, y);
-                converted.setPixel(
-                    x, y, qRgba(qRed(pixel), qGreen(pixel), qBlue(pixel), (qRed(pixel) + qGreen(pixel) + qBlue(pixel)) / 3));
-            }
-        const QString path = folder + QLatin1Char('/') + m_convertNames.at(i);
-        if (m_tiffExporter < 0)
-            converted.save(path, "PNG", -1);
-        else
-            OxImageMgr::saveImage(path, converted, m_tiffExporter);
-        if (oxApp)
-            oxApp->stepProgress(1);
-    }
+    writeMaps(
+        m_mapsToConvert, m_convertNames, QStringLiteral("ConvertedMaps"), [this](const QImage& source, const QString& path) {
+            // The grey level becomes the alpha.
+            QImage converted(source.size(), QImage::Format_ARGB32);
+            for (int y = 0; y < source.height(); ++y)
+                for (int x = 0; x < source.width(); ++x) {
+                    const QRgb pixel = source.pixel(x, y);
+                    converted.setPixel(
+                        x, y, qRgba(qRed(pixel), qGreen(pixel), qBlue(pixel), (qRed(pixel) + qGreen(pixel) + qBlue(pixel)) / 3));
+                }
+            if (m_tiffExporter < 0)
+                converted.save(path, "PNG", -1);
+            else
+                OxImageMgr::saveImage(path, converted, m_tiffExporter);
+        });
 }

@@ -5,9 +5,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class OxMaterial;
 class OxTexture;
+class QImage;
 class QTextStream;
 
 // The materials of one OBJ export run: a unique name for every material of
@@ -35,6 +37,9 @@ private:
     void writeBlock(QTextStream& out, const QString& name, const OxMaterial* material);
     QString mapPath(OxTexture* texture);
     QString convertedMapPath(OxTexture* texture);
+    // Loads each map and has `save` write it under the MTL file's `subfolder`.
+    void writeMaps(const QList<OxTSharedPointer<OxTexture>>& maps, const QStringList& names, const QString& subfolder,
+                   const std::function<void(const QImage&, const QString&)>& save);
 
     QStringList m_names;
     OxTArray<const OxMaterial*> m_materials{16};
