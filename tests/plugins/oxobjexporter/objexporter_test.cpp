@@ -204,6 +204,13 @@ TEST_F(ObjExport, theLibraryNamesEachMaterialOnceWithItsMapAndColour)
     // Not collected: the map's own file, in quotes; nothing copied.
     EXPECT_TRUE(mtl.contains(QStringLiteral("map_Kd \"%1\"\n").arg(mapPath))) << mtl.toStdString();
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("Maps"))));
+    // assimp takes the colour and the map path as written, quotes included.
+    if (OxColladaTools::hasAssimp()) {
+        const OxColladaTools::Result dump = OxColladaTools::assimpDump(path);
+        ASSERT_TRUE(dump.ok()) << dump.output.toStdString();
+        EXPECT_TRUE(dump.output.contains(QStringLiteral("0.200000 0.400000 1.000000"))) << dump.output.toStdString();
+        EXPECT_TRUE(dump.output.contains(QStringLiteral("&quot;%1&quot;").arg(mapPath))) << dump.output.toStdString();
+    }
     // The sheet switches material between its quads; the subdivision cage's
     // patch writes one "f" of four corners.
     EXPECT_TRUE(obj.contains(QStringLiteral("usemtl skin_sheet\n"))) << obj.toStdString();
