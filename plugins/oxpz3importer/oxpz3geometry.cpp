@@ -104,9 +104,17 @@ void OxPZ3Importer::loadGeometry(OxPz3GeomItem& item, const QString& path)
     if (!mesh)
         return;
     shape->setName(QStringLiteral("%1_%2").arg(name).arg(mesh->getNumVertices()));
+    writeGeometryMap(item, name);
+}
+
+void OxPZ3Importer::writeGeometryMap(const OxPz3GeomItem& item, const QString& name)
+{
+    const OxPolyMesh* mesh = item.shape ? item.shape->getPolyMesh() : nullptr;
+    if (!mesh || name.isEmpty())
+        return;
     const QString mapPath =
         oxApp->getDataFolderPath() + QLatin1Char('/') + name + QLatin1Char('/') + name + QLatin1String(".kym");
-    if (OxGeomMapper::shouldWrite(mapPath, path))
+    if (OxGeomMapper::shouldWrite(mapPath, item.path))
         OxGeomMapper(mesh).save(mapPath, true);
 }
 

@@ -188,6 +188,9 @@ private:
     OxPz3GeomItem* getGeometry(const QString& path);
     bool findGeometryFile(const QString& path, QString& resolved, bool ask);
     void loadGeometry(OxPz3GeomItem& item, const QString& path);
+    // Writes the geometry map of the item's mesh as <data folder>/<name>/<name>.kym
+    // when it is missing or older than the geometry file.
+    static void writeGeometryMap(const OxPz3GeomItem& item, const QString& name);
     void addWholeShape(OxPz3GeomItem* item, OxNode* node, OxPz3SceneItem* sceneItem, const QString& label);
     void addGroupShape(OxPz3GeomItem* item, OxNode* node, const QString& group, OxPz3SceneItem* sceneItem);
     bool parseObjFileGeom(char** tokens, int count);

@@ -67,6 +67,8 @@ OxNode* OxPZ3Importer::getFigureItem(int number, bool create)
     figure->setLabel(makeUniqueLabel(label, nullptr));
     oxScene->addNode(figure);
     if (m_figureGeometry) {
+        // Exporters look for the figure's vertex order under the figure's name.
+        writeGeometryMap(*m_figureGeometry, figure->objectName());
         static const QString dataName = QStringLiteral("GeomSourceFileData");
         if (auto* data = qobject_cast<OxGeomSourceFileData*>(figure->findDataItem(dataName))) {
             data->setPath(m_figureGeometry->path);

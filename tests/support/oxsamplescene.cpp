@@ -13,6 +13,7 @@
 #include "oxmeshobject.h"
 #include "oxmorph.h"
 #include "oxmorphdeltas.h"
+#include "oxmrmmesh.h"
 #include "oxobject.h"
 #include "oxpolymesh.h"
 #include "oxpolyshape.h"
@@ -34,6 +35,7 @@
 #include <QImage>
 #include <QTextStream>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace oxtest {
 namespace {
@@ -250,6 +252,63 @@ void dumpElement(QTextStream& out, const OxElement& element, const QString& inde
     }
 }
 
+void dumpUVSets(QTextStream& out, const OxGeometry* mesh)
+{
+    for (int s = 0; s < mesh->getNumUVSets(); ++s) {
+        const OxMap* uvs = mesh->getUVSet(s);
+        out << " uvs " << uvs->getLabel();
+        for (int i = 0; i < uvs->getNumValues(); ++i)
+            out << " " << uvs->getPnt2Value(i).x << "," << uvs->getPnt2Value(i).y;
+    }
+}
+
+template <class Facet> void dumpFacet(QTextStream& out, const Facet& facet)
+{
+    out << " [";
+    for (int v : facet.vertex)
+        out << v << " ";
+    out << "uv";
+    for (int uv : facet.uv)
+        out << " " << uv;
+    out << " m" << facet.material << "]";
+}
+
+void dumpFacets(QTextStream& out, const OxPolyMesh* poly)
+{
+    out << " tris";
+    for (int t = 0; t < poly->getNumTris(); ++t)
+        dumpFacet(out, poly->getTrisPtr()[t]);
+    out << " quads";
+    for (int q = 0; q < poly->getNumQuads(); ++q)
+        dumpFacet(out, poly->getQuadsPtr()[q]);
+    out << " polys";
+    for (int p = 0; p < poly->getNumPolys(); ++p) {
+        const OxPolygon& polygon = poly->getPolysPtr()[p];
+        out << " [";
+        for (int c = polygon.first; c < polygon.first + polygon.count; ++c)
+            out << poly->getPolyVerticesPtr()[c] << "/" << poly->getPolyUVsPtr()[c] << " ";
+        out << "m" << polygon.material << "]";
+    }
+    for (int g = 0; g < poly->getNumFaceGroups(); ++g)
+        out << " group " << poly->getFaceGroup(g)->getName() << ":" << poly->getFaceGroup(g)->getNumTris() << "/"
+            << poly->getFaceGroup(g)->getNumQuads() << "/" << poly->getFaceGroup(g)->getNumPolys();
+}
+
+// Every level of a multi-resolution mesh, read from a copy so that the
+// scene's mesh is not switched.
+void dumpFacetSets(QTextStream& out, const OxMRMMesh* mesh, const QString& indent)
+{
+    out << indent << "levels active " << mesh->getActiveFacetSetId() << "\n";
+    for (int i = 0; i < mesh->getNumFacetSets(); ++i) {
+        std::unique_ptr<OxMRMMesh> level(static_cast<OxMRMMesh*>(mesh->clone()));
+        level->setActiveFacetSet(i);
+        out << indent << "level " << level->getFacetSetName(i);
+        dumpUVSets(out, level.get());
+        dumpFacets(out, level.get());
+        out << "\n";
+    }
+}
+
 void dumpMesh(QTextStream& out, const OxVertexMesh* mesh, const QString& indent)
 {
     if (!mesh) {
@@ -259,25 +318,14 @@ void dumpMesh(QTextStream& out, const OxVertexMesh* mesh, const QString& indent)
     out << indent << mesh->className() << " " << mesh->getName() << " vertices";
     for (const OxVec3& v : mesh->getVertices())
         out << " " << vec(v);
-    for (int s = 0; s < mesh->getNumUVSets(); ++s) {
-        const OxMap* uvs = mesh->getUVSet(s);
-        out << " uvs " << uvs->getLabel();
-        for (int i = 0; i < uvs->getNumValues(); ++i)
-            out << " " << uvs->getPnt2Value(i).x << "," << uvs->getPnt2Value(i).y;
-    }
+    dumpUVSets(out, mesh);
     if (const auto* subd = qobject_cast<const OxSubDMesh*>(mesh))
         out << " level " << subd->getSubdivisionLevel();
-    if (const auto* poly = qobject_cast<const OxPolyMesh*>(mesh)) {
-        out << " quads";
-        for (int q = 0; q < poly->getNumQuads(); ++q) {
-            const OxQuad& quad = poly->getQuadsPtr()[q];
-            out << " [" << quad.vertex[0] << " " << quad.vertex[1] << " " << quad.vertex[2] << " " << quad.vertex[3] << " uv "
-                << quad.uv[0] << " m" << quad.material << "]";
-        }
-        for (int g = 0; g < poly->getNumFaceGroups(); ++g)
-            out << " group " << poly->getFaceGroup(g)->getName() << ":" << poly->getFaceGroup(g)->getNumQuads();
-    }
+    if (const auto* poly = qobject_cast<const OxPolyMesh*>(mesh))
+        dumpFacets(out, poly);
     out << "\n";
+    if (const auto* mrm = qobject_cast<const OxMRMMesh*>(mesh))
+        dumpFacetSets(out, mrm, indent);
 }
 
 } // namespace

@@ -26,6 +26,10 @@ public:
     void convertOrientation(OxVec3& point) const;
     // Converts `count` points in place, each as convertOrientation does.
     void convertOrientations(OxVec3* points, size_t count) const;
+    // The unit scale applied to points; a writer of directions (normals)
+    // sets it to 1 for them and back.
+    float getScaleFactor() const { return m_scale; }
+    void setScaleFactor(float scale) { m_scale = scale; }
 
 private:
     int m_type;

@@ -66,6 +66,10 @@ QString OxContentMgr::getAbsolutePath(const QString& contentPath, bool mustExist
     if (oxApp)
         roots << getBuiltInContentDirectoryPath();
     roots << contentDirectories();
+    // Last, as findFile does: what the application writes for itself (maps
+    // below its data folder, say).
+    if (oxApp)
+        roots << oxApp->getAppDataPath();
     for (const QString& root : qAsConst(roots)) {
         const QString found = findBelow(root, parts);
         if (!found.isEmpty())

@@ -54,8 +54,8 @@ public:
     Q_INVOKABLE QString findFile(const QString& relativePath) const;
     // The file a content path names ("runtime/textures/skin.jpg", separated by
     // '/' or '\\', a leading separator allowed) below the first of the Poser
-    // content folders, the built-in content folder and the application's
-    // content folders that holds it. Folder and file names match regardless
+    // content folders, the built-in content folder, the application's
+    // content folders and the application-data folder that holds it. Folder and file names match regardless
     // of case when no exact match exists, as content written on other
     // systems names them in any case. When none holds it: empty when
     // `mustExist`, else the path below the first Poser folder (or the first

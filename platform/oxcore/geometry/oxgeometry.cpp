@@ -103,6 +103,11 @@ void OxGeometry::markChanged()
 void OxGeometry::save(OxOutFile* file)
 {
     OxBase::save(file);
+    saveUVSets(file);
+}
+
+void OxGeometry::saveUVSets(OxOutFile* file)
+{
     file->startSection(SectionUVSets);
     for (OxMap* map : qAsConst(m_uvSets))
         file->writeObject(map);

@@ -30,8 +30,8 @@ public:
     Q_INVOKABLE OxMap* getUVSet(int index) const { return m_uvSets.value(index); }
 
     // Edits between beginEdit and finishEdit are announced once, by finishEdit.
-    virtual void beginEdit(bool clear = false);
-    virtual void finishEdit();
+    Q_INVOKABLE virtual void beginEdit(bool clear = false);
+    Q_INVOKABLE virtual void finishEdit();
     // Announces a change made directly through the data pointers.
     void markChanged();
     int getChangeCount() const { return m_changeCount; }
@@ -45,6 +45,12 @@ Q_SIGNALS:
 
 protected:
     void copyUVSetsFrom(const OxGeometry& other);
+    // Exchanges the UV sets with `sets` (maps owned by this geometry either
+    // way), for a subclass that keeps alternative UV sets aside.
+    void swapUVSets(QList<OxMap*>& sets) { m_uvSets.swap(sets); }
+    void saveUVSets(OxOutFile* file);
+    // How many beginEdit calls wait for their finishEdit.
+    int getEditDepth() const { return m_editDepth; }
 
 private:
     friend class OxUVSetUndoItem;

@@ -103,6 +103,21 @@ void OxPolyMesh::copyFacetsFrom(const OxPolyMesh& other)
     m_faceGroups = other.m_faceGroups;
 }
 
+void OxPolyMesh::swapFacets(FacetStore& store)
+{
+    m_tris.swap(store.tris);
+    m_quads.swap(store.quads);
+    m_polys.swap(store.polys);
+    m_polyVertices.swap(store.polyVertices);
+    m_polyUVs.swap(store.polyUVs);
+    m_polyNormals.swap(store.polyNormals);
+    m_normals.swap(store.normals);
+    m_faceGroups.swap(store.faceGroups);
+    // Building state points into the facets it was started on.
+    m_activeGroups.clear();
+    m_faceVertices.clear();
+}
+
 int OxPolyMesh::getNumMaterialGroups() const
 {
     int highest = -1;
@@ -372,6 +387,11 @@ bool OxPolyMesh::sameFacetsAs(const OxPolyMesh& other) const
 void OxPolyMesh::save(OxOutFile* file)
 {
     OxVertexMesh::save(file);
+    saveFacets(file);
+}
+
+void OxPolyMesh::saveFacets(OxOutFile* file)
+{
     file->startSection(SectionNormals);
     file->writeFloats(reinterpret_cast<const float*>(m_normals.constData()), m_normals.size() * 3);
     file->endSection();

@@ -94,7 +94,24 @@ public:
     };
 
 protected:
+    // Everything that makes the facets of the mesh, for a subclass that keeps
+    // alternative facets over the same vertices.
+    struct FacetStore {
+        std::vector<OxTriangle> tris;
+        std::vector<OxQuad> quads;
+        std::vector<OxPolygon> polys;
+        std::vector<int> polyVertices;
+        std::vector<int> polyUVs;
+        std::vector<int> polyNormals;
+        QVector<OxVec3> normals;
+        std::vector<OxFaceGroup> faceGroups;
+    };
     void copyFacetsFrom(const OxPolyMesh& other);
+    // Exchanges the mesh's facets with `store` without copying them; a face
+    // being built is dropped.
+    void swapFacets(FacetStore& store);
+    // Writes the facet sections that loadSection reads back.
+    void saveFacets(OxOutFile* file);
 
 private:
     // The index ranges of a facet corner, taken once for a whole check.

@@ -12,6 +12,7 @@
 #include <QSaveFile>
 #include <QSet>
 #include <QTimer>
+#include <QVector>
 
 namespace {
 OxImageMgr* s_imageMgr = nullptr;
@@ -102,16 +103,65 @@ unsigned int OxImageMgr::loadImage(const QString& path, QImage& image, int forma
     return Ok;
 }
 
+namespace {
+
+struct OxImageExporter {
+    const char* extension;
+    const char* description;
+    const char* format;
+};
+
+// The formats saveImage offers, in order, as far as Qt writes them.
+const QVector<OxImageExporter>& imageExporters()
+{
+    static const QVector<OxImageExporter> exporters = [] {
+        const OxImageExporter known[] = {{"tif", "TIFF image", "tiff"},
+                                         {"png", "PNG image", "png"},
+                                         {"jpg", "JPEG image", "jpeg"},
+                                         {"bmp", "Windows bitmap", "bmp"}};
+        const QList<QByteArray> written = QImageWriter::supportedImageFormats();
+        QVector<OxImageExporter> list;
+        for (const OxImageExporter& exporter : known)
+            if (written.contains(exporter.format))
+                list.append(exporter);
+        return list;
+    }();
+    return exporters;
+}
+
+} // namespace
+
+int OxImageMgr::getNumExporters()
+{
+    return imageExporters().size();
+}
+
+bool OxImageMgr::getExporterInfo(int index, QString& extension, QString& description)
+{
+    if (index < 0 || index >= getNumExporters())
+        return false;
+    extension = QLatin1String(imageExporters().at(index).extension);
+    description = QLatin1String(imageExporters().at(index).description);
+    return true;
+}
+
 unsigned int OxImageMgr::saveImage(const QString& path, const QImage& image, int format)
 {
-    Q_UNUSED(format)
-    const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
-    if (!QImageWriter::supportedImageFormats().contains(suffix == "jpeg" ? QByteArray("jpg") : suffix))
-        return UnknownFormat;
+    QByteArray writerFormat;
+    if (format != -1) {
+        if (format < 0 || format >= getNumExporters())
+            return UnknownFormat;
+        writerFormat = imageExporters().at(format).format;
+    } else {
+        const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
+        if (!QImageWriter::supportedImageFormats().contains(suffix == "jpeg" ? QByteArray("jpg") : suffix))
+            return UnknownFormat;
+        writerFormat = suffix;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return CannotOpen;
-    QImageWriter writer(&file, suffix);
+    QImageWriter writer(&file, writerFormat);
     if (!writer.write(image)) {
         file.cancelWriting();
         return CannotWrite;

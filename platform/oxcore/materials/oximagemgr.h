@@ -43,7 +43,15 @@ public:
 
     // `format` -1 chooses by the file's extension (and contents when reading).
     static unsigned int loadImage(const QString& path, QImage& image, int format = -1);
+    // `format` is an exporter's index (below), which writes its format
+    // whatever the path's extension; -1 chooses by the extension. Any other
+    // number outside the list gives UnknownFormat and writes nothing.
     static unsigned int saveImage(const QString& path, const QImage& image, int format = -1);
+    // The formats saveImage writes ("tif", "png", "jpg", "bmp" as far as the
+    // Qt image plug-ins write them), by index.
+    static int getNumExporters();
+    // False, and nothing set, for an index outside the list.
+    static bool getExporterInfo(int index, QString& extension, QString& description);
 
     QString getImageOpenPath() const { return m_openPath; }
     void setImageOpenPath(const QString& path) { m_openPath = path; }

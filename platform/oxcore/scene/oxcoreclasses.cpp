@@ -31,6 +31,8 @@
 #include "oxmap.h"
 #include "oxmorph.h"
 #include "oxmorphdeltas.h"
+#include "oxmrmmesh.h"
+#include "oxmrmshape.h"
 #include "oxnodeproperty.h"
 #include "oxnumericnodeproperty.h"
 #include "oxobject.h"
@@ -151,6 +153,8 @@ std::vector<std::unique_ptr<OxClassFactory>> oxMakeCoreFactories()
     // geometry goes with the script's last reference.
     f.push_back(std::make_unique<OxTClassFactory<OxVertexMap>>(OxGUID::fromLegacyClassID(0x4E560000u + 38),
                                                                QScriptEngine::AutoOwnership));
+    f.push_back(oxCoreFactory<OxMRMShape>(39));
+    f.push_back(oxCoreFactory<OxMRMMesh>(40));
     f.push_back(oxCoreFactory<OxMorph>(50));
     f.push_back(oxCoreFactory<OxMorphDeltas>(51));
     f.push_back(oxCoreFactory<OxPoserJoint>(52));

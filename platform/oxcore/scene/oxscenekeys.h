@@ -22,6 +22,7 @@ constexpr QLatin1String kSelectable("selectable", 10);
 constexpr QLatin1String kPointAt("pointAt", 7);
 constexpr QLatin1String kFollow("follow", 6);
 constexpr QLatin1String kGeometry("geometry", 8);
+constexpr QLatin1String kLevelOfDetail("mrmLevel", 8);
 constexpr QLatin1String kMorphValue("value", 5);
 constexpr QLatin1String kBend("bend", 4);
 constexpr QLatin1String kLightOn("On", 2);

@@ -54,8 +54,9 @@ QString OxFileFilter::withExtension(const QString& path, int index) const
     if (path.isEmpty() || extensions.isEmpty())
         return path;
     const QString suffix = QFileInfo(path).suffix();
-    for (const QString& extension : extensions)
-        if (suffix.compare(extension, Qt::CaseInsensitive) == 0)
-            return path;
+    for (int f = 0; f < getNumFilters(); ++f)
+        for (const QString& extension : getExtensions(f))
+            if (suffix.compare(extension, Qt::CaseInsensitive) == 0)
+                return path;
     return path + QLatin1Char('.') + extensions.first();
 }

@@ -205,6 +205,26 @@ TEST_P(AxisConverterTest, MapsFileAxesToTheSceneAndBack)
     EXPECT_NEAR(point.z, 3.0f, 1e-5f);
 }
 
+// A writer of normals turns them with the axes but leaves their length: it
+// sets the scale factor to 1 for them and back.
+TEST(AxisConverterScale, aDirectionTurnsUnscaledWhileTheFactorIsOne)
+{
+    OxSettings settings;
+    ASSERT_TRUE(settings.fromString(QStringLiteral("\"Scale\" = 0.5f; \"SwapYZ\" = true;")));
+    OxAxisConverter toFile(OxAxisConverter::Export);
+    toFile.setConversion(settings);
+    EXPECT_FLOAT_EQ(toFile.getScaleFactor(), 0.5f);
+    toFile.setScaleFactor(1.0f);
+    OxVec3 normal(0, 1, 0);
+    toFile.convertOrientation(normal);
+    EXPECT_FLOAT_EQ(normal.y, 0.0f);
+    EXPECT_FLOAT_EQ(normal.z, 1.0f);
+    toFile.setScaleFactor(0.5f);
+    OxVec3 point(0, 4, 0);
+    toFile.convertOrientation(point);
+    EXPECT_FLOAT_EQ(point.z, 2.0f);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Conversions, AxisConverterTest,
     ::testing::Values(AxisCase{"Identity", "", OxVec3(1, 2, 3)}, AxisCase{"Scale", "\"Scale\" = 2.5f;", OxVec3(2.5f, 5, 7.5f)},

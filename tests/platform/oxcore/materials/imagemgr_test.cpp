@@ -1,6 +1,8 @@
 #include "oximagemgr.h"
 #include "oxtexture.h"
 
+#include <QFile>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -18,6 +20,36 @@ TEST(ImageMgr, savesAndLoadsEachSupportedFormat)
         EXPECT_EQ(loaded.size(), image.size());
         EXPECT_NEAR(qRed(loaded.pixel(3, 3)), 200, 8);
     }
+}
+
+// An exporter's index writes its format whatever the file is called.
+TEST(ImageMgr, exportersWriteTheirFormatByIndex)
+{
+    QTemporaryDir folder;
+    QImage image(4, 4, QImage::Format_ARGB32);
+    image.fill(qRgba(255, 0, 0, 85));
+    QStringList extensions;
+    for (int i = 0; i < OxImageMgr::getNumExporters(); ++i) {
+        QString extension, description;
+        ASSERT_TRUE(OxImageMgr::getExporterInfo(i, extension, description));
+        EXPECT_FALSE(description.isEmpty());
+        extensions << extension;
+        const QString path = folder.filePath(QStringLiteral("written%1.dat").arg(i));
+        ASSERT_EQ(OxImageMgr::saveImage(path, image, i), OxImageMgr::Ok) << extension.toStdString();
+        QImageReader reader(path);
+        EXPECT_EQ(reader.format(), extension == QLatin1String("tif")   ? QByteArray("tiff")
+                                   : extension == QLatin1String("jpg") ? QByteArray("jpeg")
+                                                                       : extension.toLatin1());
+    }
+    EXPECT_EQ(extensions, (QStringList{"tif", "png", "jpg", "bmp"}));
+    QString extension, description;
+    for (int index : {-2, OxImageMgr::getNumExporters()}) {
+        EXPECT_FALSE(OxImageMgr::getExporterInfo(index, extension, description));
+        const QString path = folder.filePath(QStringLiteral("refused.png"));
+        EXPECT_EQ(OxImageMgr::saveImage(path, image, index), OxImageMgr::UnknownFormat);
+        EXPECT_FALSE(QFile::exists(path));
+    }
+    EXPECT_TRUE(extension.isEmpty());
 }
 
 TEST(ImageMgr, reportsFilesItCannotReadOrWrite)

@@ -1,0 +1,202 @@
+#include "oxobjexporter.h"
+
+#include "oxapp.h"
+#include "oxfileiodlg.h"
+#include "oxfileiosettings.h"
+#include "oxnode.h"
+#include "oxobject.h"
+#include "oxobjexportframe.h"
+#include "oxobjmateriallibrary.h"
+#include "oxquestions.h"
+#include "oxscene.h"
+#include "oxskeleton.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QTextStream>
+#include <exception>
+
+OxObjExporter::OxObjExporter() : OxExporter(QStringLiteral("obj")) {}
+
+OxObjExporter::~OxObjExporter() = default;
+
+QString OxObjExporter::getDescription()
+{
+    return QStringLiteral("Wavefront Object");
+}
+
+void OxObjExporter::getDefaultOptions(OxFileIOSettings& options)
+{
+    options.setStringValue(QStringLiteral("Preset"), QStringLiteral("Veltra (1 unit = 8ft)"));
+    options.setFloatValue(QStringLiteral("Scale"), float(0.41010501980781555));
+    options.setBoolValue(QStringLiteral("SwapYZ"), false);
+    options.setBoolValue(QStringLiteral("IgnoreInvisible"), true);
+    options.setBoolValue(QStringLiteral("WeldSeams"), false);
+    options.setBoolValue(QStringLiteral("WriteO"), false);
+    options.setBoolValue(QStringLiteral("WriteG"), true);
+    options.setBoolValue(QStringLiteral("GroupNodes"), false);
+    options.setBoolValue(QStringLiteral("GroupSurfaces"), false);
+    options.setBoolValue(QStringLiteral("GroupSingle"), false);
+    options.setBoolValue(QStringLiteral("GroupGeom"), true);
+    options.setBoolValue(QStringLiteral("WriteVN"), false);
+    options.setBoolValue(QStringLiteral("WriteVT"), true);
+    options.setBoolValue(QStringLiteral("WriteUsemtl"), true);
+    options.setBoolValue(QStringLiteral("WriteMtllib"), true);
+    options.setBoolValue(QStringLiteral("CollectMaps"), false);
+    options.setBoolValue(QStringLiteral("ConvertMaps"), false);
+    options.setBoolValue(QStringLiteral("RemoveUnusedVerts"), false);
+    options.setBoolValue(QStringLiteral("SelectedFigureOnly"), false);
+    options.setBoolValue(QStringLiteral("OrderOutput"), false);
+    options.setIntValue(QStringLiteral("RunSilent"), 0);
+}
+
+bool OxObjExporter::getRunOptions(OxFileIOSettings& working, const OxFileIOSettings& options)
+{
+    if (options.getIntValue(QStringLiteral("RunSilent"), 0) != 0) {
+        getDefaultOptions(working);
+        getSavedOptions(working);
+        // The caller's typed values over the defaults; keys only the caller has are not taken.
+        for (int i = 0; i < working.getNumValues(); ++i) {
+            const QString key = working.getKey(i);
+            switch (working.getValueType(i)) {
+            case OxSettings::StringValue:
+                working.setStringValue(key, options.getStringValue(key, working.getStringValue(key)));
+                break;
+            case OxSettings::IntValue:
+                working.setIntValue(key, options.getIntValue(key, working.getIntValue(key)));
+                break;
+            case OxSettings::BoolValue:
+                working.setBoolValue(key, options.getBoolValue(key, working.getBoolValue(key)));
+                break;
+            case OxSettings::FloatValue:
+                working.setFloatValue(key, options.getFloatValue(key, working.getFloatValue(key)));
+                break;
+            default:
+                break;
+            }
+        }
+        return true;
+    }
+    auto* frame = new OxOBJExportFrame;
+    OxFileIOSettings shown = options;
+    frame->setFrameOptions(shown);
+    OxFileIODlg dialog(frame, oxApp ? oxApp->getDialogParent() : nullptr);
+    if (OxQuestions::execDialog(&dialog) != QDialog::Accepted)
+        return false;
+    frame->getFrameOptions(working);
+    working.setIntValue(QStringLiteral("RunSilent"), 0);
+    saveOptions(working);
+    frame->getLodSettings(m_lodSettings);
+    return true;
+}
+
+void OxObjExporter::takeOptions(const OxFileIOSettings& options)
+{
+    m_ignoreInvisible = options.getBoolValue(QStringLiteral("IgnoreInvisible"), true);
+    m_weldSeams = options.getBoolValue(QStringLiteral("WeldSeams"), false);
+    m_writeObjects = options.getBoolValue(QStringLiteral("WriteO"), false);
+    m_writeGroups = options.getBoolValue(QStringLiteral("WriteG"), true);
+    m_removeUnusedVertices = options.getBoolValue(QStringLiteral("RemoveUnusedVerts"), false);
+    m_selectedFigureOnly = options.getBoolValue(QStringLiteral("SelectedFigureOnly"), false);
+    m_orderOutput = options.getBoolValue(QStringLiteral("OrderOutput"), false);
+    m_axisConverter.setConversion(options);
+    m_groupMode = options.getBoolValue(QStringLiteral("GroupNodes"), false)      ? 1
+                  : options.getBoolValue(QStringLiteral("GroupSurfaces"), false) ? 2
+                  : options.getBoolValue(QStringLiteral("GroupSingle"), false)   ? 3
+                                                                                 : 0;
+    m_writeNormals = options.getBoolValue(QStringLiteral("WriteVN"), false);
+    m_writeUVs = options.getBoolValue(QStringLiteral("WriteVT"), true);
+    m_writeMaterialSwitches = options.getBoolValue(QStringLiteral("WriteUsemtl"), true);
+    m_writeMaterialLibrary = options.getBoolValue(QStringLiteral("WriteMtllib"), true);
+    m_collectMaps = options.getBoolValue(QStringLiteral("CollectMaps"), false);
+    m_convertMaps = options.getBoolValue(QStringLiteral("ConvertMaps"), false);
+    if (m_convertMaps)
+        m_collectMaps = true;
+}
+
+unsigned OxObjExporter::write(const QString& filename, const OxFileIOSettings* options)
+{
+    QFile file(filename);
+    QTextStream out;
+    OxFileIOSettings working;
+    if (!getRunOptions(working, options ? *options : OxFileIOSettings()))
+        return WriteCancelled;
+    takeOptions(working);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return CannotOpen;
+    out.setDevice(&file);
+    m_materials = std::make_unique<OxObjMaterialLibrary>();
+    const QString mtlName =
+        changeFileExtension(getShortFileName(filename).replace(QLatin1Char(' '), QLatin1Char('_')), QStringLiteral("mtl"));
+    if (m_writeMaterialLibrary)
+        m_materials->writeLibrary(getFilePath(filename) + QLatin1Char('/') + mtlName, m_collectMaps, m_convertMaps);
+    const int steps = (oxScene ? oxScene->getNumNodes() : 0) + (m_collectMaps ? m_materials->getNumMapsToCopy() : 0) +
+                      (m_convertMaps ? m_materials->getNumMapsToConvert() : 0);
+    if (oxApp)
+        oxApp->startProgress(tr("Writing OBJ file..."), steps, false, false);
+    unsigned result = WriteOk;
+    try {
+        if (m_collectMaps && m_materials->getNumMapsToCopy() > 0) {
+            if (oxApp)
+                oxApp->statusLine(QStringLiteral("Copying Maps..."), true);
+            m_materials->copyMaps();
+        }
+        if (m_convertMaps && m_materials->getNumMapsToConvert() > 0) {
+            if (oxApp)
+                oxApp->statusLine(QStringLiteral("Converting Opacity and Bump Maps..."), true);
+            m_materials->convertMaps();
+        }
+        if (oxApp)
+            oxApp->statusLine(QStringLiteral("Saving Geometry..."), true);
+        out << "# Exported from Nuvora " << (oxApp ? oxApp->getVersionString() : QString()) << "\n";
+        if (m_writeMaterialLibrary)
+            out << "mtllib " << mtlName << "\n";
+        writeNodes(out);
+        out.flush();
+        if (out.status() != QTextStream::Ok || file.error() != QFileDevice::NoError)
+            result = WriteFailed;
+    } catch (const std::exception&) {
+        qDebug() << "Error in OxObjExporter::write()";
+        result = WriteFailed;
+    }
+    out.setDevice(nullptr);
+    file.close();
+    m_materials.reset();
+    if (oxApp)
+        oxApp->finishProgress();
+    return result;
+}
+
+void OxObjExporter::writeNodes(QTextStream& out)
+{
+    m_vertexOffset = 0;
+    m_uvOffset = 0;
+    m_normalOffset = 0;
+    if (!oxScene)
+        return;
+    QList<OxNode*> nodes = oxScene->getNodeList();
+    OxNode* selected = m_selectedFigureOnly ? oxScene->getPrimarySelection() : nullptr;
+    if (selected) {
+        if (OxSkeleton* figure = selected->getSkeleton())
+            selected = figure;
+        nodes.clear();
+        selected->getNodeChildren(nodes, true);
+        nodes.append(selected);
+    }
+    for (OxNode* node : qAsConst(nodes)) {
+        if (node->inherits("OxBone"))
+            continue;
+        if (auto* figure = qobject_cast<OxSkeleton*>(node)) {
+            writeFigure(out, figure);
+            continue;
+        }
+        if (!node->isVisible() && m_ignoreInvisible)
+            continue;
+        OxObject* object = node->getObject();
+        if (object && object->getCachedGeom(*node)) {
+            writeNode(out, node);
+            if (oxApp)
+                oxApp->stepProgress(1);
+        }
+    }
+}
