@@ -133,6 +133,9 @@ void OxOXACOLLADAOptionsFrame::copySettingsTo(OxFileIOSettings* settings)
 void OxOXACOLLADAOptionsFrame::setFrameOptions(OxSettings& settings)
 {
     m_settings->fromString(settings.toString());
+    // The dialog opens on the options last applied, the profile among them.
+    m_presetWidget->updateInterface(settings, true);
+    combineCheckBox()->setChecked(settings.getBoolValue(QLatin1String(OxColladaOptionKeys::CombineMorphs), false));
 }
 
 void OxOXACOLLADAOptionsFrame::getFrameOptions(OxSettings& settings)
