@@ -55,10 +55,13 @@ protected:
         return -1;
     }
 
-    // The gallery of the pane's Catalog page, showing the Surface category.
-    static QListWidget* galleryOf(QWidget* pane)
+    // Shows the pane; the gallery of its Catalog page, showing the Surface
+    // category with the built-in OxSimplePlastic, or null.
+    QListWidget* openCatalog()
     {
-        QTabWidget* notebook = notebookOf(pane);
+        pane = showPane(QStringLiteral("Shader Builder"));
+        settle();
+        QTabWidget* notebook = pane ? notebookOf(pane) : nullptr;
         for (QListWidget* list : notebook ? notebook->widget(0)->findChildren<QListWidget*>() : QList<QListWidget*>())
             if (list->isVisible() && galleryItem(list, QStringLiteral("OxSimplePlastic")))
                 return list;
@@ -131,22 +134,16 @@ protected:
             found << it.next();
         return found;
     }
+
+    QWidget* pane = nullptr;
 };
 
 TEST_F(ShaderBuilderAppTest, AShaderPickedInTheCatalogOpensInTheDesignerAndCompilesFromThere)
 {
-    QWidget* pane = showPane(QStringLiteral("Shader Builder"));
-    ASSERT_NE(pane, nullptr);
-    settle();
-    QTabWidget* notebook = notebookOf(pane);
-    ASSERT_NE(notebook, nullptr);
-    EXPECT_EQ(notebook->count(), 1) << "the Designer tab shows once a shader is picked";
-
-    QListWidget* gallery = nullptr;
-    for (QListWidget* list : notebook->widget(0)->findChildren<QListWidget*>())
-        if (list->isVisible() && galleryItem(list, QStringLiteral("OxSimplePlastic")))
-            gallery = list;
+    QListWidget* gallery = openCatalog();
     ASSERT_NE(gallery, nullptr) << "the Surface category's gallery lists the built-in OxSimplePlastic";
+    QTabWidget* notebook = notebookOf(pane);
+    EXPECT_EQ(notebook->count(), 1) << "the Designer tab shows once a shader is picked";
     EXPECT_TRUE(galleryItem(gallery, QStringLiteral("Reset Shader")));
     QListWidgetItem* item = galleryItem(gallery, QStringLiteral("OxSimplePlastic"));
     QTest::mouseClick(gallery->viewport(), Qt::LeftButton, Qt::NoModifier, gallery->visualItemRect(item).center());
@@ -175,10 +172,7 @@ TEST_F(ShaderBuilderAppTest, AShaderPickedInTheCatalogOpensInTheDesignerAndCompi
 
 TEST_F(ShaderBuilderAppTest, ANewShadersBlocksLandClearOfEachOtherAndSavedItClosesWithoutAQuestion)
 {
-    QWidget* pane = showPane(QStringLiteral("Shader Builder"));
-    ASSERT_NE(pane, nullptr);
-    settle();
-    QListWidget* gallery = galleryOf(pane);
+    QListWidget* gallery = openCatalog();
     ASSERT_NE(gallery, nullptr);
     QAbstractButton* newShader = nullptr;
     for (QAbstractButton* button : pane->findChildren<QAbstractButton*>())
@@ -233,10 +227,7 @@ TEST_F(ShaderBuilderAppTest, ANewShadersBlocksLandClearOfEachOtherAndSavedItClos
 
 TEST_F(ShaderBuilderAppTest, OkRightAfterACompileClosesTheDesignerWithoutAQuestion)
 {
-    QWidget* pane = showPane(QStringLiteral("Shader Builder"));
-    ASSERT_NE(pane, nullptr);
-    settle();
-    QListWidget* gallery = galleryOf(pane);
+    QListWidget* gallery = openCatalog();
     ASSERT_NE(gallery, nullptr);
     QListWidgetItem* item = galleryItem(gallery, QStringLiteral("OxSimplePlastic"));
     const QPoint at = gallery->visualItemRect(item).center();
