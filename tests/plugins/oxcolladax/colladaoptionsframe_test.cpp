@@ -165,6 +165,14 @@ TEST_F(ColladaOptionsFrameTest, TheNextExportsFrameShowsTheOptionsAppliedLast)
         const char* profile;
         bool combine;
     } cases[] = {{"OXACOLLADAStandardColladaProfileRadioButton", true}, {"OXACOLLADAOXAColladaProfileRadioButton", false}};
+    // Nothing applied yet: the frame shows its own defaults.
+    {
+        OxOXACOLLADAOptionsFrame fresh(&exporter);
+        OxSettings untouched = defaults;
+        fresh.setFrameOptions(untouched);
+        EXPECT_TRUE(fresh.findChild<QAbstractButton*>(enhanced)->isChecked());
+        EXPECT_TRUE(fresh.findChild<QAbstractButton*>(QStringLiteral("OXACOLLADACollectMapsCheckBox"))->isChecked());
+    }
     for (const auto& c : cases) {
         OxSettings applied = defaults;
         {
