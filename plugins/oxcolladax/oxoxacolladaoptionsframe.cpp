@@ -133,6 +133,15 @@ void OxOXACOLLADAOptionsFrame::copySettingsTo(OxFileIOSettings* settings)
 void OxOXACOLLADAOptionsFrame::setFrameOptions(OxSettings& settings)
 {
     m_settings->fromString(settings.toString());
+    // The dialog opens on the options last applied, the profile among them;
+    // before any were applied the widgets keep their own defaults.
+    OxFileIOSettings exporterDefaults;
+    if (m_exporter)
+        m_exporter->getDefaultOptions(exporterDefaults);
+    if (m_exporter && settings.toString() == exporterDefaults.toString())
+        return;
+    m_presetWidget->updateInterface(settings, true);
+    combineCheckBox()->setChecked(settings.getBoolValue(QLatin1String(OxColladaOptionKeys::CombineMorphs), false));
 }
 
 void OxOXACOLLADAOptionsFrame::getFrameOptions(OxSettings& settings)

@@ -169,7 +169,10 @@ void LuEditTextureDlg::showInView(const QImage& source, float& zoom, float previ
     }
 
     display->resize(shown.size());
-    updateZoomLabel(zoom, shown.width(), shown.height());
+    // Both views are redrawn on a resize; the label tells the zoom of the one showing.
+    const bool showing = (view == resultsScrollView) == (!viewTabs || viewTabs->currentIndex() == 0);
+    if (showing)
+        updateZoomLabel(zoom, shown.width(), shown.height());
     const float ratio = previousZoom == 0.0f ? 1.0f : zoom / previousZoom;
     view->horizontalScrollBar()->setValue(int(cx * ratio) - viewport->width() / 2);
     view->verticalScrollBar()->setValue(int(cy * ratio) - viewport->height() / 2);

@@ -119,6 +119,9 @@ void LuRendAlbumPane::buildAlbumInterface()
     connect(iconView, &QListWidget::itemDoubleClicked, this, &LuRendAlbumPane::iconDoubleClicked);
     iconView->setWhatsThis(tr("<b>Render Album Thumbnails:</b><br>Displays a list of thumbnail icons for the renders "
                               "currently in the Album.<br><br>Right-click on a thumbnail to display additional options."));
+    // The names count the renders since the program started, so a number may be missing.
+    iconView->setToolTip(tr("Renders are numbered in the order they were made since the program started; a deleted "
+                            "picture's number is not given again."));
     layout->addWidget(iconView);
 }
 

@@ -34,6 +34,7 @@
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QWidget>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -117,12 +118,8 @@ OxConnectorItem::OxConnectorItem(OxBrickParam* param, OxBrickGraphicsItem* paren
     const float side = float(size) - 0.18f * float(size);
 
     d->circle = new QGraphicsEllipseItem(this);
-    d->text = new QGraphicsSimpleTextItem(param->getTypeText(), d->circle);
+    d->text = new QGraphicsSimpleTextItem(d->circle);
     d->arrow = new QGraphicsPolygonItem(this);
-    d->circle->setRect(0, 0, side, side);
-    const QRectF textRect = d->text->boundingRect();
-    d->text->setPos(float(d->circle->rect().width() - textRect.width()) / 2,
-                    float(d->circle->rect().height() - textRect.height()) / 2);
 
     QColor color = shadow;
     if (param->isInput()) {
@@ -137,7 +134,7 @@ OxConnectorItem::OxConnectorItem(OxBrickParam* param, OxBrickGraphicsItem* paren
 
     setBrush(QBrush(Qt::black));
     setRect(0, 0, side, side / 2);
-    d->circle->setPos(-side / 8, -side / 4);
+    setTypeText(param->getTypeText());
     d->circle->setBrush(QBrush(d->color));
     d->circle->setPen(QPen(Qt::black));
     d->arrow->setPolygon(QPolygonF({QPointF(int(side), int(side / 4)), QPointF(int(3 * side / 2), int(-side / 4)),
@@ -266,7 +263,20 @@ OxBrickParam* OxConnectorItem::getParam() const
 void OxConnectorItem::updateText()
 {
     if (d->param)
-        d->text->setText(d->param->getTypeText());
+        setTypeText(d->param->getTypeText());
+}
+
+void OxConnectorItem::setTypeText(const QString& text)
+{
+    d->text->setText(text);
+    const qreal side = rect().width();
+    const QRectF textRect = d->text->boundingRect();
+    const qreal width = std::max(side, textRect.width() + side / 2);
+    d->circle->setRect(0, 0, width, side);
+    d->circle->setPos(-side / 8 - (width - side) / 2, -side / 4);
+    d->text->setPos((width - textRect.width()) / 2, (side - textRect.height()) / 2);
+    // The arrow's tip stays on the port's right end.
+    d->arrow->setPos((width - side) / 2, 0);
 }
 
 void OxConnectorItem::updatePath()
@@ -316,7 +326,7 @@ void OxConnectorItem::createConnectionInternal(OxConnectorItem* item)
     connect(item, &QObject::destroyed, this, &OxConnectorItem::targetDestoyed);
     d->line->show();
     d->arrow->show();
-    d->text->setText(item->d->param->getTypeText());
+    setTypeText(item->d->param->getTypeText());
     updatePath();
 }
 

@@ -72,6 +72,9 @@ private:
     void forgetTarget();
     void paintPort(const QColor& color);
     void filterChildEvents();
+    // Shows `text` in the port, the circle widened about its centre into an
+    // oval as wide as the text needs, the arrow moved to the oval's end.
+    void setTypeText(const QString& text);
     struct Data;
     QScopedPointer<Data> d;
 };

@@ -273,6 +273,11 @@ void OxShaderMixerDockWidget::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    closeForSceneChange();
+}
+
+void OxShaderMixerDockWidget::closeForSceneChange()
+{
     if (d->mainParent)
         d->mainParent->windowClosed(this);
     d->releaseUser = true;

@@ -50,6 +50,9 @@ public Q_SLOTS:
     void updateZoom();
     // Adds the brick near the middle of the visible part of the canvas.
     void addBrickInCenter(OxShaderBrick* brick);
+    // Closes without asking, the user going with the window: its element
+    // belongs to a scene that is going away.
+    void closeForSceneChange();
 
 protected:
     // Asks first; a confirmed close hands the user back to the main widget.

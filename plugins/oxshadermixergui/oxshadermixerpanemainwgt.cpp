@@ -11,6 +11,7 @@
 #include "oxbrickuserpropertiesview.h"
 #include "oxbrickuserscene.h"
 #include "oxclassfactory.h"
+#include "oxdefaultbrickuser.h"
 #include "oxdefaultmaterial.h"
 #include "oxdynamicdivider.h"
 #include "oxelement.h"
@@ -22,6 +23,7 @@
 #include "oxpreviewnode.h"
 #include "oxquestions.h"
 #include "oxreaderror.h"
+#include "oxscene.h"
 #include "oxsettings.h"
 #include "oxshaderbrick.h"
 #include "oxshadermixerchooser.h"
@@ -128,6 +130,8 @@ OxShaderMixerPaneMainWgt::OxShaderMixerPaneMainWgt(QWidget* parent)
     connect(actionFromScene, &QAction::triggered, this, &OxShaderMixerPaneMainWgt::fromScene);
     connect(actionPreference, &QAction::triggered, this, &OxShaderMixerPaneMainWgt::preferences);
     connect(brickTree, &QTreeWidget::itemDoubleClicked, this, &OxShaderMixerPaneMainWgt::itemDoubleClicked);
+    if (oxScene)
+        connect(oxScene, &OxScene::sceneClearStarting, this, &OxShaderMixerPaneMainWgt::closeSceneWindows);
     connect(OxBrickSetCompilerMgr::getBrickSetCompilerMgr(), &OxBrickSetCompilerMgr::brickSetCompiled, this,
             [](OxBrickSet*, bool succeeded, const QString& messages) { reportCompile(succeeded, messages); });
 
@@ -394,6 +398,18 @@ void OxShaderMixerPaneMainWgt::openSceneUsers(IOxBrickUser* kind)
         converted->setFromScene(true);
         converted->setConvertedFrom(material);
         newWindow(converted)->getBrickScene()->autoArrange();
+    }
+}
+
+void OxShaderMixerPaneMainWgt::closeSceneWindows()
+{
+    // Closing shortens both lists.
+    const QList<OxShaderMixerDockWidget*> windows = m_openWindows;
+    const QList<IOxBrickUser*> users = m_openedUsers;
+    for (int i = 0; i < windows.size(); ++i) {
+        const auto* user = dynamic_cast<const OxDefaultBrickUser*>(users.at(i));
+        if (user && user->isFromScene())
+            windows.at(i)->closeForSceneChange();
     }
 }
 

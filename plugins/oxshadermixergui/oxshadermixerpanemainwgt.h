@@ -64,6 +64,9 @@ public:
     // each scene key; for materials also on each default material of the
     // selection, converted, unless its key was met.
     void openSceneUsers(IOxBrickUser* kind);
+    // Closes the windows of users read from the scene, whose elements go with
+    // it when it is cleared or replaced.
+    void closeSceneWindows();
 
 public Q_SLOTS:
     // Lists the bricks saved in the custom-brick folder anew, in the tree

@@ -113,8 +113,9 @@ unsigned OxImportMgr::importFile(const QString& path, bool askOptions)
     OxFileIOSettings options;
     if (!importer->getOptions(options, askOptions))
         return OxImporter::ReadCancelled;
+    // Shown only: each importer writes its own reading line to the log.
     if (oxApp)
-        oxApp->statusLine(tr("Importing %1 ...").arg(OxFileIO::getShortFileName(path)), true);
+        oxApp->statusLine(tr("Importing %1 ...").arg(OxFileIO::getShortFileName(path)));
     OxFileIO::takeReports();
     const unsigned result = importer->read(path, options);
     const QStringList reports = OxFileIO::takeReports();

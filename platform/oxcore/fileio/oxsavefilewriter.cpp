@@ -33,9 +33,11 @@ bool OxSaveFileWriter::commit()
 {
     if (!m_error.isEmpty())
         return false;
-    // Buffered bytes reach the disk on flush, which a full disk may cut short silently too.
+    // Buffered bytes reach the disk on flush, which a full disk may cut short
+    // silently too: the file then ends before the position. A writer that went
+    // back to fill in a header leaves the position before the file's end.
     errno = 0;
-    if (m_file.flush() && m_file.size() == m_file.pos() && m_file.commit())
+    if (m_file.flush() && m_file.size() >= m_file.pos() && m_file.commit())
         return true;
     fail();
     return false;

@@ -3,6 +3,7 @@
 #include "oxapp.h"
 #include "oxstyle.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -13,8 +14,16 @@ OxProgressWgt::OxProgressWgt(QWidget* parent)
 {
     setObjectName(QStringLiteral("OxProgressWgt"));
     auto* layout = new QHBoxLayout(this);
+    const int margin = OxStyle::customMetric(OxStyle::MarginMetric);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(OxStyle::customMetric(OxStyle::MarginMetric));
+    layout->setSpacing(margin);
+    // The status bar cuts its message where this widget starts; a rule and
+    // some room keep the cut text apart from the operation's own.
+    auto* rule = new QFrame;
+    rule->setFrameShape(QFrame::VLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    layout->addSpacing(2 * margin);
+    layout->addWidget(rule);
     layout->addWidget(m_label);
     m_bar->setFixedWidth(160);
     layout->addWidget(m_bar);

@@ -17,12 +17,11 @@ const int kCustomPixmapSize = 16;
 // Values of the custom metrics; others take the margin.
 const QHash<int, int>& customMetricTable()
 {
-    static const QHash<int, int> table = {{OxStyle::MarginMetric, 4},      {OxStyle::SliderHandleMetric, 8},
-                                          {OxStyle::RowHeightMetric, 20},  {OxStyle::PaneTitleMetric, 18},
-                                          {OxStyle::DividerMetric, 6},     {OxStyle::TitleBarMetric, 18},
-                                          {OxStyle::DotMetric, 7},         {OxStyle::MarkerMetric, 11},
-                                          {OxStyle::ToolButtonMetric, 22}, {OxStyle::OptionsButtonMetric, 16},
-                                          {OxStyle::MenuButtonMetric, 16}, {OxStyle::FrameWidthMetric, 1}};
+    static const QHash<int, int> table = {
+        {OxStyle::MarginMetric, 4},         {OxStyle::SliderHandleMetric, 8}, {OxStyle::RowHeightMetric, 20},
+        {OxStyle::PaneTitleMetric, 18},     {OxStyle::DividerMetric, 6},      {OxStyle::TitleBarMetric, 18},
+        {OxStyle::DotMetric, 11},           {OxStyle::MarkerMetric, 11},      {OxStyle::ToolButtonMetric, 22},
+        {OxStyle::OptionsButtonMetric, 16}, {OxStyle::MenuButtonMetric, 16},  {OxStyle::FrameWidthMetric, 1}};
     return table;
 }
 
@@ -143,9 +142,18 @@ void OxStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option
         painter->restore();
         return;
     }
-    if (offset == DotElement && !selected && (option->state & State_Active))
-        fill = option->palette.color(QPalette::Text);
+    if (offset == DotElement && !selected)
+        fill = option->palette.color(option->state & State_Active ? QPalette::Text : QPalette::Base);
     painter->save();
+    if (offset == DotElement) {
+        // Ringed in the text colour so that a dot stands out on the light grid.
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(option->palette.color(QPalette::Text), 2.0));
+        painter->setBrush(fill);
+        painter->drawEllipse(QRectF(option->rect).adjusted(1.0, 1.0, -1.0, -1.0));
+        painter->restore();
+        return;
+    }
     if (offset == MarkerElement) {
         // An open square with a cross, so the dots under it stay visible.
         painter->setPen(option->palette.color(QPalette::Highlight));

@@ -184,7 +184,7 @@ void OxShaderDesignerUI::newUserVariable(TShaderEditorClient* canvas)
     auto* block = new TShaderBlock(name, 23, 0, BlockKind::Variable, name, false);
     block->addInput(QStringLiteral("In"), types[chosen].type, 0);
     block->addOutput(0, QStringLiteral("Out"), types[chosen].type, 0, QString());
-    canvas->addBlock(block);
+    canvas->addNewBlock(block);
 }
 
 TUserBlock* OxShaderDesignerUI::userBlockOf(const QTreeWidgetItem* i)
@@ -212,12 +212,13 @@ void OxShaderDesignerUI::toolBoxItemClicked(QTreeWidgetItem* i, QPoint, int)
             TShaderBlock* placed = cloneShaderBlock(block->prototype, nullptr, false);
             placed->x = 23;
             placed->y = 0;
-            canvas->addBlock(placed);
+            canvas->addNewBlock(placed);
         } else if (item->tag == userVariableItem) {
             newUserVariable(canvas);
         }
-    } else {
-        canvas->createBlockAt(item->tag, QPoint(23, 0));
+    } else if (TShaderBlock* block = createBuiltInBlock(item->tag, 23, 0)) {
+        // The repository adds at one spot; each new block moves clear of those there.
+        canvas->addNewBlock(block);
     }
 }
 

@@ -52,6 +52,8 @@ public:
         style->drawPrimitive(QStyle::PrimitiveElement(QStyle::PE_CustomBase + 0x21), &frame, painter, view);
         const QRect pixmapRect(option.rect.x(), option.rect.y() + 2, option.rect.width(), 91);
         const QPixmap& pixmap = item->pixmap();
+        if (pixmap.isNull())
+            paintWithoutThumbnail(painter, pixmapRect, view);
         painter->drawPixmap(pixmapRect.x() + (pixmapRect.width() - pixmap.width()) / 2,
                             pixmapRect.y() + (pixmapRect.height() - pixmap.height()) / 2, pixmap);
         QStyleOption text;
@@ -68,6 +70,21 @@ public:
         painter->restore();
     }
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return QSize(110, 125); }
+
+private:
+    // A shader without a thumbnail shows a neutral tile that says so, where
+    // its picture would be; the designer's Create Thumbnail gives it one.
+    static void paintWithoutThumbnail(QPainter* painter, const QRect& pixmapRect, const QWidget* view)
+    {
+        constexpr int side = 91;
+        const QRect tile(pixmapRect.x() + (pixmapRect.width() - side) / 2, pixmapRect.y(), side, side);
+        const QPalette& palette = view->palette();
+        painter->setPen(palette.color(QPalette::Mid));
+        painter->setBrush(palette.color(QPalette::Button));
+        painter->drawRect(tile.adjusted(0, 0, -1, -1));
+        painter->setPen(palette.color(QPalette::ButtonText));
+        painter->drawText(tile, Qt::AlignCenter | Qt::TextWordWrap, TMyGridView::tr("No thumbnail"));
+    }
 };
 } // namespace
 

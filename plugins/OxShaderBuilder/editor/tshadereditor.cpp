@@ -140,6 +140,12 @@ bool TShaderEditor::compile()
         log(nullptr, QString());
     QString text;
     const bool compiled = definition && compileShaderDef(*definition, canvas->blocks, repository, text, this);
+    // A compiler that succeeds says nothing; the log says how the run ended
+    // and that a compile does not save the network.
+    const QString name = definition ? definition->getName() : QString();
+    text += QLatin1Char('\n') + (compiled ? tr("Shader %1 compiled.") : tr("Shader %1 did not compile.")).arg(name);
+    if (compiled && canvas->modified)
+        text += QLatin1Char('\n') + tr("The network has changes that are not saved yet: Save Network keeps them.");
     if (log)
         log(this, text);
     if (!compiled)

@@ -41,6 +41,7 @@
 #include <QPixmap>
 #include <QToolTip>
 #include <QWhatsThis>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -268,6 +269,32 @@ void TShaderEditorClient::addBlock(TShaderBlock* block)
     blocks.append(block);
     modified = true;
     update();
+}
+
+void TShaderEditorClient::addNewBlock(TShaderBlock* block)
+{
+    // Ports stand out of a block's sides; new blocks keep clear of them too.
+    constexpr int gap = 24;
+    const auto occupied = [](const TShaderBlock* other) {
+        return QRect(other->x, other->y, other->width, other->height).adjusted(-gap, -gap, gap, gap);
+    };
+    const int rowStart = block->x;
+    const int visibleRight = toCanvas(QPoint(width(), 0)).x();
+    const bool rowsFit = visibleRight - rowStart >= block->width;
+    QRect place(block->x, block->y, block->width, block->height);
+    // Each step moves right of, or below, a block met; the bound only guards the loop.
+    for (int step = 0; step <= blocks.size() * (blocks.size() + 1); ++step) {
+        const auto met = std::find_if(blocks.cbegin(), blocks.cend(),
+                                      [&](const TShaderBlock* other) { return occupied(other).intersects(place); });
+        if (met == blocks.cend())
+            break;
+        place.moveLeft((*met)->x + (*met)->width + gap);
+        if (rowsFit && place.right() > visibleRight)
+            place.moveTo(rowStart, (*met)->y + (*met)->height + gap);
+    }
+    block->x = place.x();
+    block->y = place.y();
+    addBlock(block);
 }
 
 void TShaderEditorClient::createBlockAt(int index, const QPoint& canvasPoint)

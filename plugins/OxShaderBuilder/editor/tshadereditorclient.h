@@ -67,6 +67,9 @@ public:
 
     // Takes the block, marks the network modified and repaints.
     void addBlock(TShaderBlock* block);
+    // As addBlock for a new block, moved first from its place to the nearest
+    // one, rightwards and then row by row, that is clear of every other block.
+    void addNewBlock(TShaderBlock* block);
     // Index 133 asks the owner for a new user variable; any other index
     // creates the built-in block of that index at the canvas point.
     void createBlockAt(int index, const QPoint& canvasPoint);

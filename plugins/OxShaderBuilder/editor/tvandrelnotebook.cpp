@@ -151,6 +151,8 @@ TVandrelNotebook::TVandrelNotebook(QWidget* pane) : TNotebook(pane), m_catalog(a
     m_designer = addPage(tr("Designer"));
     m_designerLayout = new OxShaderDesignerTabLayout(m_designer);
     removeTab(1);
+    // The Designer page shows only while a shader is picked; the tab says so.
+    setTabToolTip(0, tr("Pick a shader in the gallery to edit it on its Designer page."));
     loadUserBlocks(m_userBlocks);
     OutlineChanged(nullptr);
     m_outline->setCurrentItem(m_topItems[VDShaderDef::Surface]);

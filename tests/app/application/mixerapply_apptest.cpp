@@ -20,6 +20,7 @@
 #include "oxrendermgr.h"
 #include "oxrenderoptions.h"
 #include "oxscene.h"
+#include "oxscenefilemgr.h"
 #include "oxshaderbrick.h"
 #include "oxshape.h"
 #include "oxskeleton.h"
@@ -37,10 +38,13 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
 #include <QImage>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 
 #include <functional>
@@ -341,6 +345,49 @@ TEST_F(MixerApplyInTheWindow, AColourChosenInABricksColourDialogReachesTheRender
     ASSERT_TRUE(changed.isValid()) << "the render changed";
     EXPECT_GT(changed.red(), changed.green() + 40) << "where the render changed it is red";
     EXPECT_GT(changed.red(), changed.blue() + 40);
+    EXPECT_TRUE(OxQuestions::unexpectedQuestions().isEmpty()) << OxQuestions::unexpectedQuestions().join('\n').toStdString();
+}
+
+// File > New takes the figure and its materials away: the mixer's tab of the
+// shirt goes with them, and the tabs left are clicked, applied and undone
+// without reaching anything of the old scene.
+TEST_F(MixerApplyInTheWindow, FileNewClosesTheTabsOfTheOldScenesMaterials)
+{
+    OxBone* chest = selectChest();
+    ASSERT_NE(chest, nullptr);
+    OxMaterial* shirt = chestMaterial(chest);
+    ASSERT_NE(shirt, nullptr);
+    const QString shirtName = shirt->getName();
+    QWidget* main = mixer();
+    ASSERT_NE(main, nullptr);
+    const auto [opened, user] = openFromScene(main, shirt);
+    ASSERT_TRUE(opened && user) << "From Scene opens the shirt";
+    auto* tabs = main->findChild<QTabWidget*>(QStringLiteral("righttabs"));
+    ASSERT_NE(tabs, nullptr);
+    const QPointer<QWidget> shirtTab = opened;
+
+    if (window->getSceneFileMgr()->isModified())
+        OxQuestions::queueButton(QMessageBox::Discard);
+    triggerMenu(QStringLiteral("File/New"));
+    settle();
+    ASSERT_EQ(oxScene->getNumSkeletons(), 0) << "New empties the scene";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(shirtTab.isNull()) << "the shirt's window is gone";
+    QStringList left;
+    for (int i = 0; i < tabs->count(); ++i)
+        left << tabs->tabText(i);
+    EXPECT_FALSE(left.contains(shirtName)) << left.join(QLatin1Char(',')).toStdString();
+    ASSERT_GT(tabs->count(), 0) << "the mixer's own start-up material stays";
+
+    for (int i = 0; i < tabs->count(); ++i) {
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, Qt::NoModifier, tabs->tabBar()->tabRect(i).center());
+        settle();
+        apply(tabs->widget(i));
+        if (QAction* undo = menuAction(QStringLiteral("Edit/Undo ") + oxUndoStack->getUndoCaption()); undo && undo->isEnabled())
+            triggerMenu(QStringLiteral("Edit/Undo ") + oxUndoStack->getUndoCaption());
+        settle();
+    }
+    screenshot(QStringLiteral("after-new"));
     EXPECT_TRUE(OxQuestions::unexpectedQuestions().isEmpty()) << OxQuestions::unexpectedQuestions().join('\n').toStdString();
 }
 

@@ -10,10 +10,13 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
+#include <QHash>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -86,6 +89,38 @@ TEST_F(RenderEditorInTheWindow, TheStripHoldsBothRendersAndADoubleClickMakesOneT
     EXPECT_TRUE(buttons.contains(QStringLiteral("Render 2"))) << buttons.join(QLatin1Char(',')).toStdString();
     screenshot(QStringLiteral("editor"));
     EXPECT_TRUE(OxQuestions::unexpectedQuestions().isEmpty()) << OxQuestions::unexpectedQuestions().join('\n').toStdString();
+}
+
+// The result commands show the icon theme's pictures that the style lists for
+// their pixmaps, not generated discs with numbers.
+TEST_F(RenderEditorInTheWindow, TheResultCommandsShowThemeIcons)
+{
+    QFile list(QStringLiteral(":/icons/oxstyleicons.txt"));
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly | QIODevice::Text));
+    QHash<QString, QString> themeIcons;
+    for (const QString& line : QString::fromUtf8(list.readAll()).split(QLatin1Char('\n'))) {
+        const QStringList words = line.simplified().split(QLatin1Char(' '));
+        if (words.size() == 2)
+            themeIcons.insert(words.first(), words.last());
+    }
+    triggerMenu(QStringLiteral("Render/Render Editor..."));
+    settle();
+    QDialog* shown = editor();
+    ASSERT_NE(shown, nullptr);
+    const struct {
+        const char* button;
+        const char* pixmap;
+    } commands[] = {
+        {"tbSaveAs", "pixmap:71"}, {"tbRenderToAlbum", "pixmap:72"}, {"tbCopy", "pixmap:73"}, {"tbPaste", "pixmap:74"}};
+    for (const auto& command : commands) {
+        auto* button = shown->findChild<QToolButton*>(QLatin1String(command.button));
+        ASSERT_NE(button, nullptr) << command.button;
+        const QString theme = themeIcons.value(QLatin1String(command.pixmap));
+        ASSERT_FALSE(theme.isEmpty()) << command.button << " has a theme icon listed";
+        const QIcon expected(QStringLiteral(":/icons/%1.svg").arg(theme));
+        EXPECT_EQ(button->icon().pixmap(16).toImage(), expected.pixmap(16).toImage()) << command.button;
+    }
+    screenshot(QStringLiteral("commands"));
 }
 
 } // namespace

@@ -251,14 +251,22 @@ TEST_F(DesignerContainer, compilingTellsTheLogBeforeAndAfterAndReportsAFailure)
             generated << kind;
     });
     EXPECT_TRUE(editor->compile());
-    EXPECT_EQ(heard, QStringList({QStringLiteral("none|null"), QStringLiteral("editor|null")}));
+    // The compiler said nothing; the log still says how the run ended.
+    EXPECT_EQ(heard, QStringList({QStringLiteral("none|null"), QStringLiteral("editor|\nShader Case compiled.")}));
     EXPECT_EQ(generated, QList<qint32>({RootKind::Surface}));
+    // A compile saves nothing: with edits on the canvas the log says so.
+    heard.clear();
+    canvas()->modified = true;
+    EXPECT_TRUE(editor->compile());
+    EXPECT_TRUE(heard.value(1).endsWith(QStringLiteral("Save Network keeps them."))) << heard.join('|').toStdString();
+    EXPECT_TRUE(canvas()->modified);
 
     heard.clear();
     compileTestRenderer().scripts[QStringLiteral("Case")] = {CompileTestRenderer::Fail, QStringLiteral("bad line")};
     OxQuestions::queueButton(QMessageBox::Ok);
     EXPECT_FALSE(editor->compile());
-    EXPECT_EQ(heard, QStringList({QStringLiteral("none|null"), QStringLiteral("editor|\nbad line")}));
+    EXPECT_EQ(heard,
+              QStringList({QStringLiteral("none|null"), QStringLiteral("editor|\nbad line\nShader Case did not compile.")}));
     EXPECT_EQ(OxQuestions::askedQuestions(), QStringList(QStringLiteral("Shader Compile Error: Error compiling shader")));
 }
 

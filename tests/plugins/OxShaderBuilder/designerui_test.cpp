@@ -283,7 +283,14 @@ TEST_F(DesignerUI, theRepositoryListsTheCatalogueAndUserBlocksSortedUnderTheirGr
     ASSERT_EQ(canvas->blocks.size(), before + 3);
     EXPECT_EQ(canvas->blocks[before]->getName(), QStringLiteral("abs"));
     EXPECT_EQ(canvas->blocks[before + 1]->getName(), QStringLiteral("Apple"));
-    EXPECT_EQ(QPoint(canvas->blocks[before + 1]->x, canvas->blocks[before + 1]->y), QPoint(23, 0));
+    // Each block the repository adds lands clear of every other block.
+    for (int added = before; added < before + 2; ++added) {
+        const TShaderBlock* block = canvas->blocks[added];
+        const QRect place(block->x, block->y, block->width, block->height);
+        for (const TShaderBlock* other : qAsConst(canvas->blocks))
+            EXPECT_TRUE(other == block || !place.intersects(QRect(other->x, other->y, other->width, other->height)))
+                << block->getName().toStdString() << " overlaps " << other->getName().toStdString();
+    }
     EXPECT_NE(canvas->findRootBlock(RootKind::AtmosphereSub), nullptr);
 
     DesignerShader light(VDShaderDef::Light);
@@ -398,7 +405,10 @@ TEST_F(DesignerUI, theCanvasAsksTheDesignerForANewUserVariable)
     const TShaderBlock* variable = canvas->blocks.last();
     EXPECT_EQ(variable->getName(), QStringLiteral("myvar 2"));
     EXPECT_EQ(variable->kind, BlockKind::Variable);
-    EXPECT_EQ(QPoint(variable->x, variable->y), QPoint(23, 0));
+    EXPECT_GE(variable->x, 23) << "at the designer's spot or right of the blocks there";
+    for (const TShaderBlock* other : qAsConst(canvas->blocks))
+        EXPECT_TRUE(other == variable || !QRect(variable->x, variable->y, variable->width, variable->height)
+                                              .intersects(QRect(other->x, other->y, other->width, other->height)));
     ASSERT_EQ(variable->inputs.size(), 1);
     ASSERT_EQ(variable->outputs.size(), 1);
     EXPECT_EQ(variable->inputs[0]->getName(), QStringLiteral("In"));

@@ -154,6 +154,44 @@ TEST_F(ColladaOptionsFrameTest, SettingsTravelThroughTheirTextFormAndTheExportDi
     EXPECT_EQ(taken.getNumValues(), exporterDefaults.getNumValues());
 }
 
+TEST_F(ColladaOptionsFrameTest, TheNextExportsFrameShowsTheOptionsAppliedLast)
+{
+    OxFileIOSettings defaults;
+    exporter.getDefaultOptions(defaults);
+    const QString standard = QStringLiteral("OXACOLLADAStandardColladaProfileRadioButton");
+    const QString enhanced = QStringLiteral("OXACOLLADAOXAColladaProfileRadioButton");
+    // The profile and the combine box as one export applied them, and what the next frame shows.
+    const struct {
+        const char* profile;
+        bool combine;
+    } cases[] = {{"OXACOLLADAStandardColladaProfileRadioButton", true}, {"OXACOLLADAOXAColladaProfileRadioButton", false}};
+    // Nothing applied yet: the frame shows its own defaults.
+    {
+        OxOXACOLLADAOptionsFrame fresh(&exporter);
+        OxSettings untouched = defaults;
+        fresh.setFrameOptions(untouched);
+        EXPECT_TRUE(fresh.findChild<QAbstractButton*>(enhanced)->isChecked());
+        EXPECT_TRUE(fresh.findChild<QAbstractButton*>(QStringLiteral("OXACOLLADACollectMapsCheckBox"))->isChecked());
+    }
+    for (const auto& c : cases) {
+        OxSettings applied = defaults;
+        {
+            OxOXACOLLADAOptionsFrame first(&exporter);
+            first.findChild<QAbstractButton*>(QLatin1String(c.profile))->setChecked(true);
+            first.combineCheckBox()->setChecked(c.combine);
+            first.getFrameOptions(applied);
+        }
+        OxOXACOLLADAOptionsFrame next(&exporter);
+        next.setFrameOptions(applied);
+        EXPECT_EQ(next.findChild<QAbstractButton*>(standard)->isChecked(), standard == QLatin1String(c.profile)) << c.profile;
+        EXPECT_EQ(next.findChild<QAbstractButton*>(enhanced)->isChecked(), enhanced == QLatin1String(c.profile)) << c.profile;
+        EXPECT_EQ(next.combineCheckBox()->isChecked(), c.combine) << c.profile;
+        OxSettings again = defaults;
+        next.getFrameOptions(again);
+        EXPECT_EQ(again.getIntValue(QStringLiteral("ExportProfile")), applied.getIntValue(QStringLiteral("ExportProfile")));
+    }
+}
+
 TEST_F(ColladaOptionsFrameTest, SetToDefaultsShowsTheDefaultsAndPageZeroButKeepsTheTreeItems)
 {
     ColladaMorphScene scene;

@@ -152,6 +152,17 @@ TEST_F(RenderToFile, aCompletedRenderReplacesTheFile)
     EXPECT_EQ(folderEntries(), QStringList(QStringLiteral("render.png")));
 }
 
+// Every format Render to Image offers is written whole, also those whose
+// writer goes back in the file to fill in its header.
+TEST_F(RenderToFile, eachOfferedFormatIsWrittenAndReadsBack)
+{
+    for (const char* name : {"render.png", "render.tif", "render.tiff", "render.jpg", "render.bmp"}) {
+        const QString path = dir.filePath(QLatin1String(name));
+        EXPECT_TRUE(manager->renderToFile(path, 64, 48, scene.camera)) << name << oxtest::readLog().right(400).toStdString();
+        EXPECT_EQ(QImage(path).size(), QSize(64, 48)) << name;
+    }
+}
+
 TEST_F(RenderToFile, aRenderThatCannotBeWrittenFailsAndLeavesNoFile)
 {
     // A folder where the file should go: the folder check passes, the write fails.

@@ -241,6 +241,31 @@ TEST_F(EditorResult, zoomToFitThenZoomIn)
     EXPECT_EQ(display(editor)->getImage().size(), QSize(450, 112));
 }
 
+// The dialog redraws both views when it is resized; the zoom label keeps
+// telling the zoom of the view that shows, on either tab.
+TEST_F(EditorResult, theZoomLabelTellsTheShownViewsZoomAfterAResize)
+{
+    LuEditTextureDlg* editor = editorWithView(QSize(300, 300));
+    loadPrimary(editor, solid(QSize(600, 150), qRgb(0, 0, 90)));
+    auto* views = editor->findChildren<QTabWidget*>().value(1);
+    ASSERT_EQ(views->tabText(1), QStringLiteral("Compare"));
+    const struct {
+        int tab;
+        float (LuEditTextureDlg::*zoom)() const;
+    } cases[] = {{0, &LuEditTextureDlg::getResultsZoom}, {1, &LuEditTextureDlg::getCompareZoom}};
+    for (const auto& c : cases) {
+        views->setCurrentIndex(c.tab);
+        editor->zoomToFit();
+        const float fitted = (editor->*c.zoom)();
+        EXPECT_LT(fitted, 0.9f) << "tab " << c.tab;
+        editor->resize(editor->size() + QSize(1, 1));
+        settle();
+        EXPECT_TRUE(
+            labelStartingWith(editor, "Zoom Level").startsWith(QStringLiteral("Zoom Level : %1% ").arg(int(fitted * 100.0f))))
+            << "tab " << c.tab << ": " << labelStartingWith(editor, "Zoom Level").toStdString();
+    }
+}
+
 TEST_F(EditorResult, theToolButtonsShortcutsReachTheirCommands)
 {
     LuEditTextureDlg* editor = editorWithView(QSize(200, 200));

@@ -20,6 +20,7 @@
 #include <QGraphicsPathItem>
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsSceneMouseEvent>
+#include <QGraphicsSimpleTextItem>
 #include <QGraphicsView>
 #include <QImage>
 #include <QPainter>
@@ -105,6 +106,34 @@ TEST(ConnectorItem, buildsThePortOfTheGivenSize)
         if (auto* polygon = dynamic_cast<QGraphicsPolygonItem*>(child))
             arrow = polygon->polygon();
     EXPECT_EQ(arrow, QPolygonF({QPointF(16, 4), QPointF(24, -4), QPointF(24, 4), QPointF(24, 12)}));
+}
+
+// The type text shows whole: the port widens about its centre into an oval
+// as wide as the text needs, for the input and for the output.
+TEST(ConnectorItem, thePortIsAsWideAsItsTypeText)
+{
+    ConnectorFixture f;
+    OxWidgetTestBrick* brick = f.insert({20, 20}, 1);
+    for (int index : {0, 1}) {
+        OxConnectorItem* connector = f.connector(brick, index);
+        ASSERT_NE(connector, nullptr);
+        QGraphicsSimpleTextItem* text = connector->getTextItem();
+        auto* port = dynamic_cast<QGraphicsEllipseItem*>(text->parentItem());
+        ASSERT_NE(port, nullptr);
+        const QRectF shownText = text->mapRectToParent(text->boundingRect());
+        EXPECT_GT(shownText.width(), connector->rect().width()) << "a type text wider than the port's side";
+        EXPECT_GE(shownText.left(), port->rect().left()) << index;
+        EXPECT_LE(shownText.right(), port->rect().right()) << index;
+        const qreal side = connector->rect().width();
+        EXPECT_NEAR(port->mapRectToParent(port->rect()).center().x(), side / 2 - side / 8, 0.01)
+            << "centred where the circle was";
+        EXPECT_FLOAT_EQ(float(port->rect().height()), float(side));
+        for (QGraphicsItem* child : connector->childItems())
+            if (auto* arrow = dynamic_cast<QGraphicsPolygonItem*>(child))
+                EXPECT_NEAR(arrow->mapRectToParent(arrow->polygon().boundingRect()).left(),
+                            port->mapRectToParent(port->rect()).right() + side / 8, 1.0)
+                    << "the arrow's tip at the oval's end";
+    }
 }
 
 TEST(ConnectorItem, outputColourIsFixedByNameAndIdAndStepsOffTheCanvas)

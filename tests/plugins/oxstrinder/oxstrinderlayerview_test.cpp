@@ -228,4 +228,30 @@ TEST_F(StrinderLayerViewTest, contextMenusListTheirActionsPerMode)
     }
 }
 
+// Dots are found at a glance on the grid: at least 9 pixels across and ringed
+// darker than the grid around them, the current one as well as the others.
+TEST_F(StrinderLayerViewTest, dotsAreLargeAndRingedAgainstTheGrid)
+{
+    layer->setCurrentPose(addDot(50, 50));
+    addDot(150, 50);
+    const QImage shot = view->grab().toImage();
+    const auto lightness = [&shot](int x, int y) { return QColor(shot.pixel(x, y)).lightness(); };
+    for (int centreX : {50, 150}) {
+        const int grid = lightness(centreX, 30);
+        // The ring's outer edges along the row through the dot's centre.
+        int first = -1;
+        int last = -1;
+        int darkest = 255;
+        for (int x = centreX - 10; x <= centreX + 10; ++x) {
+            if (shot.pixel(x, 50) != shot.pixel(centreX - 12, 50)) {
+                first = first < 0 ? x : first;
+                last = x;
+            }
+            darkest = std::min(darkest, lightness(x, 50));
+        }
+        EXPECT_GE(last - first + 1, 9) << "dot at " << centreX;
+        EXPECT_LT(darkest, grid - 100) << "dot at " << centreX << " is ringed darker than the grid";
+    }
+}
+
 } // namespace

@@ -79,12 +79,12 @@ TEST_F(StrinderLayerViewPaint, drawsGridDotsAndAGreyPictureAtZoomTwo)
 
     // Edit mode: the current dot selected, the others plain.
     EXPECT_EQ(colourAt(image, current), palette.color(QPalette::Highlight).rgb());
-    EXPECT_EQ(colourAt(image, plain), palette.color(QPalette::Button).rgb());
-    EXPECT_EQ(colourAt(image, disabled), palette.color(QPalette::Button).rgb());
+    EXPECT_EQ(colourAt(image, plain), palette.color(QPalette::Base).rgb());
+    EXPECT_EQ(colourAt(image, disabled), palette.color(QPalette::Base).rgb());
 
     // The disabled dot's 10 x 10 picture, 20 x 20 at zoom 2, centred half a dot up and left of it.
     const QPoint dot = view->layerToView(80, 20);
-    const QColor picture = image.pixelColor(dot + QPoint(-9, 6));
+    const QColor picture = image.pixelColor(dot + QPoint(-9, 2));
     EXPECT_EQ(picture.red(), picture.green());
     EXPECT_EQ(picture.green(), picture.blue());
     EXPECT_EQ(picture.red(), 85);

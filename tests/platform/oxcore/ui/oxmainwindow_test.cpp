@@ -253,6 +253,30 @@ TEST_F(MainWindowTest, WorkerProgressShowsInStatusBarAndCancelStopsIt)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !progress->isVisible(); }, 5000));
 }
 
+// A message too long for the room left of a running operation's text is cut
+// clear of that text: a band of plain status bar stays between the two.
+TEST_F(MainWindowTest, ALongStatusMessageStopsShortOfTheProgressText)
+{
+    QStatusBar* status = window->statusBar();
+    OxProgressWgt* progress = window->getProgressWgt();
+    oxApp->startProgress(QStringLiteral("Rendering in 3Delight"), 10, false);
+    oxApp->statusLine(QString(400, QLatin1Char('W')));
+    QTest::qWait(50);
+    ASSERT_TRUE(progress->isVisible());
+    const QImage shot = status->grab().toImage();
+    const int labelLeft = progress->getLabel()->mapTo(status, QPoint(0, 0)).x();
+    const int plain = qGray(shot.pixel(labelLeft - 1, 1));
+    // The rightmost column of the message that carries ink.
+    int lastInk = -1;
+    for (int x = 0; x < progress->x(); ++x)
+        for (int y = 0; y < shot.height(); ++y)
+            if (qGray(shot.pixel(x, y)) < plain - 80)
+                lastInk = x;
+    EXPECT_GT(lastInk, 0) << "the message shows";
+    EXPECT_GE(labelLeft - lastInk, 8) << "room between the message and the operation's text";
+    oxApp->finishProgress();
+}
+
 TEST_F(MainWindowTest, AFinishedOperationTakesItsStatusTextAlong)
 {
     QStatusBar* status = window->statusBar();

@@ -276,6 +276,18 @@ TEST_F(OxPz3ImporterTest, FilesOfTheWrongKindFailAndChangeNothing)
     QObject::disconnect(oxApp, &OxApp::statusLineChanged, oxApp, nullptr);
 }
 
+// An import through the import manager leaves one line naming it in the log.
+TEST_F(OxPz3ImporterTest, AnImportIsWrittenToTheLogOnce)
+{
+    oxtest::registerPlugin(getPluginDefinition());
+    m_folder.write(QStringLiteral("Runtime/Geometries/test/fig.obj"), oxtest::poserFigureObj());
+    const QString path = m_folder.write(QStringLiteral("Runtime/Libraries/Character/test/once.cr2"), oxtest::poserFigureCr2());
+    const int before = oxtest::readLog().count(QStringLiteral("Importing once.cr2"));
+    ASSERT_EQ(oxApp->getImportMgr()->importFile(path), 0u) << oxApp->getImportMgr()->getLastError().toStdString();
+    EXPECT_EQ(oxtest::readLog().count(QStringLiteral("Importing once.cr2")) - before, 1)
+        << oxtest::readLog().right(600).toStdString();
+}
+
 TEST_F(OxPz3ImporterTest, RefusesFilesItCannotRead)
 {
     // The parser skips what it does not know: an empty file or one of another
