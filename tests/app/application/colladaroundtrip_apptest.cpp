@@ -97,7 +97,8 @@ TEST_F(ColladaRoundTripInTheWindow, ExportImportExportGivesTheSameTreeAndTheSame
 }
 
 // Blender's COLLADA importer, run headless, reads the default export with one
-// armature of the figure's bones and a vertex group for each of them.
+// armature of the figure's bones under the figure's root joint and a vertex
+// group for each bone.
 TEST_F(ColladaRoundTripInTheWindow, BlenderReadsTheFiguresArmatureAndVertexGroups)
 {
     const QString blender = QStandardPaths::findExecutable(QStringLiteral("blender"));
@@ -130,12 +131,16 @@ TEST_F(ColladaRoundTripInTheWindow, BlenderReadsTheFiguresArmatureAndVertexGroup
         return match.hasMatch() ? match.captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts) : QStringList();
     };
     EXPECT_EQ(line("ARMATURES"), QStringList(QStringLiteral("1"))) << output.toStdString();
-    const QStringList readBones = line("BONES"), groups = line("GROUPS");
-    EXPECT_EQ(readBones.size(), bones.size()) << output.toStdString();
-    for (OxBone* bone : qAsConst(bones)) {
-        EXPECT_TRUE(readBones.contains(bone->getName())) << bone->getName().toStdString();
+    // The figure's own node is the root joint of its skin, so it is a bone too.
+    QStringList expected(figure->getName());
+    for (OxBone* bone : qAsConst(bones))
+        expected << bone->getName();
+    expected.sort();
+    QStringList readBones = line("BONES"), groups = line("GROUPS");
+    readBones.sort();
+    EXPECT_EQ(readBones, expected) << output.toStdString();
+    for (OxBone* bone : qAsConst(bones))
         EXPECT_TRUE(groups.contains(bone->getName())) << bone->getName().toStdString();
-    }
 }
 
 // The generic export holds no <extra> inside a primitive list, so assimp reads
