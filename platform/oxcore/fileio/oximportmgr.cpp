@@ -140,7 +140,9 @@ void OxImportMgr::reportFailure(const QString& path, const QString& reason, bool
     m_lastError = reason.contains(name) ? reason : tr("Cannot open %1: %2").arg(path, reason);
     if (!oxApp)
         return;
-    oxApp->warning(warn ? m_lastError : tr("Cannot open %1").arg(path));
+    // An importer's own reports were logged as they came: the failure is not said twice.
+    if (warn)
+        oxApp->warning(m_lastError);
     if (interactive && oxApp->usingInterface())
         OxMessageBox::warning(oxApp->getDialogParent(), title.isEmpty() ? tr("Import") : title, m_lastError);
 }

@@ -51,8 +51,8 @@ public:
 
 private:
     // With `interactive` the user also sees the failure in a message box (titled `title`,
-    // "Import" when empty); without `warn` the reason was reported already and only
-    // the file is named again.
+    // "Import" when empty); without `warn` the reason was reported already and is not
+    // logged again.
     void reportFailure(const QString& path, const QString& reason, bool interactive, bool warn = true,
                        const QString& title = QString());
     QString m_lastError;
