@@ -117,19 +117,25 @@ unsigned OxImportMgr::importFile(const QString& path, bool askOptions)
         oxApp->statusLine(tr("Importing %1 ...").arg(OxFileIO::getShortFileName(path)), true);
     OxFileIO::takeReports();
     const unsigned result = importer->read(path, options);
-    const QStringList reports = OxFileIO::takeReports();
+    bool shown = false;
+    const QStringList reports = OxFileIO::takeReports(&shown);
     // The import has ended: its "Importing …" text goes, a failure shows its reason instead.
     if (oxApp)
         oxApp->statusLine(QString());
     if (result == OxImporter::ReadOk)
         return result;
+    // A user who gave up needs no report of it.
+    if (result == OxImporter::ReadCancelled && reports.isEmpty()) {
+        m_lastError = tr("The import of %1 was cancelled").arg(path);
+        return result;
+    }
     if (reports.isEmpty())
         reportFailure(path,
                       result == OxImporter::CannotOpen ? tr("the file cannot be opened")
                                                        : tr("the importer failed with code %1").arg(result),
                       askOptions);
     else
-        reportFailure(path, reports.join(QLatin1Char('\n')), askOptions, false);
+        reportFailure(path, reports.join(QLatin1Char('\n')), askOptions && !shown, false);
     return result;
 }
 

@@ -46,6 +46,9 @@ public:
     // The same, asking the user for the options first when `askOptions` and
     // there is a main window (OxImporter::ReadCancelled when declined).
     unsigned importFile(const QString& path, bool askOptions);
+    // The folder the last import read from, where the next one starts looking.
+    Q_INVOKABLE QString getImportPath() const { return m_importPath; }
+    Q_INVOKABLE void setImportPath(const QString& folder) { m_importPath = folder; }
     // What went wrong in the last import; empty after a success.
     Q_INVOKABLE QString getLastError() const { return m_lastError; }
 
@@ -56,4 +59,5 @@ private:
     void reportFailure(const QString& path, const QString& reason, bool interactive, bool warn = true,
                        const QString& title = QString());
     QString m_lastError;
+    QString m_importPath;
 };

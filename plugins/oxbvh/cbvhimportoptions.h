@@ -1,0 +1,13 @@
+#pragma once
+
+// The choices of a BVH import, kept in the settings group "BVHIO".
+struct CBvhImportOptions {
+    // Frame rate and range follow the file; else the scene's stay.
+    bool adjustScene = true;
+    // No X or Z translation of the root.
+    bool inPlace = false;
+    // The rotation limits of the joints apply while keys are set.
+    bool limitRotation = false;
+
+    static CBvhImportOptions load();
+};

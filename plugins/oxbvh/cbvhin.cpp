@@ -1,0 +1,179 @@
+#include "cbvhin.h"
+
+#include "cbvhlinereader.h"
+
+#include "oxapp.h"
+#include "oxbasicdialog.h"
+#include "oxfileio.h"
+#include "oximportmgr.h"
+#include "oxmessagebox.h"
+#include "oxnodedlg.h"
+#include "oxscene.h"
+#include "oxskeleton.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+const char kCaption[] = "BVH File Importer";
+
+// Clears the operation's lists whichever way the import ends.
+struct ClearOnExit {
+    CBvhOperation& operation;
+    ~ClearOnExit() { operation.clear(); }
+};
+
+} // namespace
+
+CBvhIn::CBvhIn(QObject* parent)
+    : OxImporter(parent), m_reader(m_operation.records), m_mapping(m_operation), m_motion(m_operation, m_mapping)
+{
+    m_reader.setJointMapper([this](CBvhHeader& current) { m_mapping.mapJointName(current); });
+}
+
+CBvhIn::~CBvhIn() = default;
+
+bool CBvhIn::acceptsFile(const QString& path)
+{
+    return CBvhReader::acceptsFile(path);
+}
+
+void CBvhIn::warn(const QString& text)
+{
+    OxMessageBox::warning(oxApp ? oxApp->getDialogParent() : nullptr, QLatin1String(kCaption), text);
+    OxFileIO::errorShown(text);
+}
+
+int CBvhIn::importFile(const QString& fileName, const OxFileIOSettings&)
+{
+    const ClearOnExit clear{m_operation};
+    m_lastOutcome = runImport(fileName);
+    return m_lastOutcome == Outcome::Imported ? 1 : 0;
+}
+
+unsigned CBvhIn::read(const QString& path, const OxFileIOSettings& options)
+{
+    // The core counts 0 as success, where the import entry gives 1.
+    if (importFile(path, options) == 1)
+        return ReadOk;
+    switch (m_lastOutcome) {
+    case Outcome::Cancelled:
+        return ReadCancelled;
+    case Outcome::CannotOpen:
+        return CannotOpen;
+    default:
+        return ReadFailed;
+    }
+}
+
+OxSkeleton* CBvhIn::chooseSkeleton(Outcome& outcome) const
+{
+    OxNode* selected = oxScene->getSelectedNode(0);
+    if (selected && qobject_cast<OxSkeleton*>(selected->getSkeleton()))
+        return selected->getSkeleton();
+    OxNodeDlg chooser(oxApp ? oxApp->getDialogParent() : nullptr, selected, QStringLiteral("OxSkeleton"), false,
+                      OxNodeDlg::SingleSelection);
+    chooser.setWindowTitle(QStringLiteral("BVH File Importer - Skeleton Node Selector"));
+    if (chooser.isEmpty()) {
+        warn(QStringLiteral("A figure must exist for import."));
+        outcome = Outcome::Failed;
+        return nullptr;
+    }
+    if (chooser.exec() != QDialog::Accepted || !chooser.getNode()) {
+        outcome = Outcome::Cancelled;
+        return nullptr;
+    }
+    return chooser.getNode()->getSkeleton();
+}
+
+bool CBvhIn::confirmMapping() const
+{
+    OxBasicDialog dialog(oxApp ? oxApp->getDialogParent() : nullptr, QLatin1String(kCaption));
+    dialog.setWindowTitle(QLatin1String(kCaption));
+    int mapped = 0;
+    int joints = 0;
+    for (const std::unique_ptr<CBvhHeader>& record : m_operation.records) {
+        if (record->channelFlags != CBvhHeader::Names)
+            continue;
+        ++joints;
+        mapped += record->node != nullptr;
+    }
+    dialog.addWidget(new QLabel(
+        QStringLiteral("%1: %2 of %3 joints drive bones of the figure.").arg(m_operation.fileName).arg(mapped).arg(joints)));
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void CBvhIn::prepareForMotion()
+{
+    m_motion.frameCount = m_reader.frameCount();
+    m_motion.frameTime = m_reader.frameTime();
+    m_motion.clearAnimation();
+    m_motion.prepareScene();
+    m_motion.alignRestPose();
+    m_motion.computeTranslationScale();
+}
+
+CBvhIn::Outcome CBvhIn::runImport(const QString& fileName)
+{
+    if (!oxScene)
+        return Outcome::Failed;
+    Outcome outcome = Outcome::Failed;
+    m_operation.clear();
+    m_operation.skeleton = chooseSkeleton(outcome);
+    if (!m_operation.skeleton)
+        return outcome;
+    m_mapping.collectSkeletonBones();
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        warn(QStringLiteral("The selected file can not be opened."));
+        return Outcome::CannotOpen;
+    }
+    const QFileInfo info(fileName);
+    m_operation.fileName = info.fileName();
+    if (oxApp)
+        oxApp->getImportMgr()->setImportPath(info.absolutePath());
+    m_motion.options = CBvhImportOptions::load();
+    // The time the import found is the one it leaves, whatever the file holds.
+    m_motion.savedTime = oxScene->getTime();
+    if (oxApp)
+        oxApp->startProgress(QStringLiteral("BVH Import [%1]").arg(m_operation.fileName),
+                             int(std::min<qint64>(file.size(), INT_MAX)), false, false);
+    m_reader.resetReader();
+    CBvhLineReader lines(file);
+    QByteArray line;
+    const auto apply = [this](const CBvhReader::BoneValues& values) { m_motion.applyBone(values); };
+    for (int lineNumber = 0; lines.readLine(line); ++lineNumber) {
+        // Progress now and then: a frame is a line.
+        if (oxApp && lineNumber % 256 == 0)
+            oxApp->setProgress(int(std::min<qint64>(lines.position(), INT_MAX)));
+        if (m_reader.headerMode()) {
+            m_reader.readBvhHierarchy(line);
+            if (m_reader.headerMode())
+                continue;
+            m_mapping.completeMapping();
+            m_mapping.detectArmOrientation(m_motion.armsAlongX, m_motion.hipTurn);
+            if (!confirmMapping()) {
+                if (oxApp)
+                    oxApp->finishProgress();
+                warn(QStringLiteral("Import operation aborted by user."));
+                return Outcome::Cancelled;
+            }
+            prepareForMotion();
+            continue;
+        }
+        m_motion.discardPendingTwist();
+        if (!m_motion.isFrameInRange())
+            continue;
+        m_reader.readMotionLine(line, apply);
+        m_motion.advanceFrame();
+    }
+    oxScene->setTime(m_motion.savedTime);
+    if (oxApp)
+        oxApp->finishProgress();
+    m_motion.restoreRotationLimits();
+    return Outcome::Imported;
+}
