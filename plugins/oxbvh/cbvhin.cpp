@@ -2,24 +2,23 @@
 
 #include "cbvhlinereader.h"
 
+#include "cbvhprompt.h"
+
 #include "oxapp.h"
-#include "oxbasicdialog.h"
 #include "oxfileio.h"
 #include "oximportmgr.h"
-#include "oxmessagebox.h"
 #include "oxnodedlg.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
 #include <algorithm>
 #include <climits>
 
 namespace {
 
-const char kCaption[] = "BVH File Importer";
+const char kImporterCaption[] = "BVH File Importer";
 
 // Clears the operation's lists whichever way the import ends.
 struct ClearOnExit {
@@ -40,12 +39,6 @@ CBvhIn::~CBvhIn() = default;
 bool CBvhIn::acceptsFile(const QString& path)
 {
     return CBvhReader::acceptsFile(path);
-}
-
-void CBvhIn::warn(const QString& text)
-{
-    OxMessageBox::warning(oxApp ? oxApp->getDialogParent() : nullptr, QLatin1String(kCaption), text);
-    OxFileIO::errorShown(text);
 }
 
 int CBvhIn::importFile(const QString& fileName, const OxFileIOSettings&)
@@ -79,7 +72,7 @@ OxSkeleton* CBvhIn::chooseSkeleton(Outcome& outcome) const
                       OxNodeDlg::SingleSelection);
     chooser.setWindowTitle(QStringLiteral("BVH File Importer - Skeleton Node Selector"));
     if (chooser.isEmpty()) {
-        warn(QStringLiteral("A figure must exist for import."));
+        CBvhPrompt::warn(QLatin1String(kImporterCaption), QStringLiteral("A figure must exist for import."));
         outcome = Outcome::Failed;
         return nullptr;
     }
@@ -92,8 +85,6 @@ OxSkeleton* CBvhIn::chooseSkeleton(Outcome& outcome) const
 
 bool CBvhIn::confirmMapping() const
 {
-    OxBasicDialog dialog(oxApp ? oxApp->getDialogParent() : nullptr, QLatin1String(kCaption));
-    dialog.setWindowTitle(QLatin1String(kCaption));
     int mapped = 0;
     int joints = 0;
     for (const std::unique_ptr<CBvhHeader>& record : m_operation.records) {
@@ -102,9 +93,9 @@ bool CBvhIn::confirmMapping() const
         ++joints;
         mapped += record->node != nullptr;
     }
-    dialog.addWidget(new QLabel(
-        QStringLiteral("%1: %2 of %3 joints drive bones of the figure.").arg(m_operation.fileName).arg(mapped).arg(joints)));
-    return dialog.exec() == QDialog::Accepted;
+    return CBvhPrompt::confirm(
+        QLatin1String(kImporterCaption),
+        QStringLiteral("%1: %2 of %3 joints drive bones of the figure.").arg(m_operation.fileName).arg(mapped).arg(joints));
 }
 
 void CBvhIn::prepareForMotion()
@@ -129,7 +120,7 @@ CBvhIn::Outcome CBvhIn::runImport(const QString& fileName)
     m_mapping.collectSkeletonBones();
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        warn(QStringLiteral("The selected file can not be opened."));
+        CBvhPrompt::warn(QLatin1String(kImporterCaption), QStringLiteral("The selected file can not be opened."));
         return Outcome::CannotOpen;
     }
     const QFileInfo info(fileName);
@@ -159,7 +150,7 @@ CBvhIn::Outcome CBvhIn::runImport(const QString& fileName)
             if (!confirmMapping()) {
                 if (oxApp)
                     oxApp->finishProgress();
-                warn(QStringLiteral("Import operation aborted by user."));
+                CBvhPrompt::warn(QLatin1String(kImporterCaption), QStringLiteral("Import operation aborted by user."));
                 return Outcome::Cancelled;
             }
             prepareForMotion();
@@ -174,6 +165,12 @@ CBvhIn::Outcome CBvhIn::runImport(const QString& fileName)
     oxScene->setTime(m_motion.savedTime);
     if (oxApp)
         oxApp->finishProgress();
+    // A file cut before its motion holds nothing to import: that is no success.
+    if (m_reader.headerMode()) {
+        CBvhPrompt::warn(QLatin1String(kImporterCaption),
+                         QStringLiteral("The file ends before its motion: it holds no frame time and no frames."));
+        return Outcome::Failed;
+    }
     m_motion.restoreRotationLimits();
     return Outcome::Imported;
 }

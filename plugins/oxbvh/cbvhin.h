@@ -40,7 +40,6 @@ private:
     // The mapping is shown once the header is read; false when it is rejected.
     bool confirmMapping() const;
     void prepareForMotion();
-    static void warn(const QString& text);
 
     CBvhOperation m_operation;
     CBvhReader m_reader;

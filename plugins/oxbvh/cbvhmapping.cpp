@@ -78,7 +78,7 @@ bool CBvhMapping::matchesAny(const QStringList& patterns, const QString& text)
     return false;
 }
 
-void CBvhMapping::collectSkeletonBones()
+void CBvhMapping::collectSkeletonBones(BoneNames names)
 {
     m_operation.bones.clear();
     OxSkeleton* skeleton = m_operation.skeleton;
@@ -91,7 +91,7 @@ void CBvhMapping::collectSkeletonBones()
         if (!qobject_cast<OxBone*>(node))
             continue;
         auto bone = std::make_unique<CSkelHeader>();
-        bone->name = bone->tname = node->getLabel();
+        bone->name = bone->tname = names == BoneNames::Labels ? node->getLabel() : node->objectName();
         bone->depth = depth;
         bone->node = node;
         m_operation.bones.push_back(std::move(bone));

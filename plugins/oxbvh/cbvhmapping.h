@@ -15,8 +15,10 @@ class CBvhMapping {
 public:
     explicit CBvhMapping(CBvhOperation& operation) : m_operation(operation) {}
 
+    // Which text of a bone its record's name is: the label shown on import, the name written on export.
+    enum class BoneNames { Labels, ObjectNames };
     // One bone record per bone below the figure, depth first, parents first.
-    void collectSkeletonBones();
+    void collectSkeletonBones(BoneNames names = BoneNames::Labels);
     // Maps the joint record being appended to a bone (its tname and node).
     void mapJointName(CBvhHeader& current);
     // After the header: maps parents through the figure, passes each joint's

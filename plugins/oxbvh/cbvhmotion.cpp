@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kTicksPerSecond = 4800;
 constexpr float kRadiansPerDegree = 0.01745329f;
 
 // The bone's three rotation channels.
@@ -141,9 +140,9 @@ void CBvhMotion::prepareScene()
     const int currentFrame = savedTime / step;
     if (options.adjustScene) {
         int newStep = step;
-        if (frameTime != float(step) / kTicksPerSecond) {
+        if (frameTime != float(step) / CBvhOperation::TicksPerSecond) {
             // A step below one tick (no time, a negative or tiny one) leaves the scene's.
-            const double candidate = std::floor(double(kTicksPerSecond) * frameTime + 0.5);
+            const double candidate = std::floor(double(CBvhOperation::TicksPerSecond) * frameTime + 0.5);
             if (candidate >= 1.0 && candidate <= double(std::numeric_limits<int>::max() / 4)) {
                 newStep = int(candidate);
                 oxScene->setTimeStep(newStep);

@@ -13,6 +13,9 @@ class OxSkeleton;
 // figure's bones, the chosen figure and the names the dialogs show. Cleared
 // at every exit of the operation.
 struct CBvhOperation {
+    // Scene time counts 4800 ticks a second.
+    static constexpr int TicksPerSecond = 4800;
+
     CBvhReader::Records records;
     std::vector<std::unique_ptr<CSkelHeader>> bones;
     OxSkeleton* skeleton = nullptr;

@@ -13,6 +13,7 @@
 #include "oxtestfolder.h"
 
 #include <QDialog>
+#include <QMessageBox>
 #include <QProcess>
 #include <QRegExp>
 #include <cmath>
@@ -173,15 +174,18 @@ TEST_F(BvhImportTest, WithoutAFigureNothingIsImported)
     EXPECT_TRUE(OxQuestions::askedQuestions().join('\n').contains(QLatin1String("A figure must exist for import.")));
 }
 
-TEST_F(BvhImportTest, AHeaderThatNeverEndsKeysNothingAndKeepsTheTime)
+TEST_F(BvhImportTest, AFileCutInItsHeaderIsRefusedAndKeepsTheTime)
 {
     oxScene->setTime(320);
+    const QString before = oxtest::dumpScene(*oxScene);
     const QString path =
         folder.write("cut.bvh", "HIERARCHY\nROOT hip\n{\nOFFSET 0 0 0\nCHANNELS 1 Yrotation\n}\nMOTION\nFrames: 4\n");
+    OxQuestions::queueButton(QMessageBox::Ok);
     CBvhIn importer;
-    EXPECT_EQ(importer.read(path, OxFileIOSettings()), OxImporter::ReadOk);
+    EXPECT_EQ(importer.read(path, OxFileIOSettings()), OxImporter::ReadFailed);
+    EXPECT_TRUE(OxQuestions::askedQuestions().join('\n').contains(QLatin1String("The file ends before its motion")));
     EXPECT_EQ(oxScene->getTime(), 320);
-    EXPECT_EQ(bone("hip")->getYRotControl()->getNumKeys(), 0);
+    EXPECT_EQ(oxtest::dumpScene(*oxScene).toStdString(), before.toStdString());
 }
 
 } // namespace
