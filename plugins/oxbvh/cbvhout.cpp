@@ -1,11 +1,12 @@
 #include "cbvhout.h"
 
 #include "cbvhprompt.h"
+#include "cexpmapdialog.h"
 
 #include "oxapp.h"
-#include "oxappsettings.h"
 #include "oxbone.h"
 #include "oxfloatproperty.h"
+#include "oxquestions.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
 
@@ -79,11 +80,13 @@ unsigned CBvhOut::write(const QString& fileName, const OxFileIOSettings*)
     return result;
 }
 
-bool CBvhOut::confirmBones() const
+bool CBvhOut::confirmBones()
 {
-    return CBvhPrompt::confirm(
-        QLatin1String(kExporterCaption),
-        QStringLiteral("%1 bones of the figure go to %2.").arg(m_operation.bones.size()).arg(m_operation.fileName));
+    CExpMapDialog dialog(m_operation, oxApp ? oxApp->getDialogParent() : nullptr);
+    if (OxQuestions::execDialog(&dialog) != QDialog::Accepted)
+        return false;
+    m_secondLife = dialog.secondLife();
+    return true;
 }
 
 unsigned CBvhOut::runExport(const QString& fileName)
@@ -98,7 +101,6 @@ unsigned CBvhOut::runExport(const QString& fileName)
         return WriteFailed;
     }
     m_operation.fileName = QFileInfo(fileName).fileName();
-    m_secondLife = OxAppSettings(QStringLiteral("BVHIO")).getBoolValue(QStringLiteral("Second Life Opt"), false);
     m_mapping.collectSkeletonBones(CBvhMapping::BoneNames::ObjectNames);
     if (!confirmBones()) {
         CBvhPrompt::warn(QLatin1String(kExporterCaption), QStringLiteral("Export operation aborted by user."));

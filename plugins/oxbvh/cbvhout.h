@@ -3,6 +3,7 @@
 #include "cbvhmapping.h"
 #include "cbvhoperation.h"
 #include "oxexporter.h"
+#include "oxtime.h"
 
 class QIODevice;
 
@@ -34,7 +35,8 @@ public:
 
 private:
     unsigned runExport(const QString& fileName);
-    bool confirmBones() const;
+    // The export dialog; false when it is cancelled.
+    bool confirmBones();
     void computeFrameCount();
     void writeBvhHierarchy(QIODevice& out);
     void writeBvhMotion(QIODevice& out);

@@ -158,9 +158,8 @@ TEST_F(BvhImportTest, RefusedAndAbortedImportsLeaveTheSceneAsItWas)
             OxQuestions::queueDialogResult(c.answer ? QDialog::Accepted : QDialog::Rejected);
         CBvhIn importer;
         EXPECT_EQ(importer.read(path, OxFileIOSettings()), c.code) << c.name;
-        if (c.asked)
-            EXPECT_TRUE(OxQuestions::askedQuestions().join('\n').contains(QLatin1String(c.asked)))
-                << c.name << OxQuestions::askedQuestions().join('\n').toStdString();
+        const QString asked = OxQuestions::askedQuestions().join('\n');
+        EXPECT_TRUE(!c.asked || asked.contains(QLatin1String(c.asked))) << c.name << asked.toStdString();
         EXPECT_EQ(oxtest::dumpScene(*oxScene).toStdString(), before.toStdString()) << c.name;
         EXPECT_EQ(oxScene->getTimeStep(), 160) << c.name;
     }

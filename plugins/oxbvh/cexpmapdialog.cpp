@@ -1,0 +1,192 @@
+#include "cexpmapdialog.h"
+
+#include "cbvhnamemaps.h"
+#include "cbvhoperation.h"
+#include "cpickmapdialog.h"
+
+#include "oxappsettings.h"
+#include "oxq3listitem.h"
+#include "oxquestions.h"
+#include "oxskeleton.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+enum Column { FigureColumn = 0, FileColumn = 1, ExportColumn = 2 };
+const char kSecondLife[] = "Second Life Opt";
+
+QPushButton* mapButton(const QString& text, const QString& tip)
+{
+    auto* button = new QPushButton(text);
+    button->setToolTip(tip);
+    button->setWhatsThis(tip);
+    return button;
+}
+
+QLabel* nameLabel(const QString& caption, const QString& name)
+{
+    auto* label = new QLabel(caption + QStringLiteral("<b>%1</b>").arg(name.toHtmlEscaped()));
+    label->setTextFormat(Qt::RichText);
+    return label;
+}
+
+} // namespace
+
+CExpMapDialog::CExpMapDialog(CBvhOperation& operation, QWidget* parent)
+    : OxBasicDialog(parent, QStringLiteral("BVHExportDlg")), m_operation(operation), m_list(new QTreeWidget),
+      m_secondLife(new QCheckBox(QStringLiteral("Second Life Compatibility")))
+{
+    setWindowTitle(QStringLiteral("BVH Exporter Options"));
+    setMinimumSize(400, 600);
+    auto* buttons = new QHBoxLayout;
+    QPushButton* load = mapButton(QStringLiteral("Load Map"), QStringLiteral("Load a stored name map, and change the name "
+                                                                             "mapping before exporting the data."));
+    QPushButton* save = mapButton(QStringLiteral("Save Map"), QStringLiteral("Create, or replace a stored name map, using "
+                                                                             "the current (displayed) mapping."));
+    buttons->addWidget(load);
+    buttons->addWidget(save);
+    buttons->addStretch();
+    addLayout(buttons);
+    addWidget(nameLabel(QStringLiteral("Selected Figure:"), operation.skeleton ? operation.skeleton->getLabel() : QString()));
+    addWidget(nameLabel(QStringLiteral("Selected File:"), operation.fileName));
+    m_secondLife->setToolTip(QStringLiteral("Creates BVH files for use with 'Second Life' avatars."));
+    m_secondLife->setChecked(OxAppSettings(QStringLiteral("BVHIO")).getBoolValue(QLatin1String(kSecondLife), false));
+    addWidget(m_secondLife);
+    m_list->setHeaderLabels({QStringLiteral("Figure Nodes"), QStringLiteral("File nodes"), QStringLiteral("E")});
+    m_list->headerItem()->setToolTip(FigureColumn, QStringLiteral("A hierarchical list of the selected skeleton's bones."));
+    m_list->headerItem()->setToolTip(
+        FileColumn, QStringLiteral("A list of the corresponding names that will be written in the exported bvh file."));
+    m_list->headerItem()->setToolTip(ExportColumn,
+                                     QStringLiteral("Any column marked with an 'E' will be exported to the bvh file."));
+    m_list->setWhatsThis(QStringLiteral("<b>Figure Nodes</b> are the figure's bones; <b>File nodes</b> the names written "
+                                        "for them (double-click to rename); a bone marked <b>E</b> is exported; click the "
+                                        "mark to switch the bone and its branch off, or on again with its parents."));
+    m_list->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    addWidget(m_list, 1);
+    connect(load, &QPushButton::clicked, this, &CExpMapDialog::loadMapFile);
+    connect(save, &QPushButton::clicked, this, &CExpMapDialog::saveMapFile);
+    connect(m_secondLife, &QCheckBox::clicked, this, &CExpMapDialog::saveOpts);
+    connect(m_list, &QTreeWidget::itemPressed, this, &CExpMapDialog::colClickedList1);
+    fillList();
+    connect(m_list, &QTreeWidget::itemChanged, this, &CExpMapDialog::renameTname);
+}
+
+bool CExpMapDialog::secondLife() const
+{
+    return m_secondLife->isChecked();
+}
+
+void CExpMapDialog::fillList()
+{
+    m_list->clear();
+    QList<QTreeWidgetItem*> byDepth;
+    for (const std::unique_ptr<CSkelHeader>& bone : m_operation.bones) {
+        const int depth = std::max(1, bone->depth);
+        QTreeWidgetItem* parent = depth >= 2 && depth - 2 < byDepth.size() ? byDepth[depth - 2] : nullptr;
+        // Each row follows its elder sibling, so the list keeps the figure's order.
+        QTreeWidgetItem* last =
+            parent ? (parent->childCount() ? parent->child(parent->childCount() - 1) : nullptr)
+                   : (m_list->topLevelItemCount() ? m_list->topLevelItem(m_list->topLevelItemCount() - 1) : nullptr);
+        QTreeWidgetItem* item =
+            parent ? (last ? new OxQ3ListItem(parent, last, 0) : new OxQ3ListItem(parent, 0)) : new OxQ3ListItem(m_list, 0);
+        if (!parent && last)
+            m_list->addTopLevelItem(m_list->takeTopLevelItem(m_list->indexOfTopLevelItem(item)));
+        item->setText(FigureColumn, bone->name);
+        item->setText(FileColumn, bone->tname);
+        item->setText(ExportColumn, bone->exported ? QStringLiteral("E") : QStringLiteral(" "));
+        item->setFlags(item->flags() | Qt::ItemIsEditable);
+        item->setExpanded(true);
+        bone->item = item;
+        byDepth = byDepth.mid(0, depth - 1);
+        byDepth << item;
+    }
+    m_list->resizeColumnToContents(FigureColumn);
+}
+
+CSkelHeader* CExpMapDialog::recordOf(const QTreeWidgetItem* item) const
+{
+    for (const std::unique_ptr<CSkelHeader>& bone : m_operation.bones)
+        if (item && bone->item == item)
+            return bone.get();
+    return nullptr;
+}
+
+void CExpMapDialog::renameTname(QTreeWidgetItem* item, int column)
+{
+    if (CSkelHeader* bone = recordOf(item); bone && column == FileColumn)
+        bone->tname = item->text(FileColumn);
+}
+
+void CExpMapDialog::setExported(CSkelHeader& bone, bool exported)
+{
+    bone.exported = exported;
+    if (bone.item)
+        bone.item->setText(ExportColumn, exported ? QStringLiteral("E") : QStringLiteral(" "));
+}
+
+void CExpMapDialog::colClickedList1(QTreeWidgetItem* item, int column)
+{
+    CSkelHeader* bone = recordOf(item);
+    if (!bone || column != ExportColumn)
+        return;
+    if (bone->exported) {
+        // The bone and its branch are left out.
+        QList<QTreeWidgetItem*> pending{item};
+        while (!pending.isEmpty()) {
+            QTreeWidgetItem* next = pending.takeLast();
+            if (CSkelHeader* record = recordOf(next))
+                setExported(*record, false);
+            for (int child = 0; child < next->childCount(); ++child)
+                pending << next->child(child);
+        }
+        return;
+    }
+    // The bone and its parents up to the root are written again.
+    for (QTreeWidgetItem* up = item; up; up = up->parent())
+        if (CSkelHeader* record = recordOf(up))
+            setExported(*record, true);
+}
+
+void CExpMapDialog::saveOpts()
+{
+    OxAppSettings(QStringLiteral("BVHIO")).setBoolValue(QLatin1String(kSecondLife), m_secondLife->isChecked());
+}
+
+void CExpMapDialog::saveMapFile()
+{
+    CPickMapDialog pick(CPickMapDialog::Save, m_operation.mapName);
+    if (OxQuestions::execDialog(&pick) != QDialog::Accepted)
+        return;
+    CBvhNameMaps::Entries entries;
+    for (const std::unique_ptr<CSkelHeader>& bone : m_operation.bones)
+        entries.append({bone->tname, bone->name});
+    if (CBvhNameMaps::save(pick.mapName(), entries))
+        m_operation.mapName = pick.mapName();
+}
+
+void CExpMapDialog::loadMapFile()
+{
+    CPickMapDialog pick(CPickMapDialog::Load, m_operation.mapName);
+    if (OxQuestions::execDialog(&pick) != QDialog::Accepted || pick.mapName().isEmpty())
+        return;
+    m_operation.mapName = pick.mapName();
+    for (const auto& [file, boneName] : CBvhNameMaps::entries(pick.mapName()))
+        for (const std::unique_ptr<CSkelHeader>& bone : m_operation.bones)
+            if (bone->name == boneName) {
+                bone->tname = file;
+                if (bone->item)
+                    bone->item->setText(FileColumn, file);
+            }
+}
+
+void CExpMapDialog::reject()
+{
+    m_list->clear();
+    OxBasicDialog::reject();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+
+// Chooses a stored name map: to save the current mapping under (a stored
+// name, or a new one typed after "New"), or to load, where maps can also be
+// deleted. Run through the question seam (OxQuestions::execDialog).
+class CPickMapDialog : public QDialog {
+    Q_OBJECT
+public:
+    enum Mode { Load = 0, Save = 1 };
+    // `current` is the map name shown first.
+    CPickMapDialog(Mode mode, const QString& current);
+
+    QString mapName() const { return m_mapName; }
+
+public Q_SLOTS:
+    void makeEditable();
+    void newSavedMapName(const QString& name);
+    void deleteMap();
+    void saveAndExit();
+
+private:
+    void fillMaps();
+
+    Mode m_mode;
+    QComboBox* m_maps;
+    QString m_mapName;
+};
