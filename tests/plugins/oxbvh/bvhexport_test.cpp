@@ -1,7 +1,8 @@
 #include "cbvhin.h"
 #include "cbvhout.h"
 
-#include "linkedplugin.h"
+#include "bvhscenetest.h"
+
 #include "oxapp.h"
 #include "oxappsettings.h"
 #include "oxbone.h"
@@ -27,22 +28,17 @@ struct BoneSpec {
     OxVec3 origin, end;
 };
 
-class BvhExportTest : public ::testing::Test {
+class BvhExportTest : public BvhSceneTest {
 protected:
-    static void SetUpTestSuite() { oxtest::registerLinkedPlugin(); }
+    BvhExportTest() : BvhSceneTest(30) {}
     void SetUp() override
     {
-        oxScene->clear();
-        OxQuestions::reset();
-        oxScene->setTimeStep(160);
-        oxScene->setAnimRange(OxTimeRange(0, 160 * 30));
-        oxScene->setTime(0);
+        BvhSceneTest::SetUp();
         secondLife(false);
     }
     void TearDown() override
     {
-        oxScene->clear();
-        OxQuestions::reset();
+        BvhSceneTest::TearDown();
         secondLife(false);
     }
     static void secondLife(bool on)

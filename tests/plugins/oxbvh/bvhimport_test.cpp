@@ -1,6 +1,7 @@
 #include "cbvhin.h"
 
-#include "linkedplugin.h"
+#include "bvhscenetest.h"
+
 #include "oxapp.h"
 #include "oxbone.h"
 #include "oxfileiosettings.h"
@@ -23,16 +24,12 @@ namespace {
 
 // A figure standing along +Y: hip, chest, head and a left leg, and a left arm
 // whose forearm and hand carry the twist.
-class BvhImportTest : public ::testing::Test {
+class BvhImportTest : public BvhSceneTest {
 protected:
-    static void SetUpTestSuite() { oxtest::registerLinkedPlugin(); }
+    BvhImportTest() : BvhSceneTest(5) {}
     void SetUp() override
     {
-        oxScene->clear();
-        OxQuestions::reset();
-        oxScene->setTimeStep(160);
-        oxScene->setAnimRange(OxTimeRange(0, 160 * 5));
-        oxScene->setTime(0);
+        BvhSceneTest::SetUp();
         figure = new OxSkeleton(QStringLiteral("Figure"));
         struct Bone {
             const char* name;
@@ -54,11 +51,6 @@ protected:
         }
         oxScene->addNode(figure);
         oxScene->selectOnly(figure);
-    }
-    void TearDown() override
-    {
-        oxScene->clear();
-        OxQuestions::reset();
     }
     OxBone* bone(const char* name) const { return figure->findBone(QLatin1String(name)); }
     static float keyAt(const OxFloatProperty* property, int frame, int step)
