@@ -4,10 +4,10 @@
 
 CBvhImportOptions CBvhImportOptions::load()
 {
-    const OxAppSettings settings(QStringLiteral("BVHIO"));
+    const OxAppSettings settings{QLatin1String(Group)};
     CBvhImportOptions options;
-    options.adjustScene = settings.getBoolValue(QStringLiteral("Frame Opt"), true);
-    options.inPlace = settings.getBoolValue(QStringLiteral("InPlace Opt"), false);
-    options.limitRotation = settings.getBoolValue(QStringLiteral("Limits Opt"), false);
+    options.adjustScene = settings.getBoolValue(QLatin1String(AdjustSceneKey), true);
+    options.inPlace = settings.getBoolValue(QLatin1String(InPlaceKey), false);
+    options.limitRotation = settings.getBoolValue(QLatin1String(LimitsKey), false);
     return options;
 }

@@ -10,4 +10,10 @@ struct CBvhImportOptions {
     bool limitRotation = false;
 
     static CBvhImportOptions load();
+
+    // The settings group and its keys.
+    static constexpr char Group[] = "BVHIO";
+    static constexpr char AdjustSceneKey[] = "Frame Opt";
+    static constexpr char InPlaceKey[] = "InPlace Opt";
+    static constexpr char LimitsKey[] = "Limits Opt";
 };

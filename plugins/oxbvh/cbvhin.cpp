@@ -3,11 +3,13 @@
 #include "cbvhlinereader.h"
 
 #include "cbvhprompt.h"
+#include "cimpmapdialog.h"
 
 #include "oxapp.h"
 #include "oxfileio.h"
 #include "oximportmgr.h"
 #include "oxnodedlg.h"
+#include "oxquestions.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
 
@@ -83,19 +85,10 @@ OxSkeleton* CBvhIn::chooseSkeleton(Outcome& outcome) const
     return chooser.getNode()->getSkeleton();
 }
 
-bool CBvhIn::confirmMapping() const
+bool CBvhIn::confirmMapping()
 {
-    int mapped = 0;
-    int joints = 0;
-    for (const std::unique_ptr<CBvhHeader>& record : m_operation.records) {
-        if (record->channelFlags != CBvhHeader::Names)
-            continue;
-        ++joints;
-        mapped += record->node != nullptr;
-    }
-    return CBvhPrompt::confirm(
-        QLatin1String(kImporterCaption),
-        QStringLiteral("%1: %2 of %3 joints drive bones of the figure.").arg(m_operation.fileName).arg(mapped).arg(joints));
+    CImpMapDialog dialog(m_operation, m_motion.options, m_motion.armsAlongX, oxApp ? oxApp->getDialogParent() : nullptr);
+    return OxQuestions::execDialog(&dialog) == QDialog::Accepted;
 }
 
 void CBvhIn::prepareForMotion()
@@ -127,7 +120,6 @@ CBvhIn::Outcome CBvhIn::runImport(const QString& fileName)
     m_operation.fileName = info.fileName();
     if (oxApp)
         oxApp->getImportMgr()->setImportPath(info.absolutePath());
-    m_motion.options = CBvhImportOptions::load();
     // The time the import found is the one it leaves, whatever the file holds.
     m_motion.savedTime = oxScene->getTime();
     if (oxApp)

@@ -38,7 +38,7 @@ private:
     // The figure the motion goes on; null, with `outcome` set, when there is none.
     OxSkeleton* chooseSkeleton(Outcome& outcome) const;
     // The mapping is shown once the header is read; false when it is rejected.
-    bool confirmMapping() const;
+    bool confirmMapping();
     void prepareForMotion();
 
     CBvhOperation m_operation;

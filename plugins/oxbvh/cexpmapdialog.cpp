@@ -1,12 +1,11 @@
 #include "cexpmapdialog.h"
 
+#include "cbvhlistrows.h"
 #include "cbvhnamemaps.h"
 #include "cbvhoperation.h"
 #include "cpickmapdialog.h"
 
 #include "oxappsettings.h"
-#include "oxq3listitem.h"
-#include "oxquestions.h"
 #include "oxskeleton.h"
 
 #include <QCheckBox>
@@ -89,14 +88,7 @@ void CExpMapDialog::fillList()
     for (const std::unique_ptr<CSkelHeader>& bone : m_operation.bones) {
         const int depth = std::max(1, bone->depth);
         QTreeWidgetItem* parent = depth >= 2 && depth - 2 < byDepth.size() ? byDepth[depth - 2] : nullptr;
-        // Each row follows its elder sibling, so the list keeps the figure's order.
-        QTreeWidgetItem* last =
-            parent ? (parent->childCount() ? parent->child(parent->childCount() - 1) : nullptr)
-                   : (m_list->topLevelItemCount() ? m_list->topLevelItem(m_list->topLevelItemCount() - 1) : nullptr);
-        QTreeWidgetItem* item =
-            parent ? (last ? new OxQ3ListItem(parent, last, 0) : new OxQ3ListItem(parent, 0)) : new OxQ3ListItem(m_list, 0);
-        if (!parent && last)
-            m_list->addTopLevelItem(m_list->takeTopLevelItem(m_list->indexOfTopLevelItem(item)));
+        QTreeWidgetItem* item = CBvhListRows::append(m_list, parent);
         item->setText(FigureColumn, bone->name);
         item->setText(FileColumn, bone->tname);
         item->setText(ExportColumn, bone->exported ? QStringLiteral("E") : QStringLiteral(" "));
@@ -160,23 +152,15 @@ void CExpMapDialog::saveOpts()
 
 void CExpMapDialog::saveMapFile()
 {
-    CPickMapDialog pick(CPickMapDialog::Save, m_operation.mapName);
-    if (OxQuestions::execDialog(&pick) != QDialog::Accepted)
-        return;
     CBvhNameMaps::Entries entries;
     for (const std::unique_ptr<CSkelHeader>& bone : m_operation.bones)
         entries.append({bone->tname, bone->name});
-    if (CBvhNameMaps::save(pick.mapName(), entries))
-        m_operation.mapName = pick.mapName();
+    CPickMapDialog::saveMap(m_operation.mapName, entries);
 }
 
 void CExpMapDialog::loadMapFile()
 {
-    CPickMapDialog pick(CPickMapDialog::Load, m_operation.mapName);
-    if (OxQuestions::execDialog(&pick) != QDialog::Accepted || pick.mapName().isEmpty())
-        return;
-    m_operation.mapName = pick.mapName();
-    for (const auto& [file, boneName] : CBvhNameMaps::entries(pick.mapName()))
+    for (const auto& [file, boneName] : CPickMapDialog::loadMap(m_operation.mapName))
         for (const std::unique_ptr<CSkelHeader>& bone : m_operation.bones)
             if (bone->name == boneName) {
                 bone->tname = file;

@@ -3,6 +3,7 @@
 #include "cbvhnamemaps.h"
 
 #include "oxmessagebox.h"
+#include "oxquestions.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -111,4 +112,22 @@ void CPickMapDialog::saveAndExit()
         return;
     }
     accept();
+}
+
+bool CPickMapDialog::saveMap(QString& mapName, const CBvhNameMaps::Entries& entries)
+{
+    CPickMapDialog pick(Save, mapName);
+    if (OxQuestions::execDialog(&pick) != QDialog::Accepted || !CBvhNameMaps::save(pick.mapName(), entries))
+        return false;
+    mapName = pick.mapName();
+    return true;
+}
+
+CBvhNameMaps::Entries CPickMapDialog::loadMap(QString& mapName)
+{
+    CPickMapDialog pick(Load, mapName);
+    if (OxQuestions::execDialog(&pick) != QDialog::Accepted || pick.mapName().isEmpty())
+        return {};
+    mapName = pick.mapName();
+    return CBvhNameMaps::entries(mapName);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cbvhnamemaps.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -15,6 +17,12 @@ public:
     CPickMapDialog(Mode mode, const QString& current);
 
     QString mapName() const { return m_mapName; }
+
+    // Asks for a name and stores `entries` under it; `mapName` (the current
+    // map name) becomes it. False when cancelled or not stored.
+    static bool saveMap(QString& mapName, const CBvhNameMaps::Entries& entries);
+    // Asks for a stored map; its entries, empty when cancelled.
+    static CBvhNameMaps::Entries loadMap(QString& mapName);
 
 public Q_SLOTS:
     void makeEditable();

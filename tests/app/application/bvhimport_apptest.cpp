@@ -49,7 +49,7 @@ TEST_F(BvhImportInTheWindow, TheFigureMovesWithTheFilesFrames)
     OxQuestions::queueFile(QLatin1String(kWalk));
     OxQuestions::queueDialogResult(QDialog::Accepted);
     triggerMenu(QStringLiteral("File/Import..."));
-    EXPECT_TRUE(OxQuestions::askedQuestions().join('\n').contains(QLatin1String("BVH File Importer")))
+    EXPECT_TRUE(OxQuestions::askedQuestions().contains(QStringLiteral("BVH Importer Options")))
         << OxQuestions::askedQuestions().join('\n').toStdString();
     EXPECT_TRUE(OxQuestions::unexpectedQuestions().isEmpty()) << OxQuestions::unexpectedQuestions().join('\n').toStdString();
 

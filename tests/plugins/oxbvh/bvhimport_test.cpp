@@ -85,7 +85,7 @@ TEST_F(BvhImportTest, MotionBecomesKeysFrameByFrame)
     oxScene->setTime(160 * 2);
     ASSERT_EQ(importAccepted(QStringLiteral(BVH_TEST_DATA "/walk.bvh")), 0u)
         << oxApp->getImportMgr()->getLastError().toStdString();
-    EXPECT_EQ(OxQuestions::askedQuestions().filter(QStringLiteral("BVH File Importer")).size(), 1)
+    EXPECT_EQ(OxQuestions::askedQuestions(), QStringList{QStringLiteral("BVH Importer Options")})
         << OxQuestions::askedQuestions().join('\n').toStdString();
     // The frame time 0.04 makes the step 192; the range holds the 12 frames after the frame the import began at.
     const int step = oxScene->getTimeStep();

@@ -1,11 +1,15 @@
+#include "cbvhimportoptions.h"
 #include "cbvhmapping.h"
 #include "cbvhnamemaps.h"
 #include "cbvhoperation.h"
+#include "cbvhreader.h"
 #include "cexpmapdialog.h"
+#include "cimpmapdialog.h"
 #include "cpickmapdialog.h"
 
 #include "oxappsettings.h"
 #include "oxbone.h"
+#include "oxq3checklistitem.h"
 #include "oxquestions.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
@@ -130,6 +134,85 @@ TEST_F(BvhMapsTest, TheExportListSwitchesBranchesAndTakesStoredNames)
     CPickMapDialog pick(CPickMapDialog::Load, QStringLiteral("Export"));
     EXPECT_EQ(pick.mapName(), QStringLiteral("Export"));
     oxtest::saveArtefact(pick.grab().toImage(), QStringLiteral("bvh-pick-map-dialog.png"));
+}
+
+TEST_F(BvhMapsTest, TheImportListsSwitchBranchesRemapJointsAndLoadExportedMaps)
+{
+    auto* figure = new OxSkeleton(QStringLiteral("Figure"));
+    QList<OxBone*> made;
+    struct Bone {
+        const char* name;
+        int parent;
+    };
+    for (const Bone& b : {Bone{"hip", -1}, Bone{"chest", 0}, Bone{"head", 1}, Bone{"lThigh", 0}, Bone{"lShin", 3}}) {
+        auto* bone = new OxBone(QLatin1String(b.name));
+        bone->setLabel(QLatin1String(b.name));
+        (b.parent < 0 ? static_cast<OxNode*>(figure) : made.at(b.parent))->addNodeChild(bone);
+        made << bone;
+    }
+    oxScene->addNode(figure);
+    CBvhOperation operation;
+    operation.skeleton = figure;
+    operation.fileName = QStringLiteral("<walk>.bvh");
+    CBvhMapping mapping(operation);
+    mapping.collectSkeletonBones();
+    CBvhReader reader(operation.records);
+    reader.setJointMapper([&](CBvhHeader& current) { mapping.mapJointName(current); });
+    reader.readText("HIERARCHY\nROOT Hips\n{\nOFFSET 0 0 0\nCHANNELS 1 Yrotation\nJOINT chest\n{\nOFFSET 0 1 0\n"
+                    "CHANNELS 1 Zrotation\nJOINT head\n{\nOFFSET 0 1 0\nCHANNELS 1 Zrotation\n}\n}\nJOINT lThigh\n{\n"
+                    "OFFSET 1 0 0\nCHANNELS 1 Xrotation\n}\n}\nMOTION\nFrames: 1\nFrame Time: 0.04\n");
+    mapping.completeMapping();
+    OxAppSettings(QLatin1String(CBvhImportOptions::Group)).setBoolValue(QLatin1String(CBvhImportOptions::InPlaceKey), true);
+    CBvhImportOptions options;
+    CImpMapDialog dialog(operation, options, false);
+    EXPECT_TRUE(options.inPlace) << "the options come from the settings";
+    EXPECT_TRUE(options.adjustScene);
+    dialog.saveAnimOpts(1);
+    EXPECT_FALSE(options.adjustScene);
+    EXPECT_FALSE(OxAppSettings(QLatin1String(CBvhImportOptions::Group))
+                     .getBoolValue(QLatin1String(CBvhImportOptions::AdjustSceneKey), true));
+    OxAppSettings(QLatin1String(CBvhImportOptions::Group)).removeValue(QLatin1String(CBvhImportOptions::InPlaceKey));
+    OxAppSettings(QLatin1String(CBvhImportOptions::Group)).removeValue(QLatin1String(CBvhImportOptions::AdjustSceneKey));
+
+    const auto joint = [&](const char* name) -> CBvhHeader& {
+        for (const std::unique_ptr<CBvhHeader>& r : operation.records)
+            if (r->channelFlags == CBvhHeader::Names && r->sname == QLatin1String(name))
+                return *r;
+        return *operation.records.front();
+    };
+    const auto marks = [&] {
+        std::string m;
+        for (const char* name : {"Hips", "chest", "head", "lThigh"})
+            m += static_cast<OxQ3CheckListItem*>(joint(name).fileItem)->isOn() ? 'x' : '-';
+        return m;
+    };
+    ASSERT_EQ(dialog.fileList()->topLevelItemCount(), 1);
+    EXPECT_EQ(dialog.fileList()->topLevelItem(0)->child(1)->text(0), QStringLiteral("lThigh")) << "the file's order";
+    EXPECT_EQ(marks(), "xxxx");
+    auto* chest = static_cast<OxQ3CheckListItem*>(joint("chest").fileItem);
+    chest->setOn(false);
+    EXPECT_EQ(marks(), "x--x") << "the chest and the head below it";
+    EXPECT_FALSE(joint("head").enabled);
+    static_cast<OxQ3CheckListItem*>(joint("head").fileItem)->setOn(true);
+    EXPECT_EQ(marks(), "xxxx") << "the head and its parents";
+    EXPECT_TRUE(joint("chest").enabled);
+
+    // lThigh's joint drives the shin once the shin is chosen for it.
+    dialog.fileList()->setCurrentItem(joint("lThigh").fileItem);
+    dialog.boneList()->setCurrentItem(operation.bones[4]->item);
+    EXPECT_EQ(joint("lThigh").node, made[4]);
+    EXPECT_EQ(joint("lThigh").tname, QStringLiteral("lShin"));
+
+    // A map the export wrote: names in the file, then bones, applied in the file's order.
+    ASSERT_TRUE(CBvhNameMaps::save(QStringLiteral("FromExport"), {{"head", "chest"}, {"lThigh", "lThigh"}}));
+    operation.mapName = QStringLiteral("FromExport");
+    OxQuestions::queueDialogResult(QDialog::Accepted);
+    dialog.loadMapFile();
+    EXPECT_EQ(joint("lThigh").node, made[3]);
+    EXPECT_EQ(joint("head").node, made[1]);
+    dialog.toggleOptions();
+    EXPECT_TRUE(dialog.detailsShown());
+    oxtest::saveArtefact(dialog.grab().toImage(), QStringLiteral("bvh-import-dialog.png"));
 }
 
 } // namespace
