@@ -20,14 +20,6 @@ namespace {
 enum Column { FigureColumn = 0, FileColumn = 1, ExportColumn = 2 };
 const char kSecondLife[] = "Second Life Opt";
 
-QPushButton* mapButton(const QString& text, const QString& tip)
-{
-    auto* button = new QPushButton(text);
-    button->setToolTip(tip);
-    button->setWhatsThis(tip);
-    return button;
-}
-
 QLabel* nameLabel(const QString& caption, const QString& name)
 {
     auto* label = new QLabel(caption + QStringLiteral("<b>%1</b>").arg(name.toHtmlEscaped()));
@@ -43,15 +35,9 @@ CExpMapDialog::CExpMapDialog(CBvhOperation& operation, QWidget* parent)
 {
     setWindowTitle(QStringLiteral("BVH Exporter Options"));
     setMinimumSize(400, 600);
-    auto* buttons = new QHBoxLayout;
-    QPushButton* load = mapButton(QStringLiteral("Load Map"), QStringLiteral("Load a stored name map, and change the name "
-                                                                             "mapping before exporting the data."));
-    QPushButton* save = mapButton(QStringLiteral("Save Map"), QStringLiteral("Create, or replace a stored name map, using "
-                                                                             "the current (displayed) mapping."));
-    buttons->addWidget(load);
-    buttons->addWidget(save);
-    buttons->addStretch();
-    addLayout(buttons);
+    QPushButton* load = nullptr;
+    QPushButton* save = nullptr;
+    addLayout(CPickMapDialog::mapButtonRow(QStringLiteral("exporting"), load, save));
     addWidget(nameLabel(QStringLiteral("Selected Figure:"), operation.skeleton ? operation.skeleton->getLabel() : QString()));
     addWidget(nameLabel(QStringLiteral("Selected File:"), operation.fileName));
     m_secondLife->setToolTip(QStringLiteral("Creates BVH files for use with 'Second Life' avatars."));

@@ -30,14 +30,6 @@ QLabel* richLabel(const QString& text, const QString& help)
     return label;
 }
 
-QPushButton* button(const QString& text, const QString& tip)
-{
-    auto* made = new QPushButton(text);
-    made->setToolTip(tip);
-    made->setWhatsThis(tip);
-    return made;
-}
-
 } // namespace
 
 CImpMapDialog::CImpMapDialog(CBvhOperation& operation, CBvhImportOptions& options, bool armsAlongX, QWidget* parent)
@@ -46,8 +38,8 @@ CImpMapDialog::CImpMapDialog(CBvhOperation& operation, CBvhImportOptions& option
       m_sceneOptions(new OxQ3ButtonGroup(QStringLiteral("Scene Animation Setup Options"), Qt::Vertical)),
       m_inPlace(new QCheckBox(QStringLiteral("In Place Mode (no X or Z hip translation)"))),
       m_limits(new QCheckBox(QStringLiteral("Limit Joint Rotation"))),
-      m_detailsButton(
-          button(QStringLiteral("Show Details>>"), QStringLiteral("View or change the way the file is mapped to the character.")))
+      m_detailsButton(CPickMapDialog::tippedButton(QStringLiteral("Show Details>>"),
+                                                   QStringLiteral("View or change the way the file is mapped to the character.")))
 {
     setWindowTitle(QStringLiteral("BVH Importer Options"));
     setSizeGripEnabled(false);
@@ -61,15 +53,9 @@ CImpMapDialog::CImpMapDialog(CBvhOperation& operation, CBvhImportOptions& option
 
     auto* details = new QVBoxLayout(m_details);
     details->setContentsMargins(0, 0, 0, 0);
-    auto* maps = new QHBoxLayout;
-    QPushButton* load = button(QStringLiteral("Load Map"), QStringLiteral("Load a stored name map, and change the name "
-                                                                          "mapping before importing the data."));
-    QPushButton* save = button(QStringLiteral("Save Map"), QStringLiteral("Create, or replace a stored name map, using the "
-                                                                          "current (displayed) mapping."));
-    maps->addWidget(load);
-    maps->addWidget(save);
-    maps->addStretch();
-    details->addLayout(maps);
+    QPushButton* load = nullptr;
+    QPushButton* save = nullptr;
+    details->addLayout(CPickMapDialog::mapButtonRow(QStringLiteral("importing"), load, save));
     auto* lists = new QHBoxLayout;
     m_fileList->setHeaderLabels({QStringLiteral("File Nodes")});
     m_fileList->setToolTip(QStringLiteral("A hierarchical list of the bone segment names found in the bvh file being imported."));

@@ -16,9 +16,7 @@ namespace {
 
 QPushButton* addButton(QLayout* row, const QString& text, const QString& tip)
 {
-    auto* button = new QPushButton(text);
-    button->setToolTip(tip);
-    button->setWhatsThis(tip);
+    QPushButton* button = CPickMapDialog::tippedButton(text, tip);
     row->addWidget(button);
     return button;
 }
@@ -130,4 +128,23 @@ CBvhNameMaps::Entries CPickMapDialog::loadMap(QString& mapName)
         return {};
     mapName = pick.mapName();
     return CBvhNameMaps::entries(mapName);
+}
+
+QPushButton* CPickMapDialog::tippedButton(const QString& text, const QString& tip)
+{
+    auto* button = new QPushButton(text);
+    button->setToolTip(tip);
+    button->setWhatsThis(tip);
+    return button;
+}
+
+QHBoxLayout* CPickMapDialog::mapButtonRow(const QString& purpose, QPushButton*& load, QPushButton*& save)
+{
+    auto* row = new QHBoxLayout;
+    load = addButton(row, QStringLiteral("Load Map"),
+                     QStringLiteral("Load a stored name map, and change the name mapping before %1 the data.").arg(purpose));
+    save = addButton(row, QStringLiteral("Save Map"),
+                     QStringLiteral("Create, or replace a stored name map, using the current (displayed) mapping."));
+    row->addStretch();
+    return row;
 }

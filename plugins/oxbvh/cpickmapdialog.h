@@ -5,6 +5,8 @@
 #include <QDialog>
 
 class QComboBox;
+class QHBoxLayout;
+class QPushButton;
 
 // Chooses a stored name map: to save the current mapping under (a stored
 // name, or a new one typed after "New"), or to load, where maps can also be
@@ -23,6 +25,12 @@ public:
     static bool saveMap(QString& mapName, const CBvhNameMaps::Entries& entries);
     // Asks for a stored map; its entries, empty when cancelled.
     static CBvhNameMaps::Entries loadMap(QString& mapName);
+
+    // A button whose tool tip is also its what's-this help.
+    static QPushButton* tippedButton(const QString& text, const QString& tip);
+    // The row of "Load Map" and "Save Map" of a dialog that is `purpose`
+    // ("importing", "exporting") the data.
+    static QHBoxLayout* mapButtonRow(const QString& purpose, QPushButton*& load, QPushButton*& save);
 
 public Q_SLOTS:
     void makeEditable();
