@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegExp>
@@ -39,7 +40,7 @@ protected:
         hip->getYRotControl()->setKey(30 * step, 40);
     }
     // Clicks the "E" of the bone named `bone` in the export list, then OK.
-    static void switchOffAndAccept(QWidget* dialog, const QString& bone)
+    static void switchOffAndAccept(QWidget* dialog, const QString& bone, bool warningFollows = false)
     {
         auto* list = dialog->findChild<QTreeWidget*>();
         ASSERT_TRUE(list);
@@ -50,6 +51,8 @@ protected:
         const int x = list->header()->sectionViewportPosition(2) + list->header()->sectionSize(2) / 2;
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(x, row.center().y()));
         EXPECT_EQ(found.first()->text(2), QStringLiteral(" "));
+        if (warningFollows)
+            OxQuestions::queueButton(QMessageBox::Ok);
         qobject_cast<OxBasicDialog*>(dialog)->getAcceptButton()->click();
     }
 };
@@ -108,6 +111,25 @@ TEST_F(BvhExportInTheWindow, TheMotionGoesOutWithoutTheArmAndComesBack)
         ++at;
     }
     screenshot(QStringLiteral("imported"));
+}
+
+TEST_F(BvhExportInTheWindow, AFigureSwitchedOffWholeWritesNothing)
+{
+    OxSkeleton* figure = importSampleFigure();
+    ASSERT_NE(figure, nullptr);
+    oxScene->selectOnly(figure);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("none.bvh"));
+    OxQuestions::reset();
+    OxQuestions::queueFile(path);
+    const bool answered =
+        oxtest::answerModalDialog([](QWidget* dialog) { return dialog->windowTitle() == QStringLiteral("BVH Exporter Options"); },
+                                  [](QWidget* dialog) { switchOffAndAccept(dialog, QStringLiteral("hip"), true); },
+                                  [&] { triggerMenu(QStringLiteral("File/Export...")); });
+    ASSERT_TRUE(answered);
+    const QString asked = OxQuestions::askedQuestions().join('\n');
+    EXPECT_EQ(asked.count(QStringLiteral("No bone is selected for export.")), 1) << asked.toStdString();
+    EXPECT_FALSE(QFile::exists(path));
 }
 
 } // namespace

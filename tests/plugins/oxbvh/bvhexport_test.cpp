@@ -14,10 +14,15 @@
 #include "oxskeleton.h"
 #include "oxtestfolder.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegExp>
+#include <QTimer>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
