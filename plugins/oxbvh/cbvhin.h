@@ -28,10 +28,6 @@ public:
     // The core's form: ReadOk, ReadCancelled when the user gave up, CannotOpen, else ReadFailed.
     unsigned read(const QString& path, const OxFileIOSettings& options) override;
 
-    // The reader, mapping and motion of the running import, for tests.
-    const CBvhReader& reader() const { return m_reader; }
-    const CBvhMotion& motion() const { return m_motion; }
-
 private:
     enum class Outcome { Imported, Cancelled, CannotOpen, Failed };
     Outcome runImport(const QString& fileName);

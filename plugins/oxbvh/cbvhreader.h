@@ -48,7 +48,6 @@ public:
     bool headerMode() const { return m_headerMode; }
     int frameCount() const { return m_frameCount; }
     float frameTime() const { return m_frameTime; }
-    const CBvhHeader& current() const { return m_current; }
 
     // True for a name ending in ".bvh" in any case whose file opens and whose
     // first line holds "HIERARCHY".

@@ -16,6 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const QByteArray& line : motion)
         reader.readMotionLine(
             line, [&](const CBvhReader::BoneValues& values) { sum += values.position.x + values.rotation.y + values.scale.z; });
-    CBvhReader::isIgnoredJoint(reader.current().sname);
+    for (const std::unique_ptr<CBvhHeader>& record : records)
+        CBvhReader::isIgnoredJoint(record->sname);
     return sum == 12345.0f ? 1 : 0;
 }

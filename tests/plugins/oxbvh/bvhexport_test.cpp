@@ -77,6 +77,15 @@ protected:
         file.open(QIODevice::ReadOnly);
         return file.readAll();
     }
+    // What assimp says of a file; empty when it does not run here.
+    static QString assimpInfo(const QString& path)
+    {
+        QProcess assimp;
+        assimp.start(QStringLiteral("assimp"), {QStringLiteral("info"), path});
+        if (!assimp.waitForFinished(30000) || assimp.exitCode() != 0)
+            return QString();
+        return QString::fromUtf8(assimp.readAllStandardOutput());
+    }
     static QByteArray header(const QByteArray& text) { return text.left(text.indexOf("MOTION")); }
     static QList<QByteArray> motionLines(const QByteArray& text)
     {
@@ -97,13 +106,15 @@ TEST_F(BvhExportTest, HierarchiesAreWrittenWithTheirEndSitesAndBraces)
         const char* name;
         std::initializer_list<BoneSpec> bones;
         const char* hierarchy;
+        int nodes; // joints and end sites, as an outside reader counts them
     };
     const Case cases[] = {
         {"OneBone",
          {{"hip", -1, {0, 1, 0}, {0, 3.25f, 0}}},
          "HIERARCHY\nROOT hip\n{\n\tOFFSET 0.000000 1.000000 0.000000\n"
          "\tCHANNELS 6 Xposition Yposition Zposition Zrotation Xrotation Yrotation\n"
-         "\tEnd Site\n\t{\n\t\tOFFSET 0.000000 3.250000 0.000000\n\t}\n}\n"},
+         "\tEnd Site\n\t{\n\t\tOFFSET 0.000000 3.250000 0.000000\n\t}\n}\n",
+         2},
         {"Branches",
          {{"root", -1, {0, 0, 0}, {0, 1, 0}},
           {"a", 0, {0, 1, 0}, {0, 2, 0}},
@@ -115,11 +126,15 @@ TEST_F(BvhExportTest, HierarchiesAreWrittenWithTheirEndSitesAndBraces)
          "\t\tJOINT b\n\t\t{\n\t\t\tOFFSET 0.000000 1.000000 0.000000\n\t\t\tCHANNELS 3 Zrotation Xrotation Yrotation\n"
          "\t\t\tEnd Site\n\t\t\t{\n\t\t\t\tOFFSET 0.000000 1.000000 0.000000\n\t\t\t}\n\t\t}\n\t}\n"
          "\tJOINT c\n\t{\n\t\tOFFSET 1.000000 0.000000 0.000000\n\t\tCHANNELS 3 Zrotation Xrotation Yrotation\n"
-         "\t\tEnd Site\n\t\t{\n\t\t\tOFFSET -2.000000 -1.000000 0.000000\n\t\t}\n\t}\n}\n"}};
+         "\t\tEnd Site\n\t\t{\n\t\t\tOFFSET -2.000000 -1.000000 0.000000\n\t\t}\n\t}\n}\n",
+         6}};
     for (const Case& c : cases) {
         SetUp();
         makeFigure(c.bones);
         EXPECT_EQ(header(exported()).toStdString(), c.hierarchy) << c.name;
+        const QString out = assimpInfo(folder.path() + QStringLiteral("/out.bvh"));
+        EXPECT_TRUE(out.isEmpty() || out.contains(QRegExp(QStringLiteral("Nodes:\\s+%1\\b").arg(c.nodes))))
+            << c.name << out.toStdString();
         TearDown();
     }
 }
@@ -208,10 +223,7 @@ TEST_F(BvhExportTest, AnOutsideReaderAndOurImporterReadWhatWeWrite)
     const QByteArray text = exported();
     const QString path = folder.path() + QStringLiteral("/out.bvh");
 
-    QProcess assimp;
-    assimp.start(QStringLiteral("assimp"), {QStringLiteral("info"), path});
-    if (assimp.waitForFinished(30000) && assimp.exitCode() == 0) {
-        const QString out = QString::fromUtf8(assimp.readAllStandardOutput());
+    if (const QString out = assimpInfo(path); !out.isEmpty()) {
         // Four joints and the end sites of the two shoulders.
         EXPECT_TRUE(out.contains(QRegExp(QStringLiteral("Nodes:\\s+6")))) << out.toStdString();
         EXPECT_TRUE(out.contains(QRegExp(QStringLiteral("Animations:\\s+1")))) << out.toStdString();

@@ -177,6 +177,26 @@ TEST(BvhReader, IgnoresTheWorldAndTheBody)
         EXPECT_FALSE(CBvhReader::isIgnoredJoint(QLatin1String(name))) << name;
 }
 
+// The fuzzer's seeds (and any input that ever crashed the reader) read to an end.
+TEST(BvhReader, TheSeedsReadToAnEnd)
+{
+    const QDir dir(QStringLiteral(BVH_TEST_DATA));
+    const QStringList names = dir.entryList(QDir::Files);
+    ASSERT_GE(names.size(), 3);
+    for (const QString& name : names) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        CBvhReader::Records records;
+        CBvhReader reader(records);
+        const QList<QByteArray> motion = reader.readText(file.readAll());
+        int joints = 0;
+        for (const QByteArray& line : motion)
+            reader.readMotionLine(line, [&](const CBvhReader::BoneValues&) { ++joints; });
+        EXPECT_EQ(reader.headerMode(), name == QLatin1String("cut.bvh")) << name.toStdString();
+        EXPECT_FALSE(records.empty()) << name.toStdString();
+    }
+}
+
 // Files other programs wrote: their whole hierarchy, their frames.
 TEST(BvhReader, ReadsFilesOtherProgramsWrote)
 {
