@@ -129,21 +129,23 @@ unsigned OxImportMgr::importFile(const QString& path, bool askOptions)
         m_lastError = tr("The import of %1 was cancelled").arg(path);
         return result;
     }
+    // A file the importer opened failed in its import, not in its opening.
+    const bool opened = result != OxImporter::CannotOpen;
     if (reports.isEmpty())
-        reportFailure(path,
-                      result == OxImporter::CannotOpen ? tr("the file cannot be opened")
-                                                       : tr("the importer failed with code %1").arg(result),
-                      askOptions);
+        reportFailure(path, opened ? tr("the importer failed with code %1").arg(result) : tr("the file cannot be opened"),
+                      askOptions, true, QString(), opened);
     else
-        reportFailure(path, reports.join(QLatin1Char('\n')), askOptions && !shown, false);
+        reportFailure(path, reports.join(QLatin1Char('\n')), askOptions && !shown, false, QString(), opened);
     return result;
 }
 
-void OxImportMgr::reportFailure(const QString& path, const QString& reason, bool interactive, bool warn, const QString& title)
+void OxImportMgr::reportFailure(const QString& path, const QString& reason, bool interactive, bool warn, const QString& title,
+                                bool opened)
 {
     // A reason that names the file already is said as it is.
     const QString name = OxFileIO::getShortFileName(path);
-    m_lastError = reason.contains(name) ? reason : tr("Cannot open %1: %2").arg(path, reason);
+    m_lastError =
+        reason.contains(name) ? reason : (opened ? tr("Cannot import %1: %2") : tr("Cannot open %1: %2")).arg(path, reason);
     if (!oxApp)
         return;
     // An importer's own reports were logged as they came: the failure is not said twice.

@@ -55,9 +55,9 @@ public:
 private:
     // With `interactive` the user also sees the failure in a message box (titled `title`,
     // "Import" when empty); without `warn` the reason was reported already and is not
-    // logged again.
+    // logged again. With `opened` the file was read and its import failed.
     void reportFailure(const QString& path, const QString& reason, bool interactive, bool warn = true,
-                       const QString& title = QString());
+                       const QString& title = QString(), bool opened = false);
     QString m_lastError;
     QString m_importPath;
 };

@@ -53,9 +53,12 @@ QString OxFileFilter::withExtension(const QString& path, int index) const
     const QStringList extensions = getExtensions(index);
     if (path.isEmpty() || extensions.isEmpty())
         return path;
+    // A name of another type the dialog offers keeps its own extension: the
+    // type the user wrote is the one meant.
     const QString suffix = QFileInfo(path).suffix();
-    for (const QString& extension : extensions)
-        if (suffix.compare(extension, Qt::CaseInsensitive) == 0)
-            return path;
+    for (int filter = 0; filter < getNumFilters(); ++filter)
+        for (const QString& extension : getExtensions(filter))
+            if (suffix.compare(extension, Qt::CaseInsensitive) == 0)
+                return path;
     return path + QLatin1Char('.') + extensions.first();
 }

@@ -23,7 +23,7 @@ public:
     // "Name (*.a *.b);;Other (*.c)"; "All Files (*)" when empty.
     QString toString() const;
     // `path` with the first extension of filter `index` appended unless it
-    // already ends with one of that filter's extensions.
+    // already ends with one of that filter's extensions, or of another filter's.
     QString withExtension(const QString& path, int index = 0) const;
 
 private:

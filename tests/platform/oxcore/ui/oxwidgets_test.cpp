@@ -163,6 +163,7 @@ TEST(FileFilterTest, BuildsDialogFiltersAndAddsExtensions)
         {"/s/scene.KYX", 0, "/s/scene.KYX"},
         {"/s/pic.jpg", 1, "/s/pic.jpg"},
         {"/s/pic.tif", 1, "/s/pic.tif.png"},
+        {"/s/pic.png", 0, "/s/pic.png"},
         {"", 0, ""},
         {"/s/x", 5, "/s/x"},
     };
