@@ -23,6 +23,8 @@
 #include <QRegExp>
 #include <QTimer>
 #include <QTreeWidget>
+#include <assimp/Importer.hpp>
+#include <assimp/scene.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -200,6 +202,48 @@ TEST_F(BvhExportTest, ResultCodesFollowTheCore)
     oxScene->selectNode(other);
     EXPECT_EQ(exporter.write(path, nullptr), unsigned(OxExporter::WriteFailed));
     EXPECT_TRUE(OxQuestions::askedQuestions().join('\n').contains(QLatin1String("Select a single skeleton node for export.")));
+}
+
+TEST_F(BvhExportTest, AssimpReadsTheRotationsWeSample)
+{
+    makeFigure({{"hip", -1, {0, 10, 0}, {0, 12, 0}},
+                {"chest", 0, {0, 12, 0}, {0, 16, 0}},
+                {"lShldr", 1, {1, 16, 0}, {5, 16, 0}},
+                {"neck", 1, {0, 16, 0}, {0, 18, 0}}});
+    OxNode* shoulder = figure->findBone(QStringLiteral("lShldr"));
+    OxNode* chest = figure->findBone(QStringLiteral("chest"));
+    shoulder->getXRotControl()->setKey(0, 10);
+    shoulder->getYRotControl()->setKey(160 * 29, 60);
+    shoulder->getZRotControl()->setKey(160 * 29, -45);
+    chest->getZRotControl()->setKey(0, 15);
+    chest->getXRotControl()->setKey(160 * 29, -30);
+    for (bool on : {false, true}) {
+        secondLife(on);
+        exported();
+        Assimp::Importer importer;
+        const aiScene* scene = importer.ReadFile((folder.path() + QStringLiteral("/out.bvh")).toStdString(), 0);
+        ASSERT_TRUE(scene && scene->mNumAnimations == 1) << importer.GetErrorString();
+        const aiAnimation* animation = scene->mAnimations[0];
+        EXPECT_EQ(animation->mNumChannels, 4u);
+        EXPECT_NEAR(animation->mTicksPerSecond, 30.0, 1e-3);
+        const int reference = on ? 1 : 0;
+        for (unsigned c = 0; c < animation->mNumChannels; ++c) {
+            const aiNodeAnim* channel = animation->mChannels[c];
+            OxNode* bone = figure->findBone(QString::fromUtf8(channel->mNodeName.C_Str()));
+            ASSERT_TRUE(bone) << channel->mNodeName.C_Str();
+            ASSERT_EQ(channel->mNumRotationKeys, unsigned(30 + reference)) << on;
+            for (int frame : {0, 13, 29}) {
+                const aiMatrix3x3 theirs = channel->mRotationKeys[frame + reference].mValue.GetMatrix();
+                const OxQuat ours = bone->getLocalRotation(frame * 160);
+                // The same rotation turns the axes alike (theirs acts on columns, ours on rows).
+                for (const OxVec3& axis : {OxVec3(1, 0, 0), OxVec3(0, 1, 0), OxVec3(0, 0, 1)}) {
+                    const aiVector3D turned = theirs * aiVector3D(axis.x, axis.y, axis.z);
+                    EXPECT_TRUE(ours.multVec(axis).equals(OxVec3(turned.x, turned.y, turned.z), 1e-4f))
+                        << bone->getName().toStdString() << " frame " << frame << (on ? " with the reference" : "");
+                }
+            }
+        }
+    }
 }
 
 TEST_F(BvhExportTest, AnOutsideReaderAndOurImporterReadWhatWeWrite)
