@@ -163,7 +163,11 @@ void CBvhMapping::mapJointName(CBvhHeader& current)
 void CBvhMapping::completeMapping()
 {
     CBvhReader::Records& records = m_operation.records;
-    // Parents through the figure's hierarchy, and lone children.
+    OxNode* firstBone =
+        m_operation.skeleton && m_operation.skeleton->getNumNodeChildren() > 0 ? m_operation.skeleton->getNodeChild(0) : nullptr;
+    // Parents through the figure's hierarchy, and lone children. The first
+    // bone is kept for the root joint, which takes it below: a joint between
+    // the root and the legs (a hip joint of its own) would else drive it too.
     for (const std::unique_ptr<CBvhHeader>& held : records) {
         CBvhHeader* record = held.get();
         if (record->channelFlags != CBvhHeader::Names || CBvhReader::isIgnoredJoint(record->sname))
@@ -174,7 +178,8 @@ void CBvhMapping::completeMapping()
                 if (CBvhReader::isIgnoredJoint(ancestor->sname))
                     break;
                 OxNode* figureParent = below->node ? below->node->getNodeParent() : nullptr;
-                if (qobject_cast<OxBone*>(figureParent) && !findRecordByNode(figureParent))
+                const bool keptForTheRoot = figureParent == firstBone && ancestor->depth != 1;
+                if (qobject_cast<OxBone*>(figureParent) && !keptForTheRoot && !findRecordByNode(figureParent))
                     mapToNode(*ancestor, figureParent);
             }
         } else if (record->parent && record->parent->node && record->parent->node->getNumNodeChildren() == 1) {
@@ -194,8 +199,6 @@ void CBvhMapping::completeMapping()
         record.parent = records[first]->parent;
     }
     // The root joint always drives the figure's first bone.
-    OxNode* firstBone =
-        m_operation.skeleton && m_operation.skeleton->getNumNodeChildren() > 0 ? m_operation.skeleton->getNodeChild(0) : nullptr;
     for (const std::unique_ptr<CBvhHeader>& record : records) {
         if (CBvhReader::isIgnoredJoint(record->sname))
             break;

@@ -14,9 +14,11 @@
 #include "oxtestfolder.h"
 
 #include <QDialog>
+#include <QFile>
 #include <QMessageBox>
 #include <QProcess>
 #include <QRegExp>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -110,6 +112,32 @@ TEST_F(BvhImportTest, MotionBecomesKeysFrameByFrame)
     }
     EXPECT_FALSE(bone("hip")->getXPosControl()->isKey(start + 12 * step)) << "one key per motion line";
     EXPECT_EQ(bone("hip")->getXPosControl()->getNumKeys(), 12);
+}
+
+TEST_F(BvhImportTest, AFileAnotherProgramWroteDrivesTheFiguresLimbs)
+{
+    const QString path = QStringLiteral("/usr/share/assimp/models/BVH/01_01.bvh");
+    if (!QFile::exists(path))
+        GTEST_SKIP() << "no " << path.toStdString();
+    oxScene->setAnimRange(OxTimeRange(0, 0));
+    ASSERT_EQ(importAccepted(path), 0u) << oxApp->getImportMgr()->getLastError().toStdString();
+    // 0.0083333 seconds a frame is a step of 40 ticks; the range holds the file's 2752 frames.
+    const int step = oxScene->getTimeStep();
+    EXPECT_EQ(step, 40);
+    EXPECT_EQ(oxScene->getAnimRange().end, 2752 * 40);
+    EXPECT_EQ(oxScene->getTime(), 0);
+    for (const char* name : {"hip", "head", "lThigh", "lShin", "lFoot", "lForeArm", "lHand"}) {
+        const OxFloatProperty* x = bone(name)->getXRotControl();
+        EXPECT_EQ(x->getNumKeys(), 2752) << name;
+        float lowest = 1e9f, highest = -1e9f;
+        for (int frame = 0; frame < 2752; frame += 50) {
+            lowest = std::min(lowest, x->getValue(frame * step));
+            highest = std::max(highest, x->getValue(frame * step));
+        }
+        EXPECT_GT(highest - lowest, 0.5f) << name << " moves";
+    }
+    EXPECT_GT(std::fabs(bone("hip")->getZPosControl()->getValue(2700 * step) - bone("hip")->getZPosControl()->getValue(0)), 1.0f)
+        << "the figure walks";
 }
 
 TEST_F(BvhImportTest, RootAnglesUnwrapAndTwistsShareOut)

@@ -90,6 +90,10 @@ TEST_F(BvhFigureTest, JointsMapByNameAliasAndPattern)
              // The root drives the first bone whatever its name; an ignored joint maps nothing.
              Case{{"hip", "abdomen"}, {"Body", "abdomen"}, "Body=- abdomen=abdomen"},
              Case{{"hip", "abdomen"}, {"Nobody", "abdomen"}, "Nobody=hip abdomen=abdomen"},
+             // A hip joint of the file's own between its root and the leg leaves the first bone to the root.
+             Case{{"hip", "lThigh", "lShin"},
+                  {"Hips", "LHipJoint", "LeftUpLeg", "lShin"},
+                  "Hips=hip LHipJoint=- LeftUpLeg=lThigh lShin=lShin"},
          }) {
         SetUp();
         operation.clear();
