@@ -3,6 +3,7 @@
 // refused with a warning and the scene stays as it was.
 #include "oxapplicationtest.h"
 
+#include "modaldialoganswer.h"
 #include "ox3dviewport.h"
 #include "oxbone.h"
 #include "oxfloatproperty.h"
@@ -15,6 +16,8 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QTemporaryDir>
 
@@ -64,6 +67,17 @@ TEST_F(BvhImportInTheWindow, TheFigureMovesWithTheFilesFrames)
         EXPECT_TRUE(chest->getZRotControl()->isKey(frame * step)) << frame;
     }
     EXPECT_EQ(oxScene->getTime(), 0);
+
+    // The next File > Import opens in the motion file's folder.
+    QString shownFolder;
+    oxtest::answerModalDialog([](QWidget* dialog) { return qobject_cast<QFileDialog*>(dialog) != nullptr; },
+                              [&](QWidget* dialog) {
+                                  auto* files = qobject_cast<QFileDialog*>(dialog);
+                                  shownFolder = files->directory().absolutePath();
+                                  files->reject();
+                              },
+                              [&] { triggerMenu(QStringLiteral("File/Import...")); });
+    EXPECT_EQ(shownFolder, QFileInfo(QLatin1String(kWalk)).absolutePath());
 
     const QImage first = viewportPicture();
     screenshot(QStringLiteral("frame0"));
