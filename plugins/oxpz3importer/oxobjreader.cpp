@@ -18,6 +18,7 @@
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "oxfreshmemory.h"
@@ -484,6 +485,11 @@ struct OxObjReader::Private {
     // (null for text in memory, which has no continuations) gives the lines
     // a face continues on.
     bool readTokens(OxTextInputFile* file, char** tokens, int count, bool tooManyTokens, int& lineCounter);
+    // A statement other than a face (which reads its continuation corner by corner) that ends
+    // in a backslash goes on in the next line: gathers the tokens of every line it spans into
+    // `tokens`, which then point into continuedTokens. Returns the new count.
+    int joinContinuedLines(OxTextInputFile& file, char** tokens, int count, bool& tooManyTokens, int& lineCounter);
+    std::vector<std::string> continuedTokens;
     // Reads one line of `length` bytes at `line` (the byte behind them is
     // overwritten with a terminator), the plain way when it can; `tokens` is
     // room for splitting it.
@@ -678,9 +684,38 @@ bool OxObjReader::Private::readTokens(OxTextInputFile* file, char** tokens, int 
         return false;
     currentLine = lineCounter;
     const char c = tokens[0][0];
+    if (file && c != '#' && std::strcmp(tokens[0], "f") != 0 && tokens[count - 1][std::strlen(tokens[count - 1]) - 1] == '\\')
+        count = joinContinuedLines(*file, tokens, count, tooManyTokens, lineCounter);
     if (tooManyTokens && (c == 'f' || c == 'g'))
         throw OxTextInputFile::tooManyTokensError();
     return readLine(file, tokens, count, lineCounter);
+}
+
+int OxObjReader::Private::joinContinuedLines(OxTextInputFile& file, char** tokens, int count, bool& tooManyTokens,
+                                             int& lineCounter)
+{
+    continuedTokens.clear();
+    for (;;) {
+        continuedTokens.insert(continuedTokens.end(), tokens, tokens + count);
+        std::string& end = continuedTokens.back();
+        if (end.empty() || end.back() != '\\')
+            break;
+        end.pop_back();
+        if (end.empty())
+            continuedTokens.pop_back();
+        // An empty line or the end of the file ends the statement.
+        if (!file.getLine(tokens, count))
+            break;
+        ++lineCounter;
+        if (count == 0)
+            break;
+        tooManyTokens = tooManyTokens || file.tooManyTokens();
+    }
+    const int joined = int(std::min<size_t>(continuedTokens.size(), OxTextInputFile::MaxTokens));
+    tooManyTokens = tooManyTokens || continuedTokens.size() > size_t(joined);
+    for (int i = 0; i < joined; ++i)
+        tokens[i] = continuedTokens[size_t(i)].data();
+    return joined;
 }
 
 bool OxObjReader::Private::readLine(OxTextInputFile* file, char** tokens, int count, int& lineCounter)

@@ -4,7 +4,12 @@
 
 void OxPz3MissingGeometry::add(const OxNode* node, const QString& file, const QString& owner)
 {
-    m_entries.push_back({node, file, owner, 0});
+    // A figure names its geometry file twice, and its owner's name changes in between.
+    const auto known = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& entry) {
+        return entry.node == node && entry.file.compare(file, Qt::CaseInsensitive) == 0;
+    });
+    if (known == m_entries.end())
+        m_entries.push_back({node, file, owner, 0});
 }
 
 void OxPz3MissingGeometry::countMorph(const OxNode* node)

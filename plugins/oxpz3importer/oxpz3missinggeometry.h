@@ -12,7 +12,8 @@ class OxNode;
 class OxPz3MissingGeometry {
 public:
     // Notes that `node`'s geometry file `file` (as written) was not found;
-    // `owner` names the node in the message ("prop 'Chair'").
+    // `owner` names the node in the message ("prop 'Chair'"). A file noted for
+    // the node already (in any case) is not noted again.
     void add(const OxNode* node, const QString& file, const QString& owner);
     // Counts a morph target of `node` left out for want of its geometry;
     // nothing when `node`'s geometry is not missing.

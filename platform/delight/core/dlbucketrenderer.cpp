@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cmath>
 #include <mutex>
+#include <set>
 #include <thread>
 
 namespace dlbucket {
@@ -260,6 +261,11 @@ void DlBucketRenderer::render()
     frame.tanHalfFov = m_tanHalfFov;
     std::copy(m_screen, m_screen + 4, frame.screen);
 
+    // A framebuffer stands for a window; it never overwrites the file another display writes.
+    std::set<std::string> filesWritten;
+    for (const DlDisplayRequest& request : m_options.displays)
+        if (request.type != "framebuffer")
+            filesWritten.insert(DlDisplay::writtenFile(request));
     std::vector<std::unique_ptr<DlDisplay>> displays;
     for (const DlDisplayRequest& request : m_options.displays) {
         // Files written for other renderers name displays of their own; the
@@ -267,6 +273,12 @@ void DlBucketRenderer::render()
         if (!DlDisplay::supports(request.type)) {
             DlContext::report(RIE_UNIMPLEMENT, RIE_WARNING,
                               "RiDisplay: \"" + request.name + "\": unknown display type \"" + request.type + "\", skipped");
+            continue;
+        }
+        if (request.type == "framebuffer" && !filesWritten.insert(DlDisplay::writtenFile(request)).second) {
+            DlContext::report(RIE_NOERROR, RIE_INFO,
+                              "RiDisplay: \"" + request.name + "\": no window can be shown for the framebuffer and \"" +
+                                  DlDisplay::framebufferFile(request.name) + "\" is written by another display; skipped");
             continue;
         }
         std::string error;

@@ -6,6 +6,9 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+#include <iterator>
+
 bool DlDisplay::supports(const std::string& type)
 {
     return type == "png" || type == "tiff" || type == "file" || type == "zfile" || type == "shadow" || type == "framebuffer" ||
@@ -19,6 +22,17 @@ std::string DlDisplay::framebufferFile(const std::string& name)
     if (suffix == "png" || suffix == "tif" || suffix == "tiff")
         return file;
     return (file.empty() ? std::string("framebuffer") : file) + ".tif";
+}
+
+std::string DlDisplay::writtenFile(const DlDisplayRequest& request)
+{
+    static const char* const fileTypes[] = {"png", "tiff", "file", "zfile", "shadow"};
+    std::string file;
+    if (request.type == "framebuffer")
+        file = framebufferFile(request.name);
+    else if (std::find(std::begin(fileTypes), std::end(fileTypes), request.type) != std::end(fileTypes))
+        file = !request.name.empty() && request.name[0] == '+' ? request.name.substr(1) : request.name;
+    return file.empty() ? file : QFileInfo(QString::fromStdString(file)).absoluteFilePath().toStdString();
 }
 
 std::unique_ptr<DlDisplay> DlDisplay::open(const DlDisplayRequest& request, const DlFrameInfo& frame, std::string* error)

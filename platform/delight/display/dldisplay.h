@@ -33,6 +33,9 @@ public:
     // The image file a framebuffer display writes: its name without a leading
     // '+', a TIFF file unless the name ends in ".png" or ".tif(f)".
     static std::string framebufferFile(const std::string& name);
+    // The file a request's display writes, made absolute so that two names of
+    // one file compare equal; empty for a display driver.
+    static std::string writtenFile(const DlDisplayRequest& request);
     // rgba: four floats per pixel, premultiplied, exposure applied; depth: one per pixel.
     virtual bool writeBucket(int x, int y, int w, int h, const float* rgba, const float* depth) = 0;
     virtual bool close(std::string* error) = 0;

@@ -21,6 +21,12 @@ QStringList& oxFileIOReports()
     static QStringList reports;
     return reports;
 }
+
+bool& oxFileIOReportShown()
+{
+    static bool shown = false;
+    return shown;
+}
 } // namespace
 
 OxFileIO::OxFileIO(QObject* parent) : OxBase(parent) {}
@@ -72,14 +78,25 @@ void OxFileIO::error(const QString& text)
         oxApp->warning(text);
 }
 
+void OxFileIO::errorShown(const QString& text)
+{
+    oxFileIOReports().append(text);
+    oxFileIOReportShown() = true;
+    if (oxApp)
+        oxApp->log(QStringLiteral("Warning: ") + text);
+}
+
 void OxFileIO::info(const QString& text)
 {
     if (oxApp)
         oxApp->statusLine(text, true);
 }
 
-QStringList OxFileIO::takeReports()
+QStringList OxFileIO::takeReports(bool* shown)
 {
+    if (shown)
+        *shown = oxFileIOReportShown();
+    oxFileIOReportShown() = false;
     QStringList reports;
     reports.swap(oxFileIOReports());
     return reports;

@@ -39,10 +39,14 @@ public:
     // status line (on standard error without a main window) and kept until
     // takeReports().
     static void error(const QString& text);
+    // Reports a problem that the reader has already shown the user in a box of
+    // its own: kept as error() keeps it, logged, but shown in no other box.
+    static void errorShown(const QString& text);
     // Reports a note about the file: logged and shown on the status line.
     static void info(const QString& text);
-    // The errors reported since the last call, oldest first.
-    static QStringList takeReports();
+    // The errors reported since the last call, oldest first; `shown` (may be
+    // null) learns whether the user has seen one of them in a box already.
+    static QStringList takeReports(bool* shown = nullptr);
 
     // "C:\models\ball.OBJ" -> "OBJ" (case kept, no dot); "" when there is none.
     static QString getFileExtension(const QString& path);

@@ -23,7 +23,9 @@ void OxImportAction::executeAction()
     OxImportMgr* importMgr = oxApp ? oxApp->getImportMgr() : nullptr;
     if (!window || !importMgr)
         return;
+    // The dialog opens where the last import that noted its folder read from.
+    const QString folder = importMgr->getImportPath().isEmpty() ? oxApp->getDocumentsPath() : importMgr->getImportPath();
     QString path;
-    if (window->doFileDialog(true, tr("Import"), oxApp->getDocumentsPath(), importMgr->makeFileFilter(), path))
+    if (window->doFileDialog(true, tr("Import"), folder, importMgr->makeFileFilter(), path))
         importMgr->importFile(path, true);
 }

@@ -118,30 +118,40 @@ unsigned OxImportMgr::importFile(const QString& path, bool askOptions)
         oxApp->statusLine(tr("Importing %1 ...").arg(OxFileIO::getShortFileName(path)));
     OxFileIO::takeReports();
     const unsigned result = importer->read(path, options);
-    const QStringList reports = OxFileIO::takeReports();
+    bool shown = false;
+    const QStringList reports = OxFileIO::takeReports(&shown);
     // The import has ended: its "Importing …" text goes, a failure shows its reason instead.
     if (oxApp)
         oxApp->statusLine(QString());
     if (result == OxImporter::ReadOk)
         return result;
+    // A user who gave up needs no report of it.
+    if (result == OxImporter::ReadCancelled && reports.isEmpty()) {
+        m_lastError = tr("The import of %1 was cancelled").arg(path);
+        return result;
+    }
+    // A file the importer opened failed in its import, not in its opening.
+    const bool opened = result != OxImporter::CannotOpen;
     if (reports.isEmpty())
-        reportFailure(path,
-                      result == OxImporter::CannotOpen ? tr("the file cannot be opened")
-                                                       : tr("the importer failed with code %1").arg(result),
-                      askOptions);
+        reportFailure(path, opened ? tr("the importer failed with code %1").arg(result) : tr("the file cannot be opened"),
+                      askOptions, true, QString(), opened);
     else
-        reportFailure(path, reports.join(QLatin1Char('\n')), askOptions, false);
+        reportFailure(path, reports.join(QLatin1Char('\n')), askOptions && !shown, false, QString(), opened);
     return result;
 }
 
-void OxImportMgr::reportFailure(const QString& path, const QString& reason, bool interactive, bool warn, const QString& title)
+void OxImportMgr::reportFailure(const QString& path, const QString& reason, bool interactive, bool warn, const QString& title,
+                                bool opened)
 {
     // A reason that names the file already is said as it is.
     const QString name = OxFileIO::getShortFileName(path);
-    m_lastError = reason.contains(name) ? reason : tr("Cannot open %1: %2").arg(path, reason);
+    m_lastError =
+        reason.contains(name) ? reason : (opened ? tr("Cannot import %1: %2") : tr("Cannot open %1: %2")).arg(path, reason);
     if (!oxApp)
         return;
-    oxApp->warning(warn ? m_lastError : tr("Cannot open %1").arg(path));
+    // An importer's own reports were logged as they came: the failure is not said twice.
+    if (warn)
+        oxApp->warning(m_lastError);
     if (interactive && oxApp->usingInterface())
         OxMessageBox::warning(oxApp->getDialogParent(), title.isEmpty() ? tr("Import") : title, m_lastError);
 }

@@ -46,14 +46,18 @@ public:
     // The same, asking the user for the options first when `askOptions` and
     // there is a main window (OxImporter::ReadCancelled when declined).
     unsigned importFile(const QString& path, bool askOptions);
+    // The folder the last import read from, where the next one starts looking.
+    Q_INVOKABLE QString getImportPath() const { return m_importPath; }
+    Q_INVOKABLE void setImportPath(const QString& folder) { m_importPath = folder; }
     // What went wrong in the last import; empty after a success.
     Q_INVOKABLE QString getLastError() const { return m_lastError; }
 
 private:
     // With `interactive` the user also sees the failure in a message box (titled `title`,
-    // "Import" when empty); without `warn` the reason was reported already and only
-    // the file is named again.
+    // "Import" when empty); without `warn` the reason was reported already and is not
+    // logged again. With `opened` the file was read and its import failed.
     void reportFailure(const QString& path, const QString& reason, bool interactive, bool warn = true,
-                       const QString& title = QString());
+                       const QString& title = QString(), bool opened = false);
     QString m_lastError;
+    QString m_importPath;
 };

@@ -196,6 +196,23 @@ OxVec3 OxQuat::multVec(const OxVec3& v) const
     return v + t * w + u.cross(t);
 }
 
+OxQuat OxQuat::carrying(const OxVec3& from, const OxVec3& onto)
+{
+    const OxVec3 a = from.normalized();
+    const OxVec3 b = onto.normalized();
+    if (a.lengthSquared() == 0.0f || b.lengthSquared() == 0.0f)
+        return OxQuat();
+    const float cosine = std::clamp(a.dot(b), -1.0f, 1.0f);
+    OxVec3 axis = a.cross(b);
+    if (axis.lengthSquared() < 1e-12f) {
+        if (cosine > 0.0f)
+            return OxQuat();
+        // Any axis perpendicular to `from` turns it around.
+        axis = a.cross(std::fabs(a.x) < 0.9f ? OxVec3(1, 0, 0) : OxVec3(0, 1, 0));
+    }
+    return OxQuat(axis, std::acos(cosine));
+}
+
 OxQuat OxQuat::slerp(const OxQuat& from, const OxQuat& to, float t)
 {
     float cosAngle = from.x * to.x + from.y * to.y + from.z * to.z + from.w * to.w;

@@ -60,6 +60,11 @@ public:
     OxVec3 multVec(const OxVec3& v) const;
     void multVec(const OxVec3& src, OxVec3& dst) const { dst = multVec(src); }
 
+    // The shortest rotation that carries the direction `from` onto `onto` (any
+    // lengths); the identity when either is zero. Opposite directions turn by
+    // pi about an axis perpendicular to `from`.
+    static OxQuat carrying(const OxVec3& from, const OxVec3& onto);
+
     // Spherical interpolation along the shorter arc; t = 0 gives `from`, t = 1 gives `to`.
     static OxQuat slerp(const OxQuat& from, const OxQuat& to, float t);
 };

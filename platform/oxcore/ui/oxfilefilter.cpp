@@ -53,6 +53,8 @@ QString OxFileFilter::withExtension(const QString& path, int index) const
     const QStringList extensions = getExtensions(index);
     if (path.isEmpty() || extensions.isEmpty())
         return path;
+    // A name of another type the dialog offers keeps its own extension: the
+    // type the user wrote is the one meant.
     const QString suffix = QFileInfo(path).suffix();
     for (int f = 0; f < getNumFilters(); ++f)
         for (const QString& extension : getExtensions(f))

@@ -1059,6 +1059,37 @@ TEST(RenderdlTest, AFramebufferDisplayIsWrittenToAFileNamedAfterIt)
     EXPECT_EQ(qAlpha(run.image.pixel(16, 16)), 255);
 }
 
+TEST(RenderdlTest, AFramebufferLeavesTheFileOfAnotherDisplayOfTheSameName)
+{
+    // A file and a window of one name is a common pair; the window stands for nothing here.
+    struct Case {
+        const char* displays;
+        const char* file;
+    };
+    for (const Case& c :
+         {Case{"Display \"name.tif\" \"file\" \"rgba\"\nDisplay \"+name.tif\" \"framebuffer\" \"rgb\"\n", "name.tif"},
+          Case{"Display \"+name.tif\" \"framebuffer\" \"rgb\"\nDisplay \"+./name.tif\" \"tiff\" \"rgba\"\n", "name.tif"},
+          Case{"Display \"shot\" \"framebuffer\" \"rgb\"\nDisplay \"+shot.tif\" \"framebuffer\" \"rgb\"\n"
+               "Display \"+out.png\" \"png\" \"rgba\"\n",
+               "shot.tif"}}) {
+        QTemporaryDir dir;
+        const RenderRun run = renderRib(dir, std::string("Format 32 32 1\n") + c.displays +
+                                                 "Projection \"perspective\" \"fov\" [30]\nWorldBegin\nSurface \"constant\"\n"
+                                                 "Translate 0 0 5\nSphere 1 -1 1 360\nWorldEnd\n");
+        ASSERT_EQ(run.exitCode, 0) << c.displays << run.err.toStdString();
+        EXPECT_EQ(linesWith(run, {"renderdl: info: ", "framebuffer", "written by another display"}), 1)
+            << c.displays << run.err.toStdString();
+        const QImage written(dir.filePath(c.file));
+        ASSERT_FALSE(written.isNull()) << c.displays;
+        const bool fileHasAlpha = QString(c.file) == "name.tif";
+        EXPECT_EQ(written.hasAlphaChannel(), fileHasAlpha) << c.displays;
+        EXPECT_EQ(qAlpha(written.pixel(16, 16)), 255) << c.displays;
+        if (fileHasAlpha)
+            EXPECT_EQ(qAlpha(written.pixel(0, 0)), 0) << c.displays;
+        EXPECT_GT(qRed(written.pixel(16, 16)), 200) << c.displays;
+    }
+}
+
 TEST(RenderdlTest, MessagesGiveTheLineOfTheirOwnRequest)
 {
     // Line 6 sets a flatness no sphere near the eye can be diced to: the set-up threads report

@@ -86,18 +86,27 @@ TEST_F(ObjImportEndToEnd, FilesOnTheCommandLineAreImportedThroughTheImportManage
     expectSavedCube(scenePath);
 }
 
-TEST_F(ObjImportEndToEnd, BadAndUnknownFilesOnTheCommandLineFailWithTheirReasons)
+TEST_F(ObjImportEndToEnd, BadAndUnknownFilesOnTheCommandLineFailWithTheirReasonsOnce)
 {
-    QFile bad(folder.filePath(QStringLiteral("bad.obj")));
-    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-    bad.write("v 0 0 0\nf 1 2 3\n");
-    bad.close();
-    const oxtest::ProcessResult result =
-        run({QStringLiteral("--headless"), bad.fileName(), folder.filePath(QStringLiteral("notes.txt"))});
+    // A refused file says why, once; only the file no importer takes cannot be opened.
+    struct Bad {
+        const char* file;
+        const char* obj;
+    };
+    QStringList arguments{QStringLiteral("--headless")};
+    for (const Bad& b : {Bad{"bad.obj", "v 0 0 0\nf 1 2 3\n"}, Bad{"before.obj", "v 0 0 0\nv 1 0 0\nf -1 -2 -3\n"}}) {
+        QFile bad(folder.filePath(QLatin1String(b.file)));
+        ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+        bad.write(b.obj);
+        arguments << bad.fileName();
+    }
+    arguments << folder.filePath(QStringLiteral("notes.txt"));
+    const oxtest::ProcessResult result = run(arguments);
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_TRUE(result.error.contains(QLatin1String("Bad vertex reference 3 (1 vertices in all) on line 2 in OxObjImporter")))
-        << result.error.toStdString();
-    EXPECT_TRUE(result.error.contains(QLatin1String("notes.txt: no importer accepts this file"))) << result.error.toStdString();
+    for (const char* reason : {"Bad vertex reference 3 (1 vertices in all) on line 2 in OxObjImporter",
+                               "Bad vertex reference -3 (2 vertices so far) on line 3 in OxObjImporter",
+                               "notes.txt: no importer accepts this file", "Cannot open"})
+        EXPECT_EQ(result.error.count(QLatin1String(reason)), 1) << reason << " in " << result.error.toStdString();
 }
 
 } // namespace

@@ -610,6 +610,30 @@ TEST(ObjReader, ReadsEveryKindOfStatement)
     EXPECT_FLOAT_EQ(geometry.uvs[2].u, 1.0f);
 }
 
+TEST(ObjReader, EveryStatementContinuesAfterATrailingBackslash)
+{
+    // The backslash may stand alone or end the last token; a continued comment stays one line.
+    OxTestFolder files;
+    OxObjReader reader;
+    OxObjGeometry geometry;
+    const QByteArray obj = "v 1 2 \\\n3\nv 4\\\n5 \\\n6\nv 7 8 9\nvt 0.5 \\\n0.25\nusemtl red \\\nmetal\n"
+                           "g left \\\nright\n# a note \\\nf 1 2 3\nf 1 \\\n2 3 \\\n\nv 0 \\";
+    ASSERT_EQ(reader.readObjFile(files.write("a.obj", obj), geometry), ObjReadOk) << reader.errorMessage().toStdString();
+    EXPECT_EQ(dumpObjGeometry(geometry).toStdString(),
+              "v4 vt1 | tri m0 0/0 1/0 2/0 | tri m0 0/0 1/0 2/0 | g 'left' t0,1 | g 'right' t0,1 | mtl red metal");
+    // The last vertex ends the file inside its continuation: it lacks coordinates.
+    EXPECT_EQ(reader.warnings().join('\n').toStdString(),
+              "1 vertex line lacks three finite coordinates (line 18); the file ends inside line 18: it may be cut short");
+    const float expected[][3] = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}};
+    for (int v = 0; v < 3; ++v) {
+        EXPECT_EQ(geometry.vertices[size_t(v)].x, expected[v][0]) << v;
+        EXPECT_EQ(geometry.vertices[size_t(v)].y, expected[v][1]) << v;
+        EXPECT_EQ(geometry.vertices[size_t(v)].z, expected[v][2]) << v;
+    }
+    EXPECT_EQ(geometry.uvs[0].u, 0.5f);
+    EXPECT_EQ(geometry.uvs[0].v, 0.25f);
+}
+
 TEST(ObjReader, MissingAndCorruptFiles)
 {
     OxTestFolder files;

@@ -10,6 +10,7 @@
 #include "oxobject.h"
 #include "oxpolyshape.h"
 #include "oxscene.h"
+#include "oxtesthelpers.h"
 #include "oxtestshapeimporter.h"
 #include "oxundostack.h"
 
@@ -74,16 +75,34 @@ TEST_P(ImportFailureTest, IsReportedAndLeavesTheSceneUnchanged)
     EXPECT_EQ(oxUndoStack->count(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Failures, ImportFailureTest,
-                         ::testing::Values(FailureCase{"ImporterError", "x.tshape", "square", OxImporter::ReadFailed,
-                                                       "Unknown shape \"square\" in x.tshape"},
-                                           FailureCase{"NoGeometry", "x.tshape", "nothing", OxImporter::ReadFailed,
-                                                       "x.tshape holds no geometry"},
-                                           FailureCase{"Missing", "absent.tshape", nullptr, OxImporter::CannotOpen,
-                                                       "Cannot open %1: the file cannot be opened"},
-                                           FailureCase{"NoImporter", "notes.txt", "words", OxImporter::NotRecognised,
-                                                       "Cannot open %1: no importer accepts this file"}),
-                         [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Failures, ImportFailureTest,
+    ::testing::Values(
+        FailureCase{"ImporterError", "x.tshape", "square", OxImporter::ReadFailed, "Unknown shape \"square\" in x.tshape"},
+        FailureCase{"NoGeometry", "x.tshape", "nothing", OxImporter::ReadFailed, "x.tshape holds no geometry"},
+        FailureCase{"Missing", "absent.tshape", nullptr, OxImporter::CannotOpen, "Cannot open %1: the file cannot be opened"},
+        FailureCase{"NoImporter", "notes.txt", "words", OxImporter::NotRecognised,
+                    "Cannot open %1: no importer accepts this file"},
+        FailureCase{"Cancelled", "x.tshape", "cancel", OxImporter::ReadCancelled, "The import of %1 was cancelled"},
+        FailureCase{"ShownByTheImporter", "x.tshape", "boxed", OxImporter::ReadFailed, "The boxed shape of x.tshape was shown"}),
+    [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ImportMgrTest, AFailureIsLoggedOnceAndACancelNotAtAll)
+{
+    struct Case {
+        const char* content;
+        const char* logged; // null: nothing is logged as a warning
+    };
+    for (const Case& c : {Case{"square", "Unknown shape \"square\" in y.tshape"},
+                          Case{"boxed", "The boxed shape of y.tshape was shown"}, Case{"cancel", nullptr}}) {
+        const QString path = write(QStringLiteral("y.tshape"), c.content);
+        const int logged = oxtest::readLog().size();
+        EXPECT_NE(importMgr()->importFile(path), 0u) << c.content;
+        const QString log = oxtest::readLog().mid(logged);
+        EXPECT_EQ(log.count(QStringLiteral("Warning: ")), c.logged ? 1 : 0) << c.content << ": " << log.toStdString();
+        EXPECT_TRUE(!c.logged || log.contains(QLatin1String(c.logged))) << log.toStdString();
+    }
+}
 
 TEST_F(ImportMgrTest, SavedOptionsOverlayTheDefaults)
 {

@@ -26,6 +26,13 @@ unsigned OxTestShapeImporter::readGeometry(const QString& path, OxShape** shape,
     const QByteArray word = file.readAll().trimmed();
     if (word == "nothing")
         return ReadOk;
+    if (word == "cancel")
+        return ReadCancelled;
+    if (word == "boxed") {
+        // As an importer that showed its own warning box reports it.
+        errorShown(QStringLiteral("The boxed shape of %1 was shown").arg(getShortFileName(path)));
+        return ReadFailed;
+    }
     if (word != "triangle") {
         error(QStringLiteral("Unknown shape \"%1\" in %2").arg(QString::fromUtf8(word), getShortFileName(path)));
         return ReadFailed;

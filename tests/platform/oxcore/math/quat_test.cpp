@@ -163,3 +163,21 @@ TEST(OxQuat, SlerpFollowsTheShorterArc)
     EXPECT_TRUE(OxMatrix3(half).equals(OxMatrix3(OxQuat(OxVec3(0, 0, 1), kQuatPi / 4)), 1e-5f));
     EXPECT_TRUE(OxQuat::slerp(from, to, 1.0f).equals(to, 1e-6f));
 }
+
+TEST(OxQuat, CarryingTurnsOneDirectionOntoAnother)
+{
+    struct Case {
+        OxVec3 from, onto;
+    };
+    for (const Case& c : {Case{{1, 0, 0}, {0, 3, 0}}, Case{{0, 2, 0}, {1, 1, 1}}, Case{{0, 0, 1}, {0, 0, -4}},
+                          Case{{1, 0, 0}, {-1, 0, 0}}, Case{{1, 2, 3}, {1, 2, 3}}}) {
+        const OxQuat q = OxQuat::carrying(c.from, c.onto);
+        EXPECT_TRUE(q.multVec(c.from.normalized()).equals(c.onto.normalized(), 1e-5f))
+            << c.from.x << ' ' << c.from.y << ' ' << c.from.z << " onto " << c.onto.x << ' ' << c.onto.y << ' ' << c.onto.z;
+        // Composed after another rotation, it still carries the turned direction.
+        const OxQuat before(OxVec3(0, 1, 0), 0.3f);
+        const OxVec3 turned = before.multVec(c.from);
+        EXPECT_TRUE((before * OxQuat::carrying(turned, c.onto)).multVec(c.from).normalized().equals(c.onto.normalized(), 1e-5f));
+    }
+    EXPECT_EQ(OxQuat::carrying(OxVec3(), OxVec3(1, 0, 0)), OxQuat());
+}

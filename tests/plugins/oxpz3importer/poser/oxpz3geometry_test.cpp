@@ -192,4 +192,17 @@ TEST_F(OxPz3GeometryTest, AMissingFigureGeometryKeepsTheFigureAndItsChannels)
     EXPECT_TRUE(head->getObject()->findModifier(QStringLiteral("Smile")));
 }
 
+TEST_F(OxPz3GeometryTest, AFigureGeometryFileNamedTwiceInAnotherCaseIsMissedOnce)
+{
+    // The figure "Box" names its file "box.obj" at the top and again before its figure section.
+    QByteArray figure = oxtest::poserFigureCr2().replace("test:fig.obj", "box.obj");
+    figure.chop(2);
+    figure += "figureResFile :Runtime:Geometries:Box.obj\nfigure\n{\nname Box\n}\n}\n";
+    ASSERT_EQ(readFile("Runtime/Libraries/Character/Box.cr2", figure), OxPZ3Importer::ReadOk);
+    const QString log = oxpz3test::takeLog();
+    EXPECT_EQ(log.count(QStringLiteral("was not found")), 1) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Geometry file :Runtime:Geometries:box.obj for figure 'Box' was not found")))
+        << log.toStdString();
+}
+
 } // namespace

@@ -1,0 +1,168 @@
+#include "cbvhin.h"
+
+#include "cbvhlinereader.h"
+
+#include "cbvhprompt.h"
+#include "cimpmapdialog.h"
+
+#include "oxapp.h"
+#include "oxfileio.h"
+#include "oximportmgr.h"
+#include "oxnodedlg.h"
+#include "oxquestions.h"
+#include "oxscene.h"
+#include "oxskeleton.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+const char kImporterCaption[] = "BVH File Importer";
+
+// Clears the operation's lists whichever way the import ends.
+struct ClearOnExit {
+    CBvhOperation& operation;
+    ~ClearOnExit() { operation.clear(); }
+};
+
+} // namespace
+
+CBvhIn::CBvhIn(QObject* parent)
+    : OxImporter(parent), m_reader(m_operation.records), m_mapping(m_operation), m_motion(m_operation, m_mapping)
+{
+    m_reader.setJointMapper([this](CBvhHeader& current) { m_mapping.mapJointName(current); });
+}
+
+CBvhIn::~CBvhIn() = default;
+
+bool CBvhIn::acceptsFile(const QString& path)
+{
+    return CBvhReader::acceptsFile(path);
+}
+
+int CBvhIn::importFile(const QString& fileName, const OxFileIOSettings&)
+{
+    const ClearOnExit clear{m_operation};
+    m_lastOutcome = runImport(fileName);
+    return m_lastOutcome == Outcome::Imported ? 1 : 0;
+}
+
+unsigned CBvhIn::read(const QString& path, const OxFileIOSettings& options)
+{
+    // The core counts 0 as success, where the import entry gives 1.
+    if (importFile(path, options) == 1)
+        return ReadOk;
+    switch (m_lastOutcome) {
+    case Outcome::Cancelled:
+        return ReadCancelled;
+    case Outcome::CannotOpen:
+        return CannotOpen;
+    default:
+        return ReadFailed;
+    }
+}
+
+OxSkeleton* CBvhIn::chooseSkeleton(Outcome& outcome) const
+{
+    OxNode* selected = oxScene->getSelectedNode(0);
+    if (selected && qobject_cast<OxSkeleton*>(selected->getSkeleton()))
+        return selected->getSkeleton();
+    OxNodeDlg chooser(oxApp ? oxApp->getDialogParent() : nullptr, selected, QStringLiteral("OxSkeleton"), false,
+                      OxNodeDlg::SingleSelection);
+    chooser.setWindowTitle(QStringLiteral("BVH File Importer - Skeleton Node Selector"));
+    if (chooser.isEmpty()) {
+        CBvhPrompt::warn(QLatin1String(kImporterCaption), QStringLiteral("A figure must exist for import."));
+        outcome = Outcome::Failed;
+        return nullptr;
+    }
+    if (chooser.exec() != QDialog::Accepted || !chooser.getNode()) {
+        outcome = Outcome::Cancelled;
+        return nullptr;
+    }
+    return chooser.getNode()->getSkeleton();
+}
+
+bool CBvhIn::confirmMapping()
+{
+    CImpMapDialog dialog(m_operation, m_motion.options, m_motion.armsAlongX, oxApp ? oxApp->getDialogParent() : nullptr);
+    return OxQuestions::execDialog(&dialog) == QDialog::Accepted;
+}
+
+void CBvhIn::prepareForMotion()
+{
+    m_motion.frameCount = m_reader.frameCount();
+    m_motion.frameTime = m_reader.frameTime();
+    m_motion.clearAnimation();
+    m_motion.prepareScene();
+    m_motion.alignRestPose();
+    m_motion.computeTranslationScale();
+}
+
+CBvhIn::Outcome CBvhIn::runImport(const QString& fileName)
+{
+    if (!oxScene)
+        return Outcome::Failed;
+    Outcome outcome = Outcome::Failed;
+    m_operation.clear();
+    m_operation.skeleton = chooseSkeleton(outcome);
+    if (!m_operation.skeleton)
+        return outcome;
+    m_mapping.collectSkeletonBones();
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        CBvhPrompt::warn(QLatin1String(kImporterCaption), QStringLiteral("The selected file can not be opened."));
+        return Outcome::CannotOpen;
+    }
+    const QFileInfo info(fileName);
+    m_operation.fileName = info.fileName();
+    if (oxApp)
+        oxApp->getImportMgr()->setImportPath(info.absolutePath());
+    // The time the import found is the one it leaves, whatever the file holds.
+    m_motion.savedTime = oxScene->getTime();
+    if (oxApp)
+        oxApp->startProgress(QStringLiteral("BVH Import [%1]").arg(m_operation.fileName),
+                             int(std::min<qint64>(file.size(), INT_MAX)), false, false);
+    m_reader.resetReader();
+    CBvhLineReader lines(file);
+    QByteArray line;
+    const auto apply = [this](const CBvhReader::BoneValues& values) { m_motion.applyBone(values); };
+    for (int lineNumber = 0; lines.readLine(line); ++lineNumber) {
+        // Progress now and then: a frame is a line.
+        if (oxApp && lineNumber % 256 == 0)
+            oxApp->setProgress(int(std::min<qint64>(lines.position(), INT_MAX)));
+        if (m_reader.headerMode()) {
+            m_reader.readBvhHierarchy(line);
+            if (m_reader.headerMode())
+                continue;
+            m_mapping.completeMapping();
+            m_mapping.detectArmOrientation(m_motion.armsAlongX, m_motion.hipTurn);
+            if (!confirmMapping()) {
+                if (oxApp)
+                    oxApp->finishProgress();
+                CBvhPrompt::warn(QLatin1String(kImporterCaption), QStringLiteral("Import operation aborted by user."));
+                return Outcome::Cancelled;
+            }
+            prepareForMotion();
+            continue;
+        }
+        m_motion.discardPendingTwist();
+        if (!m_motion.isFrameInRange())
+            continue;
+        m_reader.readMotionLine(line, apply);
+        m_motion.advanceFrame();
+    }
+    oxScene->setTime(m_motion.savedTime);
+    if (oxApp)
+        oxApp->finishProgress();
+    // A file cut before its motion holds nothing to import: that is no success.
+    if (m_reader.headerMode()) {
+        CBvhPrompt::warn(QLatin1String(kImporterCaption),
+                         QStringLiteral("The file ends before its motion: it holds no frame time and no frames."));
+        return Outcome::Failed;
+    }
+    m_motion.restoreRotationLimits();
+    return Outcome::Imported;
+}

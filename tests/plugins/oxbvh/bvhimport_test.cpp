@@ -1,0 +1,210 @@
+#include "cbvhin.h"
+
+#include "bvhscenetest.h"
+
+#include "oxapp.h"
+#include "oxbone.h"
+#include "oxfileiosettings.h"
+#include "oxfloatproperty.h"
+#include "oximportmgr.h"
+#include "oxquestions.h"
+#include "oxsamplescene.h"
+#include "oxscene.h"
+#include "oxskeleton.h"
+#include "oxtestfolder.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QMessageBox>
+#include <QProcess>
+#include <QRegExp>
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A figure standing along +Y: hip, chest, head and a left leg, and a left arm
+// whose forearm and hand carry the twist.
+class BvhImportTest : public BvhSceneTest {
+protected:
+    BvhImportTest() : BvhSceneTest(5) {}
+    void SetUp() override
+    {
+        BvhSceneTest::SetUp();
+        figure = new OxSkeleton(QStringLiteral("Figure"));
+        struct Bone {
+            const char* name;
+            int parent;
+        };
+        const Bone bones[] = {{"hip", -1},  {"chest", 0}, {"head", 1},     {"lThigh", 0},
+                              {"lShin", 3}, {"lFoot", 4}, {"lForeArm", 1}, {"lHand", 6}};
+        QList<OxBone*> made;
+        for (const Bone& b : bones) {
+            auto* bone = new OxBone(QLatin1String(b.name));
+            bone->setLabel(QLatin1String(b.name));
+            OxNode* parent = b.parent < 0 ? static_cast<OxNode*>(figure) : made.at(b.parent);
+            const float y = b.parent < 0 ? 0.0f : parent->getEndPoint().y;
+            bone->setOrigin(OxVec3(0, y, 0));
+            bone->setEndPoint(OxVec3(0, y + 10, 0));
+            bone->setRotationOrder(OxRotationOrder::YXZ, false);
+            parent->addNodeChild(bone);
+            made << bone;
+        }
+        oxScene->addNode(figure);
+        oxScene->selectOnly(figure);
+    }
+    OxBone* bone(const char* name) const { return figure->findBone(QLatin1String(name)); }
+    static float keyAt(const OxFloatProperty* property, int frame, int step)
+    {
+        EXPECT_TRUE(property->isKey(frame * step)) << property->objectName().toStdString() << " frame " << frame;
+        return property->getValue(frame * step);
+    }
+    unsigned importAccepted(const QString& path)
+    {
+        OxQuestions::queueDialogResult(QDialog::Accepted);
+        return oxApp->getImportMgr()->importFile(path);
+    }
+
+    OxTestFolder folder;
+    OxSkeleton* figure = nullptr;
+};
+
+TEST_F(BvhImportTest, TheTestFileIsWhatAnOutsideReaderSees)
+{
+    QProcess assimp;
+    assimp.start(QStringLiteral("assimp"), {QStringLiteral("info"), QStringLiteral(BVH_TEST_DATA "/walk.bvh")});
+    if (!assimp.waitForFinished(30000) || assimp.exitCode() != 0)
+        GTEST_SKIP() << "assimp does not run";
+    const QString out = QString::fromUtf8(assimp.readAllStandardOutput());
+    // Six joints and two end sites; one animation.
+    EXPECT_TRUE(out.contains(QRegExp(QStringLiteral("Nodes:\\s+8")))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QRegExp(QStringLiteral("Animations:\\s+1")))) << out.toStdString();
+}
+
+TEST_F(BvhImportTest, MotionBecomesKeysFrameByFrame)
+{
+    oxScene->setTime(160 * 2);
+    ASSERT_EQ(importAccepted(QStringLiteral(BVH_TEST_DATA "/walk.bvh")), 0u)
+        << oxApp->getImportMgr()->getLastError().toStdString();
+    EXPECT_EQ(OxQuestions::askedQuestions(), QStringList{QStringLiteral("BVH Importer Options")})
+        << OxQuestions::askedQuestions().join('\n').toStdString();
+    // The frame time 0.04 makes the step 192; the range holds the 12 frames after the frame the import began at.
+    const int step = oxScene->getTimeStep();
+    EXPECT_EQ(step, 192);
+    EXPECT_EQ(oxScene->getAnimRange().end, (12 + 2) * 192);
+    EXPECT_EQ(oxScene->getTime(), 160 * 2) << "the time the import found";
+    // The figure's leg is 20 long; the file's, from the offsets themselves, sqrt(109). Y counts from its first value.
+    const float scale = 20.0f / std::sqrt(109.0f) * 0.619904f;
+    const OxTime start = 160 * 2;
+    struct Key {
+        int frame;
+        float x, y, yRotation, chestZ;
+    };
+    for (const Key& k :
+         {Key{0, 0, 0, 0, 0}, Key{1, 1, 0.5f, 10, 0}, Key{2, 2, -0.2f, 20, 0}, Key{3, 3, 0, 30, 5}, Key{11, 11, 0, 110, 45}}) {
+        const OxTime time = start + k.frame * step;
+        EXPECT_TRUE(bone("hip")->getXPosControl()->isKey(time)) << k.frame;
+        EXPECT_NEAR(bone("hip")->getXPosControl()->getValue(time), k.x * scale, 1e-4) << k.frame;
+        EXPECT_NEAR(bone("hip")->getYPosControl()->getValue(time), k.y * scale, 1e-4) << k.frame;
+        EXPECT_NEAR(bone("hip")->getYRotControl()->getValue(time), k.yRotation, 1e-3) << k.frame;
+        EXPECT_NEAR(bone("chest")->getZRotControl()->getValue(time), k.chestZ, 1e-3) << k.frame;
+    }
+    EXPECT_FALSE(bone("hip")->getXPosControl()->isKey(start + 12 * step)) << "one key per motion line";
+    EXPECT_EQ(bone("hip")->getXPosControl()->getNumKeys(), 12);
+}
+
+TEST_F(BvhImportTest, AFileAnotherProgramWroteDrivesTheFiguresLimbs)
+{
+    const QString path = QStringLiteral("/usr/share/assimp/models/BVH/01_01.bvh");
+    if (!QFile::exists(path))
+        GTEST_SKIP() << "no " << path.toStdString();
+    oxScene->setAnimRange(OxTimeRange(0, 0));
+    ASSERT_EQ(importAccepted(path), 0u) << oxApp->getImportMgr()->getLastError().toStdString();
+    // 0.0083333 seconds a frame is a step of 40 ticks; the range holds the file's 2752 frames.
+    const int step = oxScene->getTimeStep();
+    EXPECT_EQ(step, 40);
+    EXPECT_EQ(oxScene->getAnimRange().end, 2752 * 40);
+    EXPECT_EQ(oxScene->getTime(), 0);
+    for (const char* name : {"hip", "head", "lThigh", "lShin", "lFoot", "lForeArm", "lHand"}) {
+        const OxFloatProperty* x = bone(name)->getXRotControl();
+        EXPECT_EQ(x->getNumKeys(), 2752) << name;
+        float lowest = 1e9f, highest = -1e9f;
+        for (int frame = 0; frame < 2752; frame += 50) {
+            lowest = std::min(lowest, x->getValue(frame * step));
+            highest = std::max(highest, x->getValue(frame * step));
+        }
+        EXPECT_GT(highest - lowest, 0.5f) << name << " moves";
+    }
+    EXPECT_GT(std::fabs(bone("hip")->getZPosControl()->getValue(2700 * step) - bone("hip")->getZPosControl()->getValue(0)), 1.0f)
+        << "the figure walks";
+}
+
+TEST_F(BvhImportTest, RootAnglesUnwrapAndTwistsShareOut)
+{
+    // The root turns 170, 179, -179 about Y; the forearm twists 50 and the hand -40 in one line.
+    const QString path =
+        folder.write("turn.bvh", "HIERARCHY\nROOT hip\n{\nOFFSET 0 0 0\nCHANNELS 1 Yrotation\nJOINT chest\n{\nOFFSET 0 10 0\n"
+                                 "JOINT lForeArm\n{\nOFFSET 0 10 0\nCHANNELS 1 Xrotation\nJOINT lHand\n{\nOFFSET 0 10 0\n"
+                                 "CHANNELS 1 Xrotation\nEnd Site\n{\nOFFSET 0 10 0\n}\n}\n}\n}\n}\n"
+                                 "MOTION\nFrames: 3\nFrame Time: 0.0333333\n170 0 0\n179 0 0\n-179 50 -40\n");
+    ASSERT_EQ(importAccepted(path), 0u) << oxApp->getImportMgr()->getLastError().toStdString();
+    const int step = oxScene->getTimeStep();
+    ASSERT_EQ(step, 160);
+    EXPECT_NEAR(bone("hip")->getYRotControl()->getValue(2 * step), 181.0f, 1e-3);
+    EXPECT_NEAR(bone("lForeArm")->getXRotControl()->getValue(2 * step), 10.0f, 1e-3);
+    EXPECT_NEAR(bone("lHand")->getXRotControl()->getValue(2 * step), 0.0f, 1e-3);
+}
+
+TEST_F(BvhImportTest, RefusedAndAbortedImportsLeaveTheSceneAsItWas)
+{
+    const QString before = oxtest::dumpScene(*oxScene);
+    struct Case {
+        const char* name;
+        const char* bvh; // null: the file is missing
+        bool answer;
+        unsigned code;
+        const char* asked;
+    };
+    for (const Case& c : {Case{"rejected",
+                               "HIERARCHY\nROOT hip\n{\nOFFSET 0 0 0\nCHANNELS 1 Yrotation\n}\nMOTION\nFrames: 1\n"
+                               "Frame Time: 0.04\n30\n",
+                               false, 100, "Import operation aborted by user."},
+                          Case{"missing", nullptr, true, 512, nullptr}}) {
+        OxQuestions::reset();
+        const QString path =
+            c.bvh ? folder.write(QString::fromLatin1(c.name) + ".bvh", c.bvh) : folder.path() + QStringLiteral("/absent.bvh");
+        if (c.bvh)
+            OxQuestions::queueDialogResult(c.answer ? QDialog::Accepted : QDialog::Rejected);
+        CBvhIn importer;
+        EXPECT_EQ(importer.read(path, OxFileIOSettings()), c.code) << c.name;
+        const QString asked = OxQuestions::askedQuestions().join('\n');
+        EXPECT_TRUE(!c.asked || asked.contains(QLatin1String(c.asked))) << c.name << asked.toStdString();
+        EXPECT_EQ(oxtest::dumpScene(*oxScene).toStdString(), before.toStdString()) << c.name;
+        EXPECT_EQ(oxScene->getTimeStep(), 160) << c.name;
+    }
+}
+
+TEST_F(BvhImportTest, WithoutAFigureNothingIsImported)
+{
+    oxScene->clear();
+    CBvhIn importer;
+    EXPECT_EQ(importer.read(QStringLiteral(BVH_TEST_DATA "/walk.bvh"), OxFileIOSettings()), OxImporter::ReadFailed);
+    EXPECT_TRUE(OxQuestions::askedQuestions().join('\n').contains(QLatin1String("A figure must exist for import.")));
+}
+
+TEST_F(BvhImportTest, AFileCutInItsHeaderIsRefusedAndKeepsTheTime)
+{
+    oxScene->setTime(320);
+    const QString before = oxtest::dumpScene(*oxScene);
+    const QString path =
+        folder.write("cut.bvh", "HIERARCHY\nROOT hip\n{\nOFFSET 0 0 0\nCHANNELS 1 Yrotation\n}\nMOTION\nFrames: 4\n");
+    OxQuestions::queueButton(QMessageBox::Ok);
+    CBvhIn importer;
+    EXPECT_EQ(importer.read(path, OxFileIOSettings()), OxImporter::ReadFailed);
+    EXPECT_TRUE(OxQuestions::askedQuestions().join('\n').contains(QLatin1String("The file ends before its motion")));
+    EXPECT_EQ(oxScene->getTime(), 320);
+    EXPECT_EQ(oxtest::dumpScene(*oxScene).toStdString(), before.toStdString());
+}
+
+} // namespace
