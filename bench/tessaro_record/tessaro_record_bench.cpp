@@ -7,6 +7,7 @@
 
 #include "benchtiming.h"
 #include "oxbenchapp.h"
+#include "oxbenchgrid.h"
 #include "oxbone.h"
 #include "oxbridgedatareader.h"
 #include "oxbridgedatawriter.h"
@@ -30,33 +31,6 @@ constexpr int kBones = 20;
 constexpr int kColumns = 250;
 constexpr int kRows = 99; // (kRows + 1) x kColumns vertices a bone: 500,000 in all
 
-OxObject* grid(int bone)
-{
-    auto* mesh = new OxPolyMesh;
-    auto* uvs = new OxMap(OxMap::Pnt2Map, QStringLiteral("default"));
-    for (int r = 0; r <= kRows; ++r)
-        for (int c = 0; c < kColumns; ++c) {
-            mesh->addVertex(OxVec3(float(c), float(kRows * bone + r), float(bone)));
-            uvs->appendPnt2Value(OxPnt2(float(c) / kColumns, float(r) / kRows));
-        }
-    mesh->setUVList(uvs);
-    mesh->beginEdit(true);
-    for (int r = 0; r < kRows; ++r)
-        for (int c = 0; c + 1 < kColumns; ++c) {
-            mesh->startFace();
-            for (int v : {r * kColumns + c, r * kColumns + c + 1, (r + 1) * kColumns + c + 1, (r + 1) * kColumns + c})
-                mesh->addFaceEdge(v, v);
-            mesh->finishFace();
-        }
-    mesh->finishEdit();
-    auto* shape = new OxPolyShape;
-    shape->setPolyMesh(mesh);
-    shape->addMaterial(new OxDefaultMaterial(QStringLiteral("material%1").arg(bone)));
-    auto* object = new OxObject;
-    object->addShape(shape);
-    return object;
-}
-
 OxSkeleton* buildFigure()
 {
     auto* figure = new OxSkeleton(QStringLiteral("bench"));
@@ -64,7 +38,8 @@ OxSkeleton* buildFigure()
     for (int b = 0; b < kBones; ++b) {
         auto* bone = new OxBone(QStringLiteral("bone%1").arg(b));
         parent->addNodeChild(bone);
-        bone->setObject(grid(b));
+        bone->setObject(makeBenchGrid(kColumns, kRows, OxVec3(0, float(kRows * b), float(b)),
+                                      new OxDefaultMaterial(QStringLiteral("material%1").arg(b))));
         parent = bone;
     }
     oxScene->addNode(figure);

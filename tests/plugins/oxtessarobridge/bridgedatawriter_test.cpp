@@ -15,6 +15,7 @@
 #include "oxscene.h"
 #include "oxskeleton.h"
 #include "oxstagedplugin.h"
+#include "oxsubdshape.h"
 #include "oxtestfolder.h"
 #include "oxtexture.h"
 
@@ -152,6 +153,20 @@ TEST_F(BridgeDataWriter, aNodeWithoutObjectGivesAnEmptyRecord)
     char byte = 0;
     EXPECT_EQ(writer.getSize(), 0);
     EXPECT_EQ(writer.write(&byte, 1), 0);
+}
+
+TEST_F(BridgeDataWriter, aSubdividedPropGoesAsQuadPatchesGroupedByMaterial)
+{
+    ASSERT_TRUE(OxSubDShape::convertToSubD(prop.get(), 2));
+    const QJsonArray faces = bridgetest::parsedRecord(prop.get()).value("faces").toArray();
+    // Two triangles of material 1; the quad and the pentagon's fan of three of material 0.
+    QVector<int> materials;
+    for (const QJsonValue& value : faces) {
+        const QJsonObject face = value.toObject();
+        EXPECT_EQ(face.value("tag").toString(), QStringLiteral("Q"));
+        materials.append(face.value("material").toInt());
+    }
+    EXPECT_EQ(materials, (QVector<int>{0, 0, 0, 0, 1, 1}));
 }
 
 TEST(BridgeFigureRecord, theImportedFigureGoesWeldedWithItsMaterialsAndFacesInMaterialOrder)
