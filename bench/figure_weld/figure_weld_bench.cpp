@@ -7,6 +7,7 @@
 
 #include "benchtiming.h"
 #include "oxbenchapp.h"
+#include "oxbenchgrid.h"
 #include "oxbone.h"
 #include "oxfigurewelder.h"
 #include "oxmap.h"
@@ -28,32 +29,6 @@ constexpr int kBones = 60;
 constexpr int kColumns = 100;
 constexpr int kRows = 33; // (kRows + 1) x kColumns vertices a bone: 204,000 in all
 
-OxObject* grid(float bottom)
-{
-    auto* mesh = new OxPolyMesh;
-    auto* uvs = new OxMap(OxMap::Pnt2Map, QStringLiteral("default"));
-    for (int r = 0; r <= kRows; ++r)
-        for (int c = 0; c < kColumns; ++c) {
-            mesh->addVertex(OxVec3(float(c), bottom + float(r), 0));
-            uvs->appendPnt2Value(OxPnt2(float(c) / kColumns, float(r) / kRows));
-        }
-    mesh->setUVList(uvs);
-    mesh->beginEdit(true);
-    for (int r = 0; r < kRows; ++r)
-        for (int c = 0; c + 1 < kColumns; ++c) {
-            mesh->startFace();
-            for (int v : {r * kColumns + c, r * kColumns + c + 1, (r + 1) * kColumns + c + 1, (r + 1) * kColumns + c})
-                mesh->addFaceEdge(v, v);
-            mesh->finishFace();
-        }
-    mesh->finishEdit();
-    auto* shape = new OxPolyShape;
-    shape->setPolyMesh(mesh);
-    auto* object = new OxObject;
-    object->addShape(shape);
-    return object;
-}
-
 OxSkeleton* buildFigure(std::vector<OxBone*>& bones)
 {
     auto* figure = new OxSkeleton(QStringLiteral("bench"));
@@ -61,7 +36,7 @@ OxSkeleton* buildFigure(std::vector<OxBone*>& bones)
     for (int b = 0; b < kBones; ++b) {
         auto* bone = new OxBone(QStringLiteral("bone%1").arg(b));
         parent->addNodeChild(bone);
-        bone->setObject(grid(float(kRows * b)));
+        bone->setObject(makeBenchGrid(kColumns, kRows, OxVec3(0, float(kRows * b), 0)));
         if (b > 0)
             figure->addWeld(new OxWeld(bone, bones.back()));
         bones.push_back(bone);

@@ -12,3 +12,6 @@ function(nuvora_add_collada_prop_bench name source)
     DESTINATION "${CMAKE_CURRENT_BINARY_DIR}")
   target_include_directories(${name} PRIVATE ${NUVORA_BENCH_SUPPORT_INCLUDE_DIR})
 endfunction()
+
+# The generated grid meshes of the benchmarks that weld or send figures.
+set(NUVORA_BENCH_GRID_SOURCES "${CMAKE_CURRENT_LIST_DIR}/oxbenchgrid.cpp")

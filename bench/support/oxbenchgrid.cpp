@@ -1,0 +1,35 @@
+#include "oxbenchgrid.h"
+
+#include "oxmap.h"
+#include "oxmaterial.h"
+#include "oxobject.h"
+#include "oxpolymesh.h"
+#include "oxpolyshape.h"
+
+OxObject* makeBenchGrid(int columns, int rows, const OxVec3& origin, OxMaterial* material)
+{
+    auto* mesh = new OxPolyMesh;
+    auto* uvs = new OxMap(OxMap::Pnt2Map, QStringLiteral("default"));
+    for (int r = 0; r <= rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            mesh->addVertex(origin + OxVec3(float(c), float(r), 0));
+            uvs->appendPnt2Value(OxPnt2(float(c) / columns, float(r) / rows));
+        }
+    mesh->setUVList(uvs);
+    mesh->beginEdit(true);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c + 1 < columns; ++c) {
+            mesh->startFace();
+            for (int v : {r * columns + c, r * columns + c + 1, (r + 1) * columns + c + 1, (r + 1) * columns + c})
+                mesh->addFaceEdge(v, v);
+            mesh->finishFace();
+        }
+    mesh->finishEdit();
+    auto* shape = new OxPolyShape;
+    shape->setPolyMesh(mesh);
+    if (material)
+        shape->addMaterial(material);
+    auto* object = new OxObject;
+    object->addShape(shape);
+    return object;
+}
