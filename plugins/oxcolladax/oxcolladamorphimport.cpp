@@ -3,6 +3,7 @@
 #include "oxcolladaimportdata.h"
 #include "oxcolladatext.h"
 #include "oxfacegroup.h"
+#include "oxfloatproperty.h"
 #include "oxmorph.h"
 #include "oxmorphdeltas.h"
 #include "oxnode.h"
