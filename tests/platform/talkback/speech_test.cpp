@@ -1,6 +1,5 @@
 // The analysis measured against espeak-ng: it speaks known sentences and says when each
 // phoneme and word sounds; the engine, given the recording, must find much the same.
-#include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -10,20 +9,10 @@
 #include <cmath>
 #include <map>
 
+#include "spokensample.h"
 #include "talkbackrun.h"
 
 namespace {
-
-// espeak-ng's phoneme names in the engine's phoneme set; names starting with "_" are pauses.
-const std::map<std::string, std::string> espeakPhonemes = {
-    {"@", "Ax"},  {"@2", "Ax"}, {"@5", "Ax"}, {"a#", "Ax"}, {"3", "Er"},   {"3:", "Er"},  {"a", "Ae"},   {"aa", "Ae"},
-    {"A:", "Aa"}, {"A@", "Aa"}, {"0", "Aa"},  {"aI", "Ay"}, {"aI@", "Ay"}, {"aU", "Aw"},  {"E", "Eh"},   {"e@", "Eh"},
-    {"eI", "Ey"}, {"I", "Ih"},  {"I#", "Ih"}, {"I2", "Ih"}, {"i", "Iy"},   {"i:", "Iy"},  {"i@", "Iy"},  {"O:", "Ao"},
-    {"O@", "Ao"}, {"o@", "Ao"}, {"OI", "Oy"}, {"oU", "Ow"}, {"U", "Uh"},   {"U@", "Uh"},  {"u:", "Uw"},  {"V", "Ah"},
-    {"b", "B"},   {"d", "D"},   {"D", "Dh"},  {"dZ", "Jh"}, {"f", "F"},    {"g", "G"},    {"h", "Hh"},   {"j", "Y"},
-    {"k", "K"},   {"l", "L"},   {"l/", "L"},  {"@L", "L"},  {"m", "M"},    {"n", "N"},    {"n-", "N"},   {"N", "Ng"},
-    {"p", "P"},   {"r", "R"},   {"r-", "R"},  {"s", "S"},   {"S", "Sh"},   {"t", "T"},    {"?", "T"},    {"T", "Th"},
-    {"tS", "Ch"}, {"v", "V"},   {"w", "W"},   {"z", "Z"},   {"Z", "Zh"},   {"*", "Flap"}, {"t#", "Flap"}};
 
 enum SoundClass { Silence, Sonorant, Obstruent };
 
@@ -37,59 +26,6 @@ SoundClass classOf(int phoneme)
     return std::find(obstruents.begin(), obstruents.end(), name) != obstruents.end() ? Obstruent : Sonorant;
 }
 
-// What espeak-ng said of one recording.
-struct Spoken {
-    QString wav;
-    double duration = 0;
-    std::vector<TalkBackResult::Timed> phonemes; // pauses as Sil; names without a match as -1
-    std::vector<TalkBackResult::Timed> words;
-
-    int phonemeAt(double seconds) const
-    {
-        for (const auto& p : phonemes)
-            if (seconds >= p.start && seconds < p.end)
-                return p.phoneme;
-        return phonemeIndex("Sil");
-    }
-};
-
-double measuredDuration(const QString& wav)
-{
-    QProcess soxi;
-    soxi.start("soxi", {"-D", wav});
-    EXPECT_TRUE(soxi.waitForFinished(30000));
-    return soxi.readAllStandardOutput().trimmed().toDouble();
-}
-
-Spoken speak(const QString& folder, const QString& name, const QString& text)
-{
-    Spoken spoken;
-    spoken.wav = folder + "/" + name + ".wav";
-    QProcess helper;
-    helper.start(SPEECHSAMPLE_PATH, {spoken.wav, text});
-    EXPECT_TRUE(helper.waitForFinished(60000));
-    EXPECT_EQ(helper.exitCode(), 0) << helper.readAllStandardError().toStdString();
-    for (const QByteArray& line : helper.readAllStandardOutput().split('\n')) {
-        const QList<QByteArray> fields = line.split(' ');
-        if (fields.size() != 4)
-            continue;
-        TalkBackResult::Timed t{-1, fields[1].toStdString(), fields[2].toDouble(), fields[3].toDouble()};
-        if (fields[0] == "word") {
-            spoken.words.push_back(t);
-            continue;
-        }
-        if (t.text.rfind('_', 0) == 0)
-            t.phoneme = phonemeIndex("Sil");
-        else if (espeakPhonemes.count(t.text))
-            t.phoneme = phonemeIndex(espeakPhonemes.at(t.text));
-        else
-            ADD_FAILURE() << "espeak-ng phoneme " << t.text << " has no match";
-        spoken.phonemes.push_back(t);
-    }
-    spoken.duration = measuredDuration(spoken.wav);
-    return spoken;
-}
-
 // Frames of 10 ms, compared at their middles.
 std::vector<double> frameTimes(double duration)
 {
@@ -100,13 +36,13 @@ std::vector<double> frameTimes(double duration)
 }
 
 // A frame belongs to a pause when its whole 25 ms window lies in it.
-bool inPause(const Spoken& spoken, double t)
+bool inPause(const SpokenSample& spoken, double t)
 {
     return classOf(spoken.phonemeAt(t - 0.0125)) == Silence && classOf(spoken.phonemeAt(t)) == Silence &&
            classOf(spoken.phonemeAt(t + 0.0125)) == Silence;
 }
 
-double pauseShare(const Spoken& spoken, const TalkBackResult& found)
+double pauseShare(const SpokenSample& spoken, const TalkBackResult& found)
 {
     int pauses = 0, silent = 0;
     for (double t : frameTimes(spoken.duration))
@@ -117,7 +53,7 @@ double pauseShare(const Spoken& spoken, const TalkBackResult& found)
     return pauses ? double(silent) / pauses : 1.0;
 }
 
-double classAgreement(const Spoken& spoken, const TalkBackResult& found)
+double classAgreement(const SpokenSample& spoken, const TalkBackResult& found)
 {
     const std::vector<double> times = frameTimes(spoken.duration);
     int agree = 0;
@@ -178,7 +114,7 @@ protected:
     static void SetUpTestSuite() { folder = new QTemporaryDir; }
     static void TearDownTestSuite() { delete folder; }
 
-    Spoken spoken() const { return speak(folder->path(), GetParam().name, GetParam().spoken); }
+    SpokenSample spoken() const { return SpokenSample::speak(folder->path(), GetParam().name, GetParam().spoken); }
 
     static QTemporaryDir* folder;
     TalkBackRun run;
@@ -188,7 +124,7 @@ QTemporaryDir* SpeechAnalysis::folder = nullptr;
 
 TEST_P(SpeechAnalysis, withoutTranscriptFindsPausesAndSoundClasses)
 {
-    const Spoken s = spoken();
+    const SpokenSample s = spoken();
     const TalkBackResult found = run.analyse(s.wav, "");
     EXPECT_TRUE(found.words.empty());
     EXPECT_GE(pauseShare(s, found), 0.9);
@@ -198,7 +134,7 @@ TEST_P(SpeechAnalysis, withoutTranscriptFindsPausesAndSoundClasses)
 
 TEST_P(SpeechAnalysis, withTranscriptPlacesWordsAndPhonemes)
 {
-    const Spoken s = spoken();
+    const SpokenSample s = spoken();
     const TalkBackResult found = run.analyse(s.wav, GetParam().transcript);
     EXPECT_GE(pauseShare(s, found), 0.9);
     EXPECT_GE(classAgreement(s, found), 0.75);
@@ -231,7 +167,7 @@ TEST_P(SpeechAnalysis, withTranscriptPlacesWordsAndPhonemes)
 // The same recording converted by sox: other sample sizes, rates, channels and containers, and padded.
 TEST_P(SpeechAnalysis, wordTimesHoldAcrossConversions)
 {
-    const Spoken s = spoken();
+    const SpokenSample s = spoken();
     const TalkBackResult original = run.analyse(s.wav, GetParam().transcript);
     struct Conversion {
         const char* file;

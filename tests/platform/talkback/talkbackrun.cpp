@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <gtest/gtest.h>
+#include <sndfile.h>
 
 namespace {
 
@@ -51,6 +52,18 @@ void writeTextFile(const QString& path, const std::string& text)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
     file.write(text.data(), qint64(text.size()));
+}
+
+void writeSound(const QString& path, const std::vector<float>& samples, int rate)
+{
+    SF_INFO info = {};
+    info.samplerate = rate;
+    info.channels = 1;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    SNDFILE* file = sf_open(path.toUtf8().constData(), SFM_WRITE, &info);
+    ASSERT_NE(file, nullptr) << path.toStdString();
+    EXPECT_EQ(sf_write_float(file, samples.data(), sf_count_t(samples.size())), sf_count_t(samples.size()));
+    sf_close(file);
 }
 
 std::string TalkBackRun::mappingText(int numTargets)

@@ -53,5 +53,8 @@ private:
 const char* phonemeName(int index);
 int phonemeIndex(const std::string& name);
 
+// Writes a mono 16-bit WAV file of samples from -1 to 1; fails the test when it cannot.
+void writeSound(const QString& path, const std::vector<float>& samples, int rate);
+
 // Writes a text file; fails the test when it cannot.
 void writeTextFile(const QString& path, const std::string& text);
