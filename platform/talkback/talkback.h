@@ -65,8 +65,10 @@ enum {
 #define TALKBACK_KEY_TIME_OFFSET (0.25 / 4800.0)
 /* The letter-to-sound rules read from the data folder when it holds them. */
 #define TALKBACK_LETTER_RULES_FILE "LetterToSound.txt"
-/* The longest sound the engine reads, in samples per channel (one hour at 48 kHz). */
-#define TALKBACK_MAX_SOUND_FRAMES (3600LL * 48000LL)
+/* The sounds the engine reads: an hour at most, sample rates that can carry speech. */
+#define TALKBACK_MAX_SOUND_SECONDS 3600
+#define TALKBACK_MIN_SAMPLE_RATE 4000
+#define TALKBACK_MAX_SAMPLE_RATE 384000
 
 typedef struct TALKBACK_ANALYSIS TALKBACK_ANALYSIS;
 

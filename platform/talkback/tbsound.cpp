@@ -58,16 +58,16 @@ struct Closer {
 };
 using SoundHandle = std::unique_ptr<SNDFILE, Closer>;
 
-TbSound mixDown(SoundHandle file, const SF_INFO& info, const std::string& name)
+TbSound mixDown(SoundHandle file, const SF_INFO& info, const std::string& name, double maxSeconds)
 {
     if (!file)
         throw TbError(TALKBACK_COULD_NOT_LOAD_SOUND_ERR, name + " is not a sound file that can be read");
-    if (info.channels <= 0 || info.samplerate <= 0)
-        throw TbError(TALKBACK_COULD_NOT_LOAD_SOUND_ERR, name + " has no channels or no sample rate");
+    if (info.channels <= 0 || info.samplerate < TALKBACK_MIN_SAMPLE_RATE || info.samplerate > TALKBACK_MAX_SAMPLE_RATE)
+        throw TbError(TALKBACK_COULD_NOT_LOAD_SOUND_ERR, name + " has no channels or a sample rate speech does not fit");
     TbSound sound;
     sound.rate = info.samplerate;
     // Read in blocks until the data ends: the header's frame count may lie.
-    const sf_count_t block = 4096;
+    const sf_count_t block = 1024;
     std::vector<float> interleaved(size_t(block) * size_t(info.channels));
     for (;;) {
         const sf_count_t got = sf_readf_float(file.get(), interleaved.data(), block);
@@ -79,7 +79,7 @@ TbSound mixDown(SoundHandle file, const SF_INFO& info, const std::string& name)
                 sum += interleaved[size_t(i) * size_t(info.channels) + size_t(c)];
             sound.samples.push_back(float(sum / info.channels));
         }
-        if (sf_count_t(sound.samples.size()) > TALKBACK_MAX_SOUND_FRAMES)
+        if (double(sound.samples.size()) > maxSeconds * info.samplerate)
             throw TbError(TALKBACK_COULD_NOT_LOAD_SOUND_ERR, name + " is longer than the engine reads");
     }
     if (sound.samples.empty())
@@ -89,20 +89,20 @@ TbSound mixDown(SoundHandle file, const SF_INFO& info, const std::string& name)
 
 } // namespace
 
-TbSound TbSound::readFile(const std::string& path)
+TbSound TbSound::readFile(const std::string& path, double maxSeconds)
 {
     SF_INFO info = {};
     SoundHandle file(sf_open(path.c_str(), SFM_READ, &info));
-    return mixDown(std::move(file), info, path);
+    return mixDown(std::move(file), info, path, maxSeconds);
 }
 
-TbSound TbSound::readMemory(const void* bytes, size_t size)
+TbSound TbSound::readMemory(const void* bytes, size_t size, double maxSeconds)
 {
     MemoryFile memory{static_cast<const unsigned char*>(bytes), sf_count_t(size)};
     SF_VIRTUAL_IO io = {memoryLength, memorySeek, memoryRead, memoryWrite, memoryTell};
     SF_INFO info = {};
     SoundHandle file(sf_open_virtual(&io, SFM_READ, &info, &memory));
-    return mixDown(std::move(file), info, "the sound");
+    return mixDown(std::move(file), info, "the sound", maxSeconds);
 }
 
 } // namespace talkback

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "talkback.h"
+
 namespace talkback {
 
 // A recording mixed to one channel, read through libsndfile.
@@ -14,8 +16,9 @@ struct TbSound {
     double duration() const { return rate > 0 ? double(samples.size()) / rate : 0.0; }
 
     // Throws TbError (COULD_NOT_LOAD_SOUND) for what libsndfile refuses and for a sound without samples.
-    static TbSound readFile(const std::string& path);
-    static TbSound readMemory(const void* bytes, size_t size);
+    // Sounds longer than maxSeconds are refused as well.
+    static TbSound readFile(const std::string& path, double maxSeconds = TALKBACK_MAX_SOUND_SECONDS);
+    static TbSound readMemory(const void* bytes, size_t size, double maxSeconds = TALKBACK_MAX_SOUND_SECONDS);
 };
 
 } // namespace talkback

@@ -192,6 +192,12 @@ TEST_F(TalkBackFailures, analysisArgumentsSoundsAndMappings)
         {"not a sound", [&] { return analyse(path("text.wav"), "", run.settings()); }, TALKBACK_COULD_NOT_LOAD_SOUND_ERR},
         {"truncated sound", [&] { return analyse(path("truncated.wav"), "", run.settings()); },
          TALKBACK_COULD_NOT_LOAD_SOUND_ERR},
+        {"sample rate of 2 kHz",
+         [&] {
+             writeSound(run.folder() + "/slow.wav", hum(2000), 2000);
+             return analyse(path("slow.wav"), "", run.settings());
+         },
+         TALKBACK_COULD_NOT_LOAD_SOUND_ERR},
         {"sound without samples", [&] { return analyse(path("empty.wav"), "", run.settings()); },
          TALKBACK_COULD_NOT_LOAD_SOUND_ERR},
         {"mapping of 42 rows",
