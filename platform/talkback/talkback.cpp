@@ -107,7 +107,7 @@ template <typename List> const typename List::value_type& itemOf(const List& lis
     return list[size_t(index)];
 }
 
-const TbTrack& trackOf(TALKBACK_ANALYSIS* handle, TALKBACK_TRACK_KIND kind, int track)
+const TbTrack& trackOf(TALKBACK_ANALYSIS* handle, int kind, int track)
 {
     const TbAnalysis& a = analysisOf(handle);
     if (kind != TALKBACK_SPEECH_TRACK && kind != TALKBACK_GESTURE_TRACK)
@@ -226,7 +226,7 @@ int TalkBackGetNumGestureTracks(TALKBACK_ANALYSIS* analysis, int* count)
     });
 }
 
-int TalkBackGetNumKeys(TALKBACK_ANALYSIS* analysis, TALKBACK_TRACK_KIND kind, int track, int* count)
+int TalkBackGetNumKeys(TALKBACK_ANALYSIS* analysis, int kind, int track, int* count)
 {
     return guarded([&] {
         requireArguments(count);
@@ -234,8 +234,8 @@ int TalkBackGetNumKeys(TALKBACK_ANALYSIS* analysis, TALKBACK_TRACK_KIND kind, in
     });
 }
 
-int TalkBackGetKey(TALKBACK_ANALYSIS* analysis, TALKBACK_TRACK_KIND kind, int track, int key, double* time, double* value,
-                   double* slopeIn, double* slopeOut)
+int TalkBackGetKey(TALKBACK_ANALYSIS* analysis, int kind, int track, int key, double* time, double* value, double* slopeIn,
+                   double* slopeOut)
 {
     return guarded([&] {
         requireArguments(time, value, slopeIn, slopeOut);

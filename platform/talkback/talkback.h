@@ -81,7 +81,8 @@ typedef struct {
     const char* mappingFile; /* path of the phoneme to speech-channel mapping */
 } TALKBACK_ANALYSIS_SETTINGS;
 
-typedef enum { TALKBACK_SPEECH_TRACK = 0, TALKBACK_GESTURE_TRACK = 1 } TALKBACK_TRACK_KIND;
+/* Track kinds, passed as int so that any value a caller passes is defined. */
+enum { TALKBACK_SPEECH_TRACK = 0, TALKBACK_GESTURE_TRACK = 1 };
 
 TALKBACK_EXPORT int TalkBackStartupLibrary(const char* dataFolder);
 TALKBACK_EXPORT int TalkBackShutdownLibrary(void);
@@ -95,10 +96,10 @@ TALKBACK_EXPORT int TalkBackGetErrorText(int code, char buffer[TALKBACK_ERROR_TE
 
 TALKBACK_EXPORT int TalkBackGetNumSpeechTracks(TALKBACK_ANALYSIS* analysis, int* count);
 TALKBACK_EXPORT int TalkBackGetNumGestureTracks(TALKBACK_ANALYSIS* analysis, int* count);
-TALKBACK_EXPORT int TalkBackGetNumKeys(TALKBACK_ANALYSIS* analysis, TALKBACK_TRACK_KIND kind, int track, int* count);
+TALKBACK_EXPORT int TalkBackGetNumKeys(TALKBACK_ANALYSIS* analysis, int kind, int track, int* count);
 /* A key's time in seconds, value and slopes before and after it. */
-TALKBACK_EXPORT int TalkBackGetKey(TALKBACK_ANALYSIS* analysis, TALKBACK_TRACK_KIND kind, int track, int key, double* time,
-                                   double* value, double* slopeIn, double* slopeOut);
+TALKBACK_EXPORT int TalkBackGetKey(TALKBACK_ANALYSIS* analysis, int kind, int track, int key, double* time, double* value,
+                                   double* slopeIn, double* slopeOut);
 TALKBACK_EXPORT int TalkBackGetNumPhonemes(TALKBACK_ANALYSIS* analysis, int* count);
 TALKBACK_EXPORT int TalkBackGetPhoneme(TALKBACK_ANALYSIS* analysis, int index, int* phoneme, double* start, double* end);
 TALKBACK_EXPORT int TalkBackGetNumWords(TALKBACK_ANALYSIS* analysis, int* count);

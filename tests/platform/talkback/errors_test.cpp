@@ -107,10 +107,11 @@ protected:
     {
         TALKBACK_ANALYSIS* analysis = reinterpret_cast<TALKBACK_ANALYSIS*>(&s);
         const int code = TalkBackGetAnalysis(&analysis, soundPath.c_str(), transcript, &s);
-        if (code != TALKBACK_NOERR)
+        if (code != TALKBACK_NOERR) {
             EXPECT_EQ(analysis, nullptr);
-        else
+        } else {
             TalkBackReleaseAnalysis(&analysis);
+        }
         return code;
     }
 
@@ -252,7 +253,7 @@ TEST_F(TalkBackFailures, releasedHandlesIndicesAndNullResults)
         {"speech track -1", TalkBackGetNumKeys(analysis, TALKBACK_SPEECH_TRACK, -1, &count), TALKBACK_INVALID_INDEX_ERR},
         {"speech track 3", TalkBackGetNumKeys(analysis, TALKBACK_SPEECH_TRACK, 3, &count), TALKBACK_INVALID_INDEX_ERR},
         {"gesture track 11", TalkBackGetNumKeys(analysis, TALKBACK_GESTURE_TRACK, 11, &count), TALKBACK_INVALID_INDEX_ERR},
-        {"track kind 2", TalkBackGetNumKeys(analysis, TALKBACK_TRACK_KIND(2), 0, &count), TALKBACK_INVALID_PARAMETER_ERR},
+        {"track kind 2", TalkBackGetNumKeys(analysis, 2, 0, &count), TALKBACK_INVALID_PARAMETER_ERR},
         {"key past the end", TalkBackGetKey(analysis, TALKBACK_SPEECH_TRACK, 0, keys, &d, &d, &d, &d),
          TALKBACK_INVALID_INDEX_ERR},
         {"null key value", TalkBackGetKey(analysis, TALKBACK_SPEECH_TRACK, 0, 0, &d, nullptr, &d, &d),

@@ -144,8 +144,9 @@ TEST_P(SpeechAnalysis, withTranscriptPlacesWordsAndPhonemes)
     ASSERT_EQ(int(found.words.size()), told.size());
     for (size_t i = 0; i < found.words.size(); ++i) {
         EXPECT_EQ(QString::fromStdString(found.words[i].text), told[int(i)]);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GE(found.words[i].start, found.words[i - 1].end);
+        }
     }
     // espeak-ng joins some short words to the word before them ("in the"): its words are matched in order by text.
     int close = 0;

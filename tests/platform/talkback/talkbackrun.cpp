@@ -12,7 +12,7 @@ const char* phonemeNames[TALKBACK_NUM_PHONEMES] = {"Iy", "Ih", "Eh", "Ey", "Ae",
                                                    "V",  "Dh", "M",  "N",  "Ng", "L",  "R",  "W",   "Y",        "Hh",  "B",
                                                    "D",  "Jh", "G",  "P",  "T",  "K",  "Ch", "Sil", "ShortSil", "Flap"};
 
-std::vector<TalkBackResult::Key> readTrack(TALKBACK_ANALYSIS* a, TALKBACK_TRACK_KIND kind, int track)
+std::vector<TalkBackResult::Key> readTrack(TALKBACK_ANALYSIS* a, int kind, int track)
 {
     int count = 0;
     EXPECT_EQ(TalkBackGetNumKeys(a, kind, track, &count), TALKBACK_NOERR);

@@ -62,8 +62,9 @@ TEST_F(TalkBackTracks, keysLieOnFramesInsideTheSound)
                         const double t = track[k].time;
                         EXPECT_GE(t, 0);
                         EXPECT_LE(t, sample->duration);
-                        if (k > 0)
+                        if (k > 0) {
                             EXPECT_GT(t, track[k - 1].time);
+                        }
                         // The plug-in truncates seconds x 4800 to ticks: it must land on the frame's tick.
                         const long long frame = std::llround(t * fps);
                         EXPECT_EQ((long long)(t * 4800), frame * 4800 / fps) << "fps " << fps << " time " << t;
@@ -100,10 +101,11 @@ TEST_F(TalkBackTracks, speechKeysFollowPhonemesAndWeights)
             if (std::fabs(key.time - middle) < 0.5 / 30 && p.end - p.start > 2.0 / 30) {
                 const bool pause = std::string(phonemeName(p.phoneme)).find("Sil") != std::string::npos;
                 (pause ? pauses : sounding) += 1;
-                if (pause)
+                if (pause) {
                     EXPECT_EQ(key.value, 0);
-                else
+                } else {
                     EXPECT_GT(key.value, 0) << phonemeName(p.phoneme) << " at " << middle;
+                }
             }
     }
     EXPECT_GT(pauses, 2);
@@ -134,10 +136,11 @@ TEST_F(TalkBackTracks, gesturesBlinkAndMoveTheHead)
     for (int track = 0; track < TALKBACK_NUM_GESTURES; ++track) {
         const bool moves = track >= TALKBACK_GESTURE_HEAD_FIRST && track <= TALKBACK_GESTURE_HEAD_LAST;
         const bool blinks = track == TALKBACK_GESTURE_BLINK_LEFT || track == TALKBACK_GESTURE_BLINK_RIGHT;
-        if (moves)
+        if (moves) {
             EXPECT_GE(found.gestures[size_t(track)].size(), 2u) << track;
-        else if (!blinks)
+        } else if (!blinks) {
             EXPECT_TRUE(found.gestures[size_t(track)].empty()) << track;
+        }
         for (const auto& key : found.gestures[size_t(track)])
             EXPECT_LE(std::fabs(key.value), 1.0);
     }
