@@ -1,5 +1,6 @@
 #include "tbaligner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -15,6 +16,9 @@ namespace {
 
 // The back-pointer table the alignment may hold, in cells (one byte each).
 const size_t maxCells = size_t(256) << 20;
+
+// States each side of a frame's even-pace place that the alignment considers, at least.
+const size_t bandReach = 300;
 
 // How much a phoneme may drift from its share of the sounding frames before it costs as much as a poor match.
 const float evenPace = 1.5f;
@@ -83,19 +87,42 @@ float frameScore(const State& state, const TbFrame& frame, float place)
     return TbAligner::score(state.phoneme, frame) + pace;
 }
 
-// The best path's state per frame.
+// The states a frame may be in: those near its place in an even pace, so that long transcripts
+// take memory in proportion to their length, not to its square. Short ones keep every state.
+struct Band {
+    std::vector<size_t> first; // per frame
+    size_t width;
+
+    Band(const std::vector<float>& places, size_t count) : width(std::min(count, 2 * std::max(bandReach, count / 16) + 1))
+    {
+        first.resize(places.size());
+        for (size_t t = 0; t < places.size(); ++t) {
+            const size_t centre = std::min(count - 1, size_t(places[t] * count));
+            first[t] = std::min(count - width, centre > width / 2 ? centre - width / 2 : 0);
+        }
+        // The path starts in one of the first two states and ends in one of the last two.
+        first.front() = 0;
+        first.back() = count - width;
+    }
+};
+
+// The best path's state per frame; throws when the band holds no path.
 std::vector<int> bestPath(const std::vector<TbFrame>& frames, const std::vector<State>& states)
 {
     const std::vector<float> places = soundingPlaces(frames);
     const size_t count = states.size();
+    const Band band(places, count);
+    if (band.width * frames.size() > maxCells)
+        throw TbError(TALKBACK_ANALYSIS_FAILED_ERR, "the transcript is too long to align with a sound this long");
     const float none = -std::numeric_limits<float>::infinity();
     std::vector<float> previous(count, none), current(count, none);
-    std::vector<uint8_t> steps(frames.size() * count, Start);
+    std::vector<uint8_t> steps(frames.size() * band.width, Start);
     previous[0] = frameScore(states[0], frames[0], places[0]);
     previous[1] = frameScore(states[1], frames[0], places[0]);
     for (size_t t = 1; t < frames.size(); ++t) {
-        uint8_t* step = steps.data() + t * count;
-        for (size_t i = 0; i < count; ++i) {
+        uint8_t* step = steps.data() + t * band.width;
+        std::fill(current.begin(), current.end(), none);
+        for (size_t i = band.first[t]; i < band.first[t] + band.width; ++i) {
             float best = states[i].loop ? previous[i] : none;
             uint8_t how = Stay;
             if (i >= 1 && previous[i - 1] > best) {
@@ -106,18 +133,20 @@ std::vector<int> bestPath(const std::vector<TbFrame>& frames, const std::vector<
                 best = previous[i - 2];
                 how = SkipPause;
             }
-            step[i] = how;
+            step[i - band.first[t]] = how;
             current[i] = best == none ? none : best + frameScore(states[i], frames[t], places[t]);
         }
         std::swap(previous, current);
     }
     size_t state = previous[count - 1] >= previous[count - 2] ? count - 1 : count - 2;
+    if (previous[state] == none)
+        throw TbError(TALKBACK_ANALYSIS_FAILED_ERR, "the transcript's pace does not fit the sound");
     std::vector<int> path(frames.size());
     for (size_t t = frames.size(); t-- > 0;) {
         path[t] = int(state);
         if (t == 0)
             break;
-        const uint8_t how = steps[t * count + state];
+        const uint8_t how = steps[t * band.width + state - band.first[t]];
         state -= how == Next ? 1 : how == SkipPause ? 2 : 0;
     }
     return path;
@@ -154,8 +183,6 @@ TbAligner::Result TbAligner::align(const std::vector<TbFrame>& frames, const std
     if (phonemes > frames.size())
         throw TbError(TALKBACK_ANALYSIS_FAILED_ERR, "the transcript has more phonemes than the sound has frames");
     const Plan p = plan(words, minFrames);
-    if (p.states.size() * frames.size() > maxCells)
-        throw TbError(TALKBACK_ANALYSIS_FAILED_ERR, "the transcript is too long to align with a sound this long");
 
     Result result;
     std::vector<int> wordOfSegment;

@@ -96,6 +96,26 @@ void expectTimesInside(const TalkBackResult& found, double duration)
             }
 }
 
+// The share of espeak-ng's words whose start the analysis finds within 100 ms. espeak-ng joins
+// some short words to the word before them ("in the"): its words are matched in order by text.
+double closeWordShare(const SpokenSample& spoken, const TalkBackResult& found)
+{
+    int close = 0;
+    size_t next = 0;
+    for (const auto& w : spoken.words) {
+        while (next < found.words.size() &&
+               QString::fromStdString(found.words[next].text).compare(QString::fromStdString(w.text), Qt::CaseInsensitive) != 0)
+            ++next;
+        if (next == found.words.size()) {
+            ADD_FAILURE() << "no word " << w.text << " in order";
+            return 0;
+        }
+        close += std::fabs(found.words[next].start - w.start) <= 0.1;
+        ++next;
+    }
+    return spoken.words.empty() ? 0 : double(close) / spoken.words.size();
+}
+
 struct Sentence {
     const char* name;
     const char* spoken;     // what espeak-ng reads, SSML allowed
@@ -148,18 +168,7 @@ TEST_P(SpeechAnalysis, withTranscriptPlacesWordsAndPhonemes)
             EXPECT_GE(found.words[i].start, found.words[i - 1].end);
         }
     }
-    // espeak-ng joins some short words to the word before them ("in the"): its words are matched in order by text.
-    int close = 0;
-    size_t next = 0;
-    for (const auto& w : s.words) {
-        while (next < found.words.size() &&
-               QString::fromStdString(found.words[next].text).compare(QString::fromStdString(w.text), Qt::CaseInsensitive) != 0)
-            ++next;
-        ASSERT_LT(next, found.words.size()) << w.text;
-        close += std::fabs(found.words[next].start - w.start) <= 0.1;
-        ++next;
-    }
-    EXPECT_GE(close, 0.8 * s.words.size());
+    EXPECT_GE(closeWordShare(s, found), 0.8);
 
     const std::vector<int> reference = spokenSounds(s.phonemes);
     EXPECT_GE(commonSubsequence(spokenSounds(found.phonemes), reference), reference.size() / 2.0);
@@ -196,6 +205,23 @@ TEST_P(SpeechAnalysis, wordTimesHoldAcrossConversions)
         for (size_t i = 0; i < found.words.size(); ++i)
             EXPECT_NEAR(found.words[i].start, original.words[i].start + c.shift, 0.04) << c.file << " " << found.words[i].text;
     }
+}
+
+// Half a minute of speech: the alignment keeps to the states near an even pace and still finds the words.
+TEST(SpeechAnalysisLong, aParagraphWithItsTranscript)
+{
+    const char* text = "We walked along the river in the morning. The water was calm and the birds were singing. "
+                       "Later we sat on a bench and talked about the summer. The children ran across the field with "
+                       "their dog, and their mother called them back for lunch. After the meal we packed our bags, "
+                       "locked the door and drove slowly home along the coast, where the sun was setting over the sea. "
+                       "It had been a long and happy day, and everyone was tired.";
+    QTemporaryDir folder;
+    const SpokenSample s = SpokenSample::speak(folder.path(), "long", text);
+    ASSERT_GT(s.duration, 20.0);
+    TalkBackRun run;
+    const TalkBackResult found = run.analyse(s.wav, text);
+    EXPECT_GE(closeWordShare(s, found), 0.8);
+    EXPECT_GE(classAgreement(s, found), 0.75);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sentences, SpeechAnalysis, testing::ValuesIn(sentences),

@@ -35,7 +35,7 @@ int collect(short* wav, int count, espeak_EVENT* events)
     for (espeak_EVENT* e = events; e->type != espeakEVENT_LIST_TERMINATED; ++e) {
         if (e->type == espeakEVENT_PHONEME)
             capture.marks.push_back({false, std::string(e->id.string, strnlen(e->id.string, 8)), e->sample});
-        else if (e->type == espeakEVENT_WORD) {
+        else if (e->type == espeakEVENT_WORD && e->length > 0) { // clause ends come as words without text
             const int begin = e->text_position - 1;
             std::string word = begin >= 0 ? capture.text.substr(begin, e->length) : std::string();
             capture.marks.push_back({true, word, e->sample});
