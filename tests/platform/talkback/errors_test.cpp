@@ -93,6 +93,20 @@ TEST(TalkBackStartup, callsBeforeStartupAndBadDataFolders)
     EXPECT_EQ(TalkBackShutdownLibrary(), TALKBACK_NOERR);
 }
 
+// Letter-to-sound rules in the data folder replace the built-in ones: a word they give no sound is no word.
+TEST(TalkBackStartup, rulesFromTheDataFolderReplaceTheBuiltInOnes)
+{
+    TalkBackRun run;
+    writeSound(run.folder() + "/hum.wav", hum(16000, 2), 16000);
+    EXPECT_EQ(run.analyse(run.folder() + "/hum.wav", "mm zz").words.size(), 2u);
+    ASSERT_EQ(TalkBackShutdownLibrary(), TALKBACK_NOERR);
+    writeTextFile(run.folder() + "/" TALKBACK_LETTER_RULES_FILE, "; only hums\nmm = M\n");
+    ASSERT_EQ(TalkBackStartupLibrary(run.folder().toUtf8().constData()), TALKBACK_NOERR);
+    const TalkBackResult found = run.analyse(run.folder() + "/hum.wav", "mm zz");
+    ASSERT_EQ(found.words.size(), 1u);
+    EXPECT_EQ(found.words[0].text, "mm");
+}
+
 class TalkBackFailures : public testing::Test {
 protected:
     void SetUp() override
