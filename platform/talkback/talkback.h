@@ -57,6 +57,28 @@ enum {
 #define TALKBACK_HIGH_BAND_HZ 3500.0
 /* The analysis hears up to here, what an 8 kHz recording holds below its anti-alias filter. */
 #define TALKBACK_TOP_HZ 3800.0
+/* Noise-like sounds cross zero often or keep their energy high up. */
+#define TALKBACK_NOISE_CROSSINGS 3500.0
+#define TALKBACK_NOISE_HIGH_SHARE 0.30
+/* A burst: a sudden rise after a closure, with its energy spread upwards. */
+#define TALKBACK_BURST_RISE_DB 15.0
+#define TALKBACK_BURST_LOW_SHARE 0.6
+/* A voice bar: faint voicing with nothing above the lowest band, what a voiced closure or fricative leaves. */
+#define TALKBACK_VOICE_BAR_LOW_SHARE 0.93
+#define TALKBACK_VOICE_BAR_DB (-17.0)
+/* Sonorant shapes from the band shares. */
+#define TALKBACK_FRONT_MID_SHARE 0.30
+#define TALKBACK_BACK_LOW_SHARE 0.85
+#define TALKBACK_NASAL_DB (-12.0)
+/* Head movements: at loudness peaks a second apart, over a 0.1 s smoothing, above -20 dB, within +-0.25. */
+#define TALKBACK_PEAK_REACH_SECONDS 1.0
+#define TALKBACK_PEAK_SMOOTHING_SECONDS 0.1
+#define TALKBACK_PEAK_FLOOR_DB (-20.0)
+#define TALKBACK_HEAD_REACH 0.25
+/* Alignment: states each side of a frame's even-pace place it considers at least, and the cost of drifting from that pace. */
+#define TALKBACK_ALIGN_BAND_STATES 300
+#define TALKBACK_ALIGN_PACE_COST 1.5
+/* Blinks: every 2 to 6 seconds, 0.2 s each. */
 #define TALKBACK_BLINK_MIN_GAP_SECONDS 2.0
 #define TALKBACK_BLINK_MAX_GAP_SECONDS 6.0
 #define TALKBACK_BLINK_SECONDS 0.2

@@ -17,12 +17,6 @@ namespace {
 // The back-pointer table the alignment may hold, in cells (one byte each).
 const size_t maxCells = size_t(256) << 20;
 
-// States each side of a frame's even-pace place that the alignment considers, at least.
-const size_t bandReach = 300;
-
-// How much a phoneme may drift from its share of the sounding frames before it costs as much as a poor match.
-const float evenPace = 1.5f;
-
 struct State {
     int phoneme;
     float place;    // where the phoneme lies among the transcript's phonemes, 0 to 1
@@ -83,7 +77,7 @@ std::vector<float> soundingPlaces(const std::vector<TbFrame>& frames)
 
 float frameScore(const State& state, const TbFrame& frame, float place)
 {
-    const float pace = state.place < 0 ? 0.0f : -evenPace * std::fabs(place - state.place);
+    const float pace = state.place < 0 ? 0.0f : float(-TALKBACK_ALIGN_PACE_COST * std::fabs(place - state.place));
     return TbAligner::score(state.phoneme, frame) + pace;
 }
 
@@ -93,7 +87,8 @@ struct Band {
     std::vector<size_t> first; // per frame
     size_t width;
 
-    Band(const std::vector<float>& places, size_t count) : width(std::min(count, 2 * std::max(bandReach, count / 16) + 1))
+    Band(const std::vector<float>& places, size_t count)
+        : width(std::min(count, 2 * std::max(size_t(TALKBACK_ALIGN_BAND_STATES), count / 16) + 1))
     {
         first.resize(places.size());
         for (size_t t = 0; t < places.size(); ++t) {

@@ -9,17 +9,6 @@ namespace talkback {
 
 namespace {
 
-// A burst: a sudden rise after a closure, with its energy spread upwards.
-const double burstRiseDb = 15;
-const double burstLowShare = 0.6;
-// A voice bar: faint voicing with nothing above the lowest band, what a voiced closure or fricative leaves.
-const double voiceBarLowShare = 0.93;
-const double voiceBarDb = -17;
-// Sonorant shapes from the band shares.
-const double frontMidShare = 0.30;
-const double backLowShare = 0.85;
-const double nasalDb = -12;
-
 int framesOf(double seconds)
 {
     return int(std::lround(seconds / TALKBACK_FRAME_STEP_SECONDS));
@@ -32,7 +21,7 @@ double TbClassifier::noisiness(const TbFrame& frame)
     if (frame.shape == TbShape::Burst)
         return 1;
     auto rising = [](double value, double middle, double width) { return 1 / (1 + std::exp((middle - value) / width)); };
-    return std::max(rising(frame.crossings, noiseCrossings, 300), rising(frame.high, noiseHighShare, 0.05));
+    return std::max(rising(frame.crossings, TALKBACK_NOISE_CROSSINGS, 300), rising(frame.high, TALKBACK_NOISE_HIGH_SHARE, 0.05));
 }
 
 void TbClassifier::classify(std::vector<TbFrame>& frames)
@@ -65,8 +54,8 @@ void TbClassifier::markBursts(std::vector<TbFrame>& frames)
     for (size_t i = 1; i < frames.size(); ++i) {
         TbFrame& f = frames[i];
         const TbFrame& before = frames[i - 1];
-        if (f.soundClass == TbClass::Sonorant && before.soundClass == TbClass::Silence && f.db - before.db > burstRiseDb &&
-            f.low < burstLowShare) {
+        if (f.soundClass == TbClass::Sonorant && before.soundClass == TbClass::Silence &&
+            f.db - before.db > TALKBACK_BURST_RISE_DB && f.low < TALKBACK_BURST_LOW_SHARE) {
             f.soundClass = TbClass::Obstruent;
             f.shape = TbShape::Burst;
         }
@@ -76,7 +65,7 @@ void TbClassifier::markBursts(std::vector<TbFrame>& frames)
 void TbClassifier::markVoiceBars(std::vector<TbFrame>& frames)
 {
     for (TbFrame& f : frames)
-        if (f.soundClass == TbClass::Sonorant && f.low > voiceBarLowShare && f.db < voiceBarDb) {
+        if (f.soundClass == TbClass::Sonorant && f.low > TALKBACK_VOICE_BAR_LOW_SHARE && f.db < TALKBACK_VOICE_BAR_DB) {
             f.soundClass = TbClass::Obstruent;
             f.shape = TbShape::Burst;
         }
@@ -107,10 +96,10 @@ void TbClassifier::shapeSonorants(std::vector<TbFrame>& frames)
     for (TbFrame& f : frames) {
         if (f.soundClass != TbClass::Sonorant)
             continue;
-        if (f.mid > frontMidShare && f.low < backLowShare)
+        if (f.mid > TALKBACK_FRONT_MID_SHARE && f.low < TALKBACK_BACK_LOW_SHARE)
             f.shape = TbShape::Front;
-        else if (f.low > backLowShare)
-            f.shape = f.db < nasalDb ? TbShape::Nasal : TbShape::Rounded;
+        else if (f.low > TALKBACK_BACK_LOW_SHARE)
+            f.shape = f.db < TALKBACK_NASAL_DB ? TbShape::Nasal : TbShape::Rounded;
         else
             f.shape = TbShape::Open;
     }

@@ -9,9 +9,6 @@ namespace talkback {
 // Sorts measured frames into silence, sonorants (by shape) and obstruents.
 class TbClassifier {
 public:
-    // Noise-like sounds cross zero often or keep their energy high up.
-    static constexpr double noiseCrossings = 3500;
-    static constexpr double noiseHighShare = 0.30;
     // How noise-like a frame is, 0 to 1, changing smoothly around the thresholds; bursts are noise.
     static double noisiness(const TbFrame& frame);
 

@@ -8,19 +8,10 @@
 
 namespace talkback {
 
-namespace {
-
-const double peakReachSeconds = 1.0;
-const double smoothingSeconds = 0.1;
-const double peakFloorDb = -20;
-const double headReach = 0.25;
-
-} // namespace
-
 std::vector<int> TbGestures::loudnessPeaks(const std::vector<TbFrame>& frames)
 {
     const int count = int(frames.size());
-    const int half = int(std::lround(smoothingSeconds / TALKBACK_FRAME_STEP_SECONDS));
+    const int half = int(std::lround(TALKBACK_PEAK_SMOOTHING_SECONDS / TALKBACK_FRAME_STEP_SECONDS));
     std::vector<double> smooth(frames.size());
     for (int i = 0; i < count; ++i) {
         double sum = 0;
@@ -29,10 +20,10 @@ std::vector<int> TbGestures::loudnessPeaks(const std::vector<TbFrame>& frames)
             sum += std::max(frames[size_t(j)].db, TALKBACK_SILENCE_DB);
         smooth[size_t(i)] = sum / (to - from + 1);
     }
-    const int reach = int(std::lround(peakReachSeconds / TALKBACK_FRAME_STEP_SECONDS));
+    const int reach = int(std::lround(TALKBACK_PEAK_REACH_SECONDS / TALKBACK_FRAME_STEP_SECONDS));
     std::vector<int> peaks;
     for (int i = 0; i < count; ++i) {
-        if (smooth[size_t(i)] < peakFloorDb)
+        if (smooth[size_t(i)] < TALKBACK_PEAK_FLOOR_DB)
             continue;
         const int from = std::max(0, i - reach), to = std::min(count - 1, i + reach);
         const auto highest = std::max_element(smooth.begin() + from, smooth.begin() + to + 1);
@@ -53,7 +44,7 @@ std::vector<TbTrack> TbGestures::tracks(const std::vector<TbFrame>& frames, int 
             tracks[size_t(track)].add(t + TALKBACK_BLINK_SECONDS / 2, 1);
             tracks[size_t(track)].add(t + TALKBACK_BLINK_SECONDS, 0);
         }
-    std::uniform_real_distribution<double> turn(-headReach, headReach);
+    std::uniform_real_distribution<double> turn(-TALKBACK_HEAD_REACH, TALKBACK_HEAD_REACH);
     for (int peak : loudnessPeaks(frames))
         for (int track = TALKBACK_GESTURE_HEAD_FIRST; track <= TALKBACK_GESTURE_HEAD_LAST; ++track)
             tracks[size_t(track)].add(TbFrame::time(peak), turn(random));
