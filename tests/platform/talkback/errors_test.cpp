@@ -149,6 +149,11 @@ TEST_F(TalkBackFailures, analysisArgumentsSoundsAndMappings)
     writeTextFile(run.folder() + "/word.ini", word);
 
     const std::string rows42Path = path("rows42.ini"), wordPath = path("word.ini"), missingPath = path("missing.ini");
+    const auto withMapping = [&](const std::string& mapping) {
+        TALKBACK_ANALYSIS_SETTINGS s = run.settings();
+        s.mappingFile = mapping.c_str();
+        return analyse(good, "", s);
+    };
     const struct {
         const char* what;
         std::function<int()> call;
@@ -215,27 +220,9 @@ TEST_F(TalkBackFailures, analysisArgumentsSoundsAndMappings)
          TALKBACK_COULD_NOT_LOAD_SOUND_ERR},
         {"sound without samples", [&] { return analyse(path("empty.wav"), "", run.settings()); },
          TALKBACK_COULD_NOT_LOAD_SOUND_ERR},
-        {"mapping of 42 rows",
-         [&] {
-             auto s = run.settings();
-             s.mappingFile = rows42Path.c_str();
-             return analyse(good, "", s);
-         },
-         TALKBACK_CONFIG_PARSE_ERROR},
-        {"word for a number",
-         [&] {
-             auto s = run.settings();
-             s.mappingFile = wordPath.c_str();
-             return analyse(good, "", s);
-         },
-         TALKBACK_CONFIG_PARSE_ERROR},
-        {"missing mapping",
-         [&] {
-             auto s = run.settings();
-             s.mappingFile = missingPath.c_str();
-             return analyse(good, "", s);
-         },
-         TALKBACK_CONFIG_PARSE_ERROR},
+        {"mapping of 42 rows", [&] { return withMapping(rows42Path); }, TALKBACK_CONFIG_PARSE_ERROR},
+        {"word for a number", [&] { return withMapping(wordPath); }, TALKBACK_CONFIG_PARSE_ERROR},
+        {"missing mapping", [&] { return withMapping(missingPath); }, TALKBACK_CONFIG_PARSE_ERROR},
         {"more phonemes than frames",
          [&] {
              writeSound(run.folder() + "/short.wav", hum(16000, 0.02), 16000);
