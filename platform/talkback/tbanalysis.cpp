@@ -1,0 +1,103 @@
+#include "tbanalysis.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "talkback.h"
+#include "tbclassifier.h"
+#include "tbgestures.h"
+#include "tbletterrules.h"
+#include "tbmapping.h"
+#include "tbphonemes.h"
+#include "tbsegmenter.h"
+#include "tbsound.h"
+
+namespace talkback {
+
+namespace {
+
+bool inWord(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '\'' || (c & 0x80);
+}
+
+double frameStart(int frame, double duration)
+{
+    return std::min(duration, frame * TALKBACK_FRAME_STEP_SECONDS);
+}
+
+} // namespace
+
+std::vector<TbAligner::Word> TbAnalysis::transcriptWords(const std::string& transcript, const TbLetterRules& rules)
+{
+    std::vector<TbAligner::Word> words;
+    size_t at = 0;
+    while (at < transcript.size()) {
+        if (!inWord(transcript[at])) {
+            ++at;
+            continue;
+        }
+        size_t end = at;
+        while (end < transcript.size() && inWord(transcript[end]))
+            ++end;
+        TbAligner::Word word{transcript.substr(at, end - at), {}};
+        word.phonemes = rules.phonemes(word.text);
+        // A word the rules give no sound for (a number, say) cannot be placed in the sound.
+        if (!word.phonemes.empty())
+            words.push_back(word);
+        at = end;
+    }
+    return words;
+}
+
+double TbAnalysis::loudness(const TbSegment& segment, const std::vector<TbFrame>& frames)
+{
+    double loudest = TALKBACK_SILENCE_DB;
+    for (int f = segment.first; f < segment.last; ++f)
+        loudest = std::max(loudest, frames[size_t(f)].db);
+    return std::clamp((loudest - TALKBACK_SILENCE_DB) / -TALKBACK_SILENCE_DB, 0.0, 1.0);
+}
+
+std::vector<TbTrack> TbAnalysis::speechTracks(const std::vector<TbSegment>& segments, const std::vector<TbFrame>& frames,
+                                              const TbMapping& mapping, int fps, double duration)
+{
+    std::vector<TbTrack> tracks(size_t(mapping.numTargets), TbTrack(fps, duration));
+    for (const TbSegment& s : segments) {
+        const double middle = std::min(duration, (s.first + s.last) / 2.0 * TALKBACK_FRAME_STEP_SECONDS);
+        const bool pause = TbPhonemes::isSilence(s.phoneme);
+        const double level = pause ? 0 : loudness(s, frames);
+        for (int i = 0; i < mapping.numTargets; ++i)
+            tracks[size_t(i)].add(middle, pause ? 0 : mapping.weights[size_t(s.phoneme)][size_t(i)] * level);
+    }
+    for (TbTrack& track : tracks)
+        track.finish();
+    return tracks;
+}
+
+TbAnalysis TbAnalysis::run(const TbSound& sound, const std::string& transcript, const TbMapping& mapping,
+                           const TbLetterRules& rules, int fps, uint32_t seed)
+{
+    std::vector<TbFrame> frames = TbFrame::measure(sound);
+    TbClassifier::classify(frames);
+    const double duration = sound.duration();
+    const std::vector<TbAligner::Word> words = transcriptWords(transcript, rules);
+
+    TbAnalysis analysis;
+    std::vector<TbSegment> segments;
+    if (words.empty()) {
+        segments = TbSegmenter::segments(frames);
+    } else {
+        TbAligner::Result aligned = TbAligner::align(frames, words);
+        TbSegmenter::namePauses(aligned.segments);
+        segments = aligned.segments;
+        for (const TbWordSpan& w : aligned.words)
+            analysis.words.push_back({0, w.text, frameStart(w.first, duration), frameStart(w.last, duration)});
+    }
+    for (const TbSegment& s : segments)
+        analysis.phonemes.push_back({s.phoneme, {}, frameStart(s.first, duration), frameStart(s.last, duration)});
+    analysis.speech = speechTracks(segments, frames, mapping, fps, duration);
+    analysis.gestures = TbGestures::tracks(frames, fps, duration, seed);
+    return analysis;
+}
+
+} // namespace talkback

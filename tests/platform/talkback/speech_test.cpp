@@ -1,0 +1,230 @@
+// The analysis measured against espeak-ng: it speaks known sentences and says when each
+// phoneme and word sounds; the engine, given the recording, must find much the same.
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "spokensample.h"
+#include "talkbackrun.h"
+
+namespace {
+
+enum SoundClass { Silence, Sonorant, Obstruent };
+
+SoundClass classOf(int phoneme)
+{
+    static const std::vector<std::string> obstruents = {"S", "Sh", "Z",  "Zh", "F", "Th", "V", "Dh", "Hh",
+                                                        "B", "D",  "Jh", "G",  "P", "T",  "K", "Ch", "Flap"};
+    const std::string name = phonemeName(phoneme);
+    if (phoneme < 0 || name == "Sil" || name == "ShortSil")
+        return Silence;
+    return std::find(obstruents.begin(), obstruents.end(), name) != obstruents.end() ? Obstruent : Sonorant;
+}
+
+// Frames of 10 ms, compared at their middles.
+std::vector<double> frameTimes(double duration)
+{
+    std::vector<double> times;
+    for (double t = 0.005; t < duration; t += 0.01)
+        times.push_back(t);
+    return times;
+}
+
+// A frame belongs to a pause when its whole 25 ms window lies in it.
+bool inPause(const SpokenSample& spoken, double t)
+{
+    return classOf(spoken.phonemeAt(t - 0.0125)) == Silence && classOf(spoken.phonemeAt(t)) == Silence &&
+           classOf(spoken.phonemeAt(t + 0.0125)) == Silence;
+}
+
+double pauseShare(const SpokenSample& spoken, const TalkBackResult& found)
+{
+    int pauses = 0, silent = 0;
+    for (double t : frameTimes(spoken.duration))
+        if (inPause(spoken, t)) {
+            ++pauses;
+            silent += classOf(found.phonemeAt(t)) == Silence;
+        }
+    return pauses ? double(silent) / pauses : 1.0;
+}
+
+double classAgreement(const SpokenSample& spoken, const TalkBackResult& found)
+{
+    const std::vector<double> times = frameTimes(spoken.duration);
+    int agree = 0;
+    for (double t : times)
+        agree += classOf(spoken.phonemeAt(t)) == classOf(found.phonemeAt(t));
+    return double(agree) / times.size();
+}
+
+std::vector<int> spokenSounds(const std::vector<TalkBackResult::Timed>& phonemes)
+{
+    std::vector<int> sounds;
+    for (const auto& p : phonemes)
+        if (p.phoneme >= 0 && classOf(p.phoneme) != Silence)
+            sounds.push_back(p.phoneme);
+    return sounds;
+}
+
+size_t commonSubsequence(const std::vector<int>& a, const std::vector<int>& b)
+{
+    std::vector<std::vector<size_t>> table(a.size() + 1, std::vector<size_t>(b.size() + 1, 0));
+    for (size_t i = 1; i <= a.size(); ++i)
+        for (size_t j = 1; j <= b.size(); ++j)
+            table[i][j] = a[i - 1] == b[j - 1] ? table[i - 1][j - 1] + 1 : std::max(table[i - 1][j], table[i][j - 1]);
+    return table[a.size()][b.size()];
+}
+
+void expectTimesInside(const TalkBackResult& found, double duration)
+{
+    for (const auto* list : {&found.phonemes, &found.words})
+        for (const auto& t : *list) {
+            EXPECT_GE(t.start, 0);
+            EXPECT_LE(t.start, t.end);
+            EXPECT_LE(t.end, duration + 1e-5); // soxi gives microseconds
+        }
+    for (const auto* tracks : {&found.speech, &found.gestures})
+        for (const auto& track : *tracks)
+            for (const auto& key : track) {
+                EXPECT_GE(key.time, 0);
+                EXPECT_LE(key.time, duration);
+            }
+}
+
+// The share of espeak-ng's words whose start the analysis finds within 100 ms. espeak-ng joins
+// some short words to the word before them ("in the"): its words are matched in order by text.
+double closeWordShare(const SpokenSample& spoken, const TalkBackResult& found)
+{
+    int close = 0;
+    size_t next = 0;
+    for (const auto& w : spoken.words) {
+        while (next < found.words.size() &&
+               QString::fromStdString(found.words[next].text).compare(QString::fromStdString(w.text), Qt::CaseInsensitive) != 0)
+            ++next;
+        if (next == found.words.size()) {
+            ADD_FAILURE() << "no word " << w.text << " in order";
+            return 0;
+        }
+        close += std::fabs(found.words[next].start - w.start) <= 0.1;
+        ++next;
+    }
+    return spoken.words.empty() ? 0 : double(close) / spoken.words.size();
+}
+
+struct Sentence {
+    const char* name;
+    const char* spoken;     // what espeak-ng reads, SSML allowed
+    const char* transcript; // what the engine is told
+};
+
+const Sentence sentences[] = {
+    {"fox", "The quick brown fox jumps over the lazy dog.", "The quick brown fox jumps over the lazy dog."},
+    {"shells", "<speak>She sells sea shells <break time=\"700ms\"/> on the sandy shore.</speak>",
+     "She sells sea shells on the sandy shore."},
+    {"cats", "Big cats sat on a mat in the sun at noon.", "Big cats sat on a mat in the sun at noon."},
+};
+
+class SpeechAnalysis : public testing::TestWithParam<Sentence> {
+protected:
+    static void SetUpTestSuite() { folder = new QTemporaryDir; }
+    static void TearDownTestSuite() { delete folder; }
+
+    SpokenSample spoken() const { return SpokenSample::speak(folder->path(), GetParam().name, GetParam().spoken); }
+
+    static QTemporaryDir* folder;
+    TalkBackRun run;
+};
+
+QTemporaryDir* SpeechAnalysis::folder = nullptr;
+
+TEST_P(SpeechAnalysis, withoutTranscriptFindsPausesAndSoundClasses)
+{
+    const SpokenSample s = spoken();
+    const TalkBackResult found = run.analyse(s.wav, "");
+    EXPECT_TRUE(found.words.empty());
+    EXPECT_GE(pauseShare(s, found), 0.9);
+    EXPECT_GE(classAgreement(s, found), 0.7);
+    expectTimesInside(found, s.duration);
+}
+
+TEST_P(SpeechAnalysis, withTranscriptPlacesWordsAndPhonemes)
+{
+    const SpokenSample s = spoken();
+    const TalkBackResult found = run.analyse(s.wav, GetParam().transcript);
+    EXPECT_GE(pauseShare(s, found), 0.9);
+    EXPECT_GE(classAgreement(s, found), 0.75);
+    expectTimesInside(found, s.duration);
+
+    const QStringList told = QString(GetParam().transcript).split(QRegularExpression("[^A-Za-z']+"), Qt::SkipEmptyParts);
+    ASSERT_EQ(int(found.words.size()), told.size());
+    for (size_t i = 0; i < found.words.size(); ++i) {
+        EXPECT_EQ(QString::fromStdString(found.words[i].text), told[int(i)]);
+        if (i > 0) {
+            EXPECT_GE(found.words[i].start, found.words[i - 1].end);
+        }
+    }
+    EXPECT_GE(closeWordShare(s, found), 0.8);
+
+    const std::vector<int> reference = spokenSounds(s.phonemes);
+    EXPECT_GE(commonSubsequence(spokenSounds(found.phonemes), reference), reference.size() / 2.0);
+}
+
+// The same recording converted by sox: other sample sizes, rates, channels and containers, and padded.
+TEST_P(SpeechAnalysis, wordTimesHoldAcrossConversions)
+{
+    const SpokenSample s = spoken();
+    const TalkBackResult original = run.analyse(s.wav, GetParam().transcript);
+    struct Conversion {
+        const char* file;
+        QStringList options;
+        double shift;
+    };
+    const Conversion conversions[] = {
+        {"8bit-stereo.wav", {"-b", "8", "-c", "2", "-r", "44100"}, 0},
+        {"16bit-8k.wav", {"-b", "16", "-r", "8000"}, 0},
+        {"float.wav", {"-e", "floating-point", "-b", "32"}, 0},
+        {"24bit.aiff", {"-b", "24"}, 0},
+        {"padded.wav", {}, 1.0},
+    };
+    for (const Conversion& c : conversions) {
+        const QString converted = folder->path() + "/" + GetParam().name + "-" + c.file;
+        QStringList arguments = QStringList{s.wav} + c.options + QStringList{converted};
+        if (c.shift > 0)
+            arguments += {"pad", QString::number(c.shift), "0"};
+        QProcess sox;
+        sox.start("sox", arguments);
+        ASSERT_TRUE(sox.waitForFinished(60000));
+        ASSERT_EQ(sox.exitCode(), 0) << sox.readAllStandardError().toStdString();
+        const TalkBackResult found = run.analyse(converted, GetParam().transcript);
+        ASSERT_EQ(found.words.size(), original.words.size()) << c.file;
+        for (size_t i = 0; i < found.words.size(); ++i)
+            EXPECT_NEAR(found.words[i].start, original.words[i].start + c.shift, 0.04) << c.file << " " << found.words[i].text;
+    }
+}
+
+// Half a minute of speech: the alignment keeps to the states near an even pace and still finds the words.
+TEST(SpeechAnalysisLong, aParagraphWithItsTranscript)
+{
+    const char* text = "We walked along the river in the morning. The water was calm and the birds were singing. "
+                       "Later we sat on a bench and talked about the summer. The children ran across the field with "
+                       "their dog, and their mother called them back for lunch. After the meal we packed our bags, "
+                       "locked the door and drove slowly home along the coast, where the sun was setting over the sea. "
+                       "It had been a long and happy day, and everyone was tired.";
+    QTemporaryDir folder;
+    const SpokenSample s = SpokenSample::speak(folder.path(), "long", text);
+    ASSERT_GT(s.duration, 20.0);
+    TalkBackRun run;
+    const TalkBackResult found = run.analyse(s.wav, text);
+    EXPECT_GE(closeWordShare(s, found), 0.8);
+    EXPECT_GE(classAgreement(s, found), 0.75);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sentences, SpeechAnalysis, testing::ValuesIn(sentences),
+                         [](const testing::TestParamInfo<Sentence>& info) { return std::string(info.param.name); });
+
+} // namespace
