@@ -4,6 +4,7 @@
 
 #include "ox3dconnexion.h"
 #include "ox3dconnexiondevice.h"
+#include "ox3dmousefeeder.h"
 #include "oxcamera.h"
 #include "oxfloatproperty.h"
 #include "oxquat.h"
@@ -166,4 +167,19 @@ TEST_F(SixAxisDeviceTest, failedSensorReadsMoveNothing)
     Ox3DMouseFeeder::setReadsFail(true);
     feed(OxVec3(0, 1, 0), 30.0, OxVec3(1, 2, 3));
     oxtest::expectNear(poseOf(camera).position, before.position, 0.0f);
+}
+
+TEST_F(SixAxisDeviceTest, aStillSampleOpensAnOperationAndButtonsAndDeviceChangesDoNothing)
+{
+    const Pose before = poseOf(camera);
+    oxtest::WarningCatcher warnings;
+    Ox3DMouseFeeder::pressKey(1);
+    Ox3DMouseFeeder::releaseKey(1);
+    Ox3DMouseFeeder::changeDevice();
+    EXPECT_FALSE(device->isOperating());
+    feed(OxVec3(0, 1, 0), 0.0, OxVec3());
+    EXPECT_TRUE(device->isOperating()) << "a sample opens the operation, motion or not";
+    oxtest::expectNear(poseOf(camera).position, before.position, 0.0f);
+    EXPECT_FLOAT_EQ(camera->getFocalDistance(), 150.0f);
+    EXPECT_TRUE(warnings.warnings().isEmpty()) << warnings.warnings().join('\n').toStdString();
 }
