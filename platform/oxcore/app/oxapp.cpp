@@ -7,6 +7,7 @@
 #include "oxcontentmgr.h"
 #include "oxcoreclasses.h"
 #include "oxcoreuiclasses.h"
+#include "oxdevicemgr.h"
 #include "oxexportmgr.h"
 #include "oxfileioclasses.h"
 #include "oxheadlesswindow.h"
@@ -133,6 +134,7 @@ struct OxApp::Private {
     std::unique_ptr<OxTextureBakerMgr> textureBakerMgr;
     std::unique_ptr<OxImportMgr> importMgr;
     std::unique_ptr<OxExportMgr> exportMgr;
+    std::unique_ptr<OxDeviceMgr> deviceMgr;
     QString currentAuthor;
     OxHelpMgr* helpMgr = nullptr;
     // With a window the managers are its own; headless runs keep them here.
@@ -208,6 +210,7 @@ OxApp::OxApp(int argc, char** argv, bool interactive, bool hosted) : d(std::make
     d->textureBakerMgr = std::make_unique<OxTextureBakerMgr>();
     d->importMgr = std::make_unique<OxImportMgr>();
     d->exportMgr = std::make_unique<OxExportMgr>();
+    d->deviceMgr = std::make_unique<OxDeviceMgr>();
 
     d->engine = new QScriptEngine(this);
     // Scripts build their texts with String.prototype.arg and qsTr.
@@ -231,6 +234,9 @@ OxApp::~OxApp()
     d->closing = true;
     // Panes, tools and actions may come from plug-ins: they go first.
     destroyInterface();
+    // Devices come from plug-ins too; their settings are kept for the next start.
+    d->deviceMgr->storeSettings();
+    d->deviceMgr.reset();
     delete oxScene;
     oxScene = nullptr;
     for (OxPlugin* plugin : d->plugins)
@@ -263,6 +269,7 @@ bool OxApp::initialize()
             loadPlugins(folder);
     d->renderMgr->createRenderers();
     d->textureBakerMgr->createBakers();
+    d->deviceMgr->createDevices();
     emit pluginsLoaded();
     createInterface();
     return true;
@@ -841,6 +848,11 @@ OxRenderMgr* OxApp::getRenderMgr() const
 OxTextureBakerMgr* OxApp::getTextureBakerMgr() const
 {
     return d->textureBakerMgr.get();
+}
+
+OxDeviceMgr* OxApp::getDeviceMgr() const
+{
+    return d->deviceMgr.get();
 }
 
 OxImageMgr* OxApp::getImageMgr() const

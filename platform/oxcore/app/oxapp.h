@@ -14,6 +14,7 @@ class QUrl;
 class QWidget;
 class OxActionMgr;
 class OxClassFactory;
+class OxDeviceMgr;
 class OxHelpMgr;
 class OxExportMgr;
 class OxImportMgr;
@@ -157,6 +158,8 @@ public:
     // Managers.
     Q_INVOKABLE OxRenderMgr* getRenderMgr() const;
     Q_INVOKABLE OxTextureBakerMgr* getTextureBakerMgr() const;
+    // The input devices of the plug-ins.
+    OxDeviceMgr* getDeviceMgr() const;
     OxImageMgr* getImageMgr() const;
     // Content folders and drop options.
     Q_INVOKABLE OxContentMgr* getContentMgr() const;

@@ -10,6 +10,7 @@
 #include "oxclearkeysselecteditemsaction.h"
 #include "oxclearkeystransformsaction.h"
 #include "oxcolorpropertywgt.h"
+#include "oxdevicesaction.h"
 #include "oxenumpropertywgt.h"
 #include "oxexitaction.h"
 #include "oxfloatpropertywgt.h"
@@ -119,6 +120,7 @@ void oxRegisterCoreUiClasses(OxApp* app)
         coreUiFactory<OxFrameViewAction>("17ADACB5-4194-4A6A-8FAA-B0E1A90E8E08"),
         coreUiFactory<OxRenderAction>("5D0F3B62-8C1E-4F57-9A3D-2B6E7C4A9F10"),
         coreUiFactory<OxRenderSettingsAction>("5D0F3B62-8C1E-4F57-9A3D-2B6E7C4A9F11"),
+        coreUiFactory<OxDevicesAction>("B7E2C4A1-3F58-4D96-8E0B-1A6C5D9F2E73"),
         coreUiFactory<OxViewLayoutAction>("2B4CA700-90C0-4CBB-AA16-5C472933A84A"),
         coreUiFactory<OxWhatsThisAction>("7B840D30-A062-4199-A5F9-47A0C1D69D7B"),
         coreUiFactory<OxMaterialPane>("A4E3B8C1-6F2D-4E7A-9B05-3C8D1E6F4A21"),

@@ -1,0 +1,32 @@
+#include "ox3dmousedevice.h"
+
+#include "ox3dmousefeeder.h"
+#include "ox3dmousekeyboard.h"
+#include "ox3dmousesensor.h"
+
+std::unique_ptr<Ox3DMouseDevice> Ox3DMouseDevice::create()
+{
+    if (!Ox3DMouseFeeder::driverInstalled())
+        return nullptr;
+    return std::unique_ptr<Ox3DMouseDevice>(new Ox3DMouseDevice);
+}
+
+Ox3DMouseDevice::Ox3DMouseDevice() : m_sensor(new Ox3DMouseSensor(this)), m_keyboard(new Ox3DMouseKeyboard(this))
+{
+    Ox3DMouseFeeder::attach(this);
+}
+
+Ox3DMouseDevice::~Ox3DMouseDevice()
+{
+    Ox3DMouseFeeder::detach(this);
+}
+
+int Ox3DMouseDevice::getType() const
+{
+    return Ox3DMouseFeeder::deviceType();
+}
+
+bool Ox3DMouseDevice::connectController()
+{
+    return Ox3DMouseFeeder::connectSucceeds();
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ox3dmouse_export.h"
+#include "ox3dmousemotion.h"
+
+class Ox3DMouseDevice;
+
+// Stands for the hardware and its driver: what the driver answers when a
+// device object is made and connected, and the motions and button presses
+// it delivers. Deliveries reach every live device on the GUI thread, from
+// its event loop or at once through deliverQueued(). Without settings the
+// driver is installed with no controller attached, unless the environment
+// names a type code in OX3DMOUSE_DEVICE_TYPE, which then connects.
+class OX3DMOUSE_EXPORT Ox3DMouseFeeder {
+public:
+    // Back to the state the environment gives, the queue emptied.
+    static void reset();
+    // Without the driver, creating a device object fails.
+    static void setDriverInstalled(bool installed);
+    static void setDeviceType(int type);
+    static void setConnectSucceeds(bool succeeds);
+    // Makes the sensor's reads throw.
+    static void setReadsFail(bool fail);
+
+    static void queueSample(const Ox3DMouseRotation& rotation, const Ox3DMouseTranslation& translation);
+    static void deliverQueued();
+    static int queuedSamples();
+    static void pressKey(int keyCode);
+    static void releaseKey(int keyCode);
+    static void changeDevice();
+
+    static bool driverInstalled();
+    static int deviceType();
+    static bool connectSucceeds();
+    static bool readsFail();
+
+private:
+    friend class Ox3DMouseDevice;
+    static void attach(Ox3DMouseDevice* device);
+    static void detach(Ox3DMouseDevice* device);
+    static void deliverNext();
+};

@@ -1,0 +1,3 @@
+#include "ox3dmousekeyboard.h"
+
+Ox3DMouseKeyboard::~Ox3DMouseKeyboard() = default;

@@ -1,0 +1,5 @@
+#include "oxdevice.h"
+
+OxDevice::OxDevice() = default;
+
+OxDevice::~OxDevice() = default;
