@@ -55,9 +55,11 @@ int OxPrimitivePane::addRow(const QString& label, const QString& key, QLineEdit*
     const int row = m_fields.size();
     auto* text = new QLabel(label, this);
     text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // The style's label width, widened where a translation needs more.
-    text->setFixedWidth(qMax(OxStyle::customMetric(OxStyle::PaneTitleMetric), text->sizeHint().width()));
+    // At least the style's label width; the column widens to the longest label.
+    text->setMinimumWidth(qMax(OxStyle::customMetric(OxStyle::PaneTitleMetric), text->sizeHint().width()));
     edit->setAlignment(Qt::AlignRight);
+    // The dialog keeps its smallest size: room for a value of eight digits.
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00000000")));
     m_grid->addWidget(text, row, 0);
     m_grid->addWidget(edit, row, 1);
     QString name = label;

@@ -1,4 +1,5 @@
 #include "oxapp.h"
+#include "oxattributeescaped.h"
 #include "oxclassregistration.h"
 #include "oxplugin.h"
 #include "oxpluginentry.h"
@@ -12,7 +13,7 @@ QString description()
     return QStringLiteral("<a href='%1/VorlixREADME.htm'>Product ReadMe</a><br><br>This plugin provides the ability to "
                           "create new primitive objects. The creatable types include cubes, cylinders, cones, spheres, "
                           "torus and planes.")
-        .arg(documentation.toHtmlEscaped().replace(QLatin1Char('\''), QLatin1String("&#39;")));
+        .arg(attributeEscaped(documentation));
 }
 
 OxPlugin& primitivesPlugin()
