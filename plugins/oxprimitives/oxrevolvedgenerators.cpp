@@ -27,6 +27,29 @@ float cosine(float angle)
     return float(std::cos(double(angle)));
 }
 
+// Presizes the vertices and adds the two points on the axis, the bottom's
+// and the top's centre, each followed by its UV.
+void startOnAxis(OxPrimitiveSink& sink, const OxPrimitiveCounts& counts, float height, float bottomU, float bottomV, float topU,
+                 float topV)
+{
+    sink.preSizeVertexArray(int(counts.vertices));
+    sink.addVertex(0.0f, 0.0f, 0.0f);
+    sink.appendUV(bottomU, bottomV);
+    sink.addVertex(0.0f, height, 0.0f);
+    sink.appendUV(topU, topV);
+}
+
+// The sine and cosine of column i of n, each rounded to a float.
+struct Direction {
+    float s, c;
+};
+
+Direction direction(int i, int n)
+{
+    const float angle = columnAngle(i, n);
+    return {sine(angle), cosine(angle)};
+}
+
 // The column after i, the last one closing onto column 0.
 int nextColumn(int i, int columns)
 {
@@ -63,14 +86,9 @@ void generateCone(OxPrimitiveSink& sink, float height, float diameter, int sides
 {
     const OxPrimitiveCounts counts = coneCounts(sides, segments);
     const float radius = diameter / 2.0f;
-    sink.preSizeVertexArray(int(counts.vertices));
-    sink.addVertex(0.0f, 0.0f, 0.0f);
-    sink.appendUV(0.75f, 0.5f);
-    sink.addVertex(0.0f, height, 0.0f);
-    sink.appendUV(0.25f, 0.5f);
+    startOnAxis(sink, counts, height, 0.75f, 0.5f, 0.25f, 0.5f);
     for (int i = 0; i < sides; ++i) {
-        const float angle = columnAngle(i, sides);
-        const float s = sine(angle), c = cosine(angle);
+        const auto [s, c] = direction(i, sides);
         const float rs = radius * s, rc = radius * c;
         sink.appendUV(0.75f + 0.25f * s, 0.5f + 0.5f * c);
         for (int j = 0; j <= segments; ++j) {
@@ -100,14 +118,9 @@ void generateCylinder(OxPrimitiveSink& sink, float height, float diameter, int s
 {
     const OxPrimitiveCounts counts = cylinderCounts(sides, segments);
     const float radius = diameter / 2.0f;
-    sink.preSizeVertexArray(int(counts.vertices));
-    sink.addVertex(0.0f, 0.0f, 0.0f);
-    sink.appendUV(0.25f, 0.75f);
-    sink.addVertex(0.0f, height, 0.0f);
-    sink.appendUV(0.75f, 0.75f);
+    startOnAxis(sink, counts, height, 0.25f, 0.75f, 0.75f, 0.75f);
     for (int i = 0; i < sides; ++i) {
-        const float angle = columnAngle(i, sides);
-        const float s = sine(angle), c = cosine(angle);
+        const auto [s, c] = direction(i, sides);
         const float u = primitiveFraction(i, sides);
         sink.appendUV(0.25f + 0.25f * s, 0.75f + 0.25f * c);
         for (int j = 0; j <= segments; ++j) {
@@ -150,8 +163,8 @@ void generateSphere(OxPrimitiveSink& sink, float diameter, int sides, int segmen
         sink.appendUV(u, 1.0f);
     }
     for (int i = 0; i < sides; ++i) {
-        const float angle = columnAngle(i, sides);
-        const float rs = radius * sine(angle), rc = radius * cosine(angle);
+        const auto [s, c] = direction(i, sides);
+        const float rs = radius * s, rc = radius * c;
         for (int k = 1; k <= rings; ++k) {
             const float theta = float(k) * 3.1415927f / float(segments);
             const float st = sine(theta);
@@ -185,13 +198,13 @@ void generateTorus(OxPrimitiveSink& sink, float majorDiameter, float minorDiamet
     const float thickness = minorDiameter / majorDiameter;
     sink.preSizeVertexArray(int(counts.vertices));
     for (int i = 0; i < segments; ++i) {
-        const float angle = columnAngle(i, segments);
-        const float sa = major * sine(angle), ca = major * cosine(angle);
+        const auto [s, c] = direction(i, segments);
+        const float sa = major * s, ca = major * c;
         for (int j = 0; j < sides; ++j) {
-            const float beta = columnAngle(j, sides);
-            const float m = cosine(beta) - 1.0f;
+            const auto [tubeSine, tubeCosine] = direction(j, sides);
+            const float m = tubeCosine - 1.0f;
             // Tube point j = 0 is the innermost, at the major radius.
-            sink.addVertex(sa - sa * m * thickness, minor - minor * sine(beta), ca - ca * m * thickness);
+            sink.addVertex(sa - sa * m * thickness, minor - minor * tubeSine, ca - ca * m * thickness);
             sink.appendUV(primitiveFraction(i, segments), primitiveFraction(j, sides));
         }
     }
