@@ -119,6 +119,6 @@ bool OxPaneMgr::restoreLayout()
     m_window->restoreGeometry(window.getValue(QLatin1String(kWindowGeometryKey)).toByteArray());
     const bool restored = m_window->restoreState(window.getValue(QLatin1String(kWindowStateKey)).toByteArray(), kLayoutVersion);
     if (restored)
-        emit layoutRestored();
+        emit layoutRestored(QStringLiteral("user"));
     return restored;
 }

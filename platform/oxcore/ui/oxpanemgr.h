@@ -34,7 +34,8 @@ public:
 
 Q_SIGNALS:
     void paneAdded(OxPane* pane);
-    void layoutRestored();
+    // The window layout stored in `file` is back; the one saved at exit is "user".
+    void layoutRestored(const QString& file);
 
 private:
     void addPane(OxPane* pane);

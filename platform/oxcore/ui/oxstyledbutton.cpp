@@ -11,6 +11,12 @@ OxStyledButton::OxStyledButton(QWidget* parent, const QString& name) : QPushButt
 
 OxStyledButton::~OxStyledButton() = default;
 
+void OxStyledButton::setButtonTextFormat(int alignment)
+{
+    m_textFormat = alignment;
+    update();
+}
+
 void OxStyledButton::paintEvent(QPaintEvent*)
 {
     // A flat panel: the button is a handle, not a command.
@@ -18,4 +24,9 @@ void OxStyledButton::paintEvent(QPaintEvent*)
     initStyleOption(&option);
     QPainter painter(this);
     style()->drawPrimitive(QStyle::PE_PanelButtonTool, &option, &painter, this);
+    if (text().isEmpty())
+        return;
+    const int margin = style()->pixelMetric(QStyle::PM_ButtonMargin, &option, this);
+    style()->drawItemText(&painter, rect().adjusted(margin, 0, -margin, 0), m_textFormat, palette(), isEnabled(), text(),
+                          QPalette::ButtonText);
 }

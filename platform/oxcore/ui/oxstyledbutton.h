@@ -12,6 +12,13 @@ public:
     explicit OxStyledButton(QWidget* parent = nullptr, const QString& name = QString());
     ~OxStyledButton() override;
 
+    // How the text sits on the button: Qt alignment flags (centred unless set).
+    void setButtonTextFormat(int alignment);
+    int getButtonTextFormat() const { return m_textFormat; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    int m_textFormat = Qt::AlignCenter;
 };
