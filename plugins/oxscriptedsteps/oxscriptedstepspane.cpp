@@ -15,6 +15,7 @@
 #include "oxstepsupportscript.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -342,6 +343,7 @@ void OxScriptedStepsPane::layoutRestored(const QString& filename)
             OxScript::getScriptFile(oxApp->getScriptsPath() + QStringLiteral("/support/stepscripts/") + base);
         if (!installed.isEmpty()) {
             run = user + QLatin1Char('.') + OxFileIO::getFileExtension(installed);
+            QDir().mkpath(QFileInfo(run).path());
             OxFileIO::copyFile(installed, run, false);
         }
     } else {
