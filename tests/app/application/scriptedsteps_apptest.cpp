@@ -21,17 +21,6 @@ namespace {
 class ScriptedStepsInTheWindow : public oxtest::ApplicationTest {
 protected:
     static QScriptValue global() { return oxApp->getScriptEngine()->globalObject(); }
-    // The share of the picture in the sample figure's blue shirt.
-    static double shirtShare(const QImage& image)
-    {
-        int shirt = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) {
-                const QColor c = image.pixelColor(x, y);
-                shirt += c.blue() > 90 && c.blue() > c.red() + 60 && c.blue() > c.green() + 20;
-            }
-        return image.isNull() ? 0.0 : double(shirt) / (image.width() * image.height());
-    }
 };
 
 TEST_F(ScriptedStepsInTheWindow, AStepImportsTheFigureAndAPickRunsTheSelectionScriptOnce)
@@ -67,8 +56,9 @@ TEST_F(ScriptedStepsInTheWindow, AStepImportsTheFigureAndAPickRunsTheSelectionSc
     viewport()->frameCamera();
     settle();
     QImage shown;
-    oxtest::grabWindowOnceDrawn(window, viewport(), &shown, [](const QImage& image) { return shirtShare(image) >= 0.005; });
-    EXPECT_GE(shirtShare(shown), 0.005) << "the imported figure shows in its blue shirt";
+    oxtest::grabWindowOnceDrawn(window, viewport(), &shown,
+                                [](const QImage& image) { return oxtest::sampleShirtShare(image) >= 0.005; });
+    EXPECT_GE(oxtest::sampleShirtShare(shown), 0.005) << "the imported figure shows in its blue shirt";
     screenshot(QStringLiteral("imported"));
 
     global().setProperty(QStringLiteral("selections"), 0);
