@@ -6,6 +6,7 @@
 #include "oxelement.h"
 #include "oxfileio.h"
 #include "oxmainwindow.h"
+#include "oxpanelayout.h"
 #include "oxpanemgr.h"
 #include "oxscene.h"
 #include "oxscript.h"
@@ -51,8 +52,10 @@ OxScriptedStepsPane::OxScriptedStepsPane(QWidget* parent)
         connect(oxScene, &OxScene::sceneLoaded, this, &OxScriptedStepsPane::sceneLoaded);
         connect(oxScene, &OxScene::nodeRemoved, this, &OxScriptedStepsPane::nodeRemoved);
     }
-    if (OxMainWindow* window = oxApp ? oxApp->getInterface() : nullptr)
+    if (OxMainWindow* window = oxApp ? oxApp->getInterface() : nullptr) {
+        connect(window->getPaneMgr(), &OxPaneMgr::activeLayoutChanged, this, &OxScriptedStepsPane::activeLayoutChanged);
         connect(window->getPaneMgr(), &OxPaneMgr::layoutRestored, this, &OxScriptedStepsPane::layoutRestored);
+    }
 }
 
 OxScriptedStepsPane::~OxScriptedStepsPane()
@@ -320,10 +323,18 @@ void OxScriptedStepsPane::customEvent(QEvent* event)
     m_selectionPending = false;
 }
 
-void OxScriptedStepsPane::activeLayoutChanged(int)
+void OxScriptedStepsPane::activeLayoutChanged(int which)
 {
-    // Named layouts are not kept yet: the script learns of no layout.
-    runSignalScript(m_activityChangeScript, "Layout", nullptr);
+    if (m_activityChangeScript.isEmpty())
+        return;
+    OxMainWindow* window = oxApp ? oxApp->getInterface() : nullptr;
+    OxPaneLayout* layout = nullptr;
+    if (window) {
+        layout = window->getPaneMgr()->getLayout(which);
+        if (!layout)
+            layout = window->getPaneMgr()->getActiveLayout();
+    }
+    runSignalScript(m_activityChangeScript, "Layout", layout);
 }
 
 void OxScriptedStepsPane::layoutRestored(const QString& filename)

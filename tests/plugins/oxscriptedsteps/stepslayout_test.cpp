@@ -3,6 +3,7 @@
 #include "linkedplugin.h"
 #include "oxapp.h"
 #include "oxmainwindowtest.h"
+#include "oxpanelayout.h"
 #include "oxpanemgr.h"
 #include "oxscript.h"
 #include "oxscriptedstepspane.h"
@@ -72,6 +73,25 @@ TEST_F(StepsLayout, ALayoutInstallsItsStepScriptAsTheUsersAndRunsIt)
     restore("/any/folder/user.layout");
     EXPECT_EQ(runs(), 2);
     EXPECT_EQ(pane->getNumSteps(), 0);
+}
+
+// Choosing a named layout restores it, runs its step script, and then the
+// script that follows layout changes learns which layout is active.
+TEST_F(StepsLayout, ChoosingANamedLayoutRunsItsStepScriptAndTellsTheLayoutScript)
+{
+    OxPaneMgr* panes = oxApp->getPaneMgr();
+    const QString file = oxApp->getAppDataPath() + QStringLiteral("/layouts/Posing.layout");
+    ASSERT_TRUE(panes->saveLayout(file));
+    int posing = -1;
+    for (int i = 0; i < panes->getNumLayouts(); ++i)
+        if (panes->getLayout(i)->getName() == QLatin1String("Posing"))
+            posing = i;
+    ASSERT_GE(posing, 0);
+    global().setProperty(QStringLiteral("layoutName"), QScriptValue());
+    ASSERT_TRUE(panes->setActiveLayout(posing));
+    EXPECT_EQ(runs(), 1);
+    EXPECT_EQ(pane->getLabel(0), QStringLiteral("From Posing"));
+    EXPECT_EQ(global().property(QStringLiteral("layoutName")).toString(), QStringLiteral("Posing"));
 }
 
 } // namespace
