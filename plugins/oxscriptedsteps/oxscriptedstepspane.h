@@ -18,7 +18,8 @@ class OxStepButton;
 class OxScriptedStepsPane : public OxPane {
     Q_OBJECT
 public:
-    enum SourceType { File = 0, Code = 1, Action = 2 };
+    // Any int is a value of the type: scripts may pass numbers outside the list (stored as File).
+    enum SourceType : int { File = 0, Code = 1, Action = 2 };
     Q_ENUM(SourceType)
 
     explicit OxScriptedStepsPane(QWidget* parent = nullptr);
