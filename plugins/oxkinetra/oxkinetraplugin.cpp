@@ -3,6 +3,7 @@
 #include "kinetrapinaction.h"
 #include "kinetraunpinaction.h"
 #include "oxapp.h"
+#include "oxattributeescaped.h"
 #include "oxeasyposedata.h"
 #include "oxeasyposingtool.h"
 #include "oxeasyposingtoolaction.h"
@@ -12,12 +13,6 @@
 #include "oxtclassfactory.h"
 
 namespace {
-
-// Safe inside a single-quoted attribute: folder names may hold any of these.
-QString attributeEscaped(const QString& text)
-{
-    return text.toHtmlEscaped().replace(QLatin1Char('\''), QLatin1String("&#39;"));
-}
 
 QString description()
 {

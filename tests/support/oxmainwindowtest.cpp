@@ -6,6 +6,7 @@
 #include "oxscene.h"
 #include "oxundostack.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGLWidget>
@@ -26,6 +27,17 @@ QImage grabWindowOnceDrawn(QWidget* window, QWidget* viewport, QImage* shown, co
         *shown = screenshot.copy(QRect(viewport->mapTo(window, QPoint(0, 0)), viewport->size()));
     } while (!drawn(*shown) && waited.elapsed() < 30000);
     return screenshot;
+}
+
+double sampleShirtShare(const QImage& image)
+{
+    int shirt = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            shirt += c.blue() > 90 && c.blue() > c.red() + 60 && c.blue() > c.green() + 20;
+        }
+    return image.isNull() ? 0.0 : double(shirt) / (image.width() * image.height());
 }
 
 void MainWindowTest::SetUp()

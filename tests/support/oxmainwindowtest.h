@@ -33,6 +33,10 @@ protected:
 // `shown` receives the viewport's part.
 QImage grabWindowOnceDrawn(QWidget* window, QWidget* viewport, QImage* shown, const std::function<bool(const QImage&)>& drawn);
 
+// The share of `image` in the blue shirt of the sample figure of
+// examples/sample, shaded: how much of the figure a viewport shows.
+double sampleShirtShare(const QImage& image);
+
 // Collects what goes to Qt's warning output while it lives.
 class WarningCatcher {
 public:

@@ -421,9 +421,10 @@ OxMainWindow* OxApp::createInterface()
         return nullptr;
     }
     d->mainWindow = std::make_unique<OxMainWindow>();
-    d->mainWindow->build();
-    // Saved-state scripts reach the window's managers through it.
+    // Saved-state scripts reach the window's managers through it, also those
+    // that run while the window is built (the restored layout's).
     d->engine->globalObject().setProperty(QStringLiteral("MainWindow"), d->engine->newQObject(d->mainWindow.get()));
+    d->mainWindow->build();
     return d->mainWindow.get();
 }
 

@@ -84,6 +84,21 @@ unsigned OxScript::saveToFile(const QString& path, int, const QString& label)
 
 void OxScript::prepareGlobalObject(QScriptValue&) {}
 
+QStringList OxScript::getScriptExtensions()
+{
+    return {QStringLiteral("kya"), QStringLiteral("kyb"), QStringLiteral("kye"), QStringLiteral("kyt")};
+}
+
+QString OxScript::getScriptFile(const QString& pathWithoutExtension)
+{
+    for (const QString& extension : getScriptExtensions()) {
+        const QString path = pathWithoutExtension + QLatin1Char('.') + extension;
+        if (QFileInfo(path).isFile())
+            return path;
+    }
+    return QString();
+}
+
 void OxScript::addVariableToGlobalObject(QScriptValue& global, const QString& name, QObject* object)
 {
     global.setProperty(name, global.engine()->newQObject(object));

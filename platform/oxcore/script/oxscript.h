@@ -48,6 +48,13 @@ public:
     // frame a line; empty after a run that did not throw.
     QStringList getStackTrace() const { return m_stackTrace; }
 
+    // The extensions of script files ("kya", "kyb", "kye", "kyt"), in the
+    // order getScriptFile tries them.
+    static QStringList getScriptExtensions();
+    // The existing file `pathWithoutExtension` + "." + a script extension,
+    // the first found in that order; empty when there is none.
+    static QString getScriptFile(const QString& pathWithoutExtension);
+
 protected:
     // Lets a kind of script give the code globals of its own; called by
     // execute() just before the code runs.

@@ -4,6 +4,7 @@
 #include "oxapp.h"
 #include "oxappsettings.h"
 #include "oxclassfactory.h"
+#include "oxscriptfileaction.h"
 
 #include <QMenu>
 
@@ -16,6 +17,7 @@ OxActionMgr::OxActionMgr(QObject* parent) : QObject(parent) {}
 OxActionMgr::~OxActionMgr()
 {
     qDeleteAll(m_actions);
+    qDeleteAll(m_customActions);
 }
 
 QList<OxAction*> OxActionMgr::createActions()
@@ -61,6 +63,32 @@ OxAction* OxActionMgr::findAction(const QString& className) const
         if (action->getClassName() == className)
             return action;
     return nullptr;
+}
+
+void OxActionMgr::addCustomAction(OxAction* action)
+{
+    if (action && !m_customActions.contains(action))
+        m_customActions.append(action);
+}
+
+OxAction* OxActionMgr::addCustomAction(const QString& name, const QString& scriptFile)
+{
+    auto* action = new OxScriptFileAction(name, scriptFile);
+    addCustomAction(action);
+    return action;
+}
+
+int OxActionMgr::findCustomAction(const QString& name) const
+{
+    for (int i = 0; i < m_customActions.size(); ++i)
+        if (m_customActions.at(i)->objectName() == name)
+            return i;
+    return -1;
+}
+
+OxAction* OxActionMgr::getCustomAction(int index) const
+{
+    return m_customActions.value(index);
 }
 
 QList<OxAction*> OxActionMgr::getActions() const

@@ -30,6 +30,17 @@ public:
     // Adds the action of that class to `menu`; false when there is none.
     bool addActionToMenu(const QString& className, QMenu* menu) const;
 
+    // Actions made at run time, found by their object name rather than their
+    // class. The manager takes `action` (its object name must be set).
+    void addCustomAction(OxAction* action);
+    // An action named `name` that runs the script file `scriptFile` when
+    // triggered; owned by the manager.
+    Q_INVOKABLE OxAction* addCustomAction(const QString& name, const QString& scriptFile);
+    // The index of the custom action named `name`, -1 for none.
+    Q_INVOKABLE int findCustomAction(const QString& name) const;
+    // Null for an index out of range.
+    Q_INVOKABLE OxAction* getCustomAction(int index) const;
+
     // Sets and remembers the user's accelerator for an action class.
     void setAccel(const QString& className, const QKeySequence& accel);
 
@@ -39,4 +50,5 @@ Q_SIGNALS:
 private:
     void applyAccel(OxAction* action) const;
     QList<OxAction*> m_actions;
+    QList<OxAction*> m_customActions;
 };

@@ -8,6 +8,7 @@
 #include "oxmessagebox.h"
 #include "oxpane.h"
 #include "oxpaneaction.h"
+#include "oxpanelayout.h"
 #include "oxpanemgr.h"
 #include "oxprogresswgt.h"
 #include "oxscenefilemgr.h"
@@ -145,6 +146,10 @@ void OxMainWindow::build()
         file->insertMenu(menuActionAfter(file, m_actionMgr->findAction(QStringLiteral("OxOpenAction"))), m_recentFiles);
         updateRecentFiles();
     }
+    if (!m_layouts) {
+        m_layouts = findMenu(tr("Window"), true)->addMenu(tr("&Layouts"));
+        connect(m_layouts, &QMenu::aboutToShow, this, &OxMainWindow::updateLayoutsMenu);
+    }
     const bool restored = m_paneMgr->restoreLayout();
     hideUnofferedPanes();
     QList<QDockWidget*> docks;
@@ -194,6 +199,19 @@ void OxMainWindow::updateRecentFiles()
         connect(entry, &QAction::triggered, this, [this, file] { m_sceneFiles->openScene(file); });
     }
     m_recentFiles->setEnabled(!files.isEmpty());
+}
+
+void OxMainWindow::updateLayoutsMenu()
+{
+    m_layouts->clear();
+    for (int i = 0; i < m_paneMgr->getNumLayouts(); ++i) {
+        QAction* entry = m_layouts->addAction(m_paneMgr->getLayout(i)->getName());
+        entry->setCheckable(true);
+        entry->setChecked(m_paneMgr->getLayout(i) == m_paneMgr->getActiveLayout());
+        connect(entry, &QAction::triggered, this, [this, i] { m_paneMgr->setActiveLayout(i); });
+    }
+    if (m_layouts->isEmpty())
+        m_layouts->addAction(tr("(none saved)"))->setEnabled(false);
 }
 
 void OxMainWindow::saveLayout()

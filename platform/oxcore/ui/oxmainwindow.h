@@ -75,6 +75,8 @@ private Q_SLOTS:
     void placeAction(OxAction* action);
     void updateTitle();
     void updateRecentFiles();
+    // Window > Layouts: one entry a named layout, each restoring it.
+    void updateLayoutsMenu();
 
 private:
     void hideUnofferedPanes();
@@ -86,6 +88,7 @@ private:
     OxProgressWgt* m_progress;
     OxSceneFileMgr* m_sceneFiles;
     QMenu* m_recentFiles = nullptr;
+    QMenu* m_layouts = nullptr;
     QByteArray m_stateBeforeFullScreen;
     Qt::WindowStates m_windowStateBeforeFullScreen;
     QShortcut* m_leaveFullScreen;

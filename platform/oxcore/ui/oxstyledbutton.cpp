@@ -11,9 +11,9 @@ OxStyledButton::OxStyledButton(QWidget* parent, const QString& name) : QPushButt
 
 OxStyledButton::~OxStyledButton() = default;
 
-void OxStyledButton::setButtonTextFormat(int flags)
+void OxStyledButton::setButtonTextFormat(int alignment)
 {
-    m_textFormat = flags;
+    m_textFormat = alignment;
     update();
 }
 
@@ -24,8 +24,9 @@ void OxStyledButton::paintEvent(QPaintEvent*)
     initStyleOption(&option);
     QPainter painter(this);
     style()->drawPrimitive(QStyle::PE_PanelButtonTool, &option, &painter, this);
-    if (m_textFormat != 0) {
-        const QRect text = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-        style()->drawItemText(&painter, text, m_textFormat, option.palette, isEnabled(), option.text, QPalette::ButtonText);
-    }
+    if (text().isEmpty())
+        return;
+    const int margin = style()->pixelMetric(QStyle::PM_ButtonMargin, &option, this);
+    style()->drawItemText(&painter, rect().adjusted(margin, 0, -margin, 0), m_textFormat, palette(), isEnabled(), text(),
+                          QPalette::ButtonText);
 }

@@ -12,14 +12,13 @@ public:
     explicit OxStyledButton(QWidget* parent = nullptr, const QString& name = QString());
     ~OxStyledButton() override;
 
-    // Draws the text with these alignment flags (Qt::Alignment) on the
-    // panel; 0, the default, draws the panel alone.
-    void setButtonTextFormat(int flags);
+    // How the text sits on the button: Qt alignment flags (centred unless set).
+    void setButtonTextFormat(int alignment);
     int getButtonTextFormat() const { return m_textFormat; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    int m_textFormat = 0;
+    int m_textFormat = Qt::AlignCenter;
 };

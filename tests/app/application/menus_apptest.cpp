@@ -73,8 +73,9 @@ TEST_F(MenusInTheWindow, TheFreshWindowShowsTheWholeMenuBarAndFileHasOneSaveAsAb
 TEST_F(MenusInTheWindow, EveryWindowEntryTogglesItsPaneWithItsCheckMarkAndRaisesAPaneBehindATab)
 {
     QList<OxPaneAction*> entries;
+    // Every entry but the Layouts submenu shows or hides a pane.
     for (QAction* entry : window->findMenu(QStringLiteral("Window"))->actions())
-        if (!entry->isSeparator()) {
+        if (!entry->isSeparator() && !entry->menu()) {
             EXPECT_TRUE(entry->isCheckable()) << plain(entry).toStdString();
             if (auto* paneEntry = qobject_cast<OxPaneAction*>(entry))
                 entries << paneEntry;

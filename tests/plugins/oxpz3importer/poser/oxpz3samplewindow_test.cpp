@@ -15,23 +15,11 @@
 
 namespace {
 
-// Share of the image in the sample figure's blue shirt, shaded.
-double sampleShirtShare(const QImage& image)
-{
-    int shirt = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            shirt += c.blue() > 90 && c.blue() > c.red() + 60 && c.blue() > c.green() + 20;
-        }
-    return image.isNull() ? 0.0 : double(shirt) / (image.width() * image.height());
-}
-
 // The window once the viewport shows the shirt; `shown` receives the viewport's part.
 QImage grabSampleWindow(OxMainWindow* window, Ox3DViewport* viewport, QImage* shown)
 {
     return oxtest::grabWindowOnceDrawn(window, viewport, shown,
-                                       [](const QImage& image) { return sampleShirtShare(image) >= 0.005; });
+                                       [](const QImage& image) { return oxtest::sampleShirtShare(image) >= 0.005; });
 }
 
 class MainWindowSample : public oxtest::MainWindowTest {};
@@ -51,7 +39,7 @@ TEST_F(MainWindowSample, TheSampleFigureShowsInItsMaterialsInTheWindowAndInFullS
     QImage shown;
     const QImage screenshot = grabSampleWindow(window, viewport, &shown);
     oxtest::saveArtefact(screenshot, QStringLiteral("main-window-sample.png"));
-    EXPECT_GT(sampleShirtShare(shown), 0.005) << "the shirt in its blue material";
+    EXPECT_GT(oxtest::sampleShirtShare(shown), 0.005) << "the shirt in its blue material";
 
     window->goFullScreen();
     settle();
@@ -60,6 +48,6 @@ TEST_F(MainWindowSample, TheSampleFigureShowsInItsMaterialsInTheWindowAndInFullS
     QTest::qWait(300);
     const QImage fullScreen = grabSampleWindow(window, viewport, &shown);
     oxtest::saveArtefact(fullScreen, QStringLiteral("main-window-sample-fullscreen.png"));
-    EXPECT_GT(sampleShirtShare(shown), 0.005) << "the shirt in its blue material";
+    EXPECT_GT(oxtest::sampleShirtShare(shown), 0.005) << "the shirt in its blue material";
     window->goFullScreen();
 }

@@ -1,0 +1,3 @@
+#include "oxscriptedstepspaneaction.h"
+
+OxScriptedStepsPaneAction::OxScriptedStepsPaneAction() : OxPaneAction("OxScriptedStepsPane") {}
