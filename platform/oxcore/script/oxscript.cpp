@@ -47,7 +47,7 @@ QString OxScript::getCode() const
 
 bool OxScript::isScriptFile(const QString& name)
 {
-    return QFileInfo(name).suffix().compare(QLatin1String("kya"), Qt::CaseInsensitive) == 0;
+    return getScriptExtensions().contains(QFileInfo(name).suffix(), Qt::CaseInsensitive);
 }
 
 bool OxScript::loadFromFile(const QString& path)

@@ -29,7 +29,7 @@ public:
     void setFileName(const QString& fileName) { m_fileName = fileName; }
 
     bool loadFromFile(const QString& path);
-    // Whether a file's name makes it a script of the application (".kya").
+    // Whether a file's name has one of the script extensions.
     static bool isScriptFile(const QString& name);
     // Keeps the old file and sets getError() when the file cannot be written whole.
     bool saveToFile(const QString& path);
