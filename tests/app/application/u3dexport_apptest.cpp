@@ -11,6 +11,7 @@
 #include "oxquestions.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
+#include "oxtesthelpers.h"
 #include "oxu3dtools.h"
 
 #include <QDialog>
