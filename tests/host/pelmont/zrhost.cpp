@@ -1,0 +1,258 @@
+// A stand-in for an outside application that reads our scenes: it loads the
+// host library at run time, opens the scene named on its command line and
+// prints what the interfaces report as JSON. It releases every wrapper it
+// took, so that a leak checker sees the library's own bookkeeping.
+
+#include "zrhostinterfaces.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QString>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <dlfcn.h>
+
+namespace {
+
+using namespace zr;
+
+// Keeps one reference on a wrapper for the scope.
+template <class Interface> class Held {
+public:
+    explicit Held(Interface* wrapper) : m_wrapper(wrapper)
+    {
+        if (m_wrapper)
+            m_wrapper->addRef();
+    }
+    ~Held()
+    {
+        if (m_wrapper)
+            m_wrapper->release();
+    }
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+    Interface* operator->() const { return m_wrapper; }
+    Interface* get() const { return m_wrapper; }
+
+private:
+    Interface* m_wrapper;
+};
+
+template <class Interface> Interface* view(Unknown* wrapper, const char* name)
+{
+    void* out = nullptr;
+    wrapper->queryInterface(name, &out);
+    return static_cast<Interface*>(out);
+}
+
+// Four decimals: enough to tell values apart, and stable across compilers.
+QJsonValue number(float value)
+{
+    const double rounded = std::round(double(value) * 1e4) / 1e4;
+    return rounded == 0.0 ? 0.0 : rounded;
+}
+
+QJsonArray numbers(const float* values, int count)
+{
+    QJsonArray array;
+    for (int i = 0; i < count; ++i)
+        array.append(number(values[i]));
+    return array;
+}
+
+QString text(Text value)
+{
+    return value ? QString::fromUtf16(value) : QString();
+}
+
+QString kindOf(Node* node)
+{
+    for (const char* kind : {"IOxZRSkeleton", "IOxZRBone", "IOxZRCamera", "IOxZRLight", "IOxZRProp"}) {
+        void* out = nullptr;
+        node->queryInterface(kind, &out);
+        if (out)
+            return QString::fromLatin1(kind + 5);
+    }
+    return QStringLiteral("Node");
+}
+
+QString labelOf(Node* node)
+{
+    if (auto* skeleton = view<Skeleton>(node, "IOxZRSkeleton"))
+        return text(skeleton->getLabel());
+    if (auto* bone = view<Bone>(node, "IOxZRBone"))
+        return text(bone->getLabel());
+    if (auto* camera = view<Camera>(node, "IOxZRCamera"))
+        return text(camera->getLabel());
+    if (auto* light = view<Light>(node, "IOxZRLight"))
+        return text(light->getLabel());
+    if (auto* prop = view<Prop>(node, "IOxZRProp"))
+        return text(prop->getLabel());
+    return QString();
+}
+
+QJsonObject controls(Node* node)
+{
+    const struct {
+        const char* name;
+        ControlQuery query;
+    } queries[] = {
+        {"xPos", &Node::getXPosControlInfo},     {"yPos", &Node::getYPosControlInfo},     {"zPos", &Node::getZPosControlInfo},
+        {"xRot", &Node::getXRotControlInfo},     {"yRot", &Node::getYRotControlInfo},     {"zRot", &Node::getZRotControlInfo},
+        {"scale", &Node::getScaleControlInfo},   {"xScale", &Node::getXScaleControlInfo}, {"yScale", &Node::getYScaleControlInfo},
+        {"zScale", &Node::getZScaleControlInfo},
+    };
+    QJsonObject all;
+    for (const auto& query : queries) {
+        ControlInfo info;
+        std::memset(&info, 0xA5, sizeof info);
+        const bool result = (node->*query.query)(&info);
+        all.insert(QLatin1String(query.name), QJsonObject{{"min", number(info.min)},
+                                                          {"max", number(info.max)},
+                                                          {"value", number(info.value)},
+                                                          {"hidden", info.hidden},
+                                                          {"minMaxFlag", info.minMaxFlag},
+                                                          {"result", result},
+                                                          {"padding", QJsonArray{info.padding[0], info.padding[1]}}});
+    }
+    return all;
+}
+
+QJsonObject nodeFacts(Node* node)
+{
+    float pos[3], rot[4], scale[9], orientation[4], origin[3], end[3], inherited[3], uniform = 0.0f;
+    node->getLocalTransform(pos, rot, scale);
+    node->getOrientation(orientation);
+    const bool originReturned = node->getOrigin(origin) == origin && node->getEndPoint(end) == end;
+    node->getInheritedScale(inherited, &uniform);
+    return QJsonObject{{"kind", kindOf(node)},
+                       {"label", labelOf(node)},
+                       {"rotationOrder", node->getRotationOrder()},
+                       {"position", numbers(pos, 3)},
+                       {"rotation", numbers(rot, 4)},
+                       {"scale", numbers(scale, 9)},
+                       {"orientation", numbers(orientation, 4)},
+                       {"origin", numbers(origin, 3)},
+                       {"endPoint", numbers(end, 3)},
+                       {"pointsReturned", originReturned},
+                       {"inheritsScale", node->inheritsScale()},
+                       {"inheritedScale", numbers(inherited, 3)},
+                       {"inheritedUniformScale", number(uniform)},
+                       {"visible", node->isVisible()},
+                       {"numMorphs", node->getNumMorphs()},
+                       {"numMagnets", node->getNumMagnets()},
+                       {"numProperties", node->getNumProperties()},
+                       {"controls", controls(node)}};
+}
+
+// The parent a wrapper reports when it was not reached from its parent: a
+// fresh wrapper (count 0) of the core parent, or null.
+QJsonValue freshParent(Node* node)
+{
+    Node* parent = node->getParent();
+    if (!parent)
+        return QJsonValue();
+    const int count = parent->getRefCount();
+    Held<Node> held(parent);
+    return QJsonObject{{"label", labelOf(parent)}, {"fresh", count == 0}};
+}
+
+QJsonValue tree(Node* wrapper)
+{
+    if (!wrapper)
+        return QJsonValue();
+    Held<Node> node(wrapper);
+    QJsonObject facts = nodeFacts(node.get());
+    QJsonArray children;
+    for (int i = 0; i < node->getNumChildren(); ++i) {
+        Node* child = node->getChild(i);
+        const bool ownView = child && child->getParent() == node.get();
+        QJsonValue dumped = tree(child);
+        if (dumped.isObject()) {
+            QJsonObject object = dumped.toObject();
+            object.insert(QStringLiteral("parentIsOwnView"), ownView);
+            dumped = object;
+        }
+        children.append(dumped);
+    }
+    facts.insert(QStringLiteral("children"), children);
+    return facts;
+}
+
+QJsonObject bone(Bone* wrapper)
+{
+    Held<Bone> held(wrapper);
+    QJsonObject facts = nodeFacts(wrapper);
+    facts.insert(QStringLiteral("name"), QString::fromUtf8(wrapper->getName()));
+    facts.insert(QStringLiteral("ikTarget"), wrapper->isIKTarget());
+    facts.insert(QStringLiteral("numMaterials"), wrapper->getNumMaterials());
+    facts.insert(QStringLiteral("parent"), freshParent(wrapper));
+    return facts;
+}
+
+QJsonObject skeleton(Skeleton* wrapper)
+{
+    Held<Skeleton> held(wrapper);
+    QJsonObject facts = nodeFacts(wrapper);
+    QJsonArray bones;
+    for (int i = 0; i < wrapper->getNumBones(); ++i)
+        bones.append(bone(wrapper->getBone(i)));
+    QJsonArray welds;
+    for (int i = 0; i < wrapper->getNumWelds(); ++i)
+        welds.append(QJsonArray{wrapper->getWeldBoneIndex(i), wrapper->getWeldTargetBoneIndex(i)});
+    facts.insert(QStringLiteral("bones"), bones);
+    facts.insert(QStringLiteral("welds"), welds);
+    facts.insert(QStringLiteral("hasFollowTarget"), wrapper->hasFollowTarget());
+    facts.insert(QStringLiteral("parent"), freshParent(wrapper));
+    return facts;
+}
+
+QJsonObject scene(App* app, const QString& path)
+{
+    const bool loaded = app->loadScene(path.utf16());
+    QJsonArray skeletons;
+    for (int i = 0; i < app->getNumSkeletons(); ++i)
+        skeletons.append(skeleton(app->getSkeleton(i)));
+    QJsonArray roots;
+    for (int i = 0; i < app->getNumRootNodes(); ++i)
+        roots.append(tree(app->getRootNode(i)));
+    return QJsonObject{{"loaded", loaded},
+                       {"numSkeletons", app->getNumSkeletons()},
+                       {"numCameras", app->getNumCameras()},
+                       {"numLights", app->getNumLights()},
+                       {"numRootNodes", app->getNumRootNodes()},
+                       {"skeletons", skeletons},
+                       {"rootNodes", roots}};
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: zrhost LIBRARY SCENE\n");
+        return 2;
+    }
+    void* library = dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+        std::fprintf(stderr, "zrhost: %s\n", dlerror());
+        return 1;
+    }
+    auto create = reinterpret_cast<CreateApp>(dlsym(library, "CreateIOxZRApp"));
+    auto version = reinterpret_cast<WrapperVersion>(dlsym(library, "GetWrapperVersion"));
+    if (!create || !version) {
+        std::fprintf(stderr, "zrhost: %s lacks the entry points\n", argv[1]);
+        return 1;
+    }
+    App* app = create();
+    if (!app)
+        return 1;
+    app->addRef();
+    QJsonObject report = scene(app, QString::fromLocal8Bit(argv[2]));
+    report.insert(QStringLiteral("version"), version());
+    app->release();
+    std::fputs(QJsonDocument(report).toJson(QJsonDocument::Indented).constData(), stdout);
+    return 0;
+}
