@@ -14,15 +14,6 @@
 #include "oxzrtext.h"
 #include "oxzrwrapnode.h"
 
-namespace {
-
-bool inRange(int index, int count)
-{
-    return index >= 0 && index < count;
-}
-
-} // namespace
-
 // Not interactive (no window in the host's process) and hosted (the host, not
 // the core, runs the start-up); the application stays alive with the process.
 OxZRApp::OxZRApp() : m_coreApp(new OxApp(0, nullptr, false, true))
@@ -73,7 +64,7 @@ int OxZRApp::getNumSkeletons()
 
 IOxZRSkeleton* OxZRApp::getSkeleton(int index)
 {
-    if (!inRange(index, oxScene->getNumSkeletons()))
+    if (!oxZRInRange(index, oxScene->getNumSkeletons()))
         return nullptr;
     return oxZRCreate<OxZRSkeleton>(oxScene->getSkeleton(index), nullptr);
 }
@@ -85,7 +76,7 @@ int OxZRApp::getNumCameras()
 
 IOxZRCamera* OxZRApp::getCamera(int index)
 {
-    if (!inRange(index, oxScene->getNumCameras()))
+    if (!oxZRInRange(index, oxScene->getNumCameras()))
         return nullptr;
     return oxZRCreate<OxZRCamera>(oxScene->getCamera(index), nullptr);
 }
@@ -97,7 +88,7 @@ int OxZRApp::getNumLights()
 
 IOxZRLight* OxZRApp::getLight(int index)
 {
-    if (!inRange(index, oxScene->getNumLights()))
+    if (!oxZRInRange(index, oxScene->getNumLights()))
         return nullptr;
     return oxZRCreate<OxZRLight>(oxScene->getLight(index), nullptr);
 }
@@ -109,7 +100,7 @@ int OxZRApp::getNumRootNodes()
 
 IOxZRNode* OxZRApp::getRootNode(int index)
 {
-    if (!m_sceneLoaded || !inRange(index, m_rootNodes.size()))
+    if (!m_sceneLoaded || !oxZRInRange(index, m_rootNodes.size()))
         return nullptr;
     return oxZRWrapNode(m_rootNodes.at(index), nullptr, false);
 }

@@ -2,7 +2,12 @@
 
 #include "oxbone.h"
 #include "oxposeriktargetflag.h"
+#include "oxposerjoint.h"
+#include "oxposerjointparam.h"
+#include "oxzrcreate.h"
 #include "oxzrinterfacename.h"
+#include "oxzrposerjoint.h"
+#include "oxzrposerjointparam.h"
 #include "oxzrtext.h"
 
 OxZRBone::OxZRBone(OxBone* bone, IOxZRNode* parent)
@@ -29,7 +34,7 @@ const char* OxZRBone::getName()
 
 IOxZRPolyMesh* OxZRBone::getPolyMesh()
 {
-    return nullptr;
+    return m_geometry.wrapPolyMesh();
 }
 
 int OxZRBone::getNumMaterials()
@@ -39,21 +44,36 @@ int OxZRBone::getNumMaterials()
 
 IOxZRMaterial* OxZRBone::getMaterial(int index)
 {
-    return nullptr;
+    return m_geometry.wrapMaterial(index);
 }
 
 IOxZRPoserJoint* OxZRBone::getPoserJoint()
 {
-    return nullptr;
+    OxPoserJoint* joint = OxPoserJoint::findJoint(m_bone, nullptr);
+    return joint ? oxZRCreate<OxZRPoserJoint>(joint) : nullptr;
 }
 
+// The core keeps the driving channel; its owner is the driving bone.
 bool OxZRBone::isDriverOf(IOxZRPoserJointParam* param)
 {
-    return false;
+    const OxPoserJointParam* core = OxZRPoserJointParam::coreParam(param);
+    return core && core->drivingNode() == m_bone;
 }
 
+// Whether this bone drives the parameter of the same kind and axis in its
+// parent bone's joint.
 bool OxZRBone::drivesParentJointParam(IOxZRPoserJointParam* param)
 {
+    const OxPoserJointParam* core = OxZRPoserJointParam::coreParam(param);
+    const auto* parentBone = qobject_cast<const OxBone*>(m_bone->getNodeParent());
+    const OxPoserJoint* joint = parentBone ? OxPoserJoint::findJoint(parentBone, nullptr) : nullptr;
+    if (!core || !joint)
+        return false;
+    for (int i = 0; i < joint->getNumParams(); ++i) {
+        const OxPoserJointParam* candidate = joint->getParam(i);
+        if (candidate->type() == core->type() && candidate->getAxis() == core->getAxis() && candidate->drivingNode() == m_bone)
+            return true;
+    }
     return false;
 }
 

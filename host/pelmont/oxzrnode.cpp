@@ -9,7 +9,10 @@
 #include "oxskeleton.h"
 #include "oxwarpenmodifier.h"
 #include "oxzrcontrolinfo.h"
+#include "oxzrcreate.h"
 #include "oxzrinterfacename.h"
+#include "oxzrmagnet.h"
+#include "oxzrmorph.h"
 #include "oxzrvector.h"
 #include "oxzrwrapnode.h"
 
@@ -167,7 +170,9 @@ int OxZRNode::getNumMorphs()
 
 IOxZRMorph* OxZRNode::getMorph(int index)
 {
-    return nullptr;
+    if (index < 0 || index >= m_morphs.size())
+        return nullptr;
+    return oxZRCreate<OxZRMorph>(m_morphs.at(index));
 }
 
 int OxZRNode::getNumMagnets()
@@ -177,7 +182,7 @@ int OxZRNode::getNumMagnets()
 
 IOxZRMagnet* OxZRNode::getMagnet(int index)
 {
-    return nullptr;
+    return OxZRMagnet::wrap(m_magnets.value(index));
 }
 
 bool OxZRNode::inheritsScale()

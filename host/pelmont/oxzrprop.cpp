@@ -16,7 +16,7 @@ OxZRText OxZRProp::getLabel()
 
 IOxZRPolyMesh* OxZRProp::getPolyMesh()
 {
-    return nullptr;
+    return m_geometry.wrapPolyMesh();
 }
 
 int OxZRProp::getNumMaterials()
@@ -26,7 +26,7 @@ int OxZRProp::getNumMaterials()
 
 IOxZRMaterial* OxZRProp::getMaterial(int index)
 {
-    return nullptr;
+    return m_geometry.wrapMaterial(index);
 }
 
 void OxZRProp::queryInterface(const char* name, void** out)

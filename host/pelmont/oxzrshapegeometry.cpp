@@ -4,6 +4,9 @@
 #include "oxobject.h"
 #include "oxshape.h"
 #include "oxsubdmesh.h"
+#include "oxzrcreate.h"
+#include "oxzrmaterial.h"
+#include "oxzrpolymesh.h"
 
 OxZRShapeGeometry::OxZRShapeGeometry(const OxNode& node, bool refine) : m_held(refine)
 {
@@ -24,11 +27,12 @@ OxZRShapeGeometry::~OxZRShapeGeometry()
         m_geometry->unref();
 }
 
-OxPolyMesh* OxZRShapeGeometry::polyMesh() const
+IOxZRPolyMesh* OxZRShapeGeometry::wrapPolyMesh() const
 {
-    if (qobject_cast<OxSubDMesh*>(m_geometry))
+    auto* mesh = qobject_cast<OxPolyMesh*>(m_geometry);
+    if (!mesh || qobject_cast<OxSubDMesh*>(mesh))
         return nullptr;
-    return qobject_cast<OxPolyMesh*>(m_geometry);
+    return oxZRCreate<OxZRPolyMesh>(mesh);
 }
 
 int OxZRShapeGeometry::numMaterials() const
@@ -36,7 +40,10 @@ int OxZRShapeGeometry::numMaterials() const
     return m_shape ? m_shape->getNumMaterials() : 0;
 }
 
-OxMaterial* OxZRShapeGeometry::material(int index) const
+IOxZRMaterial* OxZRShapeGeometry::wrapMaterial(int index) const
 {
-    return m_shape && index >= 0 && index < m_shape->getNumMaterials() ? m_shape->getMaterial(index) : nullptr;
+    if (!m_shape || index < 0 || index >= m_shape->getNumMaterials())
+        return nullptr;
+    OxMaterial* material = m_shape->getMaterial(index);
+    return material ? oxZRCreate<OxZRMaterial>(material) : nullptr;
 }

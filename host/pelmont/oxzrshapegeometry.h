@@ -1,8 +1,8 @@
 #pragma once
 
-class OxMaterial;
+#include "ioxzr.h"
+
 class OxNode;
-class OxPolyMesh;
 class OxShape;
 class OxVertexMesh;
 
@@ -16,10 +16,11 @@ public:
     OxZRShapeGeometry(const OxZRShapeGeometry&) = delete;
     OxZRShapeGeometry& operator=(const OxZRShapeGeometry&) = delete;
 
-    // The geometry as a poly mesh; null without one, or for an unrefined subdivision mesh.
-    OxPolyMesh* polyMesh() const;
+    // New wrappers of the geometry as a poly mesh (null without one, or for an
+    // unrefined subdivision mesh) and of the shape's materials.
+    IOxZRPolyMesh* wrapPolyMesh() const;
     int numMaterials() const;
-    OxMaterial* material(int index) const;
+    IOxZRMaterial* wrapMaterial(int index) const;
 
 private:
     OxShape* m_shape = nullptr;

@@ -1,19 +1,32 @@
 #include "ioxzr.h"
 #include "oxapp.h"
 #include "oxbone.h"
+#include "oxcamera.h"
+#include "oxdefaultmaterial.h"
+#include "oxdistantlight.h"
+#include "oxerclink.h"
 #include "oxfloatproperty.h"
+#include "oxmap.h"
+#include "oxmeshobject.h"
 #include "oxmorph.h"
 #include "oxmorphdeltas.h"
 #include "oxobject.h"
+#include "oxpointlight.h"
+#include "oxpolymesh.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
+#include "oxspotlight.h"
 #include "oxwarpen.h"
+#include "oxwarpenbase.h"
+#include "oxwarpenmodifier.h"
+#include "oxwarpenzone.h"
 #include "oxweld.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <dlfcn.h>
@@ -144,6 +157,97 @@ QString saveSingleProp(const QString& folder)
     EXPECT_TRUE(oxScene->saveScene(path));
     oxScene->clear();
     return path;
+}
+
+// A mesh of a triangle, a quad and a pentagon (in material 1) over seven
+// vertices, with a UV set when asked.
+OxPolyMesh* makeFacetMesh(bool withUVs)
+{
+    auto* mesh = new OxPolyMesh;
+    for (int i = 0; i < 7; ++i)
+        mesh->addVertex(OxVec3(float(i), float(i % 2), 0.0f));
+    if (withUVs) {
+        auto* uvs = new OxMap;
+        for (int i = 0; i < 7; ++i)
+            uvs->appendPnt2Value(OxPnt2(0.1f * float(i), 0.5f));
+        mesh->addUVSet(uvs);
+    }
+    const auto face = [mesh, withUVs](std::initializer_list<int> corners) {
+        mesh->startFace();
+        for (int corner : corners)
+            mesh->addFaceEdge(corner, withUVs ? 6 - corner : -1);
+        mesh->finishFace();
+    };
+    face({0, 1, 2});
+    face({0, 2, 3, 4});
+    mesh->activateMaterial(1);
+    face({0, 1, 2, 3, 4, 5, 6});
+    return mesh;
+}
+
+// Props with meshes, materials, deformers and a linked channel; cameras and lights.
+QString saveSurfaceFixture(const QString& folder)
+{
+    oxScene->clear();
+    auto* skin = new OxDefaultMaterial(QStringLiteral("Skin"));
+    skin->setDiffuseColor(QColor(255, 128, 0));
+    auto* plain = new OxMaterial(QStringLiteral("Plain"));
+    auto* meshProp = new OxNode(QStringLiteral("Mesh"));
+    OxObject* object = oxtest::makeMeshObject(QStringLiteral("Mesh"), QStringLiteral("Mesh"), makeFacetMesh(true), {skin, plain});
+    meshProp->setObject(object);
+    auto* bare = new OxNode(QStringLiteral("Bare"));
+    bare->setObject(oxtest::makeMeshObject(QStringLiteral("Bare"), QStringLiteral("Bare"), makeFacetMesh(false), {}));
+
+    auto* deformer = new OxWarpen(QStringLiteral("Magnet"));
+    auto* base = new OxWarpenBase(QStringLiteral("MagnetBase"));
+    auto* zone = new OxWarpenZone(QStringLiteral("MagnetZone"));
+    deformer->setBase(base);
+    deformer->setZone(zone);
+    deformer->getXPosControl()->setValue(5.0f);
+    base->getXPosControl()->setValue(2.0f);
+    auto* lone = new OxWarpen(QStringLiteral("Lone"));
+    object->addModifier(new OxWarpenModifier(deformer));
+    object->addModifier(new OxWarpenModifier(lone));
+
+    meshProp->getXRotControl()->insertController(new OxERCLink(OxERCLink::Times, meshProp->getYRotControl(), 2.0f, 0.0f));
+
+    auto* camera = new OxCamera(QStringLiteral("Cam"));
+    auto* spot = new OxSpotLight(QStringLiteral("Spot"));
+    spot->getSpreadAngleControl()->setValue(40.0f);
+    for (OxNode* node : std::initializer_list<OxNode*>{meshProp, bare, deformer, base, zone, lone, camera,
+                                                       new OxPointLight(QStringLiteral("Point")), spot,
+                                                       new OxDistantLight(QStringLiteral("Sun"))})
+        oxScene->addNode(node);
+    const QString path = folder + QStringLiteral("/surfaces.nvs");
+    EXPECT_TRUE(oxScene->saveScene(path));
+    oxScene->clear();
+    return path;
+}
+
+template <class Interface> Interface* viewOf(IOxZRAbstractInterface* wrapper, const char* name)
+{
+    void* out = nullptr;
+    if (wrapper)
+        wrapper->queryInterface(name, &out);
+    return static_cast<Interface*>(out);
+}
+
+// The root node of that label, as a prop; the test releases it.
+IOxZRProp* rootProp(const QString& label)
+{
+    for (int i = 0; i < host().app->getNumRootNodes(); ++i) {
+        IOxZRNode* node = host().app->getRootNode(i);
+        auto* prop = viewOf<IOxZRProp>(node, "IOxZRProp");
+        if (prop && QString::fromUtf16(prop->getLabel()) == label) {
+            prop->addRef();
+            return prop;
+        }
+        if (node) {
+            node->addRef();
+            node->release();
+        }
+    }
+    return nullptr;
 }
 
 bool load(const QString& path)
@@ -305,33 +409,278 @@ TEST_F(PelmontTest, ClearingForgetsTheFormerScene)
     EXPECT_EQ(host().app->getNumSkeletons(), 0);
 }
 
-// The host runs from a folder of its own, with a display named and no hint of
-// where we are installed: it must find the installation and show no window.
-TEST_F(PelmontTest, TheTestHostWalksTheFixture)
+TEST_F(PelmontTest, MeshFacesReadTheirCornersAndMaterials)
 {
-    const QString fixture = saveFixture(m_folder.path());
+    ASSERT_TRUE(load(saveSurfaceFixture(m_folder.path())));
+    IOxZRProp* prop = rootProp(QStringLiteral("Mesh"));
+    ASSERT_NE(prop, nullptr);
+    IOxZRPolyMesh* mesh = prop->getPolyMesh();
+    ASSERT_NE(mesh, nullptr);
+    mesh->addRef();
+    EXPECT_EQ(mesh->getNumVertices(), 7);
+    EXPECT_FLOAT_EQ(mesh->getVertices()[3 * 3], 3.0f);
+    ASSERT_NE(mesh->getUVs(), nullptr);
+    EXPECT_FLOAT_EQ(mesh->getUVs()[2 * 2], 0.2f);
+    EXPECT_EQ(mesh->getNumTriangles(), 1);
+    EXPECT_EQ(mesh->getNumQuads(), 1);
+    EXPECT_EQ(mesh->getNumPolygons(), 1);
+    const struct {
+        IOxZRPolygon* face;
+        int corners;
+        int lastVertex;
+        int material;
+    } faces[] = {
+        {mesh->getTriangle(0), 3, 2, 0},
+        {mesh->getQuad(0), 4, 4, 0},
+        {mesh->getPolygon(0), 7, 6, 1},
+    };
+    for (const auto& face : faces) {
+        ASSERT_NE(face.face, nullptr);
+        face.face->addRef();
+        EXPECT_EQ(face.face->getNumCorners(), face.corners);
+        EXPECT_EQ(face.face->getVertexIndex(face.corners - 1), face.lastVertex);
+        EXPECT_EQ(face.face->getUVIndex(face.corners - 1), 6 - face.lastVertex);
+        EXPECT_EQ(face.face->getVertexIndex(face.corners), -1);
+        EXPECT_EQ(face.face->getUVIndex(-1), -1);
+        EXPECT_EQ(face.face->getMaterialIndex(), face.material);
+        face.face->release();
+    }
+    EXPECT_EQ(mesh->getTriangle(1), nullptr);
+    EXPECT_EQ(mesh->getQuad(-1), nullptr);
+    EXPECT_EQ(mesh->getPolygon(1), nullptr);
+    mesh->release();
+    prop->release();
+
+    IOxZRProp* bare = rootProp(QStringLiteral("Bare"));
+    ASSERT_NE(bare, nullptr);
+    IOxZRPolyMesh* withoutUVs = bare->getPolyMesh();
+    ASSERT_NE(withoutUVs, nullptr);
+    withoutUVs->addRef();
+    EXPECT_EQ(withoutUVs->getUVs(), nullptr);
+    withoutUVs->release();
+    bare->release();
+}
+
+TEST_F(PelmontTest, MaterialsReadTheStandardChannelsOrTheirFallbacks)
+{
+    ASSERT_TRUE(load(saveSurfaceFixture(m_folder.path())));
+    IOxZRProp* prop = rootProp(QStringLiteral("Mesh"));
+    ASSERT_NE(prop, nullptr);
+    ASSERT_EQ(prop->getNumMaterials(), 2);
+    EXPECT_EQ(prop->getMaterial(2), nullptr);
+    IOxZRMaterial* skin = prop->getMaterial(0);
+    IOxZRMaterial* plain = prop->getMaterial(1);
+    ASSERT_TRUE(skin && plain);
+    skin->addRef();
+    plain->addRef();
+    EXPECT_STREQ(skin->getName(), "Skin");
+    float rgb[3];
+    skin->getDiffuseColor(rgb);
+    EXPECT_THAT(rgb, ::testing::ElementsAre(1.0f, ::testing::FloatNear(0.50196f, 1e-5f), 0.0f));
+    EXPECT_FLOAT_EQ(skin->getGlossiness(), 0.5f);
+    EXPECT_FLOAT_EQ(skin->getIndexOfRefraction(), 1.0f);
+    EXPECT_EQ(skin->getBumpMap(), nullptr);
+    EXPECT_EQ(skin->getDiffuseColorMap(), nullptr);
+    EXPECT_FLOAT_EQ(plain->getDiffuseStrength(), 1.0f);
+    EXPECT_FLOAT_EQ(plain->getGlossiness(), 0.0f);
+    EXPECT_FLOAT_EQ(plain->getIndexOfRefraction(), 0.0f);
+    plain->getSpecularColor(rgb);
+    EXPECT_THAT(rgb, ::testing::ElementsAre(0.0f, 0.0f, 0.0f));
+    EXPECT_TRUE(skin->isSameMaterial(skin));
+    EXPECT_FALSE(skin->isSameMaterial(plain));
+    void* untouched = &rgb;
+    skin->queryInterface("IOxZRElement", &untouched);
+    EXPECT_EQ(untouched, static_cast<void*>(&rgb));
+    skin->release();
+    plain->release();
+    prop->release();
+}
+
+TEST_F(PelmontTest, MorphsGiveTheirDeltasInRangeOnly)
+{
+    ASSERT_TRUE(load(saveFixture(m_folder.path())));
+    IOxZRProp* prop = rootProp(QStringLiteral("Box"));
+    ASSERT_NE(prop, nullptr);
+    ASSERT_EQ(prop->getNumMorphs(), 1);
+    IOxZRMorph* morph = prop->getMorph(0);
+    ASSERT_NE(morph, nullptr);
+    morph->addRef();
+    EXPECT_STREQ(morph->getName(), "Smile");
+    EXPECT_EQ(morph->getNumDeltas(), 12);
+    EXPECT_EQ(morph->getNumVertices(), 20);
+    int vertex = 0;
+    float delta[3] = {7.0f, 7.0f, 7.0f};
+    morph->getDelta(3, &vertex, delta);
+    EXPECT_EQ(vertex, 3);
+    EXPECT_THAT(delta, ::testing::ElementsAre(1.5f, 1.0f, -1.0f));
+    for (int outside : {-1, 12}) {
+        float kept[3] = {7.0f, 7.0f, 7.0f};
+        morph->getDelta(outside, &vertex, kept);
+        EXPECT_EQ(vertex, -1);
+        EXPECT_THAT(kept, ::testing::ElementsAre(7.0f, 7.0f, 7.0f));
+    }
+    OxZRControlInfo info;
+    const bool limited = morph->getValueInfo(&info);
+    EXPECT_EQ(limited, !info.minMaxFlag);
+    EXPECT_EQ(prop->getMorph(1), nullptr);
+    morph->release();
+    prop->release();
+}
+
+TEST_F(PelmontTest, PropertiesNameTheirOwnersAndLinks)
+{
+    ASSERT_TRUE(load(saveSurfaceFixture(m_folder.path())));
+    IOxZRProp* prop = rootProp(QStringLiteral("Mesh"));
+    ASSERT_NE(prop, nullptr);
+    IOxZRProperty* rotation = prop->findProperty("xRot");
+    ASSERT_NE(rotation, nullptr);
+    rotation->addRef();
+    EXPECT_STREQ(rotation->getIdentifier(), "xRot");
+    EXPECT_EQ(rotation->getOwnerNodeHandle(), prop->getNodeHandle());
+    ASSERT_EQ(rotation->getNumControllers(), 1);
+    IOxZRERCLink* link = rotation->getERCLink(0);
+    ASSERT_NE(link, nullptr);
+    link->addRef();
+    EXPECT_EQ(link->getLinkType(), 1);
+    EXPECT_FLOAT_EQ(link->getScalar(), 2.0f);
+    IOxZRProperty* source = link->getProperty();
+    ASSERT_NE(source, nullptr);
+    source->addRef();
+    EXPECT_EQ(source->getOwnerNodeHandle(), prop->getNodeHandle());
+    EXPECT_NE(source->getPropertyHandle(), rotation->getPropertyHandle());
+    EXPECT_EQ(rotation->getERCLink(1), nullptr);
+    EXPECT_EQ(prop->getProperty(-1), nullptr);
+    EXPECT_EQ(prop->findProperty("no such property"), nullptr);
+    source->release();
+    link->release();
+    rotation->release();
+    prop->release();
+}
+
+TEST_F(PelmontTest, CamerasAndLightsReportTheirKinds)
+{
+    ASSERT_TRUE(load(saveSurfaceFixture(m_folder.path())));
+    ASSERT_EQ(host().app->getNumCameras(), 1);
+    IOxZRCamera* camera = host().app->getCamera(0);
+    ASSERT_NE(camera, nullptr);
+    camera->addRef();
+    // The core's label of an unlabelled element is its name.
+    EXPECT_EQ(QString::fromUtf16(camera->getLabel()), QStringLiteral("Cam"));
+    camera->release();
+    const struct {
+        const char* name;
+        int type;
+        float spread;
+    } lights[] = {{"Point", 2, 0.0f}, {"Spot", 1, 40.0f}, {"Sun", 0, 0.0f}};
+    ASSERT_EQ(host().app->getNumLights(), 3);
+    for (int i = 0; i < 3; ++i) {
+        IOxZRLight* light = host().app->getLight(i);
+        ASSERT_NE(light, nullptr);
+        light->addRef();
+        EXPECT_EQ(light->getLightType(), lights[i].type) << lights[i].name;
+        EXPECT_FLOAT_EQ(light->getSpreadAngle(), lights[i].spread) << lights[i].name;
+        EXPECT_GT(light->getIntensity(), 0.0f) << lights[i].name;
+        light->release();
+    }
+    EXPECT_EQ(host().app->getLight(3), nullptr);
+}
+
+TEST_F(PelmontTest, MagnetsStandFromTheirBaseAndSurviveMissingParts)
+{
+    ASSERT_TRUE(load(saveSurfaceFixture(m_folder.path())));
+    IOxZRProp* prop = rootProp(QStringLiteral("Mesh"));
+    ASSERT_NE(prop, nullptr);
+    ASSERT_EQ(prop->getNumMagnets(), 2);
+    IOxZRMagnet* magnet = prop->getMagnet(0);
+    IOxZRMagnet* lone = prop->getMagnet(1);
+    ASSERT_TRUE(magnet && lone);
+    magnet->addRef();
+    lone->addRef();
+    float origin[3];
+    EXPECT_EQ(magnet->getOrigin(origin), origin);
+    EXPECT_THAT(origin, ::testing::ElementsAre(3.0f, 0.0f, 0.0f));
+    EXPECT_STREQ(magnet->getBaseName(), "MagnetBase");
+    float point[2] = {9.0f, 9.0f};
+    magnet->getSplinePoint(magnet->getNumSplinePoints(), point);
+    EXPECT_THAT(point, ::testing::ElementsAre(9.0f, 9.0f));
+    IOxZRProperty* value = magnet->getValueProperty();
+    ASSERT_NE(value, nullptr);
+    value->addRef();
+    EXPECT_STREQ(value->getIdentifier(), magnet->getModifierName());
+    value->release();
+
+    lone->getOrigin(origin);
+    EXPECT_THAT(origin, ::testing::ElementsAre(0.0f, 0.0f, 0.0f));
+    EXPECT_STREQ(lone->getBaseName(), "");
+    EXPECT_EQ(QString::fromUtf16(lone->getZoneLabel()), QString());
+    float kept[3] = {9.0f, 9.0f, 9.0f};
+    lone->getBaseWSPos(kept);
+    EXPECT_THAT(kept, ::testing::ElementsAre(9.0f, 9.0f, 9.0f));
+    EXPECT_EQ(lone->getNumSplinePoints(), 0);
+    EXPECT_EQ(lone->getNumZoneProperties(), 0);
+    EXPECT_EQ(lone->getParent(), nullptr);
+    magnet->release();
+    lone->release();
+    prop->release();
+}
+
+// Runs the test host as an outside application would start it: from a folder
+// of its own, with a display named and no hint of where we are installed.
+QByteArray runZrHost(const QString& folder, const QStringList& arguments)
+{
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("NUVORA_STAGE"));
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":97"));
-    environment.insert(QStringLiteral("NUVORA_APPDATA"), m_folder.filePath(QStringLiteral("appdata")));
+    environment.insert(QStringLiteral("NUVORA_APPDATA"), folder + QStringLiteral("/appdata"));
     QProcess zrhost;
     zrhost.setProcessEnvironment(environment);
-    zrhost.setWorkingDirectory(m_folder.path());
-    zrhost.start(QStringLiteral(NUVORA_ZRHOST), {kLibrary, fixture});
-    ASSERT_TRUE(zrhost.waitForFinished(120000));
+    zrhost.setWorkingDirectory(folder);
+    zrhost.start(QStringLiteral(NUVORA_ZRHOST), QStringList{kLibrary} + arguments);
+    EXPECT_TRUE(zrhost.waitForFinished(120000));
     const QByteArray errors = zrhost.readAllStandardError();
-    ASSERT_EQ(zrhost.exitStatus(), QProcess::NormalExit) << errors.constData();
-    ASSERT_EQ(zrhost.exitCode(), 0) << errors.constData();
+    EXPECT_EQ(zrhost.exitStatus(), QProcess::NormalExit) << errors.constData();
+    EXPECT_EQ(zrhost.exitCode(), 0) << errors.constData();
+    return zrhost.readAllStandardOutput();
+}
+
+// It must find the installation and its plug-ins, and show no window.
+TEST_F(PelmontTest, TheTestHostWalksTheFixture)
+{
+    const QByteArray output = runZrHost(m_folder.path(), {saveFixture(m_folder.path())});
     QFile expectedFile(QStringLiteral(NUVORA_SOURCE_DIR "/tests/host/pelmont/fixture.json"));
     ASSERT_TRUE(expectedFile.open(QIODevice::ReadOnly));
     const QJsonDocument expected = QJsonDocument::fromJson(expectedFile.readAll());
-    const QJsonDocument actual = QJsonDocument::fromJson(zrhost.readAllStandardOutput());
+    const QJsonDocument actual = QJsonDocument::fromJson(output);
     EXPECT_EQ(actual, expected) << actual.toJson().constData();
 
     QFile log(m_folder.filePath(QStringLiteral("appdata/log.txt")));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_THAT(log.readAll().toStdString(), ::testing::HasSubstr("Loaded plug-in"));
+}
+
+TEST_F(PelmontTest, TheTestHostWritesTheMeshesItReadAsObj)
+{
+    const QString fixture = saveSurfaceFixture(m_folder.path());
+    runZrHost(m_folder.path(), {fixture, m_folder.path()});
+    QFile obj(m_folder.filePath(QStringLiteral("mesh-1.obj")));
+    ASSERT_TRUE(obj.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(obj.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^v "))).size(), 7);
+    EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^vt "))).size(), 7);
+    const int skin = lines.indexOf(QStringLiteral("usemtl Skin"));
+    const int plain = lines.indexOf(QStringLiteral("usemtl Plain"));
+    ASSERT_GE(skin, 0);
+    ASSERT_GT(plain, skin);
+    EXPECT_EQ(lines.value(skin + 1), QStringLiteral("f 1/7 2/6 3/5"));
+    EXPECT_EQ(lines.value(plain + 1), QStringLiteral("f 1/7 2/6 3/5 4/4 5/3 6/2 7/1"));
+
+    QProcess assimp;
+    assimp.start(QStringLiteral("assimp"), {QStringLiteral("info"), obj.fileName()});
+    ASSERT_TRUE(assimp.waitForFinished(30000));
+    ASSERT_EQ(assimp.exitCode(), 0);
+    const QString report = QString::fromUtf8(assimp.readAllStandardOutput());
+    EXPECT_TRUE(report.contains(QRegularExpression(QStringLiteral("Faces:\\s+8")))) << report.toStdString();
 }
 
 } // namespace

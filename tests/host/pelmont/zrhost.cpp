@@ -5,10 +5,13 @@
 
 #include "zrhostinterfaces.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
+#include <QVector>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -159,12 +162,95 @@ QJsonValue freshParent(Node* node)
     return QJsonObject{{"label", labelOf(parent)}, {"fresh", count == 0}};
 }
 
+// Where meshes go as OBJ files, when asked; numbered in the order they are met.
+QString g_objFolder;
+int g_objCount = 0;
+
+// Adds the faces' lines to the text of their material; `uvCount` grows to
+// cover every UV index used (the interface gives no count of its own).
+void appendFaces(QVector<QString>& byMaterial, int& uvCount, PolyMesh* mesh, int count, Polygon* (PolyMesh::*face)(int),
+                 bool withUVs)
+{
+    for (int i = 0; i < count; ++i) {
+        Held<Polygon> polygon((mesh->*face)(i));
+        const int material = polygon->getMaterialIndex();
+        if (material >= byMaterial.size())
+            byMaterial.resize(material + 1);
+        QString& line = byMaterial[material];
+        line += QLatin1Char('f');
+        for (int c = 0; c < polygon->getNumCorners(); ++c) {
+            line += QStringLiteral(" %1").arg(polygon->getVertexIndex(c) + 1);
+            const int uv = polygon->getUVIndex(c);
+            if (withUVs && uv >= 0) {
+                line += QStringLiteral("/%1").arg(uv + 1);
+                uvCount = qMax(uvCount, uv + 1);
+            }
+        }
+        line += QLatin1Char('\n');
+    }
+}
+
+// The mesh as OBJ text, its faces grouped by the shape's materials.
+void writeObj(PolyMesh* mesh, const QStringList& materials)
+{
+    QString obj;
+    const float* vertices = mesh->getVertices();
+    for (int i = 0; i < mesh->getNumVertices(); ++i)
+        obj += QStringLiteral("v %1 %2 %3\n").arg(vertices[3 * i]).arg(vertices[3 * i + 1]).arg(vertices[3 * i + 2]);
+    const float* uvs = mesh->getUVs();
+    int uvCount = 0;
+    QVector<QString> byMaterial;
+    appendFaces(byMaterial, uvCount, mesh, mesh->getNumTriangles(), &PolyMesh::getTriangle, uvs);
+    appendFaces(byMaterial, uvCount, mesh, mesh->getNumQuads(), &PolyMesh::getQuad, uvs);
+    appendFaces(byMaterial, uvCount, mesh, mesh->getNumPolygons(), &PolyMesh::getPolygon, uvs);
+    for (int i = 0; uvs && i < uvCount; ++i)
+        obj += QStringLiteral("vt %1 %2\n").arg(uvs[2 * i]).arg(uvs[2 * i + 1]);
+    for (int m = 0; m < byMaterial.size(); ++m) {
+        if (byMaterial[m].isEmpty())
+            continue;
+        obj += QStringLiteral("usemtl %1\n").arg(materials.value(m, QStringLiteral("material%1").arg(m)));
+        obj += byMaterial[m];
+    }
+    QFile file(QStringLiteral("%1/mesh-%2.obj").arg(g_objFolder).arg(++g_objCount));
+    if (file.open(QIODevice::WriteOnly))
+        file.write(obj.toUtf8());
+}
+
+// The geometry and materials of a bone or a prop.
+template <class Shaped> void addSurface(QJsonObject& facts, Shaped* node)
+{
+    QJsonArray materials;
+    QStringList names;
+    for (int i = 0; i < node->getNumMaterials(); ++i) {
+        Held<Material> material(node->getMaterial(i));
+        float rgb[3] = {};
+        material->getDiffuseColor(rgb);
+        names << QString::fromUtf8(material->getName());
+        materials.append(QJsonObject{{"name", names.last()}, {"diffuseColor", numbers(rgb, 3)}});
+    }
+    facts.insert(QStringLiteral("materials"), materials);
+    Held<PolyMesh> mesh(node->getPolyMesh());
+    if (!mesh.get()) {
+        facts.insert(QStringLiteral("mesh"), QJsonValue());
+        return;
+    }
+    facts.insert(QStringLiteral("mesh"), QJsonObject{{"vertices", mesh->getNumVertices()},
+                                                     {"triangles", mesh->getNumTriangles()},
+                                                     {"quads", mesh->getNumQuads()},
+                                                     {"polygons", mesh->getNumPolygons()},
+                                                     {"hasUVs", mesh->getUVs() != nullptr}});
+    if (!g_objFolder.isEmpty())
+        writeObj(mesh.get(), names);
+}
+
 QJsonValue tree(Node* wrapper)
 {
     if (!wrapper)
         return QJsonValue();
     Held<Node> node(wrapper);
     QJsonObject facts = nodeFacts(node.get());
+    if (auto* prop = view<Prop>(node.get(), "IOxZRProp"))
+        addSurface(facts, prop);
     QJsonArray children;
     for (int i = 0; i < node->getNumChildren(); ++i) {
         Node* child = node->getChild(i);
@@ -189,6 +275,7 @@ QJsonObject bone(Bone* wrapper)
     facts.insert(QStringLiteral("ikTarget"), wrapper->isIKTarget());
     facts.insert(QStringLiteral("numMaterials"), wrapper->getNumMaterials());
     facts.insert(QStringLiteral("parent"), freshParent(wrapper));
+    addSurface(facts, wrapper);
     return facts;
 }
 
@@ -231,8 +318,8 @@ QJsonObject scene(App* app, const QString& path)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: zrhost LIBRARY SCENE\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: zrhost LIBRARY SCENE [OBJ-FOLDER]\n");
         return 2;
     }
     void* library = dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
@@ -246,6 +333,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "zrhost: %s lacks the entry points\n", argv[1]);
         return 1;
     }
+    if (argc == 4)
+        g_objFolder = QString::fromLocal8Bit(argv[3]);
     App* app = create();
     if (!app)
         return 1;

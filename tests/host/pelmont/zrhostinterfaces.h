@@ -50,12 +50,42 @@ public:
     virtual Node* getRootNode(int index) = 0;
 };
 
+class Polygon : public virtual Unknown {
+public:
+    virtual int getNumCorners() = 0;
+    virtual int getVertexIndex(int corner) = 0;
+    virtual int getMaterialIndex() = 0;
+    virtual int getUVIndex(int corner) = 0;
+};
+
+class PolyMesh : public virtual Unknown {
+public:
+    virtual int getNumVertices() = 0;
+    virtual float* getVertices() = 0;
+    virtual float* getNormals() = 0;
+    virtual float* getUVs() = 0;
+    virtual int getNumTriangles() = 0;
+    virtual Polygon* getTriangle(int index) = 0;
+    virtual int getNumQuads() = 0;
+    virtual Polygon* getQuad(int index) = 0;
+    virtual int getNumPolygons() = 0;
+    virtual Polygon* getPolygon(int index) = 0;
+};
+
 class Element : public virtual Unknown {
 public:
     virtual void* getFirstPropertyGroup() = 0;
     virtual int getNumProperties() = 0;
     virtual void* findProperty(const char* name) = 0;
     virtual void* getProperty(int index) = 0;
+};
+
+class Material : public virtual Element {
+public:
+    virtual bool isSameMaterial(Material* other) = 0;
+    virtual const char* getName() = 0;
+    virtual Text getDiffuseColorMap() = 0;
+    virtual void getDiffuseColor(float rgb[3]) = 0;
 };
 
 using ControlQuery = bool (Node::*)(ControlInfo*);
@@ -108,9 +138,9 @@ public:
     virtual bool isSameBone(Bone* other) = 0;
     virtual Text getLabel() = 0;
     virtual const char* getName() = 0;
-    virtual void* getPolyMesh() = 0;
+    virtual PolyMesh* getPolyMesh() = 0;
     virtual int getNumMaterials() = 0;
-    virtual void* getMaterial(int index) = 0;
+    virtual Material* getMaterial(int index) = 0;
     virtual void* getPoserJoint() = 0;
     virtual bool isDriverOf(void* param) = 0;
     virtual bool drivesParentJointParam(void* param) = 0;
@@ -120,9 +150,9 @@ public:
 class Prop : public virtual Node {
 public:
     virtual Text getLabel() = 0;
-    virtual void* getPolyMesh() = 0;
+    virtual PolyMesh* getPolyMesh() = 0;
     virtual int getNumMaterials() = 0;
-    virtual void* getMaterial(int index) = 0;
+    virtual Material* getMaterial(int index) = 0;
 };
 
 class Camera : public virtual Node {
