@@ -6,6 +6,7 @@
 #include "oxdistantlight.h"
 #include "oxerclink.h"
 #include "oxfloatproperty.h"
+#include "oxintproperty.h"
 #include "oxmap.h"
 #include "oxmeshobject.h"
 #include "oxmorph.h"
@@ -13,6 +14,11 @@
 #include "oxobject.h"
 #include "oxpointlight.h"
 #include "oxpolymesh.h"
+#include "oxposerbendparam.h"
+#include "oxposeriktargetflag.h"
+#include "oxposerjoint.h"
+#include "oxposersmoothscale.h"
+#include "oxposertwistparam.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
 #include "oxspotlight.h"
@@ -219,6 +225,59 @@ QString saveSurfaceFixture(const QString& folder)
                                                        new OxDistantLight(QStringLiteral("Sun"))})
         oxScene->addNode(node);
     const QString path = folder + QStringLiteral("/surfaces.nvs");
+    EXPECT_TRUE(oxScene->saveScene(path));
+    oxScene->clear();
+    return path;
+}
+
+OxPoserJoint* addJoint(OxBone* bone)
+{
+    auto* joint = new OxPoserJoint(bone->getName());
+    auto* object = new OxObject(bone->getName());
+    object->addModifier(joint);
+    bone->setObject(object);
+    return joint;
+}
+
+// A figure whose lower bone bends and twists by its own channels and also
+// bends its parent's joint; an IK target; animated and limited properties.
+QString saveRigFixture(const QString& folder)
+{
+    oxScene->clear();
+    auto* figure = new OxSkeleton(QStringLiteral("Rig"));
+    OxBone* upper = addBone(figure, QStringLiteral("upper"), QStringLiteral("Upper"));
+    OxBone* lower = addBone(upper, QStringLiteral("lower"), QStringLiteral("Lower"));
+    OxPoserJoint* joint = addJoint(lower);
+    auto* bend = new OxPoserBendParam(lower->getZRotControl(), OxPoserJointParam::ZAxis);
+    bend->setAngles(1.0f, 2.0f, 3.0f, 4.0f);
+    bend->setPosLeftBulge(0.5f);
+    joint->addJointParam(bend);
+    auto* twist = new OxPoserTwistParam(lower->getXRotControl(), OxPoserJointParam::XAxis);
+    twist->setStart(0.25f);
+    twist->setEnd(0.75f);
+    joint->addJointParam(twist);
+    auto* smooth = new OxPoserSmoothScale(lower->getYRotControl(), OxPoserJointParam::YAxis);
+    smooth->setSmoothZones(0.0f, 1.0f, 3.0f, 2.0f);
+    joint->addJointParam(smooth);
+    addJoint(upper)->addJointParam(new OxPoserBendParam(lower->getZRotControl(), OxPoserJointParam::ZAxis));
+    lower->addDataItem(new OxPoserIKTargetFlag);
+
+    auto* keyed = new OxFloatProperty(QStringLiteral("Keyed"), true, true);
+    keyed->setKey(0, 1.0f, OxPropertyKey::Linear);
+    keyed->setKey(10, 2.0f, OxPropertyKey::Step);
+    upper->addProperty(keyed);
+    auto* counted = new OxIntProperty(QStringLiteral("Counted"), true, true, 4);
+    counted->setMinMax(0, 10);
+    counted->setIsClamped(false);
+    counted->setValue(5, 7);
+    upper->addProperty(counted);
+    auto* limited = new OxFloatProperty(QStringLiteral("Limited"), false, true);
+    limited->setMinMax(0.0f, 10.0f);
+    limited->setIsClamped(false);
+    upper->addProperty(limited);
+
+    oxScene->addNode(figure);
+    const QString path = folder + QStringLiteral("/rig.nvs");
     EXPECT_TRUE(oxScene->saveScene(path));
     oxScene->clear();
     return path;
@@ -622,6 +681,126 @@ TEST_F(PelmontTest, MagnetsStandFromTheirBaseAndSurviveMissingParts)
     magnet->release();
     lone->release();
     prop->release();
+}
+
+TEST_F(PelmontTest, JointsGiveTheirParametersAndDrivers)
+{
+    ASSERT_TRUE(load(saveRigFixture(m_folder.path())));
+    IOxZRSkeleton* figure = host().app->getSkeleton(0);
+    ASSERT_NE(figure, nullptr);
+    figure->addRef();
+    ASSERT_EQ(figure->getNumBones(), 2);
+    IOxZRBone* upper = figure->getBone(0);
+    IOxZRBone* lower = figure->getBone(1);
+    upper->addRef();
+    lower->addRef();
+    EXPECT_TRUE(lower->isIKTarget());
+    EXPECT_FALSE(upper->isIKTarget());
+    IOxZRPoserJoint* joint = lower->getPoserJoint();
+    ASSERT_NE(joint, nullptr);
+    joint->addRef();
+    ASSERT_EQ(joint->getNumParams(), 3);
+    EXPECT_EQ(joint->getParam(3), nullptr);
+
+    IOxZRPoserJointParam* bend = joint->getParam(0);
+    IOxZRPoserJointParam* twist = joint->getParam(1);
+    IOxZRPoserJointParam* smooth = joint->getParam(2);
+    ASSERT_TRUE(bend && twist && smooth);
+    for (IOxZRPoserJointParam* param : {bend, twist, smooth})
+        param->addRef();
+    EXPECT_EQ(bend->getParamType(), 0);
+    EXPECT_EQ(twist->getParamType(), 2);
+    EXPECT_EQ(smooth->getParamType(), 3);
+    EXPECT_EQ(bend->getAxis(), 2);
+
+    auto* bendView = viewOf<IOxZRPoserBendParam>(bend, "IOxZRPoserBendParam");
+    ASSERT_NE(bendView, nullptr);
+    float a = 0, b = 0, c = 0, d = 0;
+    bendView->getAngles(&a, &b, &c, &d);
+    EXPECT_THAT((std::vector<float>{a, b, c, d}), ::testing::ElementsAre(1.0f, 2.0f, 3.0f, 4.0f));
+    bendView->getBulges(&a, &b, &c, &d);
+    EXPECT_FLOAT_EQ(a, 0.5f);
+    auto* twistView = viewOf<IOxZRPoserTwistParam>(twist, "IOxZRPoserTwistParam");
+    ASSERT_NE(twistView, nullptr);
+    twistView->getBlendZone(&a, &b);
+    EXPECT_THAT((std::vector<float>{a, b}), ::testing::ElementsAre(0.25f, 0.75f));
+    auto* smoothView = viewOf<IOxZRPoserSmoothScaleParam>(smooth, "IOxZRPoserSmoothScaleParam");
+    ASSERT_NE(smoothView, nullptr);
+    EXPECT_TRUE(smoothView->loValid());
+    EXPECT_FALSE(smoothView->hiValid());
+    EXPECT_EQ(viewOf<IOxZRPoserBendParam>(twist, "IOxZRPoserBendParam"), nullptr);
+
+    IOxZRBone* driver = bend->getDriver();
+    ASSERT_NE(driver, nullptr);
+    driver->addRef();
+    EXPECT_TRUE(driver->isSameBone(lower));
+    driver->release();
+    EXPECT_TRUE(lower->isDriverOf(bend));
+    EXPECT_FALSE(upper->isDriverOf(bend));
+    EXPECT_FALSE(lower->isDriverOf(nullptr));
+    EXPECT_TRUE(lower->drivesParentJointParam(bend));
+    EXPECT_FALSE(lower->drivesParentJointParam(twist));
+    EXPECT_FALSE(upper->drivesParentJointParam(bend));
+
+    for (IOxZRPoserJointParam* param : {bend, twist, smooth})
+        param->release();
+    joint->release();
+    lower->release();
+    upper->release();
+    figure->release();
+}
+
+TEST_F(PelmontTest, PropertiesReportValuesAndKeysByKind)
+{
+    ASSERT_TRUE(load(saveRigFixture(m_folder.path())));
+    IOxZRSkeleton* figure = host().app->getSkeleton(0);
+    ASSERT_NE(figure, nullptr);
+    figure->addRef();
+    IOxZRBone* upper = figure->getBone(0);
+    upper->addRef();
+
+    IOxZRProperty* keyed = upper->findProperty("Keyed");
+    IOxZRProperty* counted = upper->findProperty("Counted");
+    IOxZRProperty* limited = upper->findProperty("Limited");
+    ASSERT_TRUE(keyed && counted && limited);
+    for (IOxZRProperty* property : {keyed, counted, limited})
+        property->addRef();
+
+    ASSERT_EQ(keyed->getNumKeys(), 2);
+    const struct {
+        IOxZRProperty* property;
+        int index;
+        int time;
+        int interpolation;
+        float value;
+    } keys[] = {{keyed, 0, 0, 1, 1.0f}, {keyed, 1, 10, 2, 2.0f}, {counted, 0, 5, 1, 7.0f}};
+    for (const auto& key : keys) {
+        OxZRKeyInfo info{};
+        ASSERT_TRUE(key.property->getKey(key.index, &info));
+        EXPECT_EQ(info.time, key.time);
+        EXPECT_EQ(info.interpolation, key.interpolation);
+        EXPECT_FLOAT_EQ(info.value, key.value);
+    }
+    OxZRKeyInfo none{};
+    EXPECT_FALSE(keyed->getKey(2, &none));
+    EXPECT_FALSE(limited->getKey(0, &none));
+
+    // Unclamped limits: the integer answer is the negation of the float one.
+    OxZRControlInfo integer{};
+    EXPECT_TRUE(counted->getValueInfo(&integer));
+    EXPECT_TRUE(integer.minMaxFlag);
+    EXPECT_FLOAT_EQ(integer.min, 0.0f);
+    EXPECT_FLOAT_EQ(integer.max, 10.0f);
+    OxZRControlInfo real{};
+    EXPECT_FALSE(limited->getValueInfo(&real));
+    EXPECT_TRUE(real.minMaxFlag);
+    EXPECT_STREQ(limited->getIdentifier(), "Limited");
+    EXPECT_EQ(limited->getOwnerNodeHandle(), upper->getNodeHandle());
+
+    for (IOxZRProperty* property : {keyed, counted, limited})
+        property->release();
+    upper->release();
+    figure->release();
 }
 
 // Runs the test host as an outside application would start it: from a folder
