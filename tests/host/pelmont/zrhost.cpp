@@ -150,6 +150,49 @@ QJsonObject nodeFacts(Node* node)
                        {"controls", controls(node)}};
 }
 
+QJsonValue joint(Bone* bone)
+{
+    Held<PoserJoint> held(bone->getPoserJoint());
+    if (!held.get())
+        return QJsonValue();
+    QJsonArray params;
+    for (int i = 0; i < held->getNumParams(); ++i) {
+        Held<PoserJointParam> param(held->getParam(i));
+        params.append(param.get() ? QJsonValue(QJsonObject{{"type", param->getParamType()}, {"axis", param->getAxis()}})
+                                  : QJsonValue());
+    }
+    return QJsonObject{{"bending", held->isBendingOn()}, {"params", params}};
+}
+
+// The morphs and deformers of a node's object.
+void addModifiers(QJsonObject& facts, Node* node)
+{
+    QJsonArray morphs;
+    for (int i = 0; i < node->getNumMorphs(); ++i) {
+        Held<Morph> morph(node->getMorph(i));
+        int vertex = -1;
+        float delta[3] = {};
+        morph->getDelta(0, &vertex, delta);
+        morphs.append(QJsonObject{{"label", text(morph->getLabel())},
+                                  {"name", QString::fromUtf8(morph->getName())},
+                                  {"vertices", morph->getNumVertices()},
+                                  {"deltas", morph->getNumDeltas()},
+                                  {"firstDelta", QJsonArray{vertex, numbers(delta, 3)}}});
+    }
+    QJsonArray magnets;
+    for (int i = 0; i < node->getNumMagnets(); ++i) {
+        Held<Magnet> magnet(node->getMagnet(i));
+        float origin[3] = {};
+        magnet->getOrigin(origin);
+        magnets.append(QJsonObject{{"deformer", text(magnet->getDeformerLabel())},
+                                   {"base", QString::fromUtf8(magnet->getBaseName())},
+                                   {"zone", QString::fromUtf8(magnet->getZoneName())},
+                                   {"origin", numbers(origin, 3)}});
+    }
+    facts.insert(QStringLiteral("morphs"), morphs);
+    facts.insert(QStringLiteral("magnets"), magnets);
+}
+
 // The parent a wrapper reports when it was not reached from its parent: a
 // fresh wrapper (count 0) of the core parent, or null.
 QJsonValue freshParent(Node* node)
@@ -249,6 +292,7 @@ QJsonValue tree(Node* wrapper)
         return QJsonValue();
     Held<Node> node(wrapper);
     QJsonObject facts = nodeFacts(node.get());
+    addModifiers(facts, node.get());
     if (auto* prop = view<Prop>(node.get(), "IOxZRProp"))
         addSurface(facts, prop);
     QJsonArray children;
@@ -275,6 +319,7 @@ QJsonObject bone(Bone* wrapper)
     facts.insert(QStringLiteral("ikTarget"), wrapper->isIKTarget());
     facts.insert(QStringLiteral("numMaterials"), wrapper->getNumMaterials());
     facts.insert(QStringLiteral("parent"), freshParent(wrapper));
+    facts.insert(QStringLiteral("joint"), joint(wrapper));
     addSurface(facts, wrapper);
     return facts;
 }
@@ -305,12 +350,31 @@ QJsonObject scene(App* app, const QString& path)
     QJsonArray roots;
     for (int i = 0; i < app->getNumRootNodes(); ++i)
         roots.append(tree(app->getRootNode(i)));
+    QJsonArray cameras;
+    for (int i = 0; i < app->getNumCameras(); ++i) {
+        Held<Camera> camera(app->getCamera(i));
+        cameras.append(QJsonObject{{"label", text(camera->getLabel())}, {"focalLength", number(camera->getFocalLength())}});
+    }
+    QJsonArray lights;
+    for (int i = 0; i < app->getNumLights(); ++i) {
+        Held<Light> light(app->getLight(i));
+        float rgb[3] = {};
+        light->getDiffuseColor(rgb);
+        lights.append(QJsonObject{{"label", text(light->getLabel())},
+                                  {"on", light->isOn()},
+                                  {"type", light->getLightType()},
+                                  {"intensity", number(light->getIntensity())},
+                                  {"spreadAngle", number(light->getSpreadAngle())},
+                                  {"diffuseColor", numbers(rgb, 3)}});
+    }
     return QJsonObject{{"loaded", loaded},
                        {"numSkeletons", app->getNumSkeletons()},
                        {"numCameras", app->getNumCameras()},
                        {"numLights", app->getNumLights()},
                        {"numRootNodes", app->getNumRootNodes()},
                        {"skeletons", skeletons},
+                       {"cameras", cameras},
+                       {"lights", lights},
                        {"rootNodes", roots}};
 }
 

@@ -88,6 +88,32 @@ public:
     virtual void getDiffuseColor(float rgb[3]) = 0;
 };
 
+class Morph : public virtual Element {
+public:
+    virtual Text getLabel() = 0;
+    virtual const char* getName() = 0;
+    virtual bool getValueInfo(ControlInfo* out) = 0;
+    virtual int getNumVertices() = 0;
+    virtual int getNumDeltas() = 0;
+    virtual void getDelta(int index, int* vertex, float delta[3]) = 0;
+};
+
+class Magnet;
+
+class PoserJointParam : public virtual Unknown {
+public:
+    virtual int getParamType() = 0;
+    virtual bool isFlipped() = 0;
+    virtual int getAxis() = 0;
+};
+
+class PoserJoint : public virtual Unknown {
+public:
+    virtual bool isBendingOn() = 0;
+    virtual int getNumParams() = 0;
+    virtual PoserJointParam* getParam(int index) = 0;
+};
+
 using ControlQuery = bool (Node::*)(ControlInfo*);
 
 class Node : public virtual Element {
@@ -111,9 +137,9 @@ public:
     virtual Node* getChild(int index) = 0;
     virtual Node* getParent() = 0;
     virtual int getNumMorphs() = 0;
-    virtual void* getMorph(int index) = 0;
+    virtual Morph* getMorph(int index) = 0;
     virtual int getNumMagnets() = 0;
-    virtual void* getMagnet(int index) = 0;
+    virtual Magnet* getMagnet(int index) = 0;
     virtual bool inheritsScale() = 0;
     virtual void getInheritedScale(float xyz[3], float* uniform) = 0;
     virtual void* getNodeHandle() = 0;
@@ -141,7 +167,7 @@ public:
     virtual PolyMesh* getPolyMesh() = 0;
     virtual int getNumMaterials() = 0;
     virtual Material* getMaterial(int index) = 0;
-    virtual void* getPoserJoint() = 0;
+    virtual PoserJoint* getPoserJoint() = 0;
     virtual bool isDriverOf(void* param) = 0;
     virtual bool drivesParentJointParam(void* param) = 0;
     virtual bool isIKTarget() = 0;
@@ -169,6 +195,16 @@ public:
     virtual float getIntensity() = 0;
     virtual float getSpreadAngle() = 0;
     virtual void getDiffuseColor(float rgb[3]) = 0;
+};
+
+class Magnet : public virtual Node {
+public:
+    virtual Text getDeformerLabel() = 0;
+    virtual const char* getModifierName() = 0;
+    virtual Text getBaseLabel() = 0;
+    virtual const char* getBaseName() = 0;
+    virtual Text getZoneLabel() = 0;
+    virtual const char* getZoneName() = 0;
 };
 
 using CreateApp = App* (*)();
