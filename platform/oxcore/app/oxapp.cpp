@@ -53,6 +53,7 @@
 #include <QUuid>
 #include <atomic>
 #include <cstdio>
+#include <dlfcn.h>
 #include <mutex>
 #include <unistd.h>
 
@@ -89,12 +90,26 @@ QString ensureFolder(const QString& path)
     return path;
 }
 
-// The installation folder: $NUVORA_STAGE, else the parent of the program's "bin" folder.
-QString findStageFolder()
+// The folder of the core library itself; empty when the loader cannot tell.
+QString coreLibraryFolder()
+{
+    Dl_info info;
+    if (!dladdr(reinterpret_cast<void*>(&oxApp), &info) || !info.dli_fname)
+        return QString();
+    return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
+}
+
+// The installation folder: $NUVORA_STAGE, else the parent of the core
+// library's "lib" folder for an application hosted by another program (whose
+// own folder says nothing about ours), else the parent of the program's "bin" folder.
+QString findStageFolder(bool hosted)
 {
     const QString fromEnvironment = qEnvironmentVariable("NUVORA_STAGE");
     if (!fromEnvironment.isEmpty())
         return QDir::cleanPath(fromEnvironment);
+    const QString library = hosted ? coreLibraryFolder() : QString();
+    if (!library.isEmpty())
+        return QDir::cleanPath(library + QStringLiteral("/.."));
     QDir dir(QCoreApplication::applicationDirPath());
     if (dir.dirName() == QLatin1String("bin"))
         dir.cdUp();
@@ -174,14 +189,15 @@ OxApp::OxApp(int argc, char** argv, bool interactive, bool hosted) : d(std::make
     const OxCommandLine commandLine = OxCommandLine::parse(d->arguments.mid(1));
     d->headless = commandLine.headless;
     d->files = commandLine.files;
-    // Nobody could see a window without a display: run as headless on the offscreen platform.
+    // Nobody could see a window without a display, and a non-interactive
+    // application shows none: both run headless on the offscreen platform.
+    if (!interactive)
+        d->headless = true;
     const bool platformChosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
     if (!platformChosen && (d->headless || !displayAvailable())) {
         d->headless = true;
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    if (!interactive)
-        d->headless = true;
     provideRuntimeFolder();
     if (!QCoreApplication::instance()) {
         static int s_argc = 1;
@@ -197,7 +213,7 @@ OxApp::OxApp(int argc, char** argv, bool interactive, bool hosted) : d(std::make
     QApplication::setStyle(new OxStyle);
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { d->closing = true; });
 
-    d->stage = findStageFolder();
+    d->stage = findStageFolder(hosted);
     const QString appData = qEnvironmentVariable("NUVORA_APPDATA");
     d->appData = ensureFolder(
         QDir::cleanPath(!appData.isEmpty() ? appData : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));

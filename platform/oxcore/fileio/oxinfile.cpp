@@ -71,6 +71,8 @@ void OxInFile::readFromFile(char* destination, qint64 size)
         throw readError(QStringLiteral("cannot read the file: %1").arg(m_file.errorString()));
     m_checksum.add(destination, size);
     m_bodyRead += size;
+    if (m_progress)
+        m_progress(m_bodyRead, m_bodyLength);
 }
 
 // Copies the next `size` bytes (already required) to `destination`; large

@@ -35,6 +35,8 @@ public:
     bool load(OxBase* root);
     QString getError() const { return m_error; }
     QString getFileName() const { return m_fileName; }
+    // Called as the body is read, with the bytes read so far and the body's length.
+    void setProgressHandler(std::function<void(qint64 read, qint64 length)> handler) { m_progress = std::move(handler); }
     quint32 getVersion() const { return m_version; }
 
     // Reads the next reference of the current section: returns 0 after reading
@@ -126,4 +128,5 @@ private:
     QVector<QPointer<OxBase>> m_loadOrder;
     QVector<PendingPointer> m_pointers;
     QVector<QPointer<OxBase>> m_created;
+    std::function<void(qint64, qint64)> m_progress;
 };

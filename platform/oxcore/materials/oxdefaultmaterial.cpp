@@ -202,6 +202,51 @@ void OxDefaultMaterial::setBaseOpacity(float opacity)
     m_baseOpacity->setValue(opacity);
 }
 
+OxTexture* OxDefaultMaterial::getDiffuseValueMap() const
+{
+    return m_diffuseStrength->getMapValue();
+}
+
+OxTexture* OxDefaultMaterial::getAmbientValueMap() const
+{
+    return m_ambientStrength->getMapValue();
+}
+
+OxTexture* OxDefaultMaterial::getSpecularValueMap() const
+{
+    return m_specularStrength->getMapValue();
+}
+
+OxTexture* OxDefaultMaterial::getReflectionValueMap() const
+{
+    return m_reflectionStrength->getMapValue();
+}
+
+OxTexture* OxDefaultMaterial::getRefractionValueMap() const
+{
+    return m_refractionStrength->getMapValue();
+}
+
+OxTexture* OxDefaultMaterial::getRefractionColorMap() const
+{
+    return m_refractionColor->getMapValue();
+}
+
+OxTexture* OxDefaultMaterial::getDisplacementMap() const
+{
+    return m_displacement->getMapValue();
+}
+
+OxTexture* OxDefaultMaterial::getGlossinessValueMap() const
+{
+    return m_glossiness->getMapValue();
+}
+
+QColor OxDefaultMaterial::getRefractionColor() const
+{
+    return m_refractionColor->getColorValue();
+}
+
 OxTexture* OxDefaultMaterial::getColorMap() const
 {
     return m_diffuseColor->getMapValue();

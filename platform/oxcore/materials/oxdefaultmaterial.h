@@ -60,6 +60,16 @@ public:
     Q_INVOKABLE void setAmbientMap(OxTexture* texture);
     Q_INVOKABLE OxTexture* getSpecularMap() const;
     Q_INVOKABLE void setSpecularMap(OxTexture* texture);
+    // The maps of the strengths and of the refraction colour, and that colour.
+    Q_INVOKABLE OxTexture* getDiffuseValueMap() const;
+    Q_INVOKABLE OxTexture* getAmbientValueMap() const;
+    Q_INVOKABLE OxTexture* getSpecularValueMap() const;
+    Q_INVOKABLE OxTexture* getReflectionValueMap() const;
+    Q_INVOKABLE OxTexture* getRefractionValueMap() const;
+    Q_INVOKABLE OxTexture* getRefractionColorMap() const;
+    Q_INVOKABLE OxTexture* getDisplacementMap() const;
+    Q_INVOKABLE OxTexture* getGlossinessValueMap() const;
+    Q_INVOKABLE QColor getRefractionColor() const;
 
     Q_INVOKABLE OxColorProperty* getDiffuseColorControl() const { return m_diffuseColor; }
     Q_INVOKABLE OxFloatProperty* getDiffuseStrengthControl() const { return m_diffuseStrength; }

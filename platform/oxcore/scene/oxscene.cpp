@@ -16,7 +16,9 @@
 #include "oxundostack.h"
 #include "oxundostacklock.h"
 
+#include <QFileInfo>
 #include <QPointer>
+#include <limits>
 
 OxScene* oxScene = nullptr;
 
@@ -511,6 +513,21 @@ bool OxScene::saveScene(const QString& path)
     return false;
 }
 
+// Reports the reading of `file` as the application's progress, over the
+// file's bytes; not inside an operation that already reports its own.
+bool OxScene::reportLoadProgress(OxInFile& file)
+{
+    if (!oxApp || oxApp->progressIsActive())
+        return false;
+    const int steps = int(qBound<qint64>(1, QFileInfo(file.getFileName()).size(), std::numeric_limits<int>::max()));
+    oxApp->startProgress(tr("Loading Scene"), steps);
+    file.setProgressHandler([steps](qint64 read, qint64 length) {
+        if (length > 0)
+            oxApp->setProgress(int(double(steps) * double(read) / double(length)));
+    });
+    return true;
+}
+
 int OxScene::loadScene(const QString& path, int method)
 {
     OxScene loaded;
@@ -521,7 +538,11 @@ int OxScene::loadScene(const QString& path, int method)
         OxUndoStackLock lock;
         loaded.m_loading = true;
         OxInFile file(path);
-        if (!file.load(&loaded)) {
+        const bool reporting = reportLoadProgress(file);
+        const bool read = file.load(&loaded);
+        if (reporting)
+            oxApp->finishProgress();
+        if (!read) {
             m_loading = false;
             m_lastError = file.getError();
             if (oxApp)

@@ -12,6 +12,7 @@
 
 class OxBackdrop;
 class OxCamera;
+class OxInFile;
 class OxLight;
 class OxNode;
 class OxSkeleton;
@@ -155,6 +156,7 @@ private:
     friend class OxNode;
     friend class OxNodeUndoItem;
     void forgetNode(OxNode* node);
+    bool reportLoadProgress(OxInFile& file);
     // Where the node and its descendants stand in the node list, ascending.
     QVector<QPair<int, QPointer<OxNode>>> subtreePositions(OxNode* node) const;
     // Puts removed nodes back at their former places.
