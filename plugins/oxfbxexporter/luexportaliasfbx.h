@@ -1,0 +1,115 @@
+#pragma once
+
+#include "oxexporter.h"
+#include "oxlodsetting.h"
+#include "oxtarray.h"
+#include "oxuvsetting.h"
+
+#include <QString>
+
+class KFbxLight;
+class KFbxNode;
+class KFbxNodeAttribute;
+class KFbxScene;
+class KFbxSdkManager;
+class KFCurve;
+class LuExportOptions;
+class LuOptionsDlg;
+class OxCamera;
+class OxColorProperty;
+class OxDistantLight;
+class OxElement;
+class OxFloatProperty;
+class OxLight;
+class OxNode;
+class OxObject;
+class OxPointLight;
+class OxSkeleton;
+class OxSpotLight;
+class OxVec3;
+class OxVertexMesh;
+
+// Writes the scene as an FBX file: shows its options page, builds a scene of
+// the FBX writer kit from the application's nodes, cameras and lights (with
+// their animation in the take "Scene Anim" when asked) and lets the kit's
+// writer for the file's extension write it.
+class LuExportAliasFbx : public OxExporter {
+    Q_OBJECT
+public:
+    explicit LuExportAliasFbx(const QString& extension = QStringLiteral("fbx"));
+    ~LuExportAliasFbx() override;
+
+    void getDefaultOptions(OxFileIOSettings& options) override;
+    QString getDescription() override;
+    bool canExport(OxScene* scene) override;
+    // 0 when the file was written; 1 when the dialog was rejected or the export failed.
+    unsigned write(const QString& filename, const OxFileIOSettings* options) override;
+
+    LuExportOptions* getExportOptions() const { return options; }
+
+    // The write flow's steps.
+    bool createSdkObjects(KFbxSdkManager*& manager, KFbxScene*& newScene);
+    bool createSceneInfo(KFbxSdkManager* manager, KFbxScene* targetScene);
+    bool writeSceneFile(KFbxSdkManager* manager, KFbxScene* targetScene, const QString& path, bool binary, bool embed,
+                        const QString& version);
+
+    // Scene nodes, cameras and lights (luexportaliasfbxnodes.cpp).
+    int convertNode(OxNode* node);
+    static bool isInsideClothObject(const OxNode* node);
+    KFbxNode* convertPropTree(OxNode* node, KFbxNode* parent);
+    int convertCamera(OxCamera* camera);
+    int convertDistantLight(OxDistantLight* light);
+    int convertPointLight(OxPointLight* light);
+    int convertSpotLight(OxSpotLight* light);
+    int convertLight(OxLight* light, KFbxLight* fbxLight);
+    void animateLight(KFbxNode* fbxNode, OxLight* light);
+    void animateCamera(KFbxNode* fbxNode, OxCamera* camera);
+    void animateMorphs(KFbxNode* fbxNode, OxNode* node);
+    void animateBone(KFbxNode* fbxNode, OxNode* element);
+    int exportMorphShapes(KFbxNode* fbxNode, OxObject* object, const OxVertexMesh* geometry);
+    static OxVec3 getBoneParentOffset(const OxNode* node);
+
+    // Node transforms and animation curves (luexportaliasfbxcurves.cpp).
+    void setDefaultTransform(KFbxNode* fbxNode, OxNode* node);
+    static void copyKeysOffset(KFCurve* curve, const OxFloatProperty* property, double offset);
+    static void copyKeysScaled(KFCurve* curve, const OxFloatProperty* property, double scale, double offset);
+    void writeNodeChannels(KFbxNode* fbxNode, OxNode* node, const QString& take);
+    void writeNodeChannelsLightWave(KFbxNode* fbxNode, OxNode* node, const QString& take);
+    void writeCameraChannels(KFbxNode* fbxNode, OxNode* camera, const QString& take);
+    void writeMorphChannels(KFbxNode* fbxNode, OxNode* node, const QString& take);
+    static void writeColorChannels(KFbxLight* light, const OxColorProperty* colorProperty, const QString& take);
+
+    KFbxScene* getScene() const { return scene; }
+    KFbxNode* getRootNode() const { return rootNode; }
+    QString getTakeName() const { return takeName; }
+    int getNodeCount() const { return nodeCount; }
+    QString getImageFolder() const { return imageFolder; }
+
+    // Gives a test the scene and root node a write would make, without a file.
+    void beginScene();
+    void endScene();
+
+private:
+    bool layoutIsLightWave() const;
+    // The document information, the root node and the take of the scene just made.
+    void buildSceneFrame();
+    // The mesh conversion of a prop's node; no node until props carry meshes.
+    KFbxNode* convertNodeMesh(OxNode* node);
+    int convertFigure(OxSkeleton* figure);
+    KFbxNode* makeLightNode(OxLight* light, KFbxLight* fbxLight);
+    void prepareImageFolder(const QString& path);
+    void fillVersionBox(LuOptionsDlg* dialog, const QString& path);
+    // Opens the take on the node (or makes it current) and makes the transform curve nodes.
+    void startTransformTake(KFbxNode* fbxNode, const QString& take);
+
+    LuExportOptions* options;
+    KFbxSdkManager* sdkManager = nullptr;
+    KFbxScene* scene = nullptr;
+    KFbxNode* rootNode = nullptr;
+    QString takeName;
+    int nodeCount = 0;
+    QString fileName;
+    QString imageFolder;
+    OxTArray<OxLodSetting> lodSettings{16};
+    OxTArray<OxUvSetting> uvSettings{16};
+};
