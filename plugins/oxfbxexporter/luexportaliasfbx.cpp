@@ -160,6 +160,8 @@ unsigned LuExportAliasFbx::write(const QString& filename, const OxFileIOSettings
         endScene();
         return 1;
     }
+    // OK has applied the page already; applying again changes nothing.
+    frame->applyChanges();
     frame->readControls();
     frame->getLodSettings(lodSettings, true);
     frame->getUvSettings(uvSettings, true);

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 namespace {
 
@@ -47,6 +48,11 @@ struct Layout {
     int fileFormat;
     int binary;
 };
+
+void PrintTo(const Layout& layout, std::ostream* out)
+{
+    *out << (layout.fileFormat == 0 ? "standard" : "turned") << (layout.binary ? " binary" : " ascii");
+}
 
 class FbxHeadless : public ::testing::TestWithParam<Layout> {
 protected:
