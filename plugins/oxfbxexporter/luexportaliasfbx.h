@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kfbxproperty.h"
 #include "oxexporter.h"
 #include "oxlodsetting.h"
 #include "oxtarray.h"
@@ -8,6 +9,8 @@
 #include <QString>
 
 class KFbxLight;
+class KFbxSurfacePhong;
+class KFbxTexture;
 class KFbxNode;
 class KFbxNodeAttribute;
 class KFbxScene;
@@ -21,6 +24,8 @@ class OxDistantLight;
 class OxElement;
 class OxFloatProperty;
 class OxLight;
+class OxMaterial;
+class OxTexture;
 class OxNode;
 class OxObject;
 class OxPointLight;
@@ -69,6 +74,15 @@ public:
     int exportMorphShapes(KFbxNode* fbxNode, OxObject* object, const OxVertexMesh* geometry);
     static OxVec3 getBoneParentOffset(const OxNode* node);
 
+    // Prop meshes, materials and textures (luexportaliasfbxmeshes.cpp).
+    KFbxNode* convertNodeMesh(OxNode* node);
+    void getNodeExportChoices(const OxNode* node, int& lodLevel) const;
+    KFbxSurfacePhong* createMaterial(OxMaterial* material, const QString& name);
+    KFbxTexture* createTexture(const QString& name, const QString& path);
+    void connectTexture(OxTexture* texture, KFbxProperty property, const QString& name);
+    void setLodSettings(const OxTArray<OxLodSetting>& settings) { lodSettings = settings; }
+    int getMaterialCount() const { return materialCount; }
+
     // Node transforms and animation curves (luexportaliasfbxcurves.cpp).
     void setDefaultTransform(KFbxNode* fbxNode, OxNode* node);
     static void copyKeysOffset(KFCurve* curve, const OxFloatProperty* property, double offset);
@@ -93,10 +107,9 @@ private:
     bool layoutIsLightWave() const;
     // The document information, the root node and the take of the scene just made.
     void buildSceneFrame();
-    // The mesh conversion of a prop's node; no node until props carry meshes.
-    KFbxNode* convertNodeMesh(OxNode* node);
     int convertFigure(OxSkeleton* figure);
-    KFbxNode* makeLightNode(OxLight* light, KFbxLight* fbxLight);
+    // One FBX material of the node with the textures of its slots.
+    void addSurface(KFbxNode* fbxNode, OxMaterial* material);
     void prepareImageFolder(const QString& path);
     void fillVersionBox(LuOptionsDlg* dialog, const QString& path);
     // Opens the take on the node (or makes it current) and makes the transform curve nodes.
@@ -108,6 +121,7 @@ private:
     KFbxNode* rootNode = nullptr;
     QString takeName;
     int nodeCount = 0;
+    int materialCount = 0;
     QString fileName;
     QString imageFolder;
     OxTArray<OxLodSetting> lodSettings{16};

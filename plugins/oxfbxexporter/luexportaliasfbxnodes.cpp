@@ -127,11 +127,6 @@ KFbxNode* LuExportAliasFbx::convertPropTree(OxNode* node, KFbxNode* parent)
     return made;
 }
 
-KFbxNode* LuExportAliasFbx::convertNodeMesh(OxNode*)
-{
-    return nullptr;
-}
-
 int LuExportAliasFbx::convertFigure(OxSkeleton*)
 {
     return 0;

@@ -1,14 +1,19 @@
 // File > Export… of the sample library's studio lights and front camera as
 // FBX, as a user does it in the window: the options page is answered with
-// OK and assimp reads the cameras and lights back; Cancel writes nothing.
+// OK and assimp reads the cameras, lights and an imported prop back; Cancel
+// writes nothing.
 #include "oxapplicationtest.h"
 
 #include "oxcamera.h"
 #include "oxcolladatools.h"
 #include "oxlight.h"
+#include "oxmaterial.h"
 #include "oxnode.h"
+#include "oxobject.h"
+#include "oxpolymesh.h"
 #include "oxquestions.h"
 #include "oxscene.h"
+#include "oxshape.h"
 
 #include <QDialog>
 #include <QFile>
@@ -63,6 +68,29 @@ TEST_F(FbxExportInTheWindow, theStudioLightsAndTheCameraReachTheFile)
     EXPECT_EQ(count(info.output, "Cameras"), cameras) << info.output.toStdString();
     EXPECT_EQ(count(info.output, "Lights"), lights) << info.output.toStdString();
     EXPECT_TRUE(info.output.contains(QStringLiteral("Fbx_Root"))) << info.output.toStdString();
+}
+
+TEST_F(FbxExportInTheWindow, anImportedPropReachesTheFileWithItsFacesAndMaterials)
+{
+    importFile(QStringLiteral(NUVORA_SOURCE_DIR "/examples/sample/Runtime/Geometries/sample/blockman.obj"));
+    OxNode* prop = oxScene->getNodeList().last();
+    ASSERT_TRUE(prop->getObject() && prop->getObject()->getCurrentShape());
+    const OxShape* shape = prop->getObject()->getCurrentShape();
+    const auto* mesh = qobject_cast<const OxPolyMesh*>(shape->getGeometry());
+    ASSERT_TRUE(mesh);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("prop.fbx"));
+    exportAnswering(path, QDialog::Accepted);
+    ASSERT_TRUE(QFile::exists(path)) << OxQuestions::askedQuestions().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(OxQuestions::unexpectedQuestions().isEmpty()) << OxQuestions::unexpectedQuestions().join('\n').toStdString();
+    const OxColladaTools::Result info = OxColladaTools::assimpRawInfo(path);
+    ASSERT_TRUE(info.ok()) << info.output.toStdString();
+    EXPECT_EQ(count(info.output, "Faces"), mesh->getNumFacets()) << info.output.toStdString();
+    EXPECT_EQ(count(info.output, "Materials"), shape->getNumMaterials()) << info.output.toStdString();
+    for (int i = 0; i < shape->getNumMaterials(); ++i) {
+        const QString name = QStringLiteral("'mat%1f(").arg(shape->getMaterial(i)->getName());
+        EXPECT_TRUE(info.output.contains(name)) << name.toStdString() << info.output.toStdString();
+    }
 }
 
 TEST_F(FbxExportInTheWindow, aCancelledOptionsPageWritesNothing)
