@@ -2,6 +2,7 @@
 
 #include "luexportoptions.h"
 #include "luoptionsdlg.h"
+#include "lusmatxrefitem.h"
 
 #include "kfbxdocumentinfo.h"
 #include "kfbxexporter.h"
@@ -168,6 +169,8 @@ unsigned LuExportAliasFbx::write(const QString& filename, const OxFileIOSettings
     options->addFigureComponents(LuExportOptions::Poses);
 
     fileName = filename;
+    // Only this export's materials are copied: earlier ones may be gone.
+    materialXref.clear();
     imageFolder.clear();
     if (options->getFileCopyTex())
         prepareImageFolder(filename);
@@ -182,6 +185,7 @@ unsigned LuExportAliasFbx::write(const QString& filename, const OxFileIOSettings
     }
     if (oxApp)
         oxApp->finishProgress();
+    copyMaterialImages();
     if (oxApp) {
         oxApp->startProgress(QStringLiteral("Writing FBX file to disk..."), 100, false, true);
         oxApp->setProgress(50);

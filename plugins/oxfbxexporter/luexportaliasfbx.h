@@ -7,6 +7,9 @@
 #include "oxuvsetting.h"
 
 #include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
 
 class KFbxLight;
 class KFbxSurfacePhong;
@@ -18,6 +21,7 @@ class KFbxSdkManager;
 class KFCurve;
 class LuExportOptions;
 class LuOptionsDlg;
+class LuS_MatXrefItem;
 class OxCamera;
 class OxColorProperty;
 class OxDistantLight;
@@ -83,6 +87,12 @@ public:
     void setLodSettings(const OxTArray<OxLodSetting>& settings) { lodSettings = settings; }
     int getMaterialCount() const { return materialCount; }
 
+    // Image copies (luexportaliasfbximages.cpp).
+    void mapCopiedImagePath(QString& path) const;
+    int copyMaterialImages();
+    static int copyImagesOfMaterial(const QString& folder, const OxMaterial* material, QStringList& entries);
+    void setImageFolder(const QString& folder) { imageFolder = folder; }
+
     // Node transforms and animation curves (luexportaliasfbxcurves.cpp).
     void setDefaultTransform(KFbxNode* fbxNode, OxNode* node);
     static void copyKeysOffset(KFCurve* curve, const OxFloatProperty* property, double offset);
@@ -122,6 +132,7 @@ private:
     QString takeName;
     int nodeCount = 0;
     int materialCount = 0;
+    std::vector<std::unique_ptr<LuS_MatXrefItem>> materialXref;
     QString fileName;
     QString imageFolder;
     OxTArray<OxLodSetting> lodSettings{16};

@@ -4,6 +4,7 @@
 #include "luexportaliasfbx.h"
 
 #include "luexportoptions.h"
+#include "lusmatxrefitem.h"
 #include "oxmeshgatherer.h"
 
 #include "kfbxlayer.h"
@@ -143,6 +144,7 @@ void LuExportAliasFbx::addSurface(KFbxNode* fbxNode, OxMaterial* material)
     const QString base = material->getName() + QStringLiteral("f(%1)").arg(nodeCount);
     KFbxSurfacePhong* surface = createMaterial(material, base);
     fbxNode->addMaterial(surface);
+    materialXref.push_back(std::make_unique<LuS_MatXrefItem>(material, base));
     QString textureBase = base;
     if (layoutIsLightWave())
         textureBase.remove(QLatin1Char(' '));
@@ -218,5 +220,7 @@ void LuExportAliasFbx::connectTexture(OxTexture* texture, KFbxProperty property,
 {
     if (!texture || !property.isValid())
         return;
-    property.connectSrcObject(createTexture(QString::fromLatin1(name.toLatin1()), texture->getFilename()));
+    QString file = texture->getFilename();
+    mapCopiedImagePath(file);
+    property.connectSrcObject(createTexture(QString::fromLatin1(name.toLatin1()), file));
 }
