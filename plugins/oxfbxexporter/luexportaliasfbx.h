@@ -12,6 +12,7 @@
 #include <vector>
 
 class KFbxLight;
+class KFbxMesh;
 class KFbxSurfacePhong;
 class KFbxTexture;
 class KFbxNode;
@@ -33,6 +34,7 @@ class OxTexture;
 class OxNode;
 class OxObject;
 class OxPointLight;
+class OxShape;
 class OxSkeleton;
 class OxSpotLight;
 class OxVec3;
@@ -80,6 +82,8 @@ public:
 
     // Prop meshes, materials and textures (luexportaliasfbxmeshes.cpp).
     KFbxNode* convertNodeMesh(OxNode* node);
+    // A figure's prepared shape as a mesh node named after the shape.
+    KFbxNode* convertShapeMesh(OxShape* shape);
     void getNodeExportChoices(const OxNode* node, int& lodLevel) const;
     KFbxSurfacePhong* createMaterial(OxMaterial* material, const QString& name);
     KFbxTexture* createTexture(const QString& name, const QString& path);
@@ -120,6 +124,8 @@ private:
     int convertFigure(OxSkeleton* figure);
     // One FBX material of the node with the textures of its slots.
     void addSurface(KFbxNode* fbxNode, OxMaterial* material);
+    // A mesh with layer 0, its material element and a control point per vertex.
+    KFbxMesh* createMeshWithPoints(const QString& name, const QString& materialElement, const OxVertexMesh* geometry);
     void prepareImageFolder(const QString& path);
     void fillVersionBox(LuOptionsDlg* dialog, const QString& path);
     // Opens the take on the node (or makes it current) and makes the transform curve nodes.

@@ -37,14 +37,28 @@ int fbxRotationOrder(int order)
     return order >= 0 && order < 6 ? map[order] : 0;
 }
 
-void addFaces(KFbxMesh* mesh, const OxPolyMesh* geometry)
+// One FBX polygon per face; `uvIndex` renumbers the corners' UV indices when given.
+void addFaces(KFbxMesh* mesh, const OxPolyMesh* geometry, const QVector<int>* uvIndex)
 {
-    forEachPolyFace(*geometry, [mesh](int material, int count, const int* vertices, const int* uvs) {
+    forEachPolyFace(*geometry, [mesh, uvIndex](int material, int count, const int* vertices, const int* uvs) {
         mesh->beginPolygon(material, -1, -1, false);
         for (int c = 0; c < count; ++c)
-            mesh->addPolygon(vertices[c], uvs[c]);
+            mesh->addPolygon(vertices[c], !uvIndex ? uvs[c] : uvIndex->value(uvs[c], -1));
         mesh->endPolygon();
     });
+}
+
+KFbxLayerElementUV* newUvElement()
+{
+    auto* uvs = new KFbxLayerElementUV(QStringLiteral("Model_UV"));
+    uvs->setMappingMode(KFbxLayerElement::eBY_POLYGON_VERTEX);
+    uvs->setReferenceMode(KFbxLayerElement::eINDEX_TO_DIRECT);
+    return uvs;
+}
+
+double sixDecimals(double value)
+{
+    return double(qint32(value * 1000000.0)) / 1000000.0;
 }
 
 } // namespace
@@ -80,31 +94,18 @@ KFbxNode* LuExportAliasFbx::convertNodeMesh(OxNode* node)
             geometry->getVerticesPtr()[i] = OxVec3(-v.z, -v.x, v.y);
         }
 
-    KFbxMesh* mesh = KFbxMesh::create(sdkManager, QString());
-    if (mesh->getLayerCount() == 0)
-        mesh->createLayer();
+    KFbxMesh* mesh = createMeshWithPoints(QString(), QString(), geometry);
     KFbxLayer* layer = mesh->getLayer(0);
-    auto* materials = new KFbxLayerElementMaterial(QString());
-    materials->setMappingMode(KFbxLayerElement::eBY_POLYGON);
-    materials->setReferenceMode(KFbxLayerElement::eINDEX_TO_DIRECT);
-    layer->setMaterials(materials);
-    mesh->initControlPoints(geometry->getNumVertices());
-    for (int i = 0; i < geometry->getNumVertices(); ++i) {
-        const OxVec3 v = geometry->getVertex(i);
-        mesh->setControlPointAt(KFbxVector4(v.x, v.y, v.z, 1), i);
-    }
     const OxMap* uvMap = geometry->getUVs();
     if (uvMap && uvMap->getNumValues() > 0 && uvMap->getPnt2ArrayPtr()) {
-        auto* uvs = new KFbxLayerElementUV(QStringLiteral("Model_UV"));
-        uvs->setMappingMode(KFbxLayerElement::eBY_POLYGON_VERTEX);
-        uvs->setReferenceMode(KFbxLayerElement::eINDEX_TO_DIRECT);
+        KFbxLayerElementUV* uvs = newUvElement();
         for (int j = 0; j < uvMap->getNumValues(); ++j) {
             const OxPnt2 uv = uvMap->getPnt2Value(j);
             uvs->getDirectArray().add(KFbxVector2(uv.x, uv.y));
         }
         layer->setUVs(uvs);
     }
-    addFaces(mesh, geometry);
+    addFaces(mesh, geometry, nullptr);
 
     KFbxNode* fbxNode = KFbxNode::create(sdkManager, QString::fromLatin1(node->getLabel().toLatin1()));
     fbxNode->setNodeAttribute(mesh);
@@ -133,6 +134,66 @@ KFbxNode* LuExportAliasFbx::convertNodeMesh(OxNode* node)
         animateBone(fbxNode, node);
         animateMorphs(fbxNode, node);
     }
+    return fbxNode;
+}
+
+KFbxMesh* LuExportAliasFbx::createMeshWithPoints(const QString& name, const QString& materialElement,
+                                                 const OxVertexMesh* geometry)
+{
+    KFbxMesh* mesh = KFbxMesh::create(sdkManager, name);
+    if (mesh->getLayerCount() == 0)
+        mesh->createLayer();
+    auto* materials = new KFbxLayerElementMaterial(materialElement);
+    materials->setMappingMode(KFbxLayerElement::eBY_POLYGON);
+    materials->setReferenceMode(KFbxLayerElement::eINDEX_TO_DIRECT);
+    mesh->getLayer(0)->setMaterials(materials);
+    mesh->initControlPoints(geometry->getNumVertices());
+    for (int i = 0; i < geometry->getNumVertices(); ++i) {
+        const OxVec3 v = geometry->getVertex(i);
+        mesh->setControlPointAt(KFbxVector4(v.x, v.y, v.z, 1), i);
+    }
+    return mesh;
+}
+
+KFbxNode* LuExportAliasFbx::convertShapeMesh(OxShape* shape)
+{
+    OxVertexMesh* vertices = shape ? shape->getGeometry() : nullptr;
+    if (!vertices || !vertices->inherits(QStringLiteral("OxPolyMesh")) || vertices->getNumVertices() <= 2)
+        return nullptr;
+    const auto* geometry = static_cast<const OxPolyMesh*>(vertices);
+    KFbxMesh* mesh = createMeshWithPoints(QStringLiteral("Mesh"), QStringLiteral("Model_Mat"), geometry);
+    // Only the UV values some corner uses go out, renumbered in their order;
+    // a corner whose UV index lies outside the map gets none.
+    const OxMap* uvMap = geometry->getUVs();
+    const int count = uvMap && uvMap->getPnt2ArrayPtr() ? uvMap->getNumValues() : 0;
+    QVector<bool> used(count, false);
+    forEachPolyFace(*geometry, [&used](int, int corners, const int*, const int* uvs) {
+        for (int c = 0; c < corners; ++c)
+            if (uvs[c] >= 0 && uvs[c] < used.size())
+                used[uvs[c]] = true;
+    });
+    QVector<int> uvIndex(count, -1);
+    QVector<int> kept;
+    for (int j = 0; j < count; ++j)
+        if (used[j]) {
+            uvIndex[j] = kept.size();
+            kept.append(j);
+        }
+    if (!kept.isEmpty()) {
+        KFbxLayerElementUV* uvs = newUvElement();
+        for (int j : qAsConst(kept)) {
+            const OxPnt2 uv = uvMap->getPnt2Value(j);
+            uvs->getDirectArray().add(KFbxVector2(sixDecimals(uv.x), sixDecimals(uv.y)));
+        }
+        mesh->getLayer(0)->setUVs(uvs);
+    }
+    addFaces(mesh, geometry, &uvIndex);
+    KFbxNode* fbxNode = KFbxNode::create(sdkManager, shape->getName());
+    fbxNode->setNodeAttribute(mesh);
+    fbxNode->setShadingMode(KFbxNode::eTEXTURE_SHADING);
+    mesh->computeVertexNormals(true);
+    for (int i = 0; i < shape->getNumMaterials(); ++i)
+        addSurface(fbxNode, shape->getMaterial(i));
     return fbxNode;
 }
 

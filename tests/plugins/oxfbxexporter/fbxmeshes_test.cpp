@@ -244,3 +244,53 @@ TEST_F(FbxMeshes, theStandardLayoutPrefixesMaterialNames)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FbxMeshes, aFiguresShapeKeepsOnlyTheUVsItsCornersUse)
+{
+    auto* shape = new OxPolyShape(QStringLiteral("Body"));
+    auto* mesh = new OxPolyMesh;
+    auto* uvs = new OxMap(OxMap::Pnt2Map, QStringLiteral("default"));
+    const float values[] = {0.12345678f, 0.5f, -0.0000004f, 0.25f, 0.75f, 1.0f};
+    for (int i = 0; i < 6; ++i) {
+        mesh->addVertex(OxVec3(float(i), float(i % 2), 0));
+        uvs->appendPnt2Value(OxPnt2(values[i], values[i]));
+    }
+    mesh->setUVList(uvs);
+    mesh->beginEdit(true);
+    mesh->startFace();
+    for (const auto& corner : {std::make_pair(0, 0), std::make_pair(1, 2), std::make_pair(2, 5)})
+        mesh->addFaceEdge(corner.first, corner.second);
+    mesh->finishFace();
+    mesh->startFace();
+    for (const auto& corner : {std::make_pair(3, 5), std::make_pair(4, 2), std::make_pair(5, 0)})
+        mesh->addFaceEdge(corner.first, corner.second);
+    mesh->finishFace();
+    mesh->finishEdit();
+    shape->setPolyMesh(mesh);
+    shape->addMaterial(new OxDefaultMaterial(QStringLiteral("Skin")));
+    prop(QStringLiteral("figure"), shape, {});
+    begin(0x4);
+    KFbxNode* node = exporter.convertShapeMesh(shape);
+    ASSERT_TRUE(node);
+    EXPECT_EQ(node->getName(), QStringLiteral("Body"));
+    auto* fbxMesh = dynamic_cast<KFbxMesh*>(node->getNodeAttribute());
+    ASSERT_TRUE(fbxMesh);
+    EXPECT_EQ(fbxMesh->getName(), QStringLiteral("Mesh"));
+    EXPECT_EQ(fbxMesh->getLayer(0)->getMaterials()->getName(), QStringLiteral("Model_Mat"));
+    const KFbxLayerElementUV* written = fbxMesh->getLayer(0)->getUVs();
+    ASSERT_TRUE(written);
+    ASSERT_EQ(written->getDirectArray().getCount(), 3);
+    EXPECT_DOUBLE_EQ(written->getDirectArray().getAt(0)[0], 0.123456);
+    EXPECT_DOUBLE_EQ(written->getDirectArray().getAt(1)[0], 0.0);
+    EXPECT_DOUBLE_EQ(written->getDirectArray().getAt(2)[0], 1.0);
+    const std::vector<int> corners = {0, 1, 2, 2, 1, 0};
+    ASSERT_EQ(written->getIndexArray().getCount(), 6);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(written->getIndexArray().getAt(i), corners[size_t(i)]) << i;
+    EXPECT_EQ(node->getMaterialCount(), 1);
+    EXPECT_EQ(node->getMaterial(0)->getName(), QStringLiteral("matSkinf(0)"));
+}
+
+} // namespace
