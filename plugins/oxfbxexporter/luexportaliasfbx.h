@@ -84,11 +84,12 @@ public:
     KFbxNode* convertNodeMesh(OxNode* node);
     // A figure's prepared shape as a mesh node named after the shape.
     KFbxNode* convertShapeMesh(OxShape* shape);
-    void getNodeExportChoices(const OxNode* node, int& lodLevel) const;
+    void getNodeExportChoices(const OxNode* node, int& lodLevel, int& uvSet) const;
     KFbxSurfacePhong* createMaterial(OxMaterial* material, const QString& name);
     KFbxTexture* createTexture(const QString& name, const QString& path);
     void connectTexture(OxTexture* texture, KFbxProperty property, const QString& name);
     void setLodSettings(const OxTArray<OxLodSetting>& settings) { lodSettings = settings; }
+    void setUvSettings(const OxTArray<OxUvSetting>& settings) { uvSettings = settings; }
     int getMaterialCount() const { return materialCount; }
 
     // Image copies (luexportaliasfbximages.cpp).

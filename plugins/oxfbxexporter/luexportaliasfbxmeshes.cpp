@@ -63,12 +63,17 @@ double sixDecimals(double value)
 
 } // namespace
 
-void LuExportAliasFbx::getNodeExportChoices(const OxNode* node, int& lodLevel) const
+void LuExportAliasFbx::getNodeExportChoices(const OxNode* node, int& lodLevel, int& uvSet) const
 {
     for (int i = 0; i < lodSettings.getNum(); ++i) {
         const OxLodSetting& setting = lodSettings[i];
         if (setting.node == node && setting.exportLevel != setting.sceneLevel)
             lodLevel = setting.exportLevel;
+    }
+    for (int i = 0; i < uvSettings.getNum(); ++i) {
+        const OxUvSetting& setting = uvSettings[i];
+        if (setting.node == node && setting.exportSet != setting.sceneSet)
+            uvSet = setting.exportSet;
     }
 }
 
@@ -79,10 +84,12 @@ KFbxNode* LuExportAliasFbx::convertNodeMesh(OxNode* node)
     if (!current || !current->getGeometry())
         return nullptr;
     int lodLevel = -1;
-    getNodeExportChoices(node, lodLevel);
+    int uvSet = -1;
+    getNodeExportChoices(node, lodLevel, uvSet);
     OxMeshGatherer gatherer;
     gatherer.setSkipInvisible(options->getSkipInvisibleGeom());
     gatherer.setLevel(lodLevel);
+    gatherer.setUVSet(uvSet);
     gatherer.gatherNode(node);
     OxVertexMesh* gathered = gatherer.getGeometry();
     if (!gathered || !gathered->inherits(QStringLiteral("OxPolyMesh")) || gathered->getNumVertices() <= 2)

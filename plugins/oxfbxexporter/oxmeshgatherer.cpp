@@ -49,6 +49,11 @@ void OxMeshGatherer::gatherShape(OxShape* source, OxNode* node)
         }
     }
     OxVertexMesh* geometry = source->getGeometry();
+    std::unique_ptr<OxPolyMesh> otherUVs;
+    if (uvSet >= 0 && geometry->getUVSet(uvSet) && geometry->inherits(QStringLiteral("OxPolyMesh")))
+        otherUVs.reset(static_cast<OxPolyMesh*>(geometry)->createAlternateUVMesh(geometry->getUVSet(uvSet)));
+    if (otherUVs)
+        geometry = otherUVs.get();
     if (source->inherits(QStringLiteral("OxPolyShape")) && geometry->inherits(QStringLiteral("OxPolyMesh")))
         appendPolyMesh(source, static_cast<OxPolyMesh*>(geometry), node);
     else if (source->inherits(QStringLiteral("OxSubDShape")) && geometry->inherits(QStringLiteral("OxSubDMesh")))

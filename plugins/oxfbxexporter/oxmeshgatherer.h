@@ -12,8 +12,9 @@ class OxVertexMesh;
 
 // Copies a node's current shape into one private polygon mesh that an
 // export may change freely: the chosen level of detail of a
-// multi-resolution mesh, the control cage of a subdivision surface, the
-// draped mesh of a cloth node, no faces for a hidden node when asked.
+// multi-resolution mesh and the chosen UV set, the control cage of a
+// subdivision surface, the draped mesh of a cloth node, no faces for a
+// hidden node when asked.
 // Vertices and UV values keep their order; materials follow first use.
 class OxMeshGatherer {
 public:
@@ -23,6 +24,8 @@ public:
     void setSkipInvisible(bool skip) { skipInvisible = skip; }
     // The facet set of a multi-resolution mesh to gather; -1 for the one the scene shows.
     void setLevel(int facetSet) { level = facetSet; }
+    // The UV set to gather in place of the current UVs; -1 for the current ones.
+    void setUVSet(int set) { uvSet = set; }
 
     bool gatherNode(OxNode* node);
     OxPolyShape* getShape() const { return shape.get(); }
@@ -43,6 +46,7 @@ private:
     std::unique_ptr<OxPolyShape> shape;
     Kind kind = Nothing;
     int level = -1;
+    int uvSet = -1;
     bool skipInvisible = true;
     int lastMaterial = -1;
 };

@@ -16,6 +16,7 @@
 #include "oxsubdmesh.h"
 #include "oxsubdshape.h"
 #include "oxtexture.h"
+#include "oxvertexmap.h"
 
 namespace {
 
@@ -291,6 +292,42 @@ TEST_F(FbxMeshes, aFiguresShapeKeepsOnlyTheUVsItsCornersUse)
         EXPECT_EQ(written->getIndexArray().getAt(i), corners[size_t(i)]) << i;
     EXPECT_EQ(node->getMaterialCount(), 1);
     EXPECT_EQ(node->getMaterial(0)->getName(), QStringLiteral("matSkinf(0)"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FbxMeshes, aChosenUVSetReplacesTheCurrentUVs)
+{
+    OxNode* node =
+        polyProp(QStringLiteral("card"), {{0, {0, 1, 2}}, {0, {2, 3, 4, 5}}}, {new OxDefaultMaterial(QStringLiteral("Ink"))});
+    auto* second = new OxVertexMap(OxMap::Pnt2Map, QStringLiteral("second"));
+    for (int i = 0; i < 7; ++i)
+        second->appendPnt2Vec(OxVec3(0.25f, float(i) / 8.0f, 0));
+    second->setDctIndex(2, 1, 6);
+    node->getObject()->getCurrentShape()->getGeometry()->addUVSet(second);
+    const struct {
+        int exportSet, sceneSet;
+        double firstV;
+        int count;
+    } choices[] = {{1, 0, 0.0, 7}, {1, 1, 0.0, 6}};
+    for (const auto& choice : choices) {
+        SCOPED_TRACE(choice.sceneSet);
+        OxTArray<OxUvSetting> settings(16);
+        settings.add(OxUvSetting{node, choice.exportSet, choice.sceneSet});
+        exporter.setUvSettings(settings);
+        begin(0x8);
+        exporter.convertNode(node);
+        auto* mesh = dynamic_cast<KFbxMesh*>(exported(QStringLiteral("card"))->getNodeAttribute());
+        ASSERT_TRUE(mesh);
+        const KFbxLayerElementUV* uvs = mesh->getLayer(0)->getUVs();
+        ASSERT_EQ(uvs->getDirectArray().getCount(), choice.count);
+        // The chosen set's values are all at u 0.25; the current ones at v 0.5.
+        EXPECT_DOUBLE_EQ(uvs->getDirectArray().getAt(0)[0], choice.count == 7 ? 0.25 : 0.0);
+        if (choice.count == 7)
+            EXPECT_EQ(uvs->getIndexArray().getAt(3), 6); // vertex 2 on the quad
+    }
 }
 
 } // namespace
