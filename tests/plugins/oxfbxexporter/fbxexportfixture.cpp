@@ -36,3 +36,19 @@ FbxRecord FbxExportFiles::read(const QString& path, bool* binary)
         *binary = isBinary;
     return isBinary ? FbxBinaryReader::read(bytes) : FbxAsciiReader::read(bytes);
 }
+
+void PrintTo(const FbxLayout& layout, std::ostream* out)
+{
+    *out << fbxLayoutName({layout, 0});
+}
+
+std::string fbxLayoutName(const ::testing::TestParamInfo<FbxLayout>& info)
+{
+    return std::string(info.param.fileFormat == 0 ? "Standard" : "Turned") + (info.param.binary ? "Binary" : "Ascii");
+}
+
+const std::vector<FbxLayout>& allFbxLayouts()
+{
+    static const std::vector<FbxLayout> layouts = {{0, 1}, {0, 0}, {1, 1}, {1, 0}};
+    return layouts;
+}

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
+#include <string>
 #include <vector>
 
 class KFbxNode;
@@ -41,6 +43,17 @@ protected:
     LuExportAliasFbx exporter;
     std::vector<std::unique_ptr<OxNode>> nodes;
 };
+
+// The file layout (0 standard, 1 turned) and form of a parameterised export test.
+struct FbxLayout {
+    int fileFormat;
+    int binary;
+};
+void PrintTo(const FbxLayout& layout, std::ostream* out);
+// "StandardBinary" … for the test's name.
+std::string fbxLayoutName(const ::testing::TestParamInfo<FbxLayout>& info);
+// The four layouts.
+const std::vector<FbxLayout>& allFbxLayouts();
 
 namespace FbxExportFiles {
 // The file read back by our reader of its form; `binary` says which form it was.

@@ -1,3 +1,4 @@
+#include "fbxexportfixture.h"
 #include "fbxoutsidereaders.h"
 #include "oxapp.h"
 #include "oxexporter.h"
@@ -17,7 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <ostream>
 
 namespace {
 
@@ -44,17 +44,7 @@ var code = oxApp.getExportMgr().exportWith(new LuExportAliasFbx(), "%1");
 if (code !== 0) throw new Error("export code " + code);
 )";
 
-struct Layout {
-    int fileFormat;
-    int binary;
-};
-
-void PrintTo(const Layout& layout, std::ostream* out)
-{
-    *out << (layout.fileFormat == 0 ? "standard" : "turned") << (layout.binary ? " binary" : " ascii");
-}
-
-class FbxHeadless : public ::testing::TestWithParam<Layout> {
+class FbxHeadless : public ::testing::TestWithParam<FbxLayout> {
 protected:
     // Runs the script with the layout stored as the exporter's settings; the path of the file.
     QString exportScene()
@@ -168,11 +158,7 @@ TEST_P(FbxHeadless, blenderImportsTheBinaryFilesWithTheirActions)
     EXPECT_EQ(animated, 4) << line.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, FbxHeadless, ::testing::Values(Layout{0, 1}, Layout{0, 0}, Layout{1, 1}, Layout{1, 0}),
-                         [](const ::testing::TestParamInfo<Layout>& info) {
-                             return std::string(info.param.fileFormat == 0 ? "Standard" : "Turned") +
-                                    (info.param.binary ? "Binary" : "Ascii");
-                         });
+INSTANTIATE_TEST_SUITE_P(Layouts, FbxHeadless, ::testing::ValuesIn(allFbxLayouts()), fbxLayoutName);
 
 TEST(FbxStagedPlugin, loadsAndServesFbxFilesToTheExportManager)
 {

@@ -27,19 +27,7 @@
 #include <assimp/Importer.hpp>
 #include <assimp/scene.h>
 
-#include <ostream>
-
 namespace {
-
-struct PropLayout {
-    int fileFormat;
-    int binary;
-};
-
-void PrintTo(const PropLayout& layout, std::ostream* out)
-{
-    *out << (layout.fileFormat == 0 ? "standard" : "turned") << (layout.binary ? " binary" : " ascii");
-}
 
 // A row of `quads` unit quads (two vertices per column) with one UV per vertex.
 OxPolyMesh* quadRow(OxPolyMesh* mesh, int quads)
@@ -63,7 +51,7 @@ OxPolyMesh* quadRow(OxPolyMesh* mesh, int quads)
 }
 
 // The scene of the prop export, written by write() with the dialog's OK queued.
-class FbxPropExport : public ::testing::TestWithParam<PropLayout> {
+class FbxPropExport : public ::testing::TestWithParam<FbxLayout> {
 protected:
     void SetUp() override
     {
@@ -278,11 +266,6 @@ TEST_P(FbxPropExport, blenderReadsTheSameCountsAndNames)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, FbxPropExport,
-                         ::testing::Values(PropLayout{0, 1}, PropLayout{0, 0}, PropLayout{1, 1}, PropLayout{1, 0}),
-                         [](const ::testing::TestParamInfo<PropLayout>& info) {
-                             return std::string(info.param.fileFormat == 0 ? "Standard" : "Turned") +
-                                    (info.param.binary ? "Binary" : "Ascii");
-                         });
+INSTANTIATE_TEST_SUITE_P(Layouts, FbxPropExport, ::testing::ValuesIn(allFbxLayouts()), fbxLayoutName);
 
 } // namespace
