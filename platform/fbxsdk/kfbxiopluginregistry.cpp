@@ -2,8 +2,8 @@
 
 KFbxIOPluginRegistry::KFbxIOPluginRegistry()
 {
-    writers = {{QStringLiteral("FBX binary (*.fbx)"), QStringLiteral("fbx"), Form::Binary},
-               {QStringLiteral("FBX ascii (*.fbx)"), QStringLiteral("fbx"), Form::Ascii}};
+    writers = {{QStringLiteral("Fbx binary (*.fbx)"), QStringLiteral("fbx"), Form::Binary},
+               {QStringLiteral("Fbx ascii (*.fbx)"), QStringLiteral("fbx"), Form::Ascii}};
 }
 
 QString KFbxIOPluginRegistry::getWriterFormatDescription(int index) const

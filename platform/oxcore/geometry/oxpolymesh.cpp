@@ -5,6 +5,7 @@
 #include "oxinfile.h"
 #include "oxmap.h"
 #include "oxoutfile.h"
+#include "oxvertexmap.h"
 
 #include <QHash>
 #include <algorithm>
@@ -82,6 +83,36 @@ template <class Facet, int N> std::vector<Facet> oxReadFacets(OxInFile* file)
 OxPolyMesh::OxPolyMesh() = default;
 
 OxPolyMesh::~OxPolyMesh() = default;
+
+OxPolyMesh* OxPolyMesh::createAlternateUVMesh(const OxMap* map) const
+{
+    const auto* values = qobject_cast<const OxVertexMap*>(map);
+    if (!values || values->getType() != OxMap::Pnt2Map)
+        return nullptr;
+    auto* copy = static_cast<OxPolyMesh*>(clone());
+    auto* uvs = new OxMap(OxMap::Pnt2Map, values->getLabel());
+    for (int i = 0; i < values->getNumValues(); ++i)
+        uvs->appendPnt2Value(values->getPnt2Value(i));
+    copy->setUVList(uvs);
+    int facet = 0;
+    for (OxTriangle& tri : copy->m_tris) {
+        for (int c = 0; c < 3; ++c)
+            tri.uv[c] = values->getMapIndex(tri.vertex[c], facet);
+        ++facet;
+    }
+    for (OxQuad& quad : copy->m_quads) {
+        for (int c = 0; c < 4; ++c)
+            quad.uv[c] = values->getMapIndex(quad.vertex[c], facet);
+        ++facet;
+    }
+    for (const OxPolygon& polygon : copy->m_polys) {
+        for (int c = 0; c < polygon.count; ++c)
+            copy->m_polyUVs[size_t(polygon.first + c)] =
+                values->getMapIndex(copy->m_polyVertices[size_t(polygon.first + c)], facet);
+        ++facet;
+    }
+    return copy;
+}
 
 OxVertexMesh* OxPolyMesh::clone() const
 {

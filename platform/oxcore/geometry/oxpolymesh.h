@@ -20,6 +20,11 @@ public:
     ~OxPolyMesh() override;
 
     OxVertexMesh* clone() const override;
+    // A copy of the same kind (the caller owns it) whose active UVs are the
+    // values of `map`, a UV set of vertex values with its discontinuities:
+    // each corner takes map.getMapIndex(vertex, facet), facets counted as
+    // triangles, quads, then polygons. Null for a map of another kind.
+    OxPolyMesh* createAlternateUVMesh(const OxMap* map) const;
 
     int getNumNormals() const { return m_normals.size(); }
     void setNormalArray(int count);

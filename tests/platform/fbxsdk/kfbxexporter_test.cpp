@@ -42,7 +42,7 @@ TEST_F(FbxExporterTest, RegistryOffersTheWritersAndTheirVersions)
     QStringList descriptions;
     for (int i = 0; i < registry->getWriterFormatCount(); ++i)
         descriptions << registry->getWriterFormatDescription(i);
-    EXPECT_EQ(descriptions, QStringList({"FBX binary (*.fbx)", "FBX ascii (*.fbx)"}));
+    EXPECT_EQ(descriptions, QStringList({"Fbx binary (*.fbx)", "Fbx ascii (*.fbx)"}));
     EXPECT_EQ(registry->getWriterFormatDescription(registry->getWriterFormatCount()), QString());
     EXPECT_EQ(exporter->getCurrentWritableVersions(), QStringList({"FBX 7.4", "FBX 7.3", "FBX 7.2", "FBX 7.1"}));
     int major = 0, minor = 0, revision = -1;

@@ -1,12 +1,14 @@
 #include "oxgeometry.h"
 #include "oxnode.h"
 #include "oxobject.h"
+#include "oxpolymesh.h"
 #include "oxsamplescene.h"
 #include "oxscene.h"
 #include "oxscenefileformat.h"
 #include "oxscenefileseal.h"
 #include "oxscript.h"
 #include "oxshape.h"
+#include "oxsubdmesh.h"
 #include "oxtesthelpers.h"
 #include "oxvertexmap.h"
 
@@ -184,3 +186,49 @@ TEST(VertexMapScript, scriptsBuildASetAndAddItToAGeometry)
     EXPECT_TRUE(*built == *expected);
     oxScene->clear();
 }
+
+namespace {
+
+// A strip of a triangle, a quad and a pentagon sharing vertex 2, with its
+// UV set 1 a vertex map whose vertex 2 takes other values on facets 1 and 2.
+TEST(AlternateUVMesh, cornersTakeTheMapsValueForTheirVertexAndFacet)
+{
+    for (bool subdivided : {false, true}) {
+        SCOPED_TRACE(subdivided);
+        std::unique_ptr<OxPolyMesh> mesh(subdivided ? new OxSubDMesh : new OxPolyMesh);
+        for (int i = 0; i < 8; ++i)
+            mesh->addVertex(OxVec3(float(i), float(i % 2), 0));
+        mesh->beginEdit(true);
+        for (const std::vector<int>& face : {std::vector<int>{0, 1, 2}, {1, 3, 4, 2}, {2, 4, 5, 6, 7}}) {
+            mesh->startFace();
+            for (int v : face)
+                mesh->addFaceEdge(v);
+            mesh->finishFace();
+        }
+        mesh->finishEdit();
+        auto* map = new OxVertexMap(OxMap::Pnt2Map, QStringLiteral("second"));
+        for (int i = 0; i < 10; ++i)
+            map->appendPnt2Vec(OxVec3(float(i) / 10.0f, 0.5f, 0));
+        map->setDctIndex(2, 1, 8);
+        map->setDctIndex(2, 2, 9);
+        mesh->addUVSet(map);
+        std::unique_ptr<OxPolyMesh> copy(mesh->createAlternateUVMesh(map));
+        ASSERT_TRUE(copy);
+        EXPECT_EQ(copy->inherits("OxSubDMesh"), subdivided);
+        ASSERT_TRUE(copy->getUVs());
+        EXPECT_EQ(copy->getUVs()->getNumValues(), 10);
+        EXPECT_FLOAT_EQ(copy->getUVs()->getPnt2Value(9).x, 0.9f);
+        EXPECT_EQ(copy->getTrisPtr()[0].uv[2], 2);
+        EXPECT_EQ(copy->getQuadsPtr()[0].uv[3], 8);
+        EXPECT_EQ(copy->getQuadsPtr()[0].uv[1], 3);
+        EXPECT_EQ(copy->getPolyUVsPtr()[copy->getPolysPtr()[0].first], 9);
+        EXPECT_EQ(copy->getPolyUVsPtr()[copy->getPolysPtr()[0].first + 4], 7);
+        // The source keeps its own corners.
+        EXPECT_EQ(mesh->getQuadsPtr()[0].uv[3], -1);
+        OxMap plain(OxMap::Pnt2Map);
+        EXPECT_FALSE(mesh->createAlternateUVMesh(&plain));
+        EXPECT_FALSE(mesh->createAlternateUVMesh(nullptr));
+    }
+}
+
+} // namespace

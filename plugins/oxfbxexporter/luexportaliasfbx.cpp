@@ -1,0 +1,240 @@
+#include "luexportaliasfbx.h"
+
+#include "luexportoptions.h"
+#include "luoptionsdlg.h"
+#include "lusmatxrefitem.h"
+
+#include "kfbxdocumentinfo.h"
+#include "kfbxexporter.h"
+#include "kfbxnode.h"
+#include "kfbxscene.h"
+#include "kfbxsdkmanager.h"
+#include "oxapp.h"
+#include "oxfileiodlg.h"
+#include "oxnode.h"
+#include "oxquestions.h"
+#include "oxscene.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <cstdio>
+
+namespace {
+
+// What the exporter prints goes to the standard output at once, in order.
+void printLine(const QByteArray& text)
+{
+    std::fputs(text.constData(), stdout);
+    std::fflush(stdout);
+}
+
+QString lastThree(const QString& path)
+{
+    return path.right(3);
+}
+
+// The first writer whose description holds the extension, or -1.
+int firstWriterFor(const KFbxIOPluginRegistry* registry, const QString& extension, const QString& form)
+{
+    for (int i = 0; i < registry->getWriterFormatCount(); ++i) {
+        const QString description = registry->getWriterFormatDescription(i);
+        if (description.contains(extension) && (form.isEmpty() || description.contains(form)))
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+LuExportAliasFbx::LuExportAliasFbx(const QString& extension) : OxExporter(extension), options(new LuExportOptions)
+{
+    options->loadSettings();
+}
+
+LuExportAliasFbx::~LuExportAliasFbx()
+{
+    endScene();
+    if (sdkManager)
+        sdkManager->destroy();
+    delete options;
+}
+
+void LuExportAliasFbx::getDefaultOptions(OxFileIOSettings&) {}
+
+QString LuExportAliasFbx::getDescription()
+{
+    return QStringLiteral("Autodesk FBX");
+}
+
+bool LuExportAliasFbx::canExport(OxScene*)
+{
+    return true;
+}
+
+bool LuExportAliasFbx::layoutIsLightWave() const
+{
+    return options->getFileFormat() == 1;
+}
+
+bool LuExportAliasFbx::createSdkObjects(KFbxSdkManager*& manager, KFbxScene*& newScene)
+{
+    if (!manager)
+        manager = KFbxSdkManager::create();
+    if (!manager) {
+        printLine("Unable to create the FBX SDK manager\n");
+        return false;
+    }
+    manager->loadPluginsDirectory(QCoreApplication::applicationDirPath() + QLatin1Char('/'), QStringLiteral("dll"));
+    newScene = KFbxScene::create(manager, QString());
+    return true;
+}
+
+bool LuExportAliasFbx::createSceneInfo(KFbxSdkManager* manager, KFbxScene* targetScene)
+{
+    KFbxDocumentInfo* info = KFbxDocumentInfo::create(manager, QStringLiteral("SceneInfo"));
+    info->title = QStringLiteral("Nuvora Scene");
+    info->author = QStringLiteral("Nuvora export plugin");
+    info->revision = QStringLiteral("rev. 1.1");
+    targetScene->setDocumentInfo(info);
+    return true;
+}
+
+void LuExportAliasFbx::fillVersionBox(LuOptionsDlg* dialog, const QString& path)
+{
+    const int writer = firstWriterFor(sdkManager->getIOPluginRegistry(), lastThree(path), QString());
+    if (writer < 0)
+        return;
+    KFbxExporter* probe = KFbxExporter::create(sdkManager, QString());
+    probe->initialize(path, writer);
+    for (const QString& version : probe->getCurrentWritableVersions())
+        dialog->addVersion(version);
+    probe->destroy();
+}
+
+void LuExportAliasFbx::prepareImageFolder(const QString& path)
+{
+    imageFolder = changeFileExtension(path, QStringLiteral("images")) + QLatin1Char('/');
+    QDir().mkpath(imageFolder);
+}
+
+void LuExportAliasFbx::beginScene()
+{
+    endScene();
+    if (createSdkObjects(sdkManager, scene))
+        buildSceneFrame();
+}
+
+void LuExportAliasFbx::buildSceneFrame()
+{
+    createSceneInfo(sdkManager, scene);
+    scene->setDefaultViewingMode(1);
+    rootNode = KFbxNode::create(sdkManager, QStringLiteral("Fbx_Root"));
+    if (layoutIsLightWave())
+        rootNode->setDefaultR(KFbxVector4(-90, 90, 0));
+    scene->getRootNode()->addChild(rootNode);
+    nodeCount = 0;
+    takeName.clear();
+    if (options->exportAnimations()) {
+        takeName = QStringLiteral("Scene Anim");
+        scene->createTake(takeName);
+    }
+}
+
+void LuExportAliasFbx::endScene()
+{
+    if (scene)
+        scene->destroy();
+    scene = nullptr;
+    rootNode = nullptr;
+}
+
+unsigned LuExportAliasFbx::write(const QString& filename, const OxFileIOSettings*)
+{
+    auto* frame = new LuOptionsDlg;
+    OxFileIODlg dialog(frame, oxApp ? oxApp->getDialogParent() : nullptr);
+    frame->setExportOptions(options);
+    endScene();
+    if (!createSdkObjects(sdkManager, scene))
+        return 1;
+    fillVersionBox(frame, filename);
+    if (OxQuestions::execDialog(&dialog) != QDialog::Accepted) {
+        endScene();
+        return 1;
+    }
+    // OK has applied the page already; applying again changes nothing.
+    frame->applyChanges();
+    frame->readControls();
+    frame->getLodSettings(lodSettings, true);
+    frame->getUvSettings(uvSettings, true);
+    options->addFigureComponents(LuExportOptions::Poses);
+
+    fileName = filename;
+    // Only this export's materials are copied: earlier ones may be gone.
+    materialXref.clear();
+    imageFolder.clear();
+    if (options->getFileCopyTex())
+        prepareImageFolder(filename);
+    buildSceneFrame();
+    if (oxApp)
+        oxApp->startProgress(QStringLiteral("Fbx Export"), 0, false, false);
+    if (oxScene) {
+        QListIterator<OxNode*> nodes =
+            options->getFileNodeSelOnly() ? oxScene->selectedNodeListIterator() : oxScene->nodeListIterator();
+        while (nodes.hasNext())
+            convertNode(nodes.next());
+    }
+    if (oxApp)
+        oxApp->finishProgress();
+    copyMaterialImages();
+    if (oxApp) {
+        oxApp->startProgress(QStringLiteral("Writing FBX file to disk..."), 100, false, true);
+        oxApp->setProgress(50);
+    }
+    if (options->getFileEmbedTex())
+        options->setFileBinary(1);
+    const bool written = writeSceneFile(sdkManager, scene, filename, options->getFileBinary() != 0,
+                                        options->getFileEmbedTex() != 0, options->getFileVersion());
+    if (oxApp) {
+        oxApp->setProgress(100);
+        oxApp->finishProgress();
+    }
+    endScene();
+    options->saveSettings();
+    return written ? 0 : 1;
+}
+
+bool LuExportAliasFbx::writeSceneFile(KFbxSdkManager* manager, KFbxScene* targetScene, const QString& path, bool binary,
+                                      bool embed, const QString& version)
+{
+    const QString extension = lastThree(path);
+    KFbxExporter* exporter = KFbxExporter::create(manager, QString());
+    const QString form =
+        extension == QLatin1String("fbx") ? (binary ? QStringLiteral("binary") : QStringLiteral("ascii")) : QString();
+    const int writer = firstWriterFor(manager->getIOPluginRegistry(), extension, form);
+    KFbxIOSettings* settings = manager->getIOSettings();
+    settings->setBoolProp(QStringLiteral("Export|AdvOptGrp|Fbx|Material"), true);
+    settings->setBoolProp(QStringLiteral("Export|AdvOptGrp|Fbx|Texture"), true);
+    settings->setBoolProp(QStringLiteral("Export|AdvOptGrp|Fbx|EMBEDDED"), embed);
+    settings->setBoolProp(QStringLiteral("Export|AdvOptGrp|Fbx|Shape"), true);
+    settings->setBoolProp(QStringLiteral("Export|AdvOptGrp|Fbx|Gobo"), true);
+    settings->setBoolProp(QStringLiteral("Export|AdvOptGrp|Fbx|Animation"), true);
+    settings->setBoolProp(QStringLiteral("Export|AdvOptGrp|Fbx|Global_Settings"), true);
+    if (!exporter->initialize(path, writer)) {
+        printLine("Call to KFbxExporter::Initialize() failed.\n");
+        printLine(QStringLiteral("Error returned: %1\n\n").arg(exporter->getLastErrorString()).toLocal8Bit());
+        exporter->destroy();
+        return false;
+    }
+    if (!version.isEmpty())
+        exporter->setFileExportVersion(version, KFbxSceneRenamer::None);
+    int major = 0, minor = 0, revision = 0;
+    KFbxSdkManager::getFileFormatVersion(major, minor, revision);
+    printLine(QStringLiteral("FBX version number for this version of the FBX SDK is %1.%2.%3\n\n")
+                  .arg(major)
+                  .arg(minor)
+                  .arg(revision)
+                  .toLatin1());
+    const bool exported = exporter->exportScene(targetScene);
+    exporter->destroy();
+    return exported;
+}

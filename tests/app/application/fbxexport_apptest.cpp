@@ -1,0 +1,107 @@
+// File > Export… of the sample library's studio lights and front camera as
+// FBX, as a user does it in the window: the options page is answered with
+// OK and assimp reads the cameras, lights and an imported prop back; Cancel
+// writes nothing.
+#include "oxapplicationtest.h"
+
+#include "oxcamera.h"
+#include "oxcolladatools.h"
+#include "oxlight.h"
+#include "oxmaterial.h"
+#include "oxnode.h"
+#include "oxobject.h"
+#include "oxpolymesh.h"
+#include "oxquestions.h"
+#include "oxscene.h"
+#include "oxshape.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+
+class FbxExportInTheWindow : public oxtest::ApplicationTest {
+protected:
+    void bringInTheStudio()
+    {
+        importFile(QStringLiteral(NUVORA_SOURCE_DIR "/examples/sample/Runtime/Libraries/Light/sample/Studio.lt2"));
+        importFile(QStringLiteral(NUVORA_SOURCE_DIR "/examples/sample/Runtime/Libraries/Camera/sample/Front.cm2"));
+        for (OxNode* node : oxScene->getNodeList()) {
+            if (node->inherits("OxLight"))
+                ++lights;
+            if (node->inherits("OxBasicCamera"))
+                ++cameras;
+        }
+    }
+    void exportAnswering(const QString& path, int dialogResult)
+    {
+        OxQuestions::reset();
+        OxQuestions::queueFile(path);
+        OxQuestions::queueDialogResult(dialogResult);
+        triggerMenu(QStringLiteral("File/Export..."));
+    }
+    static int count(const QString& info, const char* what)
+    {
+        const QRegularExpression line(QStringLiteral("%1:\\s+(\\d+)").arg(QLatin1String(what)));
+        return line.match(info).captured(1).toInt();
+    }
+    int lights = 0;
+    int cameras = 0;
+};
+
+TEST_F(FbxExportInTheWindow, theStudioLightsAndTheCameraReachTheFile)
+{
+    bringInTheStudio();
+    ASSERT_GT(lights, 0);
+    ASSERT_GT(cameras, 0);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("scene.fbx"));
+    exportAnswering(path, QDialog::Accepted);
+    screenshot(QStringLiteral("exported"));
+    ASSERT_TRUE(QFile::exists(path)) << OxQuestions::askedQuestions().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(OxQuestions::pendingAnswers(), 0);
+    EXPECT_TRUE(OxQuestions::unexpectedQuestions().isEmpty()) << OxQuestions::unexpectedQuestions().join('\n').toStdString();
+    const OxColladaTools::Result info = OxColladaTools::assimpInfo(path);
+    ASSERT_TRUE(info.ok()) << info.output.toStdString();
+    EXPECT_EQ(count(info.output, "Cameras"), cameras) << info.output.toStdString();
+    EXPECT_EQ(count(info.output, "Lights"), lights) << info.output.toStdString();
+    EXPECT_TRUE(info.output.contains(QStringLiteral("Fbx_Root"))) << info.output.toStdString();
+}
+
+TEST_F(FbxExportInTheWindow, anImportedPropReachesTheFileWithItsFacesAndMaterials)
+{
+    importFile(QStringLiteral(NUVORA_SOURCE_DIR "/examples/sample/Runtime/Geometries/sample/blockman.obj"));
+    OxNode* prop = oxScene->getNodeList().last();
+    ASSERT_TRUE(prop->getObject() && prop->getObject()->getCurrentShape());
+    const OxShape* shape = prop->getObject()->getCurrentShape();
+    const auto* mesh = qobject_cast<const OxPolyMesh*>(shape->getGeometry());
+    ASSERT_TRUE(mesh);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("prop.fbx"));
+    exportAnswering(path, QDialog::Accepted);
+    ASSERT_TRUE(QFile::exists(path)) << OxQuestions::askedQuestions().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(OxQuestions::unexpectedQuestions().isEmpty()) << OxQuestions::unexpectedQuestions().join('\n').toStdString();
+    const OxColladaTools::Result info = OxColladaTools::assimpRawInfo(path);
+    ASSERT_TRUE(info.ok()) << info.output.toStdString();
+    EXPECT_EQ(count(info.output, "Faces"), mesh->getNumFacets()) << info.output.toStdString();
+    EXPECT_EQ(count(info.output, "Materials"), shape->getNumMaterials()) << info.output.toStdString();
+    for (int i = 0; i < shape->getNumMaterials(); ++i) {
+        const QString name = QStringLiteral("'mat%1f(").arg(shape->getMaterial(i)->getName());
+        EXPECT_TRUE(info.output.contains(name)) << name.toStdString() << info.output.toStdString();
+    }
+}
+
+TEST_F(FbxExportInTheWindow, aCancelledOptionsPageWritesNothing)
+{
+    bringInTheStudio();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("cancelled.fbx"));
+    exportAnswering(path, QDialog::Rejected);
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(OxQuestions::pendingAnswers(), 0);
+    EXPECT_TRUE(OxQuestions::unexpectedQuestions().isEmpty()) << OxQuestions::unexpectedQuestions().join('\n').toStdString();
+}
+
+} // namespace

@@ -1,0 +1,54 @@
+#include "fbxexportfixture.h"
+
+#include "fbxasciireader.h"
+#include "fbxbinaryreader.h"
+#include "kfbxnode.h"
+
+#include <QFile>
+
+void FbxExportTest::begin(unsigned sceneNodes, int fileFormat, bool animate)
+{
+    options().resetDefaults();
+    options().setSceneNodes(sceneNodes);
+    options().setFileFormat(fileFormat);
+    options().setSceneComponents(animate ? 0x10001 : 0x1);
+    exporter.beginScene();
+    ASSERT_TRUE(exporter.getRootNode());
+}
+
+KFbxNode* FbxExportTest::exported(const QString& name) const
+{
+    KFbxNode* root = exporter.getRootNode();
+    for (int i = 0; root && i < root->getChildCount(); ++i)
+        if (root->getChild(i)->getName() == name)
+            return root->getChild(i);
+    return nullptr;
+}
+
+FbxRecord FbxExportFiles::read(const QString& path, bool* binary)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return FbxRecord();
+    const QByteArray bytes = file.readAll();
+    const bool isBinary = FbxBinaryReader::isBinary(bytes);
+    if (binary)
+        *binary = isBinary;
+    return isBinary ? FbxBinaryReader::read(bytes) : FbxAsciiReader::read(bytes);
+}
+
+void PrintTo(const FbxLayout& layout, std::ostream* out)
+{
+    *out << fbxLayoutName({layout, 0});
+}
+
+std::string fbxLayoutName(const ::testing::TestParamInfo<FbxLayout>& info)
+{
+    return std::string(info.param.fileFormat == 0 ? "Standard" : "Turned") + (info.param.binary ? "Binary" : "Ascii");
+}
+
+const std::vector<FbxLayout>& allFbxLayouts()
+{
+    static const std::vector<FbxLayout> layouts = {{0, 1}, {0, 0}, {1, 1}, {1, 0}};
+    return layouts;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "luexportaliasfbx.h"
+#include "luexportoptions.h"
+#include "oxnode.h"
+
+#include "fbxrecord.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+class KFbxNode;
+
+// A cloth object of the clothing plug-in, known to the exporter by its class name only.
+class OCO : public OxNode {
+    Q_OBJECT
+public:
+    using OxNode::OxNode;
+};
+
+// An exporter with a scene under way (the scene and root node a write
+// makes) and the application nodes a test builds, which it keeps alive.
+class FbxExportTest : public ::testing::Test {
+protected:
+    void begin(unsigned sceneNodes, int fileFormat = 0, bool animate = true);
+    template <class T> T* make(const QString& label, OxNode* parent = nullptr)
+    {
+        auto* node = new T;
+        node->setName(label);
+        node->setLabel(label);
+        if (parent)
+            parent->addNodeChild(node);
+        nodes.emplace_back(node);
+        return node;
+    }
+    // The FBX node below "Fbx_Root" named `name`, or null.
+    KFbxNode* exported(const QString& name) const;
+    LuExportOptions& options() { return *exporter.getExportOptions(); }
+
+    LuExportAliasFbx exporter;
+    std::vector<std::unique_ptr<OxNode>> nodes;
+};
+
+// The file layout (0 standard, 1 turned) and form of a parameterised export test.
+struct FbxLayout {
+    int fileFormat;
+    int binary;
+};
+void PrintTo(const FbxLayout& layout, std::ostream* out);
+// "StandardBinary" … for the test's name.
+std::string fbxLayoutName(const ::testing::TestParamInfo<FbxLayout>& info);
+// The four layouts.
+const std::vector<FbxLayout>& allFbxLayouts();
+
+namespace FbxExportFiles {
+// The file read back by our reader of its form; `binary` says which form it was.
+FbxRecord read(const QString& path, bool* binary = nullptr);
+} // namespace FbxExportFiles
