@@ -79,6 +79,19 @@ bool writeWave(const QByteArray& path, qint64 lengthMs, const QString& source)
     return sf_close(file) == 0 && written;
 }
 
+// Runs `command` on an open device: InvalidDevice for any other id, `error`
+// when the command is made to fail or `run` answers false.
+template <class Run> int onDevice(int device, OxWaveRecorder::Command command, int error, Run run)
+{
+    RecorderState& recorder = state();
+    QMutexLocker lock(&recorder.mutex);
+    if (!recorder.devices.contains(device))
+        return OxWaveRecorder::InvalidDevice;
+    if (recorder.failing[command])
+        return error;
+    return run(recorder, recorder.devices[device]) ? OxWaveRecorder::NoError : error;
+}
+
 } // namespace
 
 int OxWaveRecorder::open(int& device)
@@ -94,55 +107,36 @@ int OxWaveRecorder::open(int& device)
 
 int OxWaveRecorder::record(int device)
 {
-    RecorderState& recorder = state();
-    QMutexLocker lock(&recorder.mutex);
-    if (!recorder.devices.contains(device))
-        return InvalidDevice;
-    if (recorder.failing[Record])
-        return CannotRecord;
-    Recording& recording = recorder.devices[device];
-    recording.startMs = now(recorder);
-    recording.recording = true;
-    return NoError;
+    return onDevice(device, Record, CannotRecord, [](RecorderState& recorder, Recording& recording) {
+        recording.startMs = now(recorder);
+        recording.recording = true;
+        return true;
+    });
 }
 
 int OxWaveRecorder::stop(int device)
 {
-    RecorderState& recorder = state();
-    QMutexLocker lock(&recorder.mutex);
-    if (!recorder.devices.contains(device))
-        return InvalidDevice;
-    if (recorder.failing[Stop])
-        return CannotStop;
-    Recording& recording = recorder.devices[device];
-    if (recording.recording)
-        recording.lengthMs += qMax<qint64>(0, now(recorder) - recording.startMs);
-    recording.recording = false;
-    return NoError;
+    return onDevice(device, Stop, CannotStop, [](RecorderState& recorder, Recording& recording) {
+        if (recording.recording)
+            recording.lengthMs += qMax<qint64>(0, now(recorder) - recording.startMs);
+        recording.recording = false;
+        return true;
+    });
 }
 
 int OxWaveRecorder::save(int device, const QByteArray& path)
 {
-    RecorderState& recorder = state();
-    QMutexLocker lock(&recorder.mutex);
-    if (!recorder.devices.contains(device))
-        return InvalidDevice;
-    if (recorder.failing[Save] || path.isEmpty())
-        return CannotSave;
-    const Recording recording = recorder.devices.value(device);
-    return writeWave(path, recording.lengthMs, sourcePath(recorder)) ? NoError : CannotSave;
+    return onDevice(device, Save, CannotSave, [&path](RecorderState& recorder, Recording& recording) {
+        return !path.isEmpty() && writeWave(path, recording.lengthMs, sourcePath(recorder));
+    });
 }
 
 int OxWaveRecorder::close(int device)
 {
-    RecorderState& recorder = state();
-    QMutexLocker lock(&recorder.mutex);
-    if (!recorder.devices.contains(device))
-        return InvalidDevice;
-    if (recorder.failing[Close])
-        return CannotClose;
-    recorder.devices.remove(device);
-    return NoError;
+    return onDevice(device, Close, CannotClose, [device](RecorderState& recorder, Recording&) {
+        recorder.devices.remove(device);
+        return true;
+    });
 }
 
 void OxWaveRecorder::setRecordSource(const QString& path)

@@ -2,6 +2,7 @@
 
 #include "lscconfiguration.h"
 #include "oxpane.h"
+#include "oxskeleton.h"
 #include "oxtime.h"
 
 #include <QMap>
@@ -12,7 +13,6 @@
 class OxAudioClip;
 class OxNode;
 class OxQ3ButtonGroup;
-class OxSkeleton;
 class QLineEdit;
 class QPushButton;
 class QTextEdit;
