@@ -3,8 +3,10 @@
 #include "oxinfile.h"
 #include "oxoutfile.h"
 
-#include <QDataStream>
 #include <QFile>
+#include <cstring>
+#include <limits>
+#include <sndfile.h>
 
 OxAudioClip::OxAudioClip() = default;
 
@@ -13,44 +15,21 @@ unsigned int OxAudioClip::importFile(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return CannotOpen;
-    QDataStream in(&file);
-    in.setByteOrder(QDataStream::LittleEndian);
-    char riff[4];
-    char wave[4];
-    quint32 riffSize = 0;
-    if (in.readRawData(riff, 4) != 4 || qstrncmp(riff, "RIFF", 4) != 0)
+    file.close();
+    SF_INFO info{};
+    SNDFILE* sound = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
+    if (!sound)
         return UnknownFormat;
-    in >> riffSize;
-    if (in.readRawData(wave, 4) != 4 || qstrncmp(wave, "WAVE", 4) != 0)
+    // A header that claims more sound than the file holds marks a damaged
+    // file, though the reader would play what is there.
+    char log[4096] = {};
+    sf_command(sound, SFC_GET_LOG_INFO, log, sizeof log);
+    sf_close(sound);
+    if (info.samplerate <= 0 || info.frames < 0 || std::strstr(log, "(should be"))
         return UnknownFormat;
-    // Chunks follow: "fmt " gives the byte rate, "data" the sound's size.
-    quint32 byteRate = 0;
-    while (!in.atEnd() && in.status() == QDataStream::Ok) {
-        char id[4];
-        quint32 size = 0;
-        if (in.readRawData(id, 4) != 4)
-            break;
-        in >> size;
-        // A chunk larger than the file is a damaged file.
-        if (qint64(size) > file.size())
-            return UnknownFormat;
-        if (qstrncmp(id, "fmt ", 4) == 0 && size >= 16) {
-            quint16 format = 0;
-            quint16 channels = 0;
-            quint32 sampleRate = 0;
-            in >> format >> channels >> sampleRate >> byteRate;
-            in.skipRawData(int(size - 12));
-        } else if (qstrncmp(id, "data", 4) == 0) {
-            if (byteRate == 0)
-                return UnknownFormat;
-            m_fileName = path;
-            m_length = int(qint64(size) * 4800 / byteRate);
-            return Ok;
-        } else if (in.skipRawData(int(size + (size & 1))) < 0) {
-            break;
-        }
-    }
-    return UnknownFormat;
+    m_fileName = path;
+    m_length = int(qMin<qint64>(qint64(info.frames) * 4800 / info.samplerate, std::numeric_limits<int>::max()));
+    return Ok;
 }
 
 void OxAudioClip::save(OxOutFile* file)

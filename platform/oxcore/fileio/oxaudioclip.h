@@ -12,7 +12,8 @@ public:
 
     Q_INVOKABLE OxAudioClip();
 
-    // Reads the length of a PCM WAV file and keeps its path.
+    // Reads the length of a sound file (WAV and the other formats libsndfile
+    // reads) and keeps its path.
     Q_INVOKABLE unsigned int importFile(const QString& path);
     Q_INVOKABLE QString getFilename() const { return m_fileName; }
     Q_INVOKABLE int getLength() const { return m_length; }

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "lscconfiguration.h"
+#include "oxpane.h"
+#include "oxskeleton.h"
+#include "oxtime.h"
+
+#include <QMap>
+#include <QPointer>
+#include <QString>
+#include <memory>
+
+class OxAudioClip;
+class OxNode;
+class OxQ3ButtonGroup;
+class QLineEdit;
+class QPushButton;
+class QTextEdit;
+class QToolButton;
+
+// The lip-sync pane: a sound (loaded or recorded), its transcript and the
+// figure's configuration, which say what the speech engine analyses and
+// which of the figure's channels its result drives.
+class OxParloPane : public OxPane {
+    Q_OBJECT
+public:
+    // Results of the configuration calls.
+    enum ConfigResult { ConfigOk = 0, ChannelNotPlaced = 81, FileError = 516 };
+
+    OxParloPane();
+    ~OxParloPane() override;
+
+    QSize sizeHint() const override;
+    int getOptionsMenuVersion() override;
+
+    QString getParloFolder() const;
+    QString getDataFolder() const;
+    QString getConfigurationFolder() const;
+    QString getEvaluationSoundsFolder() const;
+    void showProblemBox();
+
+    int loadConfigFile(const QString& path);
+    int writeEngineMappingFile(const QString& path);
+    void loadFigureConfigMap();
+    QString findConfigFileForFigure(OxNode* figure);
+    static QString readFigureGeometryPath(const QString& path);
+    static int gestureIndex(const QString& name);
+
+    const LscConfiguration& configuration() const { return m_configuration; }
+    const QMap<QString, QString>& figureMap() const { return m_figureMap; }
+    OxAudioClip* soundClip() const { return m_soundClip.get(); }
+    QString soundPath() const { return m_soundPath; }
+    QString configPath() const { return m_configPath; }
+    int recordingDevice() const { return m_recordingDevice; }
+    OxSkeleton* lipSynchedFigure() const { return m_lipSynchedFigure; }
+
+Q_SIGNALS:
+    void timelineInvisible(bool invisible);
+
+public Q_SLOTS:
+    void nodeRemoved(OxNode* node);
+    void soundFileBrowse();
+    void setSoundFile(QString path);
+    void soundFilePlay();
+    void soundFileStop();
+    void soundFileRecord(bool onOff);
+    void textFileBrowse();
+    void setTextFile(QString fileName);
+    void configFileBrowse();
+    void setConfigFile(QString fileName, bool updateLineEdit);
+    void setConfigFile(QString fileName);
+    void selectionChanged(OxNode* node);
+    void analyzeClicked();
+    void launchParloProClicked();
+    void backFromParlo();
+    bool findParloPro(QString& parloProPath);
+    bool browseForParloPro(QString& parloProPath);
+    void recordIdle();
+    void openTimelineButtonClicked();
+    void timelineChanged(bool onOff);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void buildWidgets();
+    void startEngine();
+    void warn(const QString& caption, const QString& text);
+    void followTimePane(OxPane* pane);
+    void updateDetailsIcon();
+    void startRecording();
+    void finishRecording();
+    QString askRecordingPath();
+    void closeRecordingDevice();
+
+    QWidget* m_detailsBox = nullptr;
+    OxQ3ButtonGroup* m_soundGroup = nullptr;
+    QLineEdit* m_soundPathEdit = nullptr;
+    QLineEdit* m_textPathEdit = nullptr;
+    QTextEdit* m_transcriptEdit = nullptr;
+    QLineEdit* m_configPathEdit = nullptr;
+    QPushButton* m_recordButton = nullptr;
+    QToolButton* m_detailsSwitcher = nullptr;
+    std::unique_ptr<OxAudioClip> m_soundClip;
+    QString m_soundPath;
+    QString m_configPath;
+    LscConfiguration m_configuration;
+    QMap<QString, QString> m_figureMap;
+    QPointer<OxSkeleton> m_lipSynchedFigure;
+    OxTimeRange m_lastLipSyncRange{2147483647, 2147483647};
+    int m_recordingDevice = -1;
+};
