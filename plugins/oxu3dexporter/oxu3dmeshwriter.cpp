@@ -1,5 +1,6 @@
 #include "oxu3dmeshwriter.h"
 
+#include "oxpolymesh.h"
 #include "oxu3dmeshsource.h"
 #include "oxu3dpolymeshbase.h"
 #include "oxu3dsubdmeshbase.h"
