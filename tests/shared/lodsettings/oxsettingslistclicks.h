@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace oxtest {
+
+// Clicks a column of a row of a shown settings list as the user does.
+void clickListColumn(QTreeWidget* list, QTreeWidgetItem* row, int column);
+// Clicks the column with the menu answered through the questions seam:
+// entry `choice` (-1: the menu is left without a choice). The question the
+// menu asked (its entries joined by " / "), empty when no menu opened.
+QString clickAndChoose(QTreeWidget* list, QTreeWidgetItem* row, int column, int choice);
+
+} // namespace oxtest
