@@ -1,10 +1,14 @@
 #include "oxlevelsmesh.h"
 
+#include "oxdefaultmaterial.h"
+#include "oximagemgr.h"
 #include "oxmap.h"
 #include "oxmeshobject.h"
 #include "oxmrmmesh.h"
 #include "oxnode.h"
 #include "oxscene.h"
+
+#include <QImage>
 
 namespace oxtest {
 
@@ -63,6 +67,28 @@ OxMRMMesh* makeLevelsMesh(std::initializer_list<MeshLevel> levels)
         ++level;
     }
     return mesh;
+}
+
+OxMRMMesh* makeBaseMediumLow()
+{
+    const QStringList uvs{QStringLiteral("uv")};
+    return makeLevelsMesh(
+        {MeshLevel{QString(), uvs}, MeshLevel{QStringLiteral("Medium"), uvs}, MeshLevel{QStringLiteral("Low"), uvs}});
+}
+
+OxMRMMesh* addTowerAndPlank(const QString& mapPath)
+{
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    if (!picture.save(mapPath))
+        return nullptr;
+    auto* paint = new OxDefaultMaterial(QStringLiteral("paint"));
+    paint->setColorMap(OxImageMgr::sharedImage(mapPath));
+    OxMRMMesh* levels = makeBaseMediumLow();
+    addMeshProp(QStringLiteral("tower"), levels, {paint});
+    addMeshProp(QStringLiteral("plank"), makeUvSetsMesh(1, {QStringLiteral("uv")}),
+                {new OxDefaultMaterial(QStringLiteral("wood"))});
+    return levels;
 }
 
 OxPolyMesh* makeUvSetsMesh(int quads, const QStringList& uvSets)

@@ -5,11 +5,9 @@
 
 #include "modaldialoganswer.h"
 #include "oxcolladatools.h"
-#include "oxdefaultmaterial.h"
 #include "oxfigurewelder.h"
 #include "oxfileiodlg.h"
 #include "oxfileioframe.h"
-#include "oximagemgr.h"
 #include "oxlevelsmesh.h"
 #include "oxmrmmesh.h"
 #include "oxnode.h"
@@ -23,7 +21,6 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
-#include <QImage>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -97,18 +94,8 @@ TEST_F(ObjExportInTheWindow, theSampleFigureExportsAndComesBackAsOneProp)
 TEST_F(ObjExportInTheWindow, theOptionsChosenInTheFrameShapeTheFileAndComeBackNextTime)
 {
     QTemporaryDir folder;
-    QImage picture(4, 4, QImage::Format_RGB32);
-    picture.fill(Qt::blue);
-    const QString mapPath = folder.filePath(QStringLiteral("paint.png"));
-    ASSERT_TRUE(picture.save(mapPath));
-    auto* paint = new OxDefaultMaterial(QStringLiteral("paint"));
-    paint->setColorMap(OxImageMgr::sharedImage(mapPath));
-    OxMRMMesh* levels = oxtest::makeLevelsMesh({oxtest::MeshLevel{QString(), {QStringLiteral("uv")}},
-                                                oxtest::MeshLevel{QStringLiteral("Medium"), {QStringLiteral("uv")}},
-                                                oxtest::MeshLevel{QStringLiteral("Low"), {QStringLiteral("uv")}}});
-    oxtest::addMeshProp(QStringLiteral("tower"), levels, {paint});
-    oxtest::addMeshProp(QStringLiteral("plank"), oxtest::makeUvSetsMesh(1, {QStringLiteral("uv")}),
-                        {new OxDefaultMaterial(QStringLiteral("wood"))});
+    OxMRMMesh* levels = oxtest::addTowerAndPlank(folder.filePath(QStringLiteral("paint.png")));
+    ASSERT_NE(levels, nullptr);
 
     const QString path = folder.filePath(QStringLiteral("tower.obj"));
     OxQuestions::reset();
@@ -145,14 +132,10 @@ TEST_F(ObjExportInTheWindow, theOptionsChosenInTheFrameShapeTheFileAndComeBackNe
     EXPECT_EQ(groups, (QStringList{QStringLiteral("paint"), QStringLiteral("wood")})) << text.toStdString();
     EXPECT_EQ(QDir(folder.filePath(QStringLiteral("Maps"))).entryList(QDir::Files).size(), 1);
     if (OxColladaTools::hasAssimp()) {
+        // The "Low" level's three quads and the plank's one, the collected map named.
+        EXPECT_EQ(OxColladaTools::assimpFaceCount(path), 4);
         const OxColladaTools::Result info = OxColladaTools::assimpRawInfo(path);
-        ASSERT_TRUE(info.ok()) << info.output.toStdString();
-        // The "Low" level's three quads and the plank's one.
-        const QRegularExpressionMatch faces = QRegularExpression(QStringLiteral("Faces:\\s+(\\d+)")).match(info.output);
-        ASSERT_TRUE(faces.hasMatch()) << info.output.toStdString();
-        EXPECT_EQ(faces.captured(1).toInt(), 4) << info.output.toStdString();
-        EXPECT_TRUE(info.output.contains(QStringLiteral("map_Kd")) || info.output.contains(QStringLiteral("Maps/paint")))
-            << info.output.toStdString();
+        EXPECT_TRUE(info.output.contains(QStringLiteral("'/Maps/paint.jpg'"))) << info.output.toStdString();
     }
 
     OxQuestions::reset();

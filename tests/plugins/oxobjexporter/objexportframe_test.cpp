@@ -3,7 +3,6 @@
 #include "oxdefaultmaterial.h"
 #include "oxfileiodlg.h"
 #include "oxfileiosettings.h"
-#include "oximagemgr.h"
 #include "oxlevelsmesh.h"
 #include "oxlodsettingsbuttongroup.h"
 #include "oxlodsettingslistview.h"
@@ -24,7 +23,6 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
-#include <QImage>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -187,19 +185,9 @@ TEST_F(ObjExportFrame, theLevelsTabHandsOverTheChangedLevels)
 TEST_F(ObjExportFrame, anAcceptedDialogWritesWhatItsOptionsSay)
 {
     OxTestFolder folder;
-    QImage picture(4, 4, QImage::Format_RGB32);
-    picture.fill(Qt::blue);
-    const QString mapPath = folder.filePath(QStringLiteral("paint.png"));
-    ASSERT_TRUE(picture.save(mapPath));
-    auto* paint = new OxDefaultMaterial(QStringLiteral("paint"));
-    paint->setColorMap(OxImageMgr::sharedImage(mapPath));
-    OxMRMMesh* levels = oxtest::makeLevelsMesh({MeshLevel{QString(), {QStringLiteral("uv")}},
-                                                MeshLevel{QStringLiteral("Medium"), {QStringLiteral("uv")}},
-                                                MeshLevel{QStringLiteral("Low"), {QStringLiteral("uv")}}});
+    OxMRMMesh* levels = oxtest::addTowerAndPlank(folder.filePath(QStringLiteral("paint.png")));
+    ASSERT_NE(levels, nullptr);
     levels->setActiveFacetSet(2);
-    oxtest::addMeshProp(QStringLiteral("tower"), levels, {paint});
-    oxtest::addMeshProp(QStringLiteral("plank"), oxtest::makeUvSetsMesh(1, {QStringLiteral("uv")}),
-                        {new OxDefaultMaterial(QStringLiteral("wood"))});
 
     const QString path = folder.filePath(QStringLiteral("answered.obj"));
     OxFileIOSettings options = optionsWith({{"GroupSurfaces", true}, {"GroupGeom", false}, {"CollectMaps", true}});
@@ -220,13 +208,8 @@ TEST_F(ObjExportFrame, anAcceptedDialogWritesWhatItsOptionsSay)
     const QString mtl = QString::fromLocal8Bit(library.readAll());
     EXPECT_TRUE(mtl.contains(QStringLiteral("map_Kd /Maps/paint."))) << mtl.toStdString();
     EXPECT_EQ(QDir(folder.filePath(QStringLiteral("Maps"))).entryList(QDir::Files).size(), 1);
-    if (OxColladaTools::hasAssimp()) {
-        const OxColladaTools::Result info = OxColladaTools::assimpRawInfo(path);
-        ASSERT_TRUE(info.ok()) << info.output.toStdString();
-        const QRegularExpressionMatch faces = QRegularExpression(QStringLiteral("Faces:\\s+(\\d+)")).match(info.output);
-        ASSERT_TRUE(faces.hasMatch()) << info.output.toStdString();
-        EXPECT_EQ(faces.captured(1).toInt(), 4) << info.output.toStdString();
-    }
+    if (OxColladaTools::hasAssimp())
+        EXPECT_EQ(OxColladaTools::assimpFaceCount(path), 4);
     OxFileIOSettings saved;
     OxObjExporter().getSavedOptions(saved);
     EXPECT_TRUE(saved.getBoolValue(QStringLiteral("GroupSurfaces"), false));

@@ -10,6 +10,7 @@
 #include "oxquestions.h"
 #include "oxscene.h"
 #include "oxsettingslistclicks.h"
+#include "oxsettingspagetest.h"
 #include "oxskeleton.h"
 #include "oxtesthelpers.h"
 #include "oxwarpen.h"
@@ -21,28 +22,11 @@ namespace {
 
 using oxtest::MeshLevel;
 
-OxMRMMesh* threeLevels()
-{
-    return oxtest::makeLevelsMesh({MeshLevel{QString(), {QStringLiteral("uv")}},
-                                   MeshLevel{QStringLiteral("Medium"), {QStringLiteral("uv")}},
-                                   MeshLevel{QStringLiteral("Low"), {QStringLiteral("uv")}}});
-}
-
 template <typename NodeClass> NodeClass* withMesh(NodeClass* node, OxPolyMesh* mesh)
 {
     node->setLabel(node->objectName());
     node->setObject(oxtest::makeMeshObject(node->objectName(), node->objectName(), mesh, {new OxDefaultMaterial}));
     return node;
-}
-
-QStringList rowTexts(const QTreeWidget& list)
-{
-    QStringList rows;
-    for (int i = 0; i < list.topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* row = list.topLevelItem(i);
-        rows << row->text(0) + QLatin1Char('|') + row->text(1) + QLatin1Char('|') + row->text(2);
-    }
-    return rows;
 }
 
 QString records(const OxTArray<OxLodSetting>& settings)
@@ -56,28 +40,9 @@ QString records(const OxTArray<OxLodSetting>& settings)
     return texts.join(QLatin1Char(' '));
 }
 
-class LodSettingsPage : public ::testing::Test {
+class LodSettingsPage : public oxtest::SettingsPageTest<OxLodSettingsButtonGroup> {
 protected:
-    void SetUp() override
-    {
-        oxScene->clear();
-        OxQuestions::reset();
-    }
-    void TearDown() override
-    {
-        page.reset();
-        oxScene->clear();
-        OxQuestions::reset();
-    }
-
-    OxLodSettingsListView* showPage()
-    {
-        page = std::make_unique<OxLodSettingsButtonGroup>(nullptr, QStringLiteral("FbxExLodOptions"));
-        page->getListView()->fillFromScene();
-        page->resize(480, 260);
-        page->show();
-        return page->getListView();
-    }
+    OxLodSettingsListView* showPage() { return SettingsPageTest::showPage(QStringLiteral("FbxExLodOptions")); }
 
     QString changedAndAll() const
     {
@@ -86,8 +51,6 @@ protected:
         page->getListView()->getLodSettings(all, false);
         return records(changed) + QStringLiteral(" || ") + records(all);
     }
-
-    std::unique_ptr<OxLodSettingsButtonGroup> page;
 };
 
 } // namespace
@@ -103,22 +66,22 @@ TEST_F(LodSettingsPage, listsEachNodeWithLevelsOnceNewestOnTop)
 
     auto* figure = new OxSkeleton(QStringLiteral("Figure"));
     figure->setLabel(QStringLiteral("Figure 1"));
-    OxMRMMesh* hipMesh = threeLevels();
+    OxMRMMesh* hipMesh = oxtest::makeBaseMediumLow();
     hipMesh->setActiveFacetSet(1);
     auto* hip = withMesh(new OxBone(QStringLiteral("hip")), hipMesh);
     figure->addNodeChild(hip);
-    hip->addNodeChild(withMesh(new OxBone(QStringLiteral("thigh")), threeLevels()));
+    hip->addNodeChild(withMesh(new OxBone(QStringLiteral("thigh")), oxtest::makeBaseMediumLow()));
     oxScene->addNode(figure);
-    oxScene->addNode(withMesh(new OxNode(QStringLiteral("A")), threeLevels()));
+    oxScene->addNode(withMesh(new OxNode(QStringLiteral("A")), oxtest::makeBaseMediumLow()));
     oxScene->addNode(withMesh(new OxNode(QStringLiteral("plain")), oxtest::makeUvSetsMesh(2, {QStringLiteral("uv")})));
     oxScene->addNode(new OxSkeleton(QStringLiteral("NoBones")));
-    oxScene->addNode(withMesh(new OxCamera(QStringLiteral("camera")), threeLevels()));
-    oxScene->addNode(withMesh(new OxWarpen(QStringLiteral("warp")), threeLevels()));
+    oxScene->addNode(withMesh(new OxCamera(QStringLiteral("camera")), oxtest::makeBaseMediumLow()));
+    oxScene->addNode(withMesh(new OxWarpen(QStringLiteral("warp")), oxtest::makeBaseMediumLow()));
     oxScene->addNode(withMesh(new OxNode(QStringLiteral("B")), oxtest::makeLevelsMesh({MeshLevel{}})));
 
     OxLodSettingsListView* list = showPage();
-    EXPECT_EQ(rowTexts(*list), (QStringList{QStringLiteral("B  |Base  |Base  "), QStringLiteral("A  |Base  |Base  "),
-                                            QStringLiteral("Figure 1  |Medium  |Medium  ")}));
+    EXPECT_EQ(oxtest::listRows(*list), (QStringList{QStringLiteral("B  |Base  |Base  "), QStringLiteral("A  |Base  |Base  "),
+                                                    QStringLiteral("Figure 1  |Medium  |Medium  ")}));
     EXPECT_EQ(changedAndAll(), QStringLiteral(" || B:0/0 A:0/0 Figure:1/1"));
     EXPECT_EQ(static_cast<OxLodSettingsListViewItem*>(list->topLevelItem(2))->getMesh(), hipMesh);
     oxtest::saveArtefact(page->grab().toImage(), QStringLiteral("lodsettings-page.png"));
@@ -128,7 +91,7 @@ TEST_F(LodSettingsPage, listsEachNodeWithLevelsOnceNewestOnTop)
 // or a menu left without a choice changes nothing.
 TEST_F(LodSettingsPage, onlyTheExportColumnOffersTheLevels)
 {
-    oxScene->addNode(withMesh(new OxNode(QStringLiteral("A")), threeLevels()));
+    oxScene->addNode(withMesh(new OxNode(QStringLiteral("A")), oxtest::makeBaseMediumLow()));
     OxLodSettingsListView* list = showPage();
     QTreeWidgetItem* row = list->topLevelItem(0);
     struct Case {
@@ -157,8 +120,8 @@ TEST_F(LodSettingsPage, onlyTheExportColumnOffersTheLevels)
 // is announced and what the page hands over.
 TEST_F(LodSettingsPage, choicesAreAnnouncedAndReadBackWhenTheyChangeTheLevel)
 {
-    oxScene->addNode(withMesh(new OxNode(QStringLiteral("A")), threeLevels()));
-    oxScene->addNode(withMesh(new OxNode(QStringLiteral("B")), threeLevels()));
+    oxScene->addNode(withMesh(new OxNode(QStringLiteral("A")), oxtest::makeBaseMediumLow()));
+    oxScene->addNode(withMesh(new OxNode(QStringLiteral("B")), oxtest::makeBaseMediumLow()));
     OxLodSettingsListView* list = showPage();
     QSignalSpy announced(list, &OxLodSettingsListView::lodLevelChanged);
     QTreeWidgetItem* rowA = list->topLevelItem(1);

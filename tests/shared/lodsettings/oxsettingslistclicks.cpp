@@ -8,6 +8,16 @@
 
 namespace oxtest {
 
+QStringList listRows(const QTreeWidget& list)
+{
+    QStringList rows;
+    for (int i = 0; i < list.topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* row = list.topLevelItem(i);
+        rows << row->text(0) + QLatin1Char('|') + row->text(1) + QLatin1Char('|') + row->text(2);
+    }
+    return rows;
+}
+
 void clickListColumn(QTreeWidget* list, QTreeWidgetItem* row, int column)
 {
     const QRect rect = list->visualItemRect(row);

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace oxtest {
+
+// The rows of a settings list from the top, each as "node|scene|export".
+QStringList listRows(const QTreeWidget& list);
 
 // Clicks a column of a row of a shown settings list as the user does.
 void clickListColumn(QTreeWidget* list, QTreeWidgetItem* row, int column);

@@ -11,6 +11,7 @@
 #include "oxquestions.h"
 #include "oxscene.h"
 #include "oxsettingslistclicks.h"
+#include "oxsettingspagetest.h"
 #include "oxshape.h"
 #include "oxskeleton.h"
 #include "oxtesthelpers.h"
@@ -52,16 +53,6 @@ OxNode* addProp(const QString& name, OxPolyMesh* mesh, const QList<OxMaterial*>&
     return node;
 }
 
-QStringList rowTexts(const QTreeWidget& list)
-{
-    QStringList rows;
-    for (int i = 0; i < list.topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* row = list.topLevelItem(i);
-        rows << row->text(0) + QLatin1Char('|') + row->text(1) + QLatin1Char('|') + row->text(2);
-    }
-    return rows;
-}
-
 QString records(const OxUvSettingsListView* list, bool changedOnly)
 {
     OxTArray<OxUvSetting> settings;
@@ -73,31 +64,15 @@ QString records(const OxUvSettingsListView* list, bool changedOnly)
     return texts.join(QLatin1Char(' '));
 }
 
-class UvSettingsPage : public ::testing::Test {
+class UvSettingsPage : public oxtest::SettingsPageTest<OxUvSettingsListViewGB> {
 protected:
-    void SetUp() override
-    {
-        oxScene->clear();
-        OxQuestions::reset();
-    }
     void TearDown() override
     {
-        page.reset();
         lodPage.reset();
-        oxScene->clear();
-        OxQuestions::reset();
+        SettingsPageTest::TearDown();
     }
+    OxUvSettingsListView* showPage() { return SettingsPageTest::showPage(QStringLiteral("FbxExUvOptions")); }
 
-    OxUvSettingsListView* showPage()
-    {
-        page = std::make_unique<OxUvSettingsListViewGB>(nullptr, QStringLiteral("FbxExUvOptions"));
-        page->getListView()->fillFromScene();
-        page->resize(480, 260);
-        page->show();
-        return page->getListView();
-    }
-
-    std::unique_ptr<OxUvSettingsListViewGB> page;
     std::unique_ptr<OxLodSettingsButtonGroup> lodPage;
 };
 
@@ -129,7 +104,7 @@ TEST_F(UvSettingsPage, listsNodesWithSeveralUvSetsAtTheirMostUsedSet)
         expectedRows.prepend(QLatin1String(c.name) + QStringLiteral("  |") + set + QLatin1Char('|') + set);
         expectedAll.prepend(QStringLiteral("%1:%2/%2").arg(QLatin1String(c.name)).arg(c.expected));
     }
-    EXPECT_EQ(rowTexts(*list), expectedRows);
+    EXPECT_EQ(oxtest::listRows(*list), expectedRows);
     EXPECT_EQ(records(list, false), expectedAll.join(QLatin1Char(' ')));
     // Handed over: every row not at set 0, chosen or not.
     EXPECT_EQ(records(list, true), QStringLiteral("third:3/-1 tied:1/-1"));
@@ -162,7 +137,7 @@ TEST_F(UvSettingsPage, aFigureStandsForItsFirstBoneWithSeveralSets)
     auto* row = static_cast<OxUvSettingsListViewItem*>(list->topLevelItem(0));
     EXPECT_EQ(row->getNode(), figure);
     EXPECT_EQ(row->getGeometry(), twinMesh);
-    EXPECT_EQ(rowTexts(*list), QStringList(QStringLiteral("Figure 1  |eyes  |eyes  ")));
+    EXPECT_EQ(oxtest::listRows(*list), QStringList(QStringLiteral("Figure 1  |eyes  |eyes  ")));
 }
 
 // Unnamed sets are offered by their number and shown as empty texts; only
