@@ -54,6 +54,5 @@ void OxOBJExportFrame::getLodSettings(OxTArray<OxLodSetting>& out, bool changedO
 
 void OxOBJExportFrame::onShowSettingsToggled()
 {
-    m_presetWidget->settleLayoutsUpTo(this);
     setMinimumSize(sizeHint());
 }

@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 OxObjExportPresetOptions::OxObjExportPresetOptions(QWidget* parent, OxObjExportPresetWgt* presetWidget)
-    : OxFileIOFrame(tr("Presets"), parent, QStringLiteral("ObjExPresetTab")), m_presetWidget(presetWidget)
+    : OxFileIOFrame(tr("Presets"), parent, QStringLiteral("ObjExPresetTab"))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -17,6 +17,5 @@ OxObjExportPresetOptions::OxObjExportPresetOptions(QWidget* parent, OxObjExportP
 
 void OxObjExportPresetOptions::onShowSettingsToggled()
 {
-    m_presetWidget->settleLayoutsUpTo(this);
     setMinimumSize(sizeHint());
 }

@@ -19,7 +19,4 @@ public:
 public Q_SLOTS:
     // Lets the tab grow with the individual settings shown.
     void onShowSettingsToggled();
-
-private:
-    OxObjExportPresetWgt* m_presetWidget;
 };

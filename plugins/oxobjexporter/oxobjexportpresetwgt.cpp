@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLayout>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -96,16 +95,6 @@ template <typename Control> Control* OxObjExportPresetWgt::addControl(Control* c
     connect(control, &Control::toggled, this, &OxPresetWidget::presetOptionsChanged);
     m_controls << control;
     return control;
-}
-
-void OxObjExportPresetWgt::settleLayoutsUpTo(QWidget* ancestor)
-{
-    for (QWidget* widget = this; widget; widget = widget->parentWidget()) {
-        if (widget->layout())
-            widget->layout()->activate();
-        if (widget == ancestor)
-            break;
-    }
 }
 
 bool OxObjExportPresetWgt::isOn(const QWidget* control)

@@ -18,10 +18,6 @@ class OxObjExportPresetWgt : public OxFileIOPresetWidget {
 public:
     OxObjExportPresetWgt();
 
-    // Brings the layouts from this widget up to `ancestor` in line with the
-    // controls shown, so that their size hints count them.
-    void settleLayoutsUpTo(QWidget* ancestor);
-
 protected:
     void getSpecificDefaults(OxSettings& settings, bool forPreset) const override;
     void getSettingsFromInterface(OxSettings& settings) const override;

@@ -104,6 +104,7 @@ TEST_F(ObjExportInTheWindow, theOptionsChosenInTheFrameShapeTheFileAndComeBackNe
         objFrame,
         [this](QWidget* dialog) {
             QWidget* frame = objFrame(dialog);
+            control(frame, "ShowIndividualSettings")->click();
             control(frame, "GroupSurfaces")->click();
             control(frame, "CollectMaps")->click();
             screenshot(QStringLiteral("presets"));

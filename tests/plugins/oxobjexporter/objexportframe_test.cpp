@@ -20,6 +20,7 @@
 #include "oxtesthelpers.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -214,4 +215,20 @@ TEST_F(ObjExportFrame, anAcceptedDialogWritesWhatItsOptionsSay)
     OxObjExporter().getSavedOptions(saved);
     EXPECT_TRUE(saved.getBoolValue(QStringLiteral("GroupSurfaces"), false));
     EXPECT_TRUE(saved.getBoolValue(QStringLiteral("CollectMaps"), false));
+}
+
+// Showing the individual settings in an open dialog makes room for them.
+TEST_F(ObjExportFrame, theDialogGrowsToShowTheIndividualSettings)
+{
+    auto* frame = new OxOBJExportFrame;
+    OxFileIOSettings options;
+    frame->setFrameOptions(options);
+    OxFileIODlg dialog(frame);
+    dialog.show();
+    QApplication::processEvents();
+    frame->getPresetWidget()->setShowIndividualSettings(true);
+    QApplication::processEvents();
+    // The lowest control, at the bottom of the right column, lies inside the dialog.
+    const QWidget* lowest = frame->findChild<QAbstractButton*>(QStringLiteral("ConvertMaps"));
+    EXPECT_LE(lowest->mapTo(&dialog, QPoint(0, lowest->height())).y(), dialog.height());
 }
