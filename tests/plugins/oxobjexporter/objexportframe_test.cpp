@@ -114,7 +114,9 @@ TEST_F(ObjExportFrame, optionsShowWithOneGroupingAndOneMapChoice)
             EXPECT_EQ(isChecked(frame, control.first), control.second) << control.first;
     }
     frame.getPresetWidget()->setShowIndividualSettings(true);
-    frame.resize(frame.sizeHint());
+    frame.show();
+    QApplication::processEvents();
+    frame.adjustSize();
     oxtest::saveArtefact(frame.grab().toImage(), QStringLiteral("objexport-frame.png"));
 }
 
