@@ -1,6 +1,7 @@
 #include "oxdefaultmaterial.h"
 #include "oxenumproperty.h"
 #include "oxlevelsmesh.h"
+#include "oxnode.h"
 #include "oxobject.h"
 #include "oxscene.h"
 #include "oxshape.h"
