@@ -83,10 +83,12 @@ bool OxObjExporter::getRunOptions(OxFileIOSettings& working, const OxFileIOSetti
     OxFileIODlg dialog(frame, oxApp ? oxApp->getDialogParent() : nullptr);
     if (OxQuestions::execDialog(&dialog) != QDialog::Accepted)
         return false;
+    // The caller's keys that no control stands for (a selected figure only) are kept.
+    working = shown;
     frame->getFrameOptions(working);
     working.setIntValue(QStringLiteral("RunSilent"), 0);
     saveOptions(working);
-    frame->getLodSettings(m_lodSettings);
+    frame->getLodSettings(m_lodSettings, true);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "oxmeshobject.h"
 
 #include "oxmaterial.h"
+#include "oxmrmshape.h"
 #include "oxobject.h"
 #include "oxpolymesh.h"
 #include "oxpolyshape.h"
@@ -10,7 +11,8 @@ namespace oxtest {
 OxObject* makeMeshObject(const QString& objectName, const QString& shapeName, OxPolyMesh* mesh,
                          std::initializer_list<OxMaterial*> materials)
 {
-    auto* shape = new OxPolyShape(shapeName);
+    // A multi-resolution mesh goes into the shape that switches its levels.
+    OxPolyShape* shape = qobject_cast<OxMRMMesh*>(mesh) ? new OxMRMShape(shapeName) : new OxPolyShape(shapeName);
     shape->setPolyMesh(mesh);
     for (OxMaterial* material : materials)
         shape->addMaterial(material);

@@ -8,6 +8,7 @@
 #include <QListIterator>
 
 class OxBakerSettings;
+class OxEnumProperty;
 class OxDrawStyle;
 class OxRenderSettings;
 class OxShape;
@@ -40,6 +41,17 @@ public:
     Q_INVOKABLE virtual OxTexture* getOpacityMap() const;
     // Every texture a property of the material maps.
     virtual void getAllMaps(QList<OxTexture*>& maps) const;
+    // The UV set of its geometry the material's maps are laid out on: the
+    // value is a UV-set index, 0 by default. It is kept apart from the
+    // material's property list, which presets and definitions fix.
+    Q_INVOKABLE OxEnumProperty* getUVSetControl() const { return m_uvSet; }
+
+    OX_SAVES_SECTIONS
+
+    enum MaterialSection : short { SectionUVSet = 70 };
+
+    // The properties of the same names and the UV set.
+    Q_INVOKABLE void copyFrom(const OxElement* other) override;
 
     // Issue the material on the settings' renderer inside the caller's
     // attribute block: colour and opacity, then its shaders (setShader and
@@ -82,5 +94,6 @@ private:
     void shapeAdded(OxShape* shape) { m_shapes.append(shape); }
     void shapeRemoved(OxShape* shape) { m_shapes.removeOne(shape); }
     QList<OxShape*> m_shapes;
+    OxEnumProperty* m_uvSet;
     bool m_selected = false;
 };

@@ -3,22 +3,46 @@
 // them, and File > Import… brings the welded figure back as one prop.
 #include "oxapplicationtest.h"
 
+#include "modaldialoganswer.h"
 #include "oxcolladatools.h"
 #include "oxfigurewelder.h"
+#include "oxfileiodlg.h"
+#include "oxfileioframe.h"
+#include "oxlevelsmesh.h"
+#include "oxmrmmesh.h"
 #include "oxnode.h"
 #include "oxobject.h"
 #include "oxquestions.h"
 #include "oxscene.h"
+#include "oxsettingslistclicks.h"
 #include "oxskeleton.h"
 #include "oxvertexmesh.h"
 
+#include <QAbstractButton>
+#include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 namespace {
 
 class ObjExportInTheWindow : public oxtest::ApplicationTest {};
+
+// The OBJ options frame of an open export dialog; null for another dialog.
+QWidget* objFrame(QWidget* dialog)
+{
+    auto* fileDialog = qobject_cast<OxFileIODlg*>(dialog);
+    QWidget* frame = fileDialog ? fileDialog->getFrame() : nullptr;
+    return frame && frame->inherits("OxOBJExportFrame") ? frame : nullptr;
+}
+
+QAbstractButton* control(QWidget* frame, const char* key)
+{
+    return frame->findChild<QAbstractButton*>(QLatin1String(key));
+}
 
 TEST_F(ObjExportInTheWindow, theSampleFigureExportsAndComesBackAsOneProp)
 {
@@ -61,6 +85,75 @@ TEST_F(ObjExportInTheWindow, theSampleFigureExportsAndComesBackAsOneProp)
     ASSERT_TRUE(prop && prop->getGeometry());
     EXPECT_EQ(prop->getGeometry()->getNumVertices(), vertices);
     EXPECT_EQ(OxQuestions::pendingAnswers(), 0);
+}
+
+// File > Export... with the options answered as a user does: surface
+// grouping and "Collect Maps" ticked, level "Low" of a multi-resolution prop
+// chosen on the "LOD Levels" tab. The file holds what those say, the scene
+// keeps its level, and the next export opens with the same options ticked.
+TEST_F(ObjExportInTheWindow, theOptionsChosenInTheFrameShapeTheFileAndComeBackNextTime)
+{
+    QTemporaryDir folder;
+    OxMRMMesh* levels = oxtest::addTowerAndPlank(folder.filePath(QStringLiteral("paint.png")));
+    ASSERT_NE(levels, nullptr);
+
+    const QString path = folder.filePath(QStringLiteral("tower.obj"));
+    OxQuestions::reset();
+    OxQuestions::queueFile(path);
+    const bool answered = oxtest::answerModalDialog(
+        objFrame,
+        [this](QWidget* dialog) {
+            QWidget* frame = objFrame(dialog);
+            control(frame, "ShowIndividualSettings")->click();
+            control(frame, "GroupSurfaces")->click();
+            control(frame, "CollectMaps")->click();
+            screenshot(QStringLiteral("presets"));
+            auto* tabs = frame->findChild<QTabWidget*>();
+            tabs->setCurrentIndex(1);
+            auto* list = frame->findChild<QTreeWidget*>(QStringLiteral("LodSettings_LV"));
+            ASSERT_NE(list, nullptr);
+            ASSERT_EQ(list->topLevelItemCount(), 1);
+            EXPECT_EQ(oxtest::clickAndChoose(list, list->topLevelItem(0), 2, 2), QStringLiteral("Base / Medium / Low"));
+            EXPECT_EQ(list->topLevelItem(0)->text(2), QStringLiteral("Low  "));
+            screenshot(QStringLiteral("levels"));
+            static_cast<OxFileIODlg*>(dialog)->getAcceptButton()->click();
+        },
+        [this] { triggerMenu(QStringLiteral("File/Export...")); });
+    ASSERT_TRUE(answered);
+    ASSERT_TRUE(QFile::exists(path)) << OxQuestions::askedQuestions().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(levels->getActiveFacetSetId(), 0);
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLocal8Bit(file.readAll());
+    QStringList groups;
+    auto lines = QRegularExpression(QStringLiteral("^g (.*)$"), QRegularExpression::MultilineOption).globalMatch(text);
+    while (lines.hasNext())
+        groups << lines.next().captured(1);
+    EXPECT_EQ(groups, (QStringList{QStringLiteral("paint"), QStringLiteral("wood")})) << text.toStdString();
+    EXPECT_EQ(QDir(folder.filePath(QStringLiteral("Maps"))).entryList(QDir::Files).size(), 1);
+    if (OxColladaTools::hasAssimp()) {
+        // The "Low" level's three quads and the plank's one, the collected map named.
+        EXPECT_EQ(OxColladaTools::assimpFaceCount(path), 4);
+        const OxColladaTools::Result info = OxColladaTools::assimpRawInfo(path);
+        EXPECT_TRUE(info.output.contains(QStringLiteral("'/Maps/paint.jpg'"))) << info.output.toStdString();
+    }
+
+    OxQuestions::reset();
+    OxQuestions::queueFile(folder.filePath(QStringLiteral("again.obj")));
+    bool groupedBySurfaces = false, collecting = false;
+    ASSERT_TRUE(oxtest::answerModalDialog(
+        objFrame,
+        [&](QWidget* dialog) {
+            QWidget* frame = objFrame(dialog);
+            groupedBySurfaces = control(frame, "GroupSurfaces")->isChecked();
+            collecting = control(frame, "CollectMaps")->isChecked();
+            static_cast<QDialog*>(dialog)->reject();
+        },
+        [this] { triggerMenu(QStringLiteral("File/Export...")); }));
+    EXPECT_TRUE(groupedBySurfaces);
+    EXPECT_TRUE(collecting);
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("again.obj"))));
 }
 
 } // namespace

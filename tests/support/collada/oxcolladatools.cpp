@@ -94,6 +94,13 @@ OxColladaTools::Result OxColladaTools::assimpRawInfo(const QString& path)
     return run(QStringLiteral("assimp"), {"info", path, "-r"});
 }
 
+int OxColladaTools::assimpFaceCount(const QString& path)
+{
+    const Result info = assimpRawInfo(path);
+    const QRegularExpressionMatch faces = QRegularExpression(QStringLiteral("Faces:\\s+(\\d+)")).match(info.output);
+    return info.ok() && faces.hasMatch() ? faces.captured(1).toInt() : -1;
+}
+
 OxColladaTools::Result OxColladaTools::assimpDump(const QString& path)
 {
     const QString dump = path + QStringLiteral(".assxml");

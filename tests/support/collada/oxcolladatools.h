@@ -29,6 +29,9 @@ public:
     static Result assimpInfo(const QString& path);
     // "assimp info <file> -r": the scene as read, without post-processing.
     static Result assimpRawInfo(const QString& path);
+    // The faces of every mesh of the file as "assimp info" counts them; -1
+    // when assimp cannot read it.
+    static int assimpFaceCount(const QString& path);
     // "assimp dump" in its XML form: the output is the dump's text.
     static Result assimpDump(const QString& path);
     // "assimp export" of the file as COLLADA to `copy`: what assimp read,
