@@ -121,6 +121,7 @@ struct OxApp::Private {
     bool interactive = false;
     bool hosted = false;
     bool headless = false;
+    bool startingAnnounced = false;
     bool initialized = false;
     bool running = false;
     bool setupAnnounced = false;
@@ -228,6 +229,7 @@ OxApp::OxApp(int argc, char** argv, bool interactive, bool hosted) : d(std::make
 
 OxApp::~OxApp()
 {
+    emit closing();
     d->closing = true;
     // Panes, tools and actions may come from plug-ins: they go first.
     destroyInterface();
@@ -287,6 +289,10 @@ bool OxApp::run(bool exec)
             emit setupWizardComplete();
         }
     };
+    if (!d->startingAnnounced) {
+        d->startingAnnounced = true;
+        emit starting();
+    }
     if (!windowed)
         announceSetup();
     const bool filesOk = runCommandLineFiles();
