@@ -4,12 +4,9 @@
 #include "oxbridgedatawriter.h"
 #include "oxdefaultmaterial.h"
 #include "oxfakemodeller.h"
-#include "oximportmgr.h"
-#include "oxposerfigure.h"
 #include "oxquestions.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
-#include "oxstagedplugin.h"
 #include "oxtessarobridge.h"
 #include "oxtestfolder.h"
 #include "oxvertexmesh.h"
@@ -19,6 +16,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QProcess>
 #include <QTimer>
@@ -40,16 +38,11 @@ class BridgeWithModeller : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        static QString modulePath;
-        static const bool loaded = oxtest::loadStagedPlugin(QStringLiteral("oxpz3importer.so"), &modulePath) != nullptr;
-        ASSERT_TRUE(loaded);
         oxScene->clear();
         OxQuestions::reset();
         install = folder.filePath(QStringLiteral("Tessaro"));
         ASSERT_TRUE(oxtest::FakeModeller::installAsTessaro(install, folder.filePath(QStringLiteral("registry"))));
         qputenv("NUVORA_REGISTRY", folder.filePath(QStringLiteral("registry")).toLocal8Bit());
-        folder.write(QStringLiteral("Runtime/Geometries/test/fig.obj"), oxtest::poserFigureObj());
-        cr2 = folder.write(QStringLiteral("Runtime/Libraries/Character/Test.cr2"), oxtest::poserFigureCr2());
     }
     void TearDown() override
     {
@@ -59,11 +52,9 @@ protected:
     }
     OxSkeleton* importFigure(const QString& label)
     {
-        const int before = oxScene->getNumSkeletons();
-        if (oxApp->getImportMgr()->importFile(cr2) != 0 || oxScene->getNumSkeletons() != before + 1)
-            return nullptr;
-        OxSkeleton* figure = oxScene->getSkeleton(before);
-        figure->setLabel(label);
+        OxSkeleton* figure = bridgetest::importTestFigure(folder);
+        if (figure)
+            figure->setLabel(label);
         return figure;
     }
     OxNode* addProp(const QString& label)
@@ -85,7 +76,6 @@ protected:
 
     OxTestFolder folder;
     QString install;
-    QString cr2;
 };
 
 TEST_F(BridgeWithModeller, theSelectionGoesOverFigureClothingThenPropsUntilTheModellerCloses)
@@ -146,14 +136,15 @@ TEST_F(BridgeWithModeller, aModellerKilledHoldingTheBlocksLockFailsTheNextTransf
     }));
     bridge.modellerProcess()->kill();
     ASSERT_TRUE(bridge.modellerProcess()->waitForFinished(5000));
-    QFile log(oxApp->getLogFilePath());
-    log.open(QIODevice::ReadOnly);
-    log.readAll(); // what the log held before
+    const qint64 logged = QFileInfo(oxApp->getLogFilePath()).size();
 
     QElapsedTimer timer;
     timer.start();
     bridge.sendNextNode();
     EXPECT_LT(timer.elapsed(), 3000) << "waited for a lock nobody will give back";
+    QFile log(oxApp->getLogFilePath());
+    log.open(QIODevice::ReadOnly);
+    log.seek(logged);
     const QString text = QString::fromUtf8(log.readAll());
     EXPECT_TRUE(text.contains(QStringLiteral("Could not send \"Chair\" to Tessaro"))) << qPrintable(text);
     EXPECT_TRUE(text.contains(QStringLiteral("(reason 7)"))) << qPrintable(text);
