@@ -193,9 +193,18 @@ bool OxTessaroBridge::releaseDataMap()
     return released;
 }
 
+OxSharedMemory& OxTessaroBridge::dataMap()
+{
+    if (!m_dataMap) {
+        m_dataMap = std::make_unique<OxSharedMemory>(dataMapKey);
+        m_dataMap->setAttachLockBound(m_dataLockWaitMs);
+    }
+    return *m_dataMap;
+}
+
 void OxTessaroBridge::receiveBlock()
 {
-    if (m_dataMap && m_dataMap->exists() && m_dataMap->attach(1)) {
+    if (dataMap().exists() && m_dataMap->attach(1)) {
         if (m_dataMap->tryLock(m_dataLockWaitMs)) {
             QString text;
             std::unique_ptr<OxPolyShape> shape(OxBridgeDataReader(m_dataMap->data(), m_dataMap->size()).readShape(text));
@@ -206,10 +215,8 @@ void OxTessaroBridge::receiveBlock()
             log(QStringLiteral("Could not lock the block Tessaro sent (reason %1).").arg(m_dataMap->lastError()));
         }
     }
-    if (m_dataMap) {
-        m_dataMap->detach();
-        m_dataMap->close();
-    }
+    m_dataMap->detach();
+    m_dataMap->close();
     postOrQueue(eDataReadDone);
 }
 
@@ -299,11 +306,7 @@ void OxTessaroBridge::sendNextNode()
         logSendFailure(m_sendList[0], "the last data block could not be released", m_dataMap->lastError());
         return;
     }
-    if (!m_dataMap) {
-        m_dataMap = std::make_unique<OxSharedMemory>(dataMapKey);
-        m_dataMap->setAttachLockBound(m_dataLockWaitMs);
-    }
-    if (m_dataMap->exists()) {
+    if (dataMap().exists()) {
         // The modeller still holds the last block: ask it to let go first.
         m_dataMap->attach(1);
         m_dataMap->detach();

@@ -66,6 +66,8 @@ protected Q_SLOTS:
 private:
     void forgetNode(OxNode* node);
     void postOrQueue(quint8 code);
+    // The data block's object, made on first use.
+    OxSharedMemory& dataMap();
     void receiveBlock();
     // Lets go of the data block; false when a peer kept its lock.
     bool releaseDataMap();

@@ -251,6 +251,23 @@ TEST_F(BridgeExchange, aQueuedNodeRemovedFromTheSceneIsNeverWritten)
     EXPECT_TRUE(bridge->sendList().isEmpty());
 }
 
+TEST_F(BridgeExchange, aBlockTheModellerSentIsReadLetGoAndAnswered)
+{
+    const QByteArray record = bridgetest::incomingRecord(QStringLiteral("full"));
+    ASSERT_FALSE(record.isEmpty());
+    OxSharedMemory modellerData(QByteArray("TESSARO_BRIDGE_DYNAMIC_MAP"));
+    ASSERT_TRUE(modellerData.create(record.size()));
+    ASSERT_TRUE(modellerData.attach(1));
+    memcpy(modellerData.data(), record.constData(), size_t(record.size()));
+    const int logged = logText().size();
+
+    ASSERT_TRUE(peer.post(OxTessaroBridge::eDataSent));
+    bridge->checkSharedMap();
+    EXPECT_EQ(peer.take(), OxTessaroBridge::eDataReadDone);
+    EXPECT_TRUE(logText().mid(logged).contains(QStringLiteral("Received \"Returned\" from Tessaro.")))
+        << qPrintable(logText().mid(logged));
+}
+
 TEST_F(BridgeExchange, pythonReadsTheMessageMapsFlagsCodesAndLittleEndianArguments)
 {
     ASSERT_TRUE(bridge->postMessage(OxTessaroBridge::eCloseMap, 0x11223344u));
