@@ -175,7 +175,7 @@ endfunction()
 # tests (they check how quickly something answers) run alone; a LABEL lets
 # `ctest -L label` run a program's tests by themselves.
 function(nuvora_add_test name)
-  cmake_parse_arguments(A "GL;SERIAL" "LABEL" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "GL;SERIAL" "LABEL;RESOURCE_LOCK" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_LIBS} Qt5::Test GTest::gmock GTest::gtest_main)
   _nuvora_common(${name})
@@ -204,8 +204,12 @@ function(nuvora_add_test name)
   if(A_LABEL)
     set(label LABELS ${A_LABEL})
   endif()
+  # Tests of several programs that share one system-wide object never run at once.
+  if(A_RESOURCE_LOCK)
+    set(resource RESOURCE_LOCK ${A_RESOURCE_LOCK})
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${platform}" TIMEOUT 300 ${serial} ${label})
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${platform}" TIMEOUT 300 ${serial} ${label} ${resource})
 endfunction()

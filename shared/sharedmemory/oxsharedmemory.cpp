@@ -43,6 +43,7 @@ struct OxSharedMemory::Private {
     QByteArray referenceName;
     void* reference = nullptr;
     int size = 0;
+    int attachLockBound = OxNamedSemaphore::Infinite;
     OxSharedMemoryPolicy policy;
 
     explicit Private(const OxSharedMemoryPolicy& policy) : lastError(policy.initialError), policy(policy) {}
@@ -156,9 +157,14 @@ bool OxSharedMemory::create(int size)
     return true;
 }
 
+void OxSharedMemory::setAttachLockBound(int milliseconds)
+{
+    d->attachLockBound = milliseconds < 0 ? OxNamedSemaphore::Infinite : milliseconds;
+}
+
 bool OxSharedMemory::attach(int mode)
 {
-    if (!lock())
+    if (!lockWaiting(d->attachLockBound))
         return fail(exists() ? d->policy.lockFailed : d->policy.attachNotFound);
     const auto access = mode == 1 ? OxNamedMapping::ReadWrite : OxNamedMapping::ReadOnly;
     if (!d->dataMapping || !d->referenceMapping) {
@@ -191,7 +197,7 @@ bool OxSharedMemory::attach(int mode)
 
 bool OxSharedMemory::detach()
 {
-    return detachWaiting(OxNamedSemaphore::Infinite);
+    return detachWaiting(d->attachLockBound);
 }
 
 bool OxSharedMemory::detachWaiting(int milliseconds)

@@ -32,6 +32,10 @@ public:
     int size() const;
     int lastError() const;
 
+    // How long attach() and detach() wait for the lock, in milliseconds; a
+    // negative bound (the default) waits without limit.
+    void setAttachLockBound(int milliseconds);
+
     bool create(int size);
     // mode 1 maps read-write, any other value read-only.
     bool attach(int mode);

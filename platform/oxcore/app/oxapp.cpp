@@ -137,6 +137,7 @@ struct OxApp::Private {
     bool interactive = false;
     bool hosted = false;
     bool headless = false;
+    bool startingAnnounced = false;
     bool initialized = false;
     bool running = false;
     bool setupAnnounced = false;
@@ -247,6 +248,7 @@ OxApp::OxApp(int argc, char** argv, bool interactive, bool hosted) : d(std::make
 
 OxApp::~OxApp()
 {
+    emit closing();
     d->closing = true;
     // Panes, tools and actions may come from plug-ins: they go first.
     destroyInterface();
@@ -310,6 +312,10 @@ bool OxApp::run(bool exec)
             emit setupWizardComplete();
         }
     };
+    if (!d->startingAnnounced) {
+        d->startingAnnounced = true;
+        emit starting();
+    }
     if (!windowed)
         announceSetup();
     const bool filesOk = runCommandLineFiles();

@@ -196,6 +196,11 @@ Q_SIGNALS:
     // shown (or the headless run has begun). Emitted once, from the main
     // loop's first turn.
     void setupWizardComplete();
+    // The plug-ins are started and the interface built: emitted once, just
+    // before the main loop or the headless run.
+    void starting();
+    // Shutdown begins: the interface and the managers are still there.
+    void closing();
 
 protected:
     void customEvent(QEvent* event) override;

@@ -34,6 +34,8 @@ OxCommandLine OxCommandLine::parse(const QStringList& arguments)
             line.help = true;
         else if (argument == QLatin1String("--version"))
             line.version = true;
+        else if (argument == QLatin1String("-tessarobridge"))
+            continue; // the modeller started us; its bridge reads it from the arguments
         else if (isOneOf(argument, kQtValueOptions))
             ++i;
         else if (!isOneOf(argument, kQtFlagOptions))
@@ -53,12 +55,14 @@ QString OxCommandLine::usage()
         "  --headless   run without a window: run the scripts and imports, then end\n"
         "  --help, -h   print this help and end\n"
         "  --version    print the version and end\n"
+        "  -tessarobridge  started by the Tessaro modeller: join its bridge\n"
         "  --           take every further argument as a file\n"
         "\n"
         "Environment:\n"
         "  NUVORA_APPDATA         folder for settings, layout and the log (default: the user's application data)\n"
         "  NUVORA_STAGE           the installation folder (default: the parent of the program's bin folder)\n"
         "  NUVORA_EXTRA_PLUGINS   further plug-in folders, separated by ':'\n"
+        "  NUVORA_REGISTRY        folder of the registry files (default: \"registry\" in the user's configuration folder)\n"
         "  QT_QPA_PLATFORM        Qt's window platform; without DISPLAY or WAYLAND_DISPLAY the run is headless\n");
 }
 

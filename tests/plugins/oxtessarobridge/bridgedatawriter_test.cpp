@@ -8,13 +8,10 @@
 #include "oxdefaultmaterial.h"
 #include "oxfileio.h"
 #include "oxfloatproperty.h"
-#include "oximportmgr.h"
 #include "oxnode.h"
-#include "oxposerfigure.h"
 #include "oxquestions.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
-#include "oxstagedplugin.h"
 #include "oxsubdshape.h"
 #include "oxtestfolder.h"
 #include "oxtexture.h"
@@ -171,17 +168,10 @@ TEST_F(BridgeDataWriter, aSubdividedPropGoesAsQuadPatchesGroupedByMaterial)
 
 TEST(BridgeFigureRecord, theImportedFigureGoesWeldedWithItsMaterialsAndFacesInMaterialOrder)
 {
-    static QString modulePath;
-    static const bool loaded = oxtest::loadStagedPlugin(QStringLiteral("oxpz3importer.so"), &modulePath) != nullptr;
-    ASSERT_TRUE(loaded);
     oxScene->clear();
     OxQuestions::reset();
     OxTestFolder folder;
-    folder.write(QStringLiteral("Runtime/Geometries/test/fig.obj"), oxtest::poserFigureObj());
-    ASSERT_EQ(oxApp->getImportMgr()->importFile(
-                  folder.write(QStringLiteral("Runtime/Libraries/Character/Test.cr2"), oxtest::poserFigureCr2())),
-              0u);
-    OxSkeleton* figure = oxScene->getSkeleton(0);
+    OxSkeleton* figure = bridgetest::importTestFigure(folder);
     ASSERT_TRUE(figure);
 
     int size = 0;

@@ -1,12 +1,19 @@
 #include "bridgetestsupport.h"
 
+#include "oxapp.h"
 #include "oxbridgedatawriter.h"
 #include "oxfileio.h"
 #include "oximagemgr.h"
+#include "oximportmgr.h"
 #include "oxmap.h"
 #include "oxmeshobject.h"
 #include "oxnode.h"
 #include "oxpolymesh.h"
+#include "oxposerfigure.h"
+#include "oxscene.h"
+#include "oxskeleton.h"
+#include "oxstagedplugin.h"
+#include "oxtestfolder.h"
 #include "oxtesthelpers.h"
 #include "oxtexture.h"
 
@@ -51,6 +58,20 @@ OxNode* makeTestProp(OxMaterial* first, OxMaterial* second)
     node->setLabel(QStringLiteral("Test Prop"));
     node->setObject(oxtest::makeMeshObject(QStringLiteral("object"), QStringLiteral("shape"), mesh, {first, second}));
     return node;
+}
+
+OxSkeleton* importTestFigure(OxTestFolder& folder)
+{
+    static QString modulePath;
+    static const bool loaded = oxtest::loadStagedPlugin(QStringLiteral("oxpz3importer.so"), &modulePath) != nullptr;
+    if (!loaded)
+        return nullptr;
+    folder.write(QStringLiteral("Runtime/Geometries/test/fig.obj"), oxtest::poserFigureObj());
+    const QString cr2 = folder.write(QStringLiteral("Runtime/Libraries/Character/Test.cr2"), oxtest::poserFigureCr2());
+    const int before = oxScene->getNumSkeletons();
+    if (oxApp->getImportMgr()->importFile(cr2) != 0 || oxScene->getNumSkeletons() != before + 1)
+        return nullptr;
+    return oxScene->getSkeleton(before);
 }
 
 OxTexture* writeImageMap(const QString& path, unsigned int color)

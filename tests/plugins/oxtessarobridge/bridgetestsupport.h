@@ -6,6 +6,8 @@
 #include <QStringList>
 
 class OxMaterial;
+class OxSkeleton;
+class OxTestFolder;
 class OxNode;
 class OxTexture;
 
@@ -15,6 +17,9 @@ namespace bridgetest {
 // a quad and a pentagon, material 1 two triangles, and one triangle names a
 // material index the shape does not have. The node owns everything.
 OxNode* makeTestProp(OxMaterial* first, OxMaterial* second);
+// Imports the test figure written into `folder` with the staged figure
+// importer; null when the importer or the import fails.
+OxSkeleton* importTestFigure(OxTestFolder& folder);
 // The texture of a 4 x 4 PNG image written at `path` in `color`.
 OxTexture* writeImageMap(const QString& path, unsigned int color);
 

@@ -1,7 +1,8 @@
 // A stand-in for the modeller on the other side of the bridge, for tests. It
 // knows only the platform's named objects and the channel's names and
 // layouts, written out here again, so that a wrong layout on our side shows.
-// It reads one command a line on standard input and answers one line:
+// Started with "-oxl" it plays the launched modeller (fakemodellerpeer.h);
+// otherwise it reads one command a line on standard input and answers one line:
 //   key TEXT            the block key to use (default TESSARO_BRIDGE_STATIC_MAP)
 //   create SIZE [REF]   make the block (data and "-ref", which says REF bytes,
 //                       SIZE unless given) with both slots empty
@@ -24,57 +25,11 @@
 #include "oxnamedmapping.h"
 #include "oxnamedsemaphore.h"
 
+#include "fakemodellerblock.h"
+#include "fakemodellerpeer.h"
+
 namespace {
-struct Block {
-    std::string key = "TESSARO_BRIDGE_STATIC_MAP";
-    std::unique_ptr<OxNamedMapping> data, reference;
-    std::unique_ptr<OxNamedSemaphore> lock;
-    unsigned char* bytes = nullptr;
-    unsigned char* ref = nullptr;
-    bool held = false;
-
-    std::string name() const
-    {
-        static const char digits[] = "0123456789abcdef";
-        std::string name = "oxsharedmemory-";
-        for (unsigned char byte : key) {
-            name += digits[byte >> 4];
-            name += digits[byte & 15];
-        }
-        return name;
-    }
-    bool semaphore()
-    {
-        if (!lock)
-            lock = OxNamedSemaphore::create(name() + "-lock", 1, 1);
-        return lock != nullptr;
-    }
-    bool guard() { return semaphore() && lock->wait(1000) == OxNamedSemaphore::Signalled; }
-    void unguard() { lock->release(); }
-    void close()
-    {
-        for (unsigned char** view : {&bytes, &ref})
-            if (*view)
-                OxNamedMapping::unmapView(*view);
-        bytes = ref = nullptr;
-        data.reset();
-        reference.reset();
-        if (held)
-            lock->release();
-        held = false;
-        lock.reset();
-    }
-};
-
-uint32_t word(const unsigned char* at)
-{
-    return at[0] | at[1] << 8 | at[2] << 16 | uint32_t(at[3]) << 24;
-}
-void setWord(unsigned char* at, uint32_t value)
-{
-    for (int i = 0; i < 4; ++i)
-        at[i] = (value >> (8 * i)) & 0xff;
-}
+using namespace fakemodeller;
 
 std::string run(Block& block, const std::string& command, std::istringstream& arguments)
 {
@@ -88,26 +43,7 @@ std::string run(Block& block, const std::string& command, std::istringstream& ar
         uint32_t said = 0;
         if (!(arguments >> said))
             said = uint32_t(size);
-        const bool create = command == "create";
-        block.data =
-            create ? OxNamedMapping::create(block.name(), size) : OxNamedMapping::open(block.name(), OxNamedMapping::ReadWrite);
-        block.reference = create ? OxNamedMapping::create(block.name() + "-ref", 8)
-                                 : OxNamedMapping::open(block.name() + "-ref", OxNamedMapping::ReadWrite);
-        if (!block.data || !block.reference)
-            return "missing";
-        block.bytes = static_cast<unsigned char*>(block.data->mapView(OxNamedMapping::ReadWrite));
-        block.ref = static_cast<unsigned char*>(block.reference->mapView(OxNamedMapping::ReadWrite));
-        if (!block.bytes || !block.ref)
-            return "failed";
-        if (create) {
-            setWord(block.ref, 1);
-            setWord(block.ref + 4, said);
-            if (size >= 16)
-                block.bytes[0] = block.bytes[8] = 1;
-        } else {
-            setWord(block.ref, word(block.ref) + 1);
-        }
-        return create ? "created" : "opened";
+        return block.make(command == "create", size, said);
     }
     if (command == "post" || command == "take") {
         if (!block.bytes)
@@ -167,8 +103,11 @@ std::string run(Block& block, const std::string& command, std::istringstream& ar
 }
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    // Launched by the bridge as its modeller.
+    if (argc > 1 && std::string(argv[1]) == "-oxl")
+        return runFakeModellerPeer();
     Block block;
     std::string line;
     while (std::getline(std::cin, line)) {

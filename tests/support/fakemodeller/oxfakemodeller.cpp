@@ -2,6 +2,10 @@
 
 #include "oxtesthelpers.h"
 
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+
 namespace oxtest {
 
 FakeModeller::FakeModeller()
@@ -33,6 +37,34 @@ void FakeModeller::kill()
 {
     process.kill();
     process.waitForFinished(5000);
+}
+
+bool FakeModeller::installAsTessaro(const QString& installFolder, const QString& registryFolder)
+{
+    const QString program = QDir(installFolder).filePath(QStringLiteral("Tessaro.exe"));
+    QFile::remove(program);
+    if (!QDir().mkpath(installFolder) || !QDir().mkpath(registryFolder) ||
+        !QFile::link(QStringLiteral(NUVORA_TESTS_DIR "/fakemodeller"), program))
+        return false;
+    QFile registry(QDir(registryFolder).filePath(QStringLiteral("HKEY_LOCAL_MACHINE.ini")));
+    if (!registry.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    registry.write("[SOFTWARE\\Oxa\\Tessaro]\nInstallPath=" + QDir(installFolder).absolutePath().toLocal8Bit() + "\n");
+    return true;
+}
+
+QList<QJsonObject> FakeModeller::received(const QString& installFolder)
+{
+    QFile file(QDir(installFolder).filePath(QStringLiteral("received.jsonl")));
+    QList<QJsonObject> lines;
+    if (!file.open(QIODevice::ReadOnly))
+        return lines;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine().trimmed();
+        if (!line.isEmpty())
+            lines.append(QJsonDocument::fromJson(line).object());
+    }
+    return lines;
 }
 
 } // namespace oxtest

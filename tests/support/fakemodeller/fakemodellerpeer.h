@@ -1,0 +1,8 @@
+#pragma once
+
+// Runs as the modeller the bridge launches: waits for the message map, says
+// it is ready, takes each node block the bridge sends and logs what it
+// received as JSON lines in "received.jsonl" of the working folder. With
+// FAKEMODELLER_HOLD set it keeps the first block's lock for ever, as a peer
+// that hangs would. SIGTERM makes it post eAppClosed and leave.
+int runFakeModellerPeer();
