@@ -1,33 +1,10 @@
 #pragma once
 
-#include "oxautoriggermoddata.h"
-#include "oxautoriggermodifier.h"
-#include "riggedscene.h"
+#include "storedrig.h"
 
 #include <gtest/gtest.h>
 
 namespace oxtest {
-
-// Writes a record's bindings in the bind data's place (same class name).
-class StoredRigData : public OxAutoRiggerModData {
-public:
-    explicit StoredRigData(const RigRecord& record) : m_record(record) {}
-    void save(OxOutFile* file) override;
-
-private:
-    const RigRecord& m_record;
-};
-
-// Writes a record in the modifier's place (same class name).
-class StoredRig : public OxAutoRiggerModifier {
-public:
-    explicit StoredRig(const RigRecord& record) : m_record(record), m_data(record) {}
-    void save(OxOutFile* file) override;
-
-private:
-    const RigRecord& m_record;
-    StoredRigData m_data;
-};
 
 // Saves the open scene, with `record` stored as the item's modifier, to
 // `path`, then loads it back into the open scene. Fatal failures end the
