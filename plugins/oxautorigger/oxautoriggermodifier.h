@@ -1,16 +1,16 @@
 #pragma once
 
+#include "oxbone.h"
 #include "oxmatrix3.h"
 #include "oxmodifier.h"
+#include "oxskeleton.h"
 
 #include <QList>
 #include <QPointer>
 #include <QVector>
 
 class OxAutoRiggerModData;
-class OxBone;
 class OxBoolProperty;
-class OxSkeleton;
 
 // Moves the vertices of an item fit to a figure with the figure's bones: each
 // bound vertex by the blend of its bones' motions since binding. The bindings,

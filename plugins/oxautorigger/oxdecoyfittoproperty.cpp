@@ -109,4 +109,6 @@ void OxDecoyFitToProperty::postLoadFile(OxInFile*)
     if (follow && follow != m_connected)
         setConnectedProperty(follow);
     excludeConnectedOwner();
+    // The connected value may have been delivered after this property's.
+    skelChangedByConnected();
 }

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "oxnumericnodeproperty.h"
 #include "oxskeletonproperty.h"
 
 #include <QPointer>
-
-class OxNumericNodeProperty;
 
 // The "Fit to" choice on a rigged item: mirrors the bind skeleton's own follow
 // control both ways, so that the user picks the figure to follow on the item.

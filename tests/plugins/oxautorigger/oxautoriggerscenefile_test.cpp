@@ -1,7 +1,10 @@
 #include "autoriggertest.h"
+#include "oxdecoyfittoproperty.h"
+#include "oxnumericnodeproperty.h"
 #include "oxobject.h"
 #include "oxsamplescene.h"
 #include "oxscene.h"
+#include "oxskeleton.h"
 #include "oxtestfolder.h"
 #include "oxundostack.h"
 
@@ -48,6 +51,36 @@ TEST_F(AutoRiggerSceneFileTest, saveLoadSaveKeepsTheFile)
     const QString third = folder.filePath("third.kys");
     ASSERT_TRUE(oxScene->saveScene(third));
     EXPECT_EQ(fileBytes(third), fileBytes(second));
+}
+
+// The item's "Fit to" comes back connected to the bind skeleton's follow
+// control, which it cannot take as its value, and is written back unchanged.
+TEST_F(AutoRiggerSceneFileTest, fitToIsStoredAndConnectedAgain)
+{
+    loadRig();
+    ASSERT_FALSE(HasFatalFailure());
+    OxNode* item = oxScene->findNode(QStringLiteral("Cloth"));
+    auto* figure = qobject_cast<OxSkeleton*>(oxScene->findNode(QStringLiteral("Figure")));
+    auto* other = new OxSkeleton(QStringLiteral("Other"));
+    oxScene->addNode(other);
+    auto* decoy = new OxDecoyFitToProperty;
+    item->addProperty(decoy);
+    decoy->setConnectedProperty(figure->getFollowControl());
+    ASSERT_TRUE(decoy->setValue(other));
+    const QString first = folder.filePath("fitto.kys");
+    ASSERT_TRUE(oxScene->saveScene(first));
+    ASSERT_EQ(oxScene->loadScene(first), 0);
+
+    item = oxScene->findNode(QStringLiteral("Cloth"));
+    figure = qobject_cast<OxSkeleton*>(oxScene->findNode(QStringLiteral("Figure")));
+    decoy = qobject_cast<OxDecoyFitToProperty*>(item->findProperty(QStringLiteral("Fit to")));
+    ASSERT_NE(decoy, nullptr);
+    EXPECT_EQ(decoy->getConnectedProperty(), figure->getFollowControl());
+    EXPECT_EQ(decoy->getSkeletonValue(), oxScene->findNode(QStringLiteral("Other")));
+    EXPECT_FALSE(decoy->setValue(figure));
+    const QString second = folder.filePath("fitto-again.kys");
+    ASSERT_TRUE(oxScene->saveScene(second));
+    EXPECT_EQ(fileBytes(second), fileBytes(first));
 }
 
 // A table with a gap is written with every index up to the highest, the gap
