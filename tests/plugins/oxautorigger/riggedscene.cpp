@@ -6,6 +6,7 @@
 #include "oxmeshobject.h"
 #include "oxobject.h"
 #include "oxpolymesh.h"
+#include "oxquad.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
 #include "oxtesthelpers.h"
@@ -15,6 +16,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
@@ -36,6 +38,16 @@ OxPolyMesh* cylinderMesh()
             const float angle = 2.0f * 3.14159265f * float(i) / kRingVertices;
             mesh->setVertex(ring * kRingVertices + i,
                             OxVec3(0.4f * std::cos(angle), kHeight * float(ring) / (kRings - 1), 0.4f * std::sin(angle)));
+        }
+    // Quads between neighbouring rings, so that the item shows in a viewport.
+    mesh->setNumQuads((kRings - 1) * kRingVertices);
+    OxQuad* quad = mesh->getQuadsPtr();
+    for (int ring = 0; ring + 1 < kRings; ++ring)
+        for (int i = 0; i < kRingVertices; ++i, ++quad) {
+            const int next = (i + 1) % kRingVertices;
+            const int corners[4] = {ring * kRingVertices + i, ring * kRingVertices + next, (ring + 1) * kRingVertices + next,
+                                    (ring + 1) * kRingVertices + i};
+            std::copy(corners, corners + 4, quad->vertex);
         }
     return mesh;
 }
