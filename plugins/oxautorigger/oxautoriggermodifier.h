@@ -1,6 +1,7 @@
 #pragma once
 
 #include "oxbone.h"
+#include "oxboolproperty.h"
 #include "oxmatrix3.h"
 #include "oxmodifier.h"
 #include "oxskeleton.h"
@@ -10,7 +11,6 @@
 #include <QVector>
 
 class OxAutoRiggerModData;
-class OxBoolProperty;
 
 // Moves the vertices of an item fit to a figure with the figure's bones: each
 // bound vertex by the blend of its bones' motions since binding. The bindings,
@@ -63,5 +63,5 @@ private:
     OxMatrix3 m_baseMatrix;
     QPointer<OxSkeleton> m_bindSkeleton;
     QPointer<OxNode> m_targetNode;
-    OxBoolProperty* m_enabled;
+    QPointer<OxBoolProperty> m_enabled;
 };
