@@ -6,16 +6,12 @@
 // as the argument poses that many times on one thread only (for a profiler).
 
 #include "oxbenchapp.h"
+#include "oxbenchjointedbone.h"
 #include "oxbone.h"
 #include "oxfloatproperty.h"
 #include "oxgeomevaluator.h"
-#include "oxmatrix4.h"
 #include "oxobject.h"
-#include "oxpolymesh.h"
-#include "oxpolyshape.h"
-#include "oxposerbendparam.h"
 #include "oxposerjoint.h"
-#include "oxposertwistparam.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
 #include "oxvertexmesh.h"
@@ -42,41 +38,6 @@ constexpr float kRadius = 2.0f;
 constexpr int kPoses = 100;
 int poses = kPoses;
 
-OxObject* cylinder(float bottom)
-{
-    auto* mesh = new OxPolyMesh;
-    for (int r = 0; r < kRings; ++r) {
-        const float y = bottom + kLength * float(r) / float(kRings - 1);
-        for (int s = 0; s < kSegments; ++s) {
-            const float angle = float(s) * 2.0f * float(M_PI) / kSegments;
-            mesh->addVertex(OxVec3(kRadius * std::cos(angle), y, kRadius * std::sin(angle)));
-        }
-    }
-    auto* shape = new OxPolyShape;
-    shape->setPolyMesh(mesh);
-    auto* object = new OxObject;
-    object->addShape(shape);
-    return object;
-}
-
-void addJointParams(OxBone* bone, OxPoserJoint* joint)
-{
-    const OxVec3 origin = bone->getOrigin();
-    auto* bend = new OxPoserBendParam(bone->getZRotControl(), OxPoserJointParam::ZAxis);
-    bend->setAngles(150.0f, 30.0f, 30.0f, 150.0f);
-    bend->setApplyBulges(true);
-    bend->setPosLeftBulge(OxPoserBendParam::kBulgeUnit);
-    bend->setPosRightBulge(-OxPoserBendParam::kBulgeUnit);
-    bend->setMatrices(OxMatrix4::scaling(OxVec3(12, 12, 12)) * OxMatrix4::translation(origin),
-                      OxMatrix4::scaling(OxVec3(6, 6, 6)) * OxMatrix4::translation(origin), true);
-    joint->addJointParam(bend);
-    auto* twist = new OxPoserTwistParam(bone->getYRotControl(), OxPoserJointParam::YAxis);
-    twist->setStart(1.0f);
-    twist->setEnd(kLength - 1.0f);
-    twist->setApplyBlend(true);
-    joint->addJointParam(twist);
-}
-
 struct Figure {
     std::vector<OxBone*> bones;
     std::vector<OxPoserJoint*> joints;
@@ -92,9 +53,9 @@ Figure buildFigure()
         parent->addNodeChild(bone);
         bone->setOrigin(OxVec3(0, kLength * float(b), 0));
         bone->setEndPoint(OxVec3(0, kLength * float(b + 1), 0));
-        bone->setObject(cylinder(kLength * float(b)));
+        bone->setObject(makeBenchCylinder(kLength * float(b), kLength, kRadius, kRings, kSegments));
         auto* joint = new OxPoserJoint(QStringLiteral("joint%1").arg(b));
-        addJointParams(bone, joint);
+        addBenchJointParams(bone, joint, kLength);
         bone->getObject()->addModifier(joint);
         bone->getZRotControl()->setValue(8.0f);
         bone->getYRotControl()->setValue(20.0f);

@@ -15,3 +15,6 @@ endfunction()
 
 # The generated grid meshes of the benchmarks that weld or send figures.
 set(NUVORA_BENCH_GRID_SOURCES "${CMAKE_CURRENT_LIST_DIR}/oxbenchgrid.cpp")
+
+# The jointed cylinder bones of the benchmarks that pose figures.
+set(NUVORA_BENCH_JOINTED_BONE_SOURCES "${CMAKE_CURRENT_LIST_DIR}/oxbenchjointedbone.cpp")
