@@ -15,6 +15,7 @@
 #include "kfbxsurfacephong.h"
 #include "kfbxtexture.h"
 #include "oxdefaultmaterial.h"
+#include "oximageproperty.h"
 #include "oxmap.h"
 #include "oxnode.h"
 #include "oxpolyfaces.h"
@@ -223,10 +224,17 @@ void LuExportAliasFbx::addSurface(KFbxNode* fbxNode, OxMaterial* material)
     texture(material->getColorMap(), "DiffuseColor", "Diff");
     texture(material->getOpacityMap(), "TransparentColor", "Trans");
     if (auto* standard = qobject_cast<OxDefaultMaterial*>(material)) {
+        texture(standard->getDiffuseValueMap(), "DiffuseFactor", "DiffFactor");
         texture(standard->getAmbientMap(), "AmbientColor", "Amb");
+        texture(standard->getAmbientValueMap(), "AmbientFactor", "AmbFactor");
         texture(standard->getSpecularMap(), "SpecularColor", "Spec");
+        texture(standard->getSpecularValueMap(), "SpecularFactor", "SpecFactor");
+        texture(standard->getGlossinessValueMap(), "ShininessExponent", "Shine");
         texture(standard->getBumpMap(), "Bump", "Bump");
+        texture(standard->getNormalValueMapControl()->getValue(), "NormalMap", "Norm");
         texture(standard->getReflectionMap(), "ReflectionColor", "Refl");
+        texture(standard->getReflectionValueMap(), "ReflectionFactor", "ReflFactor");
+        texture(standard->getDisplacementMap(), "DisplacementColor", "Disp");
     }
 }
 

@@ -8,6 +8,8 @@
 #include "kfbxtexture.h"
 #include "oxboolproperty.h"
 #include "oxdefaultmaterial.h"
+#include "oxfloatproperty.h"
+#include "oximageproperty.h"
 #include "oxmap.h"
 #include "oxmeshgatherer.h"
 #include "oxobject.h"
@@ -196,6 +198,9 @@ TEST_F(FbxMeshes, materialValuesNamesAndTextureSlots)
     wood->setColorMap(new OxTexture(QStringLiteral("/maps/wood.png")));
     wood->setBumpMap(new OxTexture(QStringLiteral("/maps/grain.png")));
     wood->setSpecularMap(new OxTexture(QStringLiteral("/maps/shine.png")));
+    wood->getNormalValueMapControl()->setValue(new OxTexture(QStringLiteral("/maps/normals.png")));
+    wood->getGlossinessControl()->setMap(new OxTexture(QStringLiteral("/maps/gloss.png")));
+    wood->getDisplacementControl()->setMap(new OxTexture(QStringLiteral("/maps/height.png")));
     auto* plain = new OxMaterial(QStringLiteral("Plain"));
     OxNode* node = polyProp(QStringLiteral("table"), mixed, {wood, plain});
     for (int format : {0, 1}) {
@@ -217,9 +222,9 @@ TEST_F(FbxMeshes, materialValuesNamesAndTextureSlots)
             const char* slot;
             const char* name;
             const char* file;
-        } textureSlots[] = {{"DiffuseColor", "Diff", "/maps/wood.png"},
-                            {"Bump", "Bump", "/maps/grain.png"},
-                            {"SpecularColor", "Spec", "/maps/shine.png"}};
+        } textureSlots[] = {{"DiffuseColor", "Diff", "/maps/wood.png"},        {"Bump", "Bump", "/maps/grain.png"},
+                            {"SpecularColor", "Spec", "/maps/shine.png"},      {"NormalMap", "Norm", "/maps/normals.png"},
+                            {"ShininessExponent", "Shine", "/maps/gloss.png"}, {"DisplacementColor", "Disp", "/maps/height.png"}};
         const QString base = format == 0 ? QStringLiteral("Dark Woodf(3)") : QStringLiteral("DarkWoodf(3)");
         for (const auto& slot : textureSlots) {
             KFbxProperty property = first->findProperty(QLatin1String(slot.slot));
