@@ -16,6 +16,7 @@
 #include "oxnode.h"
 #include "oxobject.h"
 #include "oxquat.h"
+#include "oxskeleton.h"
 
 #include <QColor>
 

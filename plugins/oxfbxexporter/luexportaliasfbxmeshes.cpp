@@ -18,6 +18,7 @@
 #include "oximageproperty.h"
 #include "oxmap.h"
 #include "oxnode.h"
+#include "oxobject.h"
 #include "oxpolyfaces.h"
 #include "oxpolyshape.h"
 #include "oxtexture.h"

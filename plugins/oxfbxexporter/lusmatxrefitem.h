@@ -1,10 +1,10 @@
 #pragma once
 
+#include "oxmaterial.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
-
-class OxMaterial;
 
 // One exported surface: the application material and its export name, kept
 // for the image copies at the end of the export.

@@ -1,5 +1,7 @@
 #include "oxprimitivesink.h"
 
+#include <initializer_list>
+
 void OxPrimitiveSink::addTriangle(Corner a, Corner b, Corner c)
 {
     startFace();
