@@ -1,0 +1,53 @@
+#pragma once
+
+#include "cvec3.h"
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+// The broad phase of collisions: the triangles of the colliding bodies,
+// swept over one step, filed in a uniform grid of cells, so that a query
+// visits the triangles near a point rather than all of them.
+class CTriangleGrid {
+public:
+    struct Triangle {
+        CVec3 corner[3]; // at the start of the step
+        CVec3 motion[3]; // over the whole step
+        CVec3 At(int k, double t) const { return corner[k] + motion[k] * t; }
+    };
+
+    // margin widens every triangle's box (the collision tolerance).
+    void Build(std::vector<Triangle> triangles, double margin);
+    bool IsEmpty() const { return m_triangles.empty(); }
+    const Triangle& At(int index) const { return m_triangles[size_t(index)]; }
+
+    // Calls visit(index) once for every triangle whose box meets [lo, hi].
+    template <typename Visit> void Query(const CVec3& lo, const CVec3& hi, Visit&& visit)
+    {
+        ++m_stamp;
+        const int64_t l[3] = {cell(lo.x), cell(lo.y), cell(lo.z)}, h[3] = {cell(hi.x), cell(hi.y), cell(hi.z)};
+        for (int64_t i = l[0]; i <= h[0]; ++i)
+            for (int64_t j = l[1]; j <= h[1]; ++j)
+                for (int64_t k = l[2]; k <= h[2]; ++k) {
+                    auto found = m_cells.find(key(i, j, k));
+                    if (found == m_cells.end())
+                        continue;
+                    for (int index : found->second)
+                        if (m_stamps[size_t(index)] != m_stamp) {
+                            m_stamps[size_t(index)] = m_stamp;
+                            visit(index);
+                        }
+                }
+    }
+
+private:
+    int64_t cell(double value) const { return int64_t(std::floor(value / m_cellSize)); }
+    static int64_t key(int64_t i, int64_t j, int64_t k) { return (i * 73856093) ^ (j * 19349663) ^ (k * 83492791); }
+
+    std::vector<Triangle> m_triangles;
+    std::unordered_map<int64_t, std::vector<int>> m_cells;
+    std::vector<uint32_t> m_stamps;
+    uint32_t m_stamp = 0;
+    double m_cellSize = 1.0;
+};
