@@ -329,8 +329,10 @@ int CClothSolver::Step(double dt, const std::vector<const CMesh3d*>& bodies)
                 m_v[v] = CVec3();
             m_p[v] = m_x[v] + m_v[v] * h;
         }
-        solve(m_stretch, h);
-        solve(m_bend, h);
+        for (int pass = 0; pass < kConstraintPasses; ++pass) {
+            solve(m_stretch, h);
+            solve(m_bend, h);
+        }
         sew(h);
         if (!m_bodies.IsEmpty()) {
             const double t = double(s + 1) / subSteps;

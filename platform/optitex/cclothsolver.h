@@ -8,7 +8,7 @@
 class CClothModel;
 class CMesh3d;
 
-// Position-based cloth dynamics (small steps, one constraint pass each) for
+// Position-based cloth dynamics (small steps, two constraint passes each) for
 // one garment model. Single-threaded and deterministic.
 //
 // - Mass per vertex: a third of `SquareUnitMass` × rest area of each face
@@ -32,6 +32,8 @@ class CClothSolver {
 public:
     static constexpr double kMaxSubStep = 1.0 / 800.0;
     static constexpr int kMaxSubSteps = 64;
+    // One pass lets a fine, stiff cloth ring when it lands; two keep it calm.
+    static constexpr int kConstraintPasses = 2;
     static constexpr double kAirDensity = 1.2e-3;
     static constexpr double kStitchClosingSpeed = 100.0;
     static constexpr double kRunawayDistance = 1.0e6;

@@ -2,6 +2,8 @@
 
 #include "cvec3.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -26,7 +28,10 @@ public:
     template <typename Visit> void Query(const CVec3& lo, const CVec3& hi, Visit&& visit)
     {
         ++m_stamp;
-        const int64_t l[3] = {cell(lo.x), cell(lo.y), cell(lo.z)}, h[3] = {cell(hi.x), cell(hi.y), cell(hi.z)};
+        const int64_t l[3] = {cell(lo.x), cell(lo.y), cell(lo.z)};
+        // A box of runaway size is cut: such a vertex fails its step anyway.
+        const int64_t h[3] = {std::min(cell(hi.x), l[0] + kMaxQueryCells), std::min(cell(hi.y), l[1] + kMaxQueryCells),
+                              std::min(cell(hi.z), l[2] + kMaxQueryCells)};
         for (int64_t i = l[0]; i <= h[0]; ++i)
             for (int64_t j = l[1]; j <= h[1]; ++j)
                 for (int64_t k = l[2]; k <= h[2]; ++k) {
@@ -42,8 +47,15 @@ public:
     }
 
 private:
-    int64_t cell(double value) const { return int64_t(std::floor(value / m_cellSize)); }
-    static int64_t key(int64_t i, int64_t j, int64_t k) { return (i * 73856093) ^ (j * 19349663) ^ (k * 83492791); }
+    static constexpr int64_t kMaxQueryCells = 32;
+    static constexpr double kMaxCell = 1.0e6;
+    int64_t cell(double value) const { return int64_t(std::floor(std::clamp(value / m_cellSize, -kMaxCell, kMaxCell))); }
+    // Cells are kept within ±kMaxCell, so 21 bits per axis name each exactly.
+    static int64_t key(int64_t i, int64_t j, int64_t k)
+    {
+        const int64_t bias = int64_t(1) << 20, bits = (int64_t(1) << 21) - 1;
+        return ((i + bias) & bits) << 42 | ((j + bias) & bits) << 21 | ((k + bias) & bits);
+    }
 
     std::vector<Triangle> m_triangles;
     std::unordered_map<int64_t, std::vector<int>> m_cells;
