@@ -65,28 +65,21 @@ CByteWriter fieldBlock(const CSimParams& params)
 
 void CSimParams::CopyMasked(const CSimParams& from, unsigned mask)
 {
-    if (mask & MaskSquareUnitMass)
-        SquareUnitMass = from.SquareUnitMass;
-    if (mask & MaskBendSpringConst)
-        BendSpringConst = from.BendSpringConst;
-    if (mask & MaskSpringDamping)
-        SpringDamping = from.SpringDamping;
-    if (mask & (MaskSimLevel | MaskLayerUp | MaskLayerDown))
-        SimLevel = from.SimLevel;
-    if (mask & MaskSpringConstX)
-        SpringConstX = from.SpringConstX;
-    if (mask & MaskSpringConstY)
-        SpringConstY = from.SpringConstY;
-    if (mask & MaskFriction)
-        Friction = from.Friction;
-    if (mask & MaskShear)
-        Shear = from.Shear;
-    if (mask & MaskShrinkX)
-        ShrinkX = from.ShrinkX;
-    if (mask & MaskShrinkY)
-        ShrinkY = from.ShrinkY;
-    if (mask & MaskThickness)
-        Thickness = from.Thickness;
+    auto take = [mask](unsigned bits, auto& to, const auto& value) {
+        if (mask & bits)
+            to = value;
+    };
+    take(MaskSquareUnitMass, SquareUnitMass, from.SquareUnitMass);
+    take(MaskBendSpringConst, BendSpringConst, from.BendSpringConst);
+    take(MaskSpringDamping, SpringDamping, from.SpringDamping);
+    take(MaskSimLevel | MaskLayerUp | MaskLayerDown, SimLevel, from.SimLevel);
+    take(MaskSpringConstX, SpringConstX, from.SpringConstX);
+    take(MaskSpringConstY, SpringConstY, from.SpringConstY);
+    take(MaskFriction, Friction, from.Friction);
+    take(MaskShear, Shear, from.Shear);
+    take(MaskShrinkX, ShrinkX, from.ShrinkX);
+    take(MaskShrinkY, ShrinkY, from.ShrinkY);
+    take(MaskThickness, Thickness, from.Thickness);
 }
 
 bool CSimParams::IsFinite() const

@@ -279,3 +279,28 @@ TEST(SimulationManager, StepsOnlyTheModelsItWasGiven)
     EXPECT_LT(resting->Positions()[1], 0.0f);
     EXPECT_EQ(unflagged->Positions()[1], 0.0f);
 }
+
+TEST(ClothSolver, MovingBodyCarriesTheClothAlong)
+{
+    // A floor under a cloth, exported with an upward velocity of 100 cm/s:
+    // each step of 10 ms lifts the floor by 1 cm, and the cloth stays at
+    // least its tolerance above it.
+    CSceneGraph3d graph;
+    const double clothCorner[3] = {10, 0.1, 10};
+    CClothModel* cloth = addCloth(graph, "Cape", 4, 20.0, clothCorner, Plane::Horizontal);
+    const double floorCorner[3] = {0, 0, 0};
+    CClothModel* floorModel = addCloth(graph, "Floor", 2, 40.0, floorCorner, Plane::Horizontal);
+    floorModel->SetRun(false);
+    floorModel->SetCollide(true); // its winding faces up (+Y)
+    CSimulationManager manager(&graph, 1);
+    manager.Start(true);
+    for (int step = 1; step <= 5; ++step) {
+        for (int v = 0; v < floorModel->VertexCount(); ++v)
+            floorModel->Velocities()[v * 3 + 1] = 100.0f;
+        ASSERT_EQ(manager.Step(0.01), 0);
+        for (int v = 0; v < floorModel->VertexCount(); ++v)
+            floorModel->Positions()[v * 3 + 1] = float(step);
+        for (int v = 0; v < cloth->VertexCount(); ++v)
+            EXPECT_GE(cloth->Positions()[v * 3 + 1], step + cloth->Params().CollisionTolerance - 0.02) << "step " << step;
+    }
+}
