@@ -267,6 +267,8 @@ void CClothSolver::collide(int vertex, double t, double h, double tolerance)
     double bestDistance = reach;
     CVec3 bestPoint;
     m_bodies.Query(lo, hi, [&](int index) {
+        if (m_bodies.BoxDistanceSquared(index, p) >= bestDistance * bestDistance)
+            return;
         const CTriangleGrid::Triangle& tri = m_bodies.At(index);
         const CVec3 c = closestOnTriangle(p, tri.At(0, t), tri.At(1, t), tri.At(2, t));
         const double distance = (p - c).length();

@@ -26,6 +26,7 @@ void CTriangleGrid::Build(std::vector<Triangle> triangles, double margin)
 {
     m_triangles = std::move(triangles);
     m_cells.clear();
+    m_boxes.clear();
     m_stamps.assign(m_triangles.size(), 0);
     m_stamp = 0;
     if (m_triangles.empty())
@@ -38,8 +39,10 @@ void CTriangleGrid::Build(std::vector<Triangle> triangles, double margin)
     }
     m_cellSize = std::max(extent / double(m_triangles.size()), 1e-3);
     m_cells.reserve(m_triangles.size() * 2);
+    m_boxes.resize(m_triangles.size() * 2);
     for (size_t index = 0; index < m_triangles.size(); ++index) {
-        CVec3 lo, hi;
+        CVec3& lo = m_boxes[index * 2];
+        CVec3& hi = m_boxes[index * 2 + 1];
         sweptBox(m_triangles[index], margin, lo, hi);
         const int64_t l[3] = {cell(lo.x), cell(lo.y), cell(lo.z)};
         int64_t h[3] = {cell(hi.x), cell(hi.y), cell(hi.z)};

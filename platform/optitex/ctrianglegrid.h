@@ -23,6 +23,16 @@ public:
     void Build(std::vector<Triangle> triangles, double margin);
     bool IsEmpty() const { return m_triangles.empty(); }
     const Triangle& At(int index) const { return m_triangles[size_t(index)]; }
+    // The squared distance from p to a triangle's swept, widened box: a
+    // cheap lower bound before the exact test.
+    double BoxDistanceSquared(int index, const CVec3& p) const
+    {
+        const CVec3& lo = m_boxes[size_t(index) * 2];
+        const CVec3& hi = m_boxes[size_t(index) * 2 + 1];
+        const double dx = std::max({lo.x - p.x, 0.0, p.x - hi.x}), dy = std::max({lo.y - p.y, 0.0, p.y - hi.y}),
+                     dz = std::max({lo.z - p.z, 0.0, p.z - hi.z});
+        return dx * dx + dy * dy + dz * dz;
+    }
 
     // Calls visit(index) once for every triangle whose box meets [lo, hi].
     template <typename Visit> void Query(const CVec3& lo, const CVec3& hi, Visit&& visit)
@@ -58,6 +68,7 @@ private:
     }
 
     std::vector<Triangle> m_triangles;
+    std::vector<CVec3> m_boxes; // low and high corner per triangle
     std::unordered_map<int64_t, std::vector<int>> m_cells;
     std::vector<uint32_t> m_stamps;
     uint32_t m_stamp = 0;
