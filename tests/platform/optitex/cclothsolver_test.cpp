@@ -1,0 +1,306 @@
+#include "cclothmodel.h"
+#include "clothfixtures.h"
+#include "cscenegraph3d.h"
+#include "cshape.h"
+#include "csimulationmanager.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cfenv>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <limits>
+
+using namespace clothfixtures;
+
+namespace {
+
+const double kOrigin[3] = {0, 0, 0};
+
+void pinTopRow(CClothModel& model, int cells)
+{
+    std::vector<unsigned char> bytes(size_t(model.VertexCount()), 0);
+    for (int i = 0; i <= cells; ++i)
+        bytes[size_t(i)] = CClothModel::VertexPinned;
+    model.SetVertexBytes(bytes.data(), int(bytes.size()));
+}
+
+int runSteps(CSceneGraph3d& graph, int steps, const std::function<void(int)>& afterStep = {})
+{
+    CSimulationManager manager(&graph, 1);
+    manager.Start(true);
+    int status = 0;
+    for (int s = 0; s < steps && status == 0; ++s) {
+        status = manager.Step(-1.0);
+        if (afterStep)
+            afterStep(s);
+    }
+    manager.Stop(false);
+    return status;
+}
+
+double maxStretchError(const CClothModel& model)
+{
+    double worst = 0;
+    for (double ratio : edgeStretch(model))
+        worst = std::max(worst, std::fabs(ratio - 1.0));
+    return worst;
+}
+
+std::array<double, 3> centroid(const CClothModel& model)
+{
+    std::array<double, 3> sum = {0, 0, 0};
+    for (int v = 0; v < model.VertexCount(); ++v)
+        for (int k = 0; k < 3; ++k)
+            sum[size_t(k)] += model.Positions()[v * 3 + k] / model.VertexCount();
+    return sum;
+}
+
+void writeObj(const std::string& path, const std::vector<const CMesh3d*>& meshes)
+{
+    std::ofstream out(path);
+    int base = 1;
+    for (const CMesh3d* mesh : meshes) {
+        out << "o " << mesh->Name() << "\n";
+        for (int v = 0; v < mesh->VertexCount(); ++v)
+            out << "v " << mesh->Positions()[v * 3] << " " << mesh->Positions()[v * 3 + 1] << " " << mesh->Positions()[v * 3 + 2]
+                << "\n";
+        for (int f = 0; f < mesh->FaceCount(); ++f)
+            out << "f " << base + mesh->Face(f)[0] << " " << base + mesh->Face(f)[1] << " " << base + mesh->Face(f)[2] << "\n";
+        base += mesh->VertexCount();
+    }
+}
+
+// A 200 cm square dropped from 5 cm above a sphere of radius 50.
+struct SphereDrop {
+    static constexpr int kCells = 30, kStacks = 24, kSlices = 48;
+    static constexpr double kRadius = 50.0;
+    CSceneGraph3d graph;
+    CClothModel* cloth;
+    CMesh3d* sphere;
+    const double centre[3] = {100.0, 0.0, 100.0};
+
+    SphereDrop()
+    {
+        const double corner[3] = {0.0, kRadius + 5.0, 0.0};
+        cloth = addCloth(graph, "Sheet", kCells, 200.0, corner, Plane::Horizontal);
+        cloth->Params().Friction = 0.6;
+        cloth->Params().SpringDamping = 0.03;
+        sphere = addSphere(graph, "Ball", kRadius, centre, kStacks, kSlices);
+        cloth->InvalidateSolver();
+    }
+    double minCentreDistance() const
+    {
+        double nearest = 1e300;
+        for (int v = 0; v < cloth->VertexCount(); ++v) {
+            const float* p = cloth->Positions() + v * 3;
+            nearest = std::min(nearest, std::hypot(p[0] - centre[0], p[1] - centre[1], p[2] - centre[2]));
+        }
+        return nearest;
+    }
+};
+
+} // namespace
+
+TEST(ClothSolver, PinnedClothHangsWithEdgesNearRest)
+{
+    CSceneGraph3d graph;
+    const int cells = 20;
+    CClothModel* cloth = addCloth(graph, "Curtain", cells, 100.0, kOrigin, Plane::Vertical);
+    pinTopRow(*cloth, cells);
+    double peak = 0;
+    ASSERT_EQ(runSteps(graph, 300, [&](int) { peak = std::max(peak, kineticEnergy(*cloth)); }), 0);
+    EXPECT_LT(maxStretchError(*cloth), 0.10);
+    EXPECT_NEAR(cloth->Positions()[(cloth->VertexCount() - 1) * 3 + 1], -100.0, 10.0);
+    EXPECT_EQ(cloth->Positions()[1], 0.0f) << "a pinned vertex never moves";
+    EXPECT_LT(kineticEnergy(*cloth), 0.01 * peak) << "it has settled";
+}
+
+TEST(ClothSolver, SheetDroppedOnSphereSettlesOutside)
+{
+    SphereDrop drop;
+    const double tolerance = drop.cloth->Params().CollisionTolerance;
+    std::vector<double> energy;
+    ASSERT_EQ(runSteps(drop.graph, 600, [&](int) { energy.push_back(kineticEnergy(*drop.cloth)); }), 0);
+    const double peak = *std::max_element(energy.begin(), energy.end());
+    const double lateMax = *std::max_element(energy.end() - 100, energy.end());
+    EXPECT_LT(lateMax, 0.01 * peak);
+    const double inner = innerRadius(SphereDrop::kRadius, SphereDrop::kStacks, SphereDrop::kSlices);
+    EXPECT_GE(drop.minCentreDistance(), inner - tolerance);
+    EXPECT_LT(drop.minCentreDistance(), SphereDrop::kRadius + 3 * tolerance) << "the sheet rests on the sphere";
+    EXPECT_LT(maxStretchError(*drop.cloth), 0.10);
+
+    const std::string obj = std::string(OPTITEX_TEST_OUTPUT) + "/sphere_drop.obj";
+    writeObj(obj, {drop.cloth, drop.sphere});
+    const std::string check = "/usr/bin/python3 " + std::string(OPTITEX_TEST_SOURCE) + "/check_drape.py " + obj + " " +
+                              std::to_string(drop.centre[0]) + " " + std::to_string(drop.centre[1]) + " " +
+                              std::to_string(drop.centre[2]) + " " + std::to_string(inner - tolerance) + " 0.10";
+    EXPECT_EQ(std::system(check.c_str()), 0) << check;
+}
+
+TEST(ClothSolver, StitchedPanelsCloseTheirSeam)
+{
+    CSceneGraph3d graph;
+    const int cells = 8;
+    const double left[3] = {0, 0, 0}, right[3] = {60, 0, 0};
+    // Two panels of one model: the grids are built apart and joined.
+    CClothModel* a = addCloth(graph, "A", cells, 50.0, left, Plane::Horizontal);
+    CClothModel* b = addCloth(graph, "B", cells, 50.0, right, Plane::Horizontal);
+    std::vector<float> xyz(a->Positions(), a->Positions() + a->VertexCount() * 3);
+    xyz.insert(xyz.end(), b->Positions(), b->Positions() + b->VertexCount() * 3);
+    std::vector<int> faces, panelA, panelB;
+    const int offset = a->VertexCount();
+    for (int f = 0; f < a->FaceCount(); ++f) {
+        faces.insert(faces.end(), a->Face(f), a->Face(f) + 3);
+        panelA.push_back(f);
+    }
+    for (int f = 0; f < b->FaceCount(); ++f) {
+        for (int k = 0; k < 3; ++k)
+            faces.push_back(b->Face(f)[k] + offset);
+        panelB.push_back(a->FaceCount() + f);
+    }
+    auto* shape = new CShape(&graph);
+    CClothModel* model = shape->CreateModel();
+    shape->SetName("Skirt");
+    model->SetPositions(std::move(xyz));
+    const int faceCount = int(faces.size() / 3);
+    model->SetFaces(std::move(faces), faceCount, {});
+    model->Finalize();
+    model->Params().Gravity = 0.0f;
+    for (auto* subset : {&panelA, &panelB}) {
+        auto* panel = new CShape(&graph);
+        panel->CreateMesh(CMesh3d::KindPanel)->SetPanel(model, *subset);
+        model->AddPanel(panel);
+    }
+    auto* stitch = new CShape(&graph);
+    stitch->CreateMesh(CMesh3d::KindStitch);
+    const int row = cells + 1;
+    for (int j = 0; j <= cells; ++j)
+        stitch->Mesh()->StitchPoints().Append(uint32_t(j * row + cells));
+    for (int j = 0; j <= cells; ++j)
+        stitch->Mesh()->StitchPoints().Append(uint32_t(offset + j * row));
+    model->AddStitch(stitch);
+    graph.RemoveShape(graph.FindShape("A"));
+    graph.RemoveShape(graph.FindShape("B"));
+    graph.AddShape(shape);
+    model->SetRun(true);
+
+    ASSERT_EQ(runSteps(graph, 200), 0);
+    for (int j = 0; j <= cells; ++j) {
+        const float* p = model->Positions() + (j * row + cells) * 3;
+        const float* q = model->Positions() + (offset + j * row) * 3;
+        EXPECT_LT(std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]), model->Params().CollisionTolerance) << "pair " << j;
+    }
+}
+
+TEST(ClothSolver, WindPushesClothAlongItsDirection)
+{
+    CSceneGraph3d graph;
+    CClothModel* cloth = addCloth(graph, "Flag", 10, 50.0, kOrigin, Plane::Vertical);
+    cloth->Params().Gravity = 0.0f;
+    cloth->Params().WindDirection[2] = 1.0f;
+    cloth->Params().WindSpeed = 500.0f;
+    const auto before = centroid(*cloth);
+    ASSERT_EQ(runSteps(graph, 50), 0);
+    const auto after = centroid(*cloth);
+    EXPECT_GT(after[2] - before[2], 5.0);
+    EXPECT_LT(std::fabs(after[0] - before[0]), 0.1 * (after[2] - before[2]));
+    EXPECT_LT(std::fabs(after[1] - before[1]), 0.1 * (after[2] - before[2]));
+}
+
+TEST(ClothSolver, BadNumbersFailTheStepWithoutTouchingTheFloatingPointEnvironment)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<std::pair<const char*, std::function<void(CClothModel&)>>> cases = {
+        {"huge time step", [](CClothModel& m) { m.SetTimeStep(1.0e6f); }},
+        {"NaN gravity", [nan](CClothModel& m) { m.Params().Gravity = float(nan); }},
+        {"NaN stretch", [nan](CClothModel& m) { m.Params().SpringConstX = nan; }},
+        {"infinite wind",
+         [](CClothModel& m) {
+             m.Params().WindDirection[0] = 1.0f;
+             m.Params().WindSpeed = std::numeric_limits<float>::infinity();
+         }},
+        {"NaN position", [nan](CClothModel& m) { m.Positions()[4] = float(nan); }},
+    };
+    for (const auto& [name, spoil] : cases) {
+        CSceneGraph3d graph;
+        CClothModel* cloth = addCloth(graph, "Cloth", 6, 30.0, kOrigin, Plane::Horizontal);
+        spoil(*cloth);
+        cloth->InvalidateSolver();
+        const std::vector<float> before(cloth->Positions(), cloth->Positions() + cloth->VertexCount() * 3);
+        std::fenv_t envBefore, envAfter;
+        ASSERT_EQ(fegetenv(&envBefore), 0);
+        CSimulationManager manager(&graph, 1);
+        manager.Start(true);
+        EXPECT_EQ(manager.Step(-1.0), CSimulationManager::StatusFailed) << name;
+        bool failed = false;
+        int counter = 0;
+        EXPECT_TRUE(manager.StepAnimated(-1.0, &failed, &counter, 0, 1, 1, false)) << name;
+        EXPECT_TRUE(failed) << name;
+        EXPECT_EQ(counter, 1) << name;
+        ASSERT_EQ(fegetenv(&envAfter), 0);
+        EXPECT_EQ(std::memcmp(&envBefore, &envAfter, sizeof envBefore), 0) << name;
+        EXPECT_EQ(std::memcmp(before.data(), cloth->Positions(), before.size() * sizeof(float)), 0)
+            << name << ": the model keeps its last good positions";
+    }
+}
+
+TEST(ClothSolver, TwoRunsAreBitIdentical)
+{
+    SphereDrop first, second;
+    ASSERT_EQ(runSteps(first.graph, 120), 0);
+    ASSERT_EQ(runSteps(second.graph, 120), 0);
+    const size_t floats = size_t(first.cloth->VertexCount()) * 3;
+    EXPECT_EQ(std::memcmp(first.cloth->Positions(), second.cloth->Positions(), floats * sizeof(float)), 0);
+    EXPECT_EQ(std::memcmp(first.cloth->Velocities(), second.cloth->Velocities(), floats * sizeof(float)), 0);
+}
+
+TEST(SimulationManager, StepsOnlyTheModelsItWasGiven)
+{
+    CSceneGraph3d graph;
+    const double far[3] = {500, 0, 0};
+    CClothModel* stepped = addCloth(graph, "Stepped", 4, 20.0, kOrigin, Plane::Horizontal);
+    CClothModel* resting = addCloth(graph, "Resting", 4, 20.0, far, Plane::Horizontal);
+    CClothModel* unflagged = addCloth(graph, "Unflagged", 4, 20.0, far, Plane::Vertical);
+    unflagged->SetRun(false);
+    CSimulationManager limited(&graph, 1, stepped);
+    EXPECT_EQ(limited.Step(-1.0), CSimulationManager::StatusNotRunning) << "not started";
+    limited.Start(true);
+    EXPECT_EQ(limited.Step(-1.0), 0);
+    EXPECT_LT(stepped->Positions()[1], 0.0f);
+    EXPECT_EQ(resting->Positions()[1], 0.0f);
+    CSimulationManager all(&graph, 1);
+    all.Start(true);
+    EXPECT_EQ(all.Step(0.02), 0);
+    EXPECT_LT(resting->Positions()[1], 0.0f);
+    EXPECT_EQ(unflagged->Positions()[1], 0.0f);
+}
+
+TEST(ClothSolver, MovingBodyCarriesTheClothAlong)
+{
+    // A floor under a cloth, exported with an upward velocity of 100 cm/s:
+    // each step of 10 ms lifts the floor by 1 cm, and the cloth stays at
+    // least its tolerance above it.
+    CSceneGraph3d graph;
+    const double clothCorner[3] = {10, 0.1, 10};
+    CClothModel* cloth = addCloth(graph, "Cape", 4, 20.0, clothCorner, Plane::Horizontal);
+    const double floorCorner[3] = {0, 0, 0};
+    CClothModel* floorModel = addCloth(graph, "Floor", 2, 40.0, floorCorner, Plane::Horizontal);
+    floorModel->SetRun(false);
+    floorModel->SetCollide(true); // its winding faces up (+Y)
+    CSimulationManager manager(&graph, 1);
+    manager.Start(true);
+    for (int step = 1; step <= 5; ++step) {
+        for (int v = 0; v < floorModel->VertexCount(); ++v)
+            floorModel->Velocities()[v * 3 + 1] = 100.0f;
+        ASSERT_EQ(manager.Step(0.01), 0);
+        for (int v = 0; v < floorModel->VertexCount(); ++v)
+            floorModel->Positions()[v * 3 + 1] = float(step);
+        for (int v = 0; v < cloth->VertexCount(); ++v)
+            EXPECT_GE(cloth->Positions()[v * 3 + 1], step + cloth->Params().CollisionTolerance - 0.02) << "step " << step;
+    }
+}
