@@ -1,5 +1,7 @@
 #include "oxnamedholder.h"
 
+#include <cstdlib>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -23,6 +25,12 @@ int lockRetrying(int fd, int operation)
     return result;
 }
 } // namespace
+
+std::string OxNamedHolder::systemName(const std::string& name)
+{
+    const char* space = std::getenv("NUVORA_SHM_NAMESPACE");
+    return space && *space ? std::string(space) + "-" + name : name;
+}
 
 std::unique_ptr<OxNamedHolder> OxNamedHolder::hold(int fd, const std::string& entry)
 {

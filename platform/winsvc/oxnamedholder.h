@@ -15,6 +15,10 @@ class OxNamedHolder {
 public:
     // Every named object is the owner's alone: no other user may read or block it.
     static constexpr mode_t ownerOnlyMode = 0600;
+    // The system's name of a named object: its name in the namespace that
+    // NUVORA_SHM_NAMESPACE gives, as the platform keeps sessions' objects
+    // apart (none: the one namespace every process of the user shares).
+    static std::string systemName(const std::string& name);
 
     // Holds the object open at `fd` whose entry is `entry` (the path under
     // /dev/shm); null when the entry no longer names that object (it was

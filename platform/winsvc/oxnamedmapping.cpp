@@ -15,7 +15,7 @@
 namespace {
 std::string posixName(const std::string& name)
 {
-    return "/" + name;
+    return "/" + OxNamedHolder::systemName(name);
 }
 
 bool failWith(unsigned code)
@@ -40,7 +40,7 @@ std::map<const void*, View>& views()
 
 std::string OxNamedMapping::entryOf(const std::string& name)
 {
-    return "/dev/shm/" + name;
+    return "/dev/shm/" + OxNamedHolder::systemName(name);
 }
 
 std::unique_ptr<OxNamedMapping> OxNamedMapping::openFd(const std::string& name, int flags, bool existed)

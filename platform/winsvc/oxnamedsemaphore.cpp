@@ -27,7 +27,7 @@ timespec deadlineAfter(int milliseconds)
 
 std::string OxNamedSemaphore::entryOf(const std::string& name)
 {
-    return "/dev/shm/sem." + name;
+    return "/dev/shm/sem." + OxNamedHolder::systemName(name);
 }
 
 std::unique_ptr<OxNamedSemaphore> OxNamedSemaphore::create(const std::string& name, unsigned initial, unsigned maximum)
@@ -36,7 +36,7 @@ std::unique_ptr<OxNamedSemaphore> OxNamedSemaphore::create(const std::string& na
         OxWinsvcError::setLast(OxWinsvcError::InvalidParameter);
         return nullptr;
     }
-    const std::string posixName = "/" + name;
+    const std::string posixName = "/" + OxNamedHolder::systemName(name);
     const std::string entry = entryOf(name);
     // A semaphore removed between opening and holding it is opened again.
     for (int attempt = 0; attempt < 8; ++attempt) {

@@ -1,5 +1,7 @@
 #include "oxtestenvironment.h"
 
+#include <QCoreApplication>
+
 #include "oxapp.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -54,6 +56,11 @@ void OxTestEnvironment::SetUp()
     // tests never leave the machine.
     if (qEnvironmentVariableIsEmpty("NUVORA_QUICKSTART_HOST"))
         qputenv("NUVORA_QUICKSTART_HOST", "127.0.0.1:9");
+    // Named shared memory of one test program (and the programs it starts)
+    // in a namespace of its own: the bridges' names are fixed machine-wide,
+    // and tests run side by side.
+    if (qEnvironmentVariableIsEmpty("NUVORA_SHM_NAMESPACE"))
+        qputenv("NUVORA_SHM_NAMESPACE", "nuvoratest" + QByteArray::number(QCoreApplication::applicationPid()));
     m_app = std::make_unique<OxApp>(1, g_argv, true, false);
 }
 

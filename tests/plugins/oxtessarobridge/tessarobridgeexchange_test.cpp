@@ -5,6 +5,7 @@
 #include "oxapp.h"
 #include "oxbone.h"
 #include "oxdefaultmaterial.h"
+#include "oxnamedmapping.h"
 #include "oxnamedsemaphore.h"
 #include "oxregistrykey.h"
 #include "oxscene.h"
@@ -272,7 +273,7 @@ TEST_F(BridgeExchange, pythonReadsTheMessageMapsFlagsCodesAndLittleEndianArgumen
 {
     ASSERT_TRUE(bridge->postMessage(OxTessaroBridge::eCloseMap, 0x11223344u));
     ASSERT_TRUE(peer.post(OxTessaroBridge::eDataReadDone, 0xa1b2c3d4u));
-    const QString path = QStringLiteral("/dev/shm/") + QString::fromLatin1(peer.map.name());
+    const QString path = QString::fromStdString(OxNamedMapping::entryOf(peer.map.name().toStdString()));
     const oxtest::ProcessResult result = oxtest::runProgram(
         QStringLiteral("python3"), {QStringLiteral("-c"),
                                     QStringLiteral("import json, mmap, struct, sys\n"

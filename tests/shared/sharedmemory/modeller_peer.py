@@ -10,6 +10,9 @@ import sys
 import time
 
 name, code, parameter = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+# Named objects live in the namespace the environment gives, as ours do.
+if os.environ.get("NUVORA_SHM_NAMESPACE"):
+    name = os.environ["NUVORA_SHM_NAMESPACE"] + "-" + name
 libc = ctypes.CDLL("libc.so.6", use_errno=True)
 libc.sem_open.restype = ctypes.c_void_p
 libc.sem_open.argtypes = [ctypes.c_char_p, ctypes.c_int]

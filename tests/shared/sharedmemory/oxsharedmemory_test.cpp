@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "oxfakemodeller.h"
+#include "oxnamedmapping.h"
 #include "oxsharedmemory.h"
 #include "sharedmemorytestkeys.h"
 
@@ -87,7 +88,7 @@ TEST(SharedMemoryBlock, createOnAnExistingNameResetsTheCountAndTheSize)
     EXPECT_STREQ(static_cast<const char*>(second.data()), "kept");
 
     // The count restarted at 0 with the second create: only its own view counts.
-    QFile reference("/dev/shm/" + QString::fromLatin1(first.referenceName()));
+    QFile reference(QString::fromStdString(OxNamedMapping::entryOf(first.referenceName().toStdString())));
     ASSERT_TRUE(reference.open(QIODevice::ReadOnly));
     const QByteArray words = reference.read(8);
     EXPECT_EQ(qFromLittleEndian<quint32>(words.constData()), 1u);

@@ -7,6 +7,8 @@
 
 #include <atomic>
 
+#include "oxnamedmapping.h"
+
 // Blocks are machine-wide and tests run side by side: each key is this
 // process's own.
 inline QByteArray uniqueBlockKey()
@@ -18,6 +20,6 @@ inline QByteArray uniqueBlockKey()
 // The entries under /dev/shm that a block's names left behind.
 inline QStringList blockEntries(const QByteArray& name)
 {
-    return QDir("/dev/shm")
-        .entryList({QString::fromLatin1(name) + "*", "sem." + QString::fromLatin1(name) + "*"}, QDir::Files | QDir::System);
+    const QString entry = QFileInfo(QString::fromStdString(OxNamedMapping::entryOf(name.toStdString()))).fileName();
+    return QDir("/dev/shm").entryList({entry + "*", "sem." + entry + "*"}, QDir::Files | QDir::System);
 }
