@@ -1,6 +1,8 @@
 #pragma once
 
 #include "oxzrelement.h"
+#include <QByteArray>
+#include <QString>
 
 class OxMorph;
 

@@ -17,6 +17,7 @@
 #include "oxundostack.h"
 #include "oxviewcamera.h"
 
+#include "oxnode.h"
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>

@@ -13,6 +13,7 @@
 #include "oxtesthelpers.h"
 #include "oxvertexmesh.h"
 
+#include "oxmainwindow.h"
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>

@@ -17,6 +17,7 @@
 #include "oxscene.h"
 #include "oxtesthelpers.h"
 
+#include "oxoptionsframe.h"
 #include <QComboBox>
 #include <QDir>
 #include <QImage>

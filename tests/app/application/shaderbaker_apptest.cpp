@@ -14,6 +14,7 @@
 #include "oxskeleton.h"
 #include "oxtesthelpers.h"
 
+#include "oxbone.h"
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>

@@ -3,6 +3,7 @@
 #include "oxmainwindowtest.h"
 #include "oxvec3.h"
 
+#include "ox3dconnexion.h"
 #include <memory>
 
 class Ox3DConnexion;

@@ -9,6 +9,7 @@
 #include "oxundostack.h"
 #include "oxundostacklock.h"
 
+#include "oxtestvec3.h"
 #include <QAbstractEventDispatcher>
 
 namespace {

@@ -14,6 +14,7 @@
 #include "oxskeleton.h"
 #include "oxtestfolder.h"
 
+#include "oximportmgr.h"
 #include <QApplication>
 #include <QDialog>
 #include <QFile>

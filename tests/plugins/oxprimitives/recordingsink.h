@@ -3,6 +3,8 @@
 #include "oxprimitivesink.h"
 
 #include <array>
+#include <cstddef>
+#include <string>
 #include <vector>
 
 namespace oxtest {

@@ -16,6 +16,7 @@
 #include "oxtestfolder.h"
 #include "oxtexture.h"
 
+#include "oxtesthelpers.h"
 #include <QDir>
 #include <QJsonArray>
 #include <gtest/gtest.h>
