@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "talkback.h"
+#include "tbfourier.h"
 #include "tbsound.h"
-#include "tbspectrum.h"
 
 namespace talkback {
 
@@ -55,7 +55,7 @@ std::vector<TbFrame> TbFrame::measure(const TbSound& sound)
     const int window = std::max(1, int(std::lround(sound.rate * TALKBACK_FRAME_WINDOW_SECONDS)));
     const int total = int(sound.samples.size());
     const int count = std::max(1, int(std::ceil(total / step - 1e-9)));
-    TbSpectrum spectrum(window);
+    TbFourier spectrum(window);
     const double binHz = double(sound.rate) / spectrum.size();
     std::vector<TbFrame> frames(static_cast<size_t>(count));
     std::vector<double> energies(static_cast<size_t>(count));

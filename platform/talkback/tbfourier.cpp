@@ -1,10 +1,10 @@
-#include "tbspectrum.h"
+#include "tbfourier.h"
 
 #include <cmath>
 
 namespace talkback {
 
-TbSpectrum::TbSpectrum(int windowLength)
+TbFourier::TbFourier(int windowLength)
 {
     while (m_size < windowLength)
         m_size *= 2;
@@ -19,7 +19,7 @@ TbSpectrum::TbSpectrum(int windowLength)
     m_power.resize(size_t(m_size / 2 + 1));
 }
 
-const std::vector<double>& TbSpectrum::power(const float* samples, int count)
+const std::vector<double>& TbFourier::power(const float* samples, int count)
 {
     const int n = std::min<int>(count, int(m_window.size()));
     for (int i = 0; i < m_size; ++i)
@@ -31,7 +31,7 @@ const std::vector<double>& TbSpectrum::power(const float* samples, int count)
 }
 
 // In-place iterative radix-2 transform.
-void TbSpectrum::transform()
+void TbFourier::transform()
 {
     for (int i = 1, j = 0; i < m_size; ++i) {
         int bit = m_size >> 1;

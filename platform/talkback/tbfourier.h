@@ -6,9 +6,9 @@
 namespace talkback {
 
 // Power spectra of equally long sample windows (Hann-weighted, zero-padded to a power of two).
-class TbSpectrum {
+class TbFourier {
 public:
-    explicit TbSpectrum(int windowLength);
+    explicit TbFourier(int windowLength);
 
     int size() const { return m_size; }
     // The power of bins 0 to size/2 of the window starting at samples.
