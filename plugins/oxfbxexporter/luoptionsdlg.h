@@ -6,12 +6,15 @@
 #include "oxuvsetting.h"
 
 class LuExportOptions;
+class OxLodSettingsButtonGroup;
+class OxUvSettingsListViewGB;
 class QComboBox;
 class QLabel;
+class QTabWidget;
 
-// The options page shown before an FBX export: it edits an LuExportOptions,
-// its own until the exporter hands it one, and offers the writer's file
-// versions.
+// The options shown before an FBX export, "Fbx Export Options": the file
+// versions and the level of detail and UV set per node, on their tabs. It
+// edits an LuExportOptions, its own until the exporter hands it one.
 class LuOptionsDlg : public OxFileIOFrame {
     Q_OBJECT
 public:
@@ -25,15 +28,28 @@ public:
     void addVersion(const QString& version);
     // Writes the controls' state into the options.
     void readControls();
-    void getLodSettings(OxTArray<OxLodSetting>& settings, bool onlyChanged) const;
-    void getUvSettings(OxTArray<OxUvSetting>& settings, bool onlyChanged) const;
+    void getLodSettings(OxTArray<OxLodSetting>& out, bool changedOnly) const;
+    void getUvSettings(OxTArray<OxUvSetting>& out, bool changedOnly) const;
+
+    QTabWidget* getTabs() const { return tabs; }
+    OxLodSettingsButtonGroup* getLodPage() const { return lodPage; }
+    OxUvSettingsListViewGB* getUvPage() const { return uvPage; }
 
 public Q_SLOTS:
     void applyChanges() override;
 
 private:
+    void createPages();
+    QWidget* createGeneralPage(QWidget* parent);
+    void createLodPage();
+    void createUvPage();
+    void linkLodToUv();
+
     LuExportOptions* options;
     bool ownsOptions = true;
-    QLabel* versionLabel;
-    QComboBox* versionBox;
+    QTabWidget* tabs = nullptr;
+    OxLodSettingsButtonGroup* lodPage = nullptr;
+    OxUvSettingsListViewGB* uvPage = nullptr;
+    QLabel* versionLabel = nullptr;
+    QComboBox* versionBox = nullptr;
 };
