@@ -15,7 +15,6 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QModelIndex;
-class QStackedWidget;
 class QTabWidget;
 class QTreeWidgetItem;
 
