@@ -12,6 +12,7 @@
 #include "oxvertexmesh.h"
 
 #include "bridgetestsupport.h"
+#include "oxbridgetestprop.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -60,7 +61,7 @@ protected:
     OxNode* addProp(const QString& label)
     {
         OxNode* prop =
-            bridgetest::makeTestProp(new OxDefaultMaterial(QStringLiteral("a")), new OxDefaultMaterial(QStringLiteral("b")));
+            oxtest::makeBridgeTestProp(new OxDefaultMaterial(QStringLiteral("a")), new OxDefaultMaterial(QStringLiteral("b")));
         prop->setLabel(label);
         oxScene->addNode(prop);
         return prop;
