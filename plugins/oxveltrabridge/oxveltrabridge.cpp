@@ -68,7 +68,9 @@ void showVersionError()
 const char* const OxVeltraBridge::staticMapKey = "VELTRA_BRIDGE_STATIC_MAP";
 const char* const OxVeltraBridge::dynamicMapKey = "VELTRA_BRIDGE_DYNAMIC_MAP";
 
-OxVeltraBridge::OxVeltraBridge()
+OxVeltraBridge::OxVeltraBridge() : OxVeltraBridge(Waits()) {}
+
+OxVeltraBridge::OxVeltraBridge(const Waits& waits)
     : OxAction(tr("Send to Veltra...")), m_timer(new QTimer(this)),
       m_staticMap(std::make_unique<OxSharedMemory>(staticMapKey, OxSharedMemoryPolicy::veltraBridge())),
       m_dynamicMap(std::make_unique<OxSharedMemory>(dynamicMapKey, OxSharedMemoryPolicy::veltraBridge())),
@@ -76,7 +78,7 @@ OxVeltraBridge::OxVeltraBridge()
 {
     setObjectName(QStringLiteral("OxVeltraBridge"));
     m_timer->setInterval(pollInterval);
-    setWaits(m_waits);
+    setWaits(waits);
     connect(m_timer, &QTimer::timeout, this, &OxVeltraBridge::checkSharedMap);
     if (oxApp) {
         connect(oxApp, &OxApp::starting, this, &OxVeltraBridge::starting);
@@ -342,6 +344,13 @@ bool OxVeltraBridge::openStaticMap()
     return true;
 }
 
+void OxVeltraBridge::markFirstFrame()
+{
+    if (m_frameTable.isEmpty())
+        m_frameTable.insert(oxScene->getTime(), false);
+    m_frameTable.first() = true;
+}
+
 void OxVeltraBridge::executeAction()
 {
     if (!oxScene)
@@ -366,9 +375,7 @@ void OxVeltraBridge::executeAction()
             return;
         }
     }
-    if (m_frameTable.isEmpty())
-        m_frameTable.insert(oxScene->getTime(), false);
-    m_frameTable.first() = true;
+    markFirstFrame();
     if (m_modifiers().testFlag(Qt::ControlModifier)) {
         const auto answer = OxMessageBox::question(oxApp ? oxApp->getDialogParent() : nullptr, tr("Sending Material"),
                                                    tr("Do you want to send material for every frame?"),
@@ -577,6 +584,8 @@ void OxVeltraBridge::loadSceneRequest()
         if (!node->getNodeParent())
             collectNodes(node, {}, frameStep);
     }
+    // A scene without keys is sent at its current time, its materials with the first frame, as a selection is.
+    markFirstFrame();
     m_startPending = true;
 }
 

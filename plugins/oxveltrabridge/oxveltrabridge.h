@@ -59,6 +59,7 @@ public:
     };
 
     OxVeltraBridge();
+    explicit OxVeltraBridge(const Waits& waits);
     ~OxVeltraBridge() override;
 
     QString getActionGroup() const override;
@@ -115,6 +116,8 @@ private:
     bool openStaticMap();
     void collectTarget(OxNode* target, const QSet<int>& keyTimes, int step);
     void addFrames(QSet<int> keyTimes, int step);
+    // The frame table holds at least the current time, and its first frame carries the materials.
+    void markFirstFrame();
     void clearTransfer();
     void forgetNode(OxNode* node);
     void skipRecord(int time);

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -72,6 +73,20 @@ ProcessResult runNuvora(const QStringList& arguments, const QString& appDataPath
 {
     return runProgram(stageFolder() + QStringLiteral("/bin/Nuvora"), arguments,
                       {QStringLiteral("NUVORA_APPDATA=") + appDataPath});
+}
+
+QList<QJsonObject> readJsonLines(const QString& path)
+{
+    QFile file(path);
+    QList<QJsonObject> lines;
+    if (!file.open(QIODevice::ReadOnly))
+        return lines;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine().trimmed();
+        if (!line.isEmpty())
+            lines.append(QJsonDocument::fromJson(line).object());
+    }
+    return lines;
 }
 
 } // namespace oxtest

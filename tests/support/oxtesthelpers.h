@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+#include <QJsonObject>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +18,10 @@ QString testPluginsFolder();
 
 // The whole application log written so far.
 QString readLog();
+
+// The JSON objects of a file written one a line (a peer program's log);
+// empty when the file cannot be read.
+QList<QJsonObject> readJsonLines(const QString& path);
 
 // Saves an image of a test into the build folder's "test-artefacts" folder;
 // returns the path written.

@@ -19,6 +19,7 @@
 #include "oxpolyshape.h"
 #include "oxscene.h"
 #include "oxsubdshape.h"
+#include "oxtesthelpers.h"
 #include "oxtexture.h"
 
 #include <QJsonObject>
@@ -199,7 +200,7 @@ TEST_F(WrittenChunks, aNodeRecordIsItsThreeChunksBackToBack)
 
     // A view too small writes nothing and says so.
     EXPECT_EQ(record.write(reinterpret_cast<uchar*>(bytes.data()), bytes.size() - 1), 0);
-    EXPECT_TRUE(veltratest::logText().contains(QStringLiteral("Error writing node to shared memory map.")));
+    EXPECT_TRUE(oxtest::readLog().contains(QStringLiteral("Error writing node to shared memory map.")));
 }
 
 TEST_F(WrittenChunks, aSubdividedWeldSendsEachPatchAsTwoTriangles)
@@ -298,9 +299,9 @@ TEST_P(LyingChunks, makeNothingAndSaySo)
 {
     QByteArray bytes = veltratest::incomingChunks(QString::fromLatin1(GetParam()));
     ASSERT_FALSE(bytes.isEmpty());
-    const int before = veltratest::logText().count(QStringLiteral("Error reading memory map"));
+    const int before = oxtest::readLog().count(QStringLiteral("Error reading memory map"));
     EXPECT_EQ(CSharedMapReader(reinterpret_cast<uchar*>(bytes.data()), bytes.size()).readShape(nullptr), nullptr);
-    EXPECT_EQ(veltratest::logText().count(QStringLiteral("Error reading memory map")), before + 1);
+    EXPECT_EQ(oxtest::readLog().count(QStringLiteral("Error reading memory map")), before + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LyingChunks,

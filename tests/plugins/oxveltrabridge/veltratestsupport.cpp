@@ -1,6 +1,5 @@
 #include "veltratestsupport.h"
 
-#include "oxapp.h"
 #include "oxtesthelpers.h"
 
 #include <QFile>
@@ -35,12 +34,6 @@ QByteArray incomingChunks(const QString& caseName)
     runChunkScript({QStringLiteral("write"), caseName, path});
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QString logText()
-{
-    QFile file(oxApp->getLogFilePath());
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 } // namespace veltratest

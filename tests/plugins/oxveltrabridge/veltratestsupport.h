@@ -13,7 +13,5 @@ QString runChunkScript(const QStringList& arguments);
 QJsonArray parsedChunks(const QByteArray& bytes);
 // The chunks Python writes as the Veltra application's for `caseName`.
 QByteArray incomingChunks(const QString& caseName);
-// The application log written so far.
-QString logText();
 
 } // namespace veltratest
