@@ -9,9 +9,6 @@
 #include "cnoderecord.h"
 #include "oxbenchapp.h"
 #include "oxbenchgrid.h"
-#include "oxbone.h"
-#include "oxdefaultmaterial.h"
-#include "oxscene.h"
 #include "oxskeleton.h"
 
 #include <cstdio>
@@ -24,27 +21,12 @@ constexpr int kBones = 10;
 constexpr int kColumns = 250;
 constexpr int kRows = 201; // (kColumns - 1) x kRows quads a bone: 1,000,980 triangles in all
 
-OxSkeleton* buildFigure()
-{
-    auto* figure = new OxSkeleton(QStringLiteral("bench"));
-    OxNode* parent = figure;
-    for (int b = 0; b < kBones; ++b) {
-        auto* bone = new OxBone(QStringLiteral("bone%1").arg(b));
-        parent->addNodeChild(bone);
-        bone->setObject(makeBenchGrid(kColumns, kRows, OxVec3(0, float(kRows * b), float(b)),
-                                      new OxDefaultMaterial(QStringLiteral("material%1").arg(b))));
-        parent = bone;
-    }
-    oxScene->addNode(figure);
-    return figure;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     OxBenchApp app(argc, argv);
-    const CNodeRecord record(buildFigure(), 0, 0, true);
+    const CNodeRecord record(makeBenchGridFigure(kBones, kColumns, kRows), 0, 0, true);
     const size_t size = size_t(record.size());
     if (size == 0) {
         std::fprintf(stderr, "veltra chunks: the figure gave no record\n");

@@ -31,6 +31,14 @@ float finite(double value)
         throw CChunkError{"a coordinate that is not a finite number"};
     return float(value);
 }
+void readVectors(CChunkCursor& cursor, OxVec3* into, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        into[i].x = finite(cursor.readDouble());
+        into[i].y = finite(cursor.readDouble());
+        into[i].z = finite(cursor.readDouble());
+    }
+}
 } // namespace
 
 CGeometryChunk::CGeometryChunk(OxPolyMesh* geometry, OxShape* shape, const OxTArray<int>* patchMaterials)
@@ -201,20 +209,10 @@ void CGeometryChunk::readPoints(CChunkCursor& cursor, OxPolyMesh& mesh)
 {
     m_vertexCount = cursor.readCount(pointBytes);
     mesh.setVertexArray(m_vertexCount);
-    for (int v = 0; v < m_vertexCount; ++v) {
-        OxVec3& vertex = mesh.getVerticesPtr()[v];
-        vertex.x = finite(cursor.readDouble());
-        vertex.y = finite(cursor.readDouble());
-        vertex.z = finite(cursor.readDouble());
-    }
+    readVectors(cursor, mesh.getVerticesPtr(), m_vertexCount);
     m_normalCount = cursor.readCount(pointBytes);
     mesh.setNormalArray(m_normalCount);
-    for (int n = 0; n < m_normalCount; ++n) {
-        OxVec3& normal = mesh.getNormalsPtr()[n];
-        normal.x = finite(cursor.readDouble());
-        normal.y = finite(cursor.readDouble());
-        normal.z = finite(cursor.readDouble());
-    }
+    readVectors(cursor, mesh.getNormalsPtr(), m_normalCount);
     m_uvCount = cursor.readCount(uvBytes);
     if (m_uvCount == 0)
         return;

@@ -3,7 +3,9 @@
 #include "oxapp.h"
 #include "oxplugin.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QProcess>
@@ -73,6 +75,15 @@ ProcessResult runNuvora(const QStringList& arguments, const QString& appDataPath
 {
     return runProgram(stageFolder() + QStringLiteral("/bin/Nuvora"), arguments,
                       {QStringLiteral("NUVORA_APPDATA=") + appDataPath});
+}
+
+bool waitUntil(const std::function<bool()>& done, int milliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < milliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
 }
 
 QList<QJsonObject> readJsonLines(const QString& path)

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class OxPlugin;
 
@@ -18,6 +19,9 @@ QString testPluginsFolder();
 
 // The whole application log written so far.
 QString readLog();
+
+// Delivers events until `done` holds or `milliseconds` have passed; whether it holds.
+bool waitUntil(const std::function<bool()>& done, int milliseconds = 20000);
 
 // The JSON objects of a file written one a line (a peer program's log);
 // empty when the file cannot be read.

@@ -3,6 +3,7 @@
 
 #include "oxapp.h"
 #include "oxdelighttesthelpers.h"
+#include "oxtesthelpers.h"
 #include "oximagemgr.h"
 #include "oxshaderdescription.h"
 #include "oxtestenvironment.h"

@@ -27,15 +27,6 @@
 
 namespace {
 
-bool waitUntil(const std::function<bool()>& done, int milliseconds = 20000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < milliseconds)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
-
 class BridgeWithVeltra : public ::testing::Test {
 protected:
     void SetUp() override
@@ -91,7 +82,8 @@ protected:
     // Lets the exchange run until the transfer is over.
     bool transferEnds(int recordCount)
     {
-        return waitUntil([&] { return records().size() == recordCount && bridge.sendList().isEmpty() && !bridge.isSending(); });
+        return oxtest::waitUntil(
+            [&] { return records().size() == recordCount && bridge.sendList().isEmpty() && !bridge.isSending(); });
     }
 
     QTemporaryDir folder;
@@ -152,13 +144,13 @@ TEST_F(BridgeWithVeltra, aMeshSentBackBecomesANodeAtItsCentre)
     send();
     EXPECT_EQ(OxQuestions::askedQuestions().size(), 1) << "nothing selected: Veltra is opened all the same";
     ASSERT_TRUE(oxtest::FakeVeltra::command(install, QStringLiteral("mesh Returned 5 6 7")));
-    ASSERT_TRUE(waitUntil([] { return oxScene->findNode(QStringLiteral("Returned")) != nullptr; }));
+    ASSERT_TRUE(oxtest::waitUntil([] { return oxScene->findNode(QStringLiteral("Returned")) != nullptr; }));
     OxNode* node = oxScene->findNode(QStringLiteral("Returned"));
     EXPECT_EQ(node->getLabel(), QStringLiteral("Returned"));
     EXPECT_EQ(node->getOrigin(), OxVec3(10, 11, 7)) << "the centre of its bounding box";
     ASSERT_NE(node->getObject(), nullptr);
     EXPECT_EQ(node->getObject()->getCurrentShape()->getNumMaterials(), 1);
-    EXPECT_TRUE(waitUntil([&] { return !withCode(OxVeltraBridge::eCloseMap).isEmpty(); })) << "the map was released";
+    EXPECT_TRUE(oxtest::waitUntil([&] { return !withCode(OxVeltraBridge::eCloseMap).isEmpty(); })) << "the map was released";
 }
 
 TEST_F(BridgeWithVeltra, aSceneTheApplicationNamesIsLoadedAndSent)
@@ -185,7 +177,7 @@ TEST_F(BridgeWithVeltra, eAppClosedStopsPolling)
     send();
     ASSERT_TRUE(bridge.pollTimer()->isActive());
     ASSERT_TRUE(oxtest::FakeVeltra::command(install, QStringLiteral("closed")));
-    EXPECT_TRUE(waitUntil([&] { return !bridge.isConnected(); }));
+    EXPECT_TRUE(oxtest::waitUntil([&] { return !bridge.isConnected(); }));
     EXPECT_FALSE(bridge.pollTimer()->isActive());
 }
 
@@ -219,12 +211,12 @@ TEST(VeltraBridgeInvited, theFakeApplicationInvitesToo)
     fake.setWorkingDirectory(folder.path());
     fake.start(oxtest::FakeVeltra::program(), {QStringLiteral("-invite")});
     ASSERT_TRUE(fake.waitForStarted());
-    ASSERT_TRUE(waitUntil([] { return OxSharedMemory(OxVeltraBridge::staticMapKey).exists(); }, 5000));
+    ASSERT_TRUE(oxtest::waitUntil([] { return OxSharedMemory(OxVeltraBridge::staticMapKey).exists(); }, 5000));
     {
         const OxVeltraBridge bridge;
         EXPECT_TRUE(bridge.isConnected());
     }
-    ASSERT_TRUE(waitUntil([&] { return !oxtest::FakeVeltra::received(folder.path()).isEmpty(); }, 5000));
+    ASSERT_TRUE(oxtest::waitUntil([&] { return !oxtest::FakeVeltra::received(folder.path()).isEmpty(); }, 5000));
     EXPECT_EQ(oxtest::FakeVeltra::received(folder.path()).last().value("code").toInt(), int(OxVeltraBridge::eAppClosed))
         << "the bridge said goodbye when it went";
     fake.waitForFinished(5000);

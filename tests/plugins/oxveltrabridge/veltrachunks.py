@@ -6,34 +6,22 @@ read FILE              prints the chunks written at FILE (object info,
 write CASE FILE        writes the chunks the Veltra application sends for CASE
 """
 import json
+import os
 import struct
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
+from packedreader import PackedReader  # noqa: E402
 
 TAGS = {0x63744F62: "info", 0x63744765: "geometry", 0x63744D61: "material"}
 
 
-class Reader:
-    def __init__(self, data):
-        self.data = data
-        self.at = 0
-
-    def take(self, fmt):
-        values = struct.unpack_from("<" + fmt, self.data, self.at)
-        self.at += struct.calcsize("<" + fmt)
-        return values
-
+class Reader(PackedReader):
     def i32(self):
         return self.take("i")[0]
 
     def string(self):
-        n = self.i32()
-        if n <= 0:
-            return ""
-        text = self.data[self.at:self.at + n]
-        if len(text) != n:
-            raise ValueError("string past the end")
-        self.at += n
-        return text.decode("latin-1")
+        return super().string("i")
 
 
 def read_geometry(r, chunk):

@@ -172,7 +172,7 @@ std::string describeRecord(const unsigned char* data, uint32_t size)
     return json;
 }
 
-std::vector<unsigned char> meshChunks(const std::string& name, const double offset[3])
+std::vector<unsigned char> meshChunks(const std::string& name, const double offset[3], double size)
 {
     std::vector<unsigned char> out;
     size_t chunk = startChunk(out, infoTag);
@@ -182,7 +182,7 @@ std::vector<unsigned char> meshChunks(const std::string& name, const double offs
     finishChunk(out, chunk);
 
     chunk = startChunk(out, geometryTag);
-    const double square[4][3] = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
+    const double square[4][3] = {{0, 0, 0}, {size, 0, 0}, {size, size, 0}, {0, size, 0}};
     putI32(out, 4);
     for (const auto& corner : square)
         for (int axis = 0; axis < 3; ++axis) {

@@ -13,8 +13,9 @@ namespace fakeveltra {
 // vertex; {"error": ...} when the record does not parse within `size`.
 std::string describeRecord(const unsigned char* data, uint32_t size);
 // A mesh as the Veltra application sends it: object info named `name`, a
-// unit square at `offset` as two triangles, and one material "fake".
-std::vector<unsigned char> meshChunks(const std::string& name, const double offset[3]);
+// square of `size` at `offset` in the xy plane as two triangles, and one
+// material "fake".
+std::vector<unsigned char> meshChunks(const std::string& name, const double offset[3], double size);
 // A scene request: the step, then the path.
 std::vector<unsigned char> sceneRequest(int32_t step, const std::string& path);
 

@@ -161,9 +161,9 @@ public:
             words >> command;
             if (command == "mesh") {
                 std::string name;
-                double offset[3] = {0, 0, 0};
-                words >> name >> offset[0] >> offset[1] >> offset[2];
-                send(fakeveltra::meshChunks(name, offset), eDataSent);
+                double offset[3] = {0, 0, 0}, size = 10;
+                words >> name >> offset[0] >> offset[1] >> offset[2] >> size;
+                send(fakeveltra::meshChunks(name, offset, size), eDataSent);
             } else if (command == "scene") {
                 int step = 0;
                 std::string path;

@@ -7,7 +7,7 @@
 // and answers as the protocol asks, logging what it saw as JSON lines in
 // "received.jsonl" of the working folder. The test steers it through lines
 // appended to "commands.txt" there:
-//   mesh NAME X Y Z     send a unit-square mesh at that offset (eDataSent)
+//   mesh NAME X Y Z [S] send a square mesh of side S (10) at that offset (eDataSent)
 //   scene STEP PATH     ask for the scene at PATH to be loaded (eLoadScene)
 //   last-after N        answer the N-th record with eLastMessage
 //   closed              post eAppClosed and leave
