@@ -3,10 +3,10 @@
 
 #include "oxapp.h"
 #include "oxdelighttesthelpers.h"
-#include "oxtesthelpers.h"
 #include "oximagemgr.h"
 #include "oxshaderdescription.h"
 #include "oxtestenvironment.h"
+#include "oxtesthelpers.h"
 #include "oxtexture.h"
 
 #include <QCoreApplication>
