@@ -126,6 +126,7 @@ void OxCreatePropertyDlg::setVisible(bool visible)
         if (m_resetValuesOnShow)
             initValues();
         updateDisplay();
+        saveCurrentValues();
     }
     QDialog::setVisible(visible);
 }

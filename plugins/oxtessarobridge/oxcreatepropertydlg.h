@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QDialog>
 #include <QList>
 #include <QListIterator>
@@ -8,6 +9,11 @@
 
 class OxBoolButton;
 class OxColorWgt;
+class OxElement;
+class OxFloatProperty;
+class OxMorph;
+class OxProperty;
+class OxTexture;
 class OxEnumSlider;
 class OxFloatSlider;
 class OxImageMenu;
@@ -84,11 +90,25 @@ public Q_SLOTS:
     void setNodeMenu(const QList<OxNode*>& nodes);
     void setSkeletonMenu(QListIterator<OxSkeleton*>& skeletons);
     void setSkeletonMenu(const QList<OxSkeleton*>& skeletons);
+    // Checks the fields, then gives each creation node a property of its own
+    // (or an empty morph); a node that refuses it is reported and skipped.
+    void createProperties();
+    // A new property of the current type made from the fields, owned by the
+    // caller; null for no type. With "Create as empty morph" and an `owner`
+    // to hand it to, the property is the value channel of a new morph
+    // stored in `*owner`; otherwise `*owner` is set to null.
+    OxProperty* createProperty(OxElement** owner = nullptr);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private Q_SLOTS:
+    // Accepts the dialog when every field is fit; else lists every problem in one warning.
+    bool validate();
+    void acceptButtonClicked();
+    void saveCurrentValues();
+    // Cancel: the fields go back to the snapshot, then the dialog closes.
+    void resetValues();
     void autoFillPropLabel();
     void updateDisplay();
     void beginRenameEnum(QTreeWidgetItem* item, int col);
@@ -103,6 +123,25 @@ private:
     void updateTitle();
     void fillNodeMenus(int type);
     void initValues();
+    void takeSnapshot();
+
+    // Validation and creation.
+    bool checkNameAndLabel(QString& message) const;
+    bool checkFloatLimits(QString& message) const;
+    bool checkIntLimits(QString& message) const;
+    OxProperty* newProperty(OxElement** owner) const;
+    void applyFloatSettings(OxFloatProperty* property) const;
+    void applyBaseAttributes(OxProperty* property) const;
+    bool addModifierToNode(OxMorph* morph, OxNode* node);
+    bool addPropertyToNode(OxProperty* property, OxNode* node);
+    void warn(const QString& text);
+
+    // The fields the snapshot keeps, in a fixed order.
+    QList<OxBoolButton*> snapshotToggles() const;
+    QList<OxFloatSlider*> floatSliders() const;
+    QList<OxIntSlider*> intSliders() const;
+    QStringList enumItems() const;
+    void setEnumItems(const QStringList& items);
 
     // The groups, top to bottom.
     QWidget* buildTypeRow();
@@ -122,6 +161,7 @@ private:
 
     // The enumeration rows.
     bool isEnumPlaceholder(const QTreeWidgetItem* item) const;
+    void appendEnumRow(const QString& intValue, const QString& text);
     void swapEnumTexts(QTreeWidgetItem* upper, QTreeWidgetItem* lower);
     void renameEnumItem(int index, const QString& text);
 
@@ -131,6 +171,23 @@ private:
     bool m_defaultNameGiven = false;
     bool m_defaultLabelGiven = false;
     QList<QPointer<OxNode>> m_creationNodes;
+
+    // The fields as the dialog was shown, which Cancel restores. The texture
+    // and nodes are not owned: one removed meanwhile comes back as none.
+    struct Snapshot {
+        QString path, name, label;
+        QList<int> toggles;
+        bool createAsMorph = false;
+        QList<float> floats;
+        QList<int> ints;
+        QStringList enumItems;
+        int enumValue = -1;
+        int enumDefault = -1;
+        QColor color, defaultColor;
+        QPointer<OxTexture> image;
+        QPointer<OxNode> node, defaultNode, numericNode;
+    };
+    Snapshot m_snapshot;
 
     QVBoxLayout* m_mainLayout = nullptr;
     QWidget* m_typeRow = nullptr;

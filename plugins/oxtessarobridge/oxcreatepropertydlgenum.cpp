@@ -106,11 +106,16 @@ bool OxCreatePropertyDlg::isEnumPlaceholder(const QTreeWidgetItem* item) const
     return item->text(kTextColumn) == enumPlaceholder;
 }
 
-void OxCreatePropertyDlg::addDefaultEnumItem()
+void OxCreatePropertyDlg::appendEnumRow(const QString& intValue, const QString& text)
 {
     const QSignalBlocker quiet(m_enumList);
-    auto* row = new QTreeWidgetItem(m_enumList, {QString(), enumPlaceholder});
+    auto* row = new QTreeWidgetItem(m_enumList, {intValue, text});
     row->setFlags(row->flags() | Qt::ItemIsEditable);
+}
+
+void OxCreatePropertyDlg::addDefaultEnumItem()
+{
+    appendEnumRow(QString(), enumPlaceholder);
 }
 
 void OxCreatePropertyDlg::beginRenameEnum(QTreeWidgetItem* item, int col)
@@ -196,4 +201,29 @@ void OxCreatePropertyDlg::removeEnum()
     // The rows below move up one place; the last row is the placeholder.
     for (int following = row; following + 1 < m_enumList->topLevelItemCount(); ++following)
         m_enumList->topLevelItem(following)->setText(kIntColumn, QString::number(following));
+}
+
+QStringList OxCreatePropertyDlg::enumItems() const
+{
+    QStringList items;
+    for (int row = 0; row < m_enumList->topLevelItemCount(); ++row) {
+        const QTreeWidgetItem* item = m_enumList->topLevelItem(row);
+        if (isEnumPlaceholder(item))
+            break;
+        items << item->text(kTextColumn);
+    }
+    return items;
+}
+
+void OxCreatePropertyDlg::setEnumItems(const QStringList& items)
+{
+    m_enumValue->clear();
+    m_enumDefault->clear();
+    m_enumList->clear();
+    for (const QString& text : items) {
+        const int index = m_enumValue->addItem(text);
+        m_enumDefault->addItem(text);
+        appendEnumRow(QString::number(index), text);
+    }
+    addDefaultEnumItem();
 }

@@ -250,7 +250,7 @@ QWidget* OxCreatePropertyDlg::buildButtonRow()
     buttons->addWidget(create);
     QPushButton* cancel = makeFixedButton(row, tr("Cancel"), "OxCancelCreatePropButton");
     buttons->addWidget(cancel);
-    connect(create, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(create, &QPushButton::clicked, this, &OxCreatePropertyDlg::acceptButtonClicked);
+    connect(cancel, &QPushButton::clicked, this, &OxCreatePropertyDlg::resetValues);
     return row;
 }

@@ -1,5 +1,7 @@
 #include "oxcreatepropertydlg.h"
 
+#include "createpropertydlgsupport.h"
+
 #include "oxboolbutton.h"
 #include "oxenumslider.h"
 #include "oxfloatproperty.h"
@@ -30,14 +32,7 @@
 
 namespace {
 
-const QString kPlaceholder = QStringLiteral("<Double-Click to Add/Rename>");
-
-template <class Widget> Widget* child(const QWidget& parent, const char* name)
-{
-    auto* widget = parent.findChild<Widget*>(QLatin1String(name));
-    EXPECT_TRUE(widget) << name;
-    return widget;
-}
+using namespace propertydlgtest;
 
 // The object names of the groups that would show with the dialog.
 QSet<QString> shownGroups(const OxCreatePropertyDlg& dialog)
@@ -313,53 +308,19 @@ protected:
         dialog.reset();
         CreatePropertyDlgTest::TearDown();
     }
-    // Double-clicks `column` of `row` and, when an editor opens, types `text` and presses Return.
-    bool rename(int row, int column, const QString& text)
-    {
-        emit list->itemDoubleClicked(list->topLevelItem(row), column);
-        auto* editor = list->viewport()->findChild<QLineEdit*>();
-        if (!editor)
-            return false;
-        editor->setText(text);
-        // The delegate commits and closes the editor through a queued call.
-        QTest::keyClick(editor, Qt::Key_Return);
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return true;
-    }
-    void add(const QStringList& texts)
-    {
-        for (const QString& text : texts)
-            ASSERT_TRUE(rename(list->topLevelItemCount() - 1, 1, text));
-    }
+    bool rename(int row, int column, const QString& text) { return renameEnumRow(list, row, column, text); }
+    void add(const QStringList& texts) { addEnumItems(list, texts); }
     void click(const char* button, int currentRow)
     {
         list->setCurrentItem(list->topLevelItem(currentRow));
         child<QPushButton>(*dialog, button)->click();
     }
-    // "Int Val|text" per row.
-    QStringList rows() const
-    {
-        QStringList texts;
-        for (int i = 0; i < list->topLevelItemCount(); ++i)
-            texts << list->topLevelItem(i)->text(0) + QLatin1Char('|') + list->topLevelItem(i)->text(1);
-        return texts;
-    }
-    static QStringList items(const OxEnumSlider* slider)
-    {
-        QStringList texts;
-        for (int i = 0; i < slider->getNumValues(); ++i)
-            texts << slider->getItem(i);
-        return texts;
-    }
+    QStringList rows() const { return enumRows(list); }
+    static QStringList items(const OxEnumSlider* slider) { return sliderItems(slider); }
     // The rows, before the placeholder, and both sliders hold `texts` in order.
     void expectItems(const QStringList& texts)
     {
-        QStringList expected;
-        for (int i = 0; i < texts.size(); ++i)
-            expected << QString::number(i) + QLatin1Char('|') + texts[i];
-        expected << QLatin1Char('|') + kPlaceholder;
-        EXPECT_EQ(rows(), expected);
+        EXPECT_EQ(rows(), expectedEnumRows(texts));
         EXPECT_EQ(items(value), texts);
         EXPECT_EQ(items(defaultValue), texts);
     }
