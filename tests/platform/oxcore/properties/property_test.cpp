@@ -6,15 +6,20 @@
 #include "oxfloatproperty.h"
 #include "oximagemgr.h"
 #include "oxintproperty.h"
+#include "oxnode.h"
+#include "oxnodeproperty.h"
 #include "oxpropertygrouptree.h"
 #include "oxscene.h"
 #include "oxsettings.h"
+#include "oxskeleton.h"
+#include "oxskeletonproperty.h"
 #include "oxstringproperty.h"
 #include "oxtexture.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <limits>
+#include <memory>
 
 TEST(FloatProperty, clampsOnlyWhenClampedAndAnnouncesChanges)
 {
@@ -68,6 +73,31 @@ TEST(FloatProperty, deletingKeysKeepsTheRestInOrder)
     EXPECT_EQ(p.getNumKeys(), 1);
     p.deleteAllKeys();
     EXPECT_FALSE(p.hasKeys());
+}
+
+// The default node obeys the value's rules and lets go of a node that is deleted.
+TEST(NodeProperty, defaultNodeFollowsTheValuesRulesAndIsGuarded)
+{
+    OxSkeletonProperty skeletons(QStringLiteral("figure"));
+    auto figure = std::make_unique<OxSkeleton>(QStringLiteral("figure"));
+    auto plain = std::make_unique<OxNode>(QStringLiteral("plain"));
+    const struct {
+        OxNode* node;
+        bool taken;
+        OxNode* expected;
+    } cases[] = {{figure.get(), true, figure.get()}, {plain.get(), false, figure.get()}, {nullptr, true, nullptr}};
+    for (const auto& entry : cases) {
+        EXPECT_EQ(skeletons.setDefaultValue(entry.node), entry.taken);
+        EXPECT_EQ(skeletons.getDefaultValue(), entry.expected);
+    }
+    EXPECT_EQ(skeletons.getValue(), nullptr) << "the default leaves the value alone";
+
+    OxNodeProperty any(QStringLiteral("any"));
+    any.exclude(plain.get());
+    EXPECT_FALSE(any.setDefaultValue(plain.get()));
+    ASSERT_TRUE(any.setDefaultValue(figure.get()));
+    figure.reset();
+    EXPECT_EQ(any.getDefaultValue(), nullptr);
 }
 
 TEST(ERCLink, eachTypeCombinesTheDriverAsDocumented)
