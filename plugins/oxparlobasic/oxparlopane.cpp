@@ -1,13 +1,18 @@
 #include "oxparlopane.h"
 
 #include "lscreader.h"
+#include "oxactionmenu.h"
 #include "oxapp.h"
+#include "oxappsettings.h"
 #include "oxaudioclip.h"
 #include "oxbone.h"
+#include "oxcontentmgr.h"
+#include "oxdrivelist.h"
 #include "oxfilefilter.h"
 #include "oxfileio.h"
 #include "oxfloatproperty.h"
 #include "oxhelpmgr.h"
+#include "oximportmgr.h"
 #include "oxmainwindow.h"
 #include "oxmessagebox.h"
 #include "oxmorph.h"
@@ -22,9 +27,11 @@
 #include "oxundostackhold.h"
 #include "oxwaverecorder.h"
 #include "parloanalysis.h"
+#include "parloembeddedimage.h"
 #include "parloengine.h"
 #include "parlofigurefiles.h"
 #include "parlomappingfile.h"
+#include "parlotransferreader.h"
 #include "talkback.h"
 
 #include <QApplication>
@@ -34,12 +41,17 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
+#include <QProcess>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScrollArea>
 #include <QTextEdit>
 #include <QTextStream>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -889,7 +901,7 @@ void OxParloPane::runAnalysis()
     m_lastLipSyncRange = range;
 }
 
-OxSkeleton* OxParloPane::chooseFigure()
+OxSkeleton* OxParloPane::chooseFigure(const QString& title)
 {
     OxNode* selected = oxScene ? oxScene->getPrimarySelection() : nullptr;
     OxSkeleton* skeleton = selected ? selected->getSkeleton() : nullptr;
@@ -897,7 +909,7 @@ OxSkeleton* OxParloPane::chooseFigure()
         return skeleton;
     OxNodeDlg dialog(oxApp ? oxApp->getInterface() : nullptr, skeleton, QStringLiteral("OxSkeleton"), false,
                      OxNodeDlg::SingleSelection);
-    dialog.setWindowTitle(tr("Select a figure which will be lip-synched"));
+    dialog.setWindowTitle(title);
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
     OxNode* chosen = dialog.getNode();
@@ -926,18 +938,14 @@ bool OxParloPane::runAnalysisSteps()
         if (oxApp)
             oxApp->stepProgress(steps);
     };
-    OxSkeleton* figure = chooseFigure();
+    OxSkeleton* figure = chooseFigure(tr("Select a figure which will be lip-synched"));
     if (!figure)
         return false;
     if (m_lipSynchedFigure) {
         if (m_lipSynchedFigure == figure) {
             removePreviousLipSync();
         } else {
-            const int answer = OxMessageBox::askChoice(
-                QMessageBox::Question, oxApp ? oxApp->getDialogParent() : nullptr, tr("Remove old Lip-sync?"),
-                tr("You are applying lip-synching to a character when another character has already been lip-synched.\nDo "
-                   "you want to remove the animation for the old sound from the other character, or keep it?"),
-                QStringList{tr("Remove"), tr("Keep"), tr("Cancel")}, 0, 2);
+            const int answer = askRemoveOldLipSync();
             if (answer == 0)
                 removePreviousLipSync();
             else if (answer != 1)
@@ -1020,16 +1028,295 @@ void OxParloPane::placeSound()
         oxScene->setPlayRange(OxTimeRange(play.start, m_soundEndTime));
 }
 
-void OxParloPane::launchParloProClicked() {}
-
-void OxParloPane::backFromParlo() {}
-
-bool OxParloPane::findParloPro(QString&)
+int OxParloPane::askRemoveOldLipSync()
 {
+    return OxMessageBox::askChoice(
+        QMessageBox::Question, oxApp ? oxApp->getDialogParent() : nullptr, tr("Remove old Lip-sync?"),
+        tr("You are applying lip-synching to a character when another character has already been lip-synched.\nDo you want "
+           "to remove the animation for the old sound from the other character, or keep it?"),
+        QStringList{tr("Remove"), tr("Keep"), tr("Cancel")}, 0, 2);
+}
+
+// Finding the outside lip-sync program.
+
+const QString OxParloPane::SettingsGroup = QStringLiteral("LipSync");
+const QString OxParloPane::ProgramPathKey = QStringLiteral("ParloProPath");
+const QString OxParloPane::ProgramName = QStringLiteral("Parlo3.exe");
+
+bool OxParloPane::findParloPro(QString& parloProPath)
+{
+    OxAppSettings settings(SettingsGroup);
+    const QString remembered = settings.getStringValue(ProgramPathKey);
+    if (!remembered.isEmpty() && QFile::exists(remembered)) {
+        parloProPath = remembered;
+        return true;
+    }
+    QString found = QDir::rootPath() + QLatin1String("Program Files/Oxa/Parlo 3/") + ProgramName;
+    if (!QFile::exists(found) && !searchDrives(found)) {
+        const int answer = OxMessageBox::askChoice(
+            QMessageBox::NoIcon, nullptr, tr("Parlo Pro Not Found"),
+            tr("The Parlo Pro application could not be found.\n\nIf you already have Parlo Pro, find your \ninstallation using "
+               "the browse button below.\n\nIf you don't have Parlo Pro yet, click the \n\"Learn More\" button to see what "
+               "you're missing."),
+            QStringList{tr("Learn More"), tr("Browse for Parlo Pro"), tr("Cancel")}, 0, 2,
+            QPixmap::fromImage(getEmbeddedImage(QStringLiteral("parloPromo"))));
+        if (answer == 0) {
+            if (oxApp)
+                oxApp->showURL(QUrl(QStringLiteral("https://www.oxa3d.com/parlo-pro")));
+            return false;
+        }
+        if (answer != 1 || !browseForParloPro(found))
+            return false;
+    }
+    settings.setStringValue(ProgramPathKey, found);
+    parloProPath = found;
+    return true;
+}
+
+// The "Program Files" folder of every fixed drive, each worth the same share of the progress.
+bool OxParloPane::searchDrives(QString& found)
+{
+    constexpr int DriveSteps = 100000;
+    const QVector<OxDriveList::Drive> drives = OxDriveList::drives();
+    if (oxApp)
+        oxApp->startProgress(tr("Searching for Parlo Pro Application"), DriveSteps * drives.size(), true, true);
+    bool result = false;
+    for (const OxDriveList::Drive& drive : drives) {
+        QDir folder(QDir(drive.path).absolutePath() + QLatin1String("/Program Files"));
+        if (drive.type != OxDriveList::Fixed || !folder.exists()) {
+            if (oxApp)
+                oxApp->stepProgress(DriveSteps);
+            continue;
+        }
+        QString path;
+        if (findFileInTree(folder, ProgramName, &path, tr("Find Parlo in"), DriveSteps, 4, 0) && QFile::exists(path)) {
+            found = path;
+            result = true;
+            break;
+        }
+    }
+    if (oxApp)
+        oxApp->finishProgress();
+    return result;
+}
+
+bool OxParloPane::browseForParloPro(QString& parloProPath)
+{
+    OxMainWindow* window = oxApp ? oxApp->getInterface() : nullptr;
+    if (!window)
+        return false;
+    QString start = QDir::rootPath() + QLatin1String("Program Files/");
+    const OxFileFilter filter(ProgramName, QStringLiteral("exe"));
+    for (;;) {
+        QString chosen = start;
+        if (!window->doFileDialog(true, QStringLiteral("Please locate the Parlo 3 Pro application"), start, filter, chosen))
+            return false;
+        // The name is compared with its case: another program may differ in case only.
+        if (QFile::exists(chosen) && chosen.endsWith(ProgramName)) {
+            parloProPath = chosen;
+            return true;
+        }
+        OxMessageBox::warning(window, tr("Wrong Application Chosen"),
+                              tr("You must choose the \"%1\" application.").arg(ProgramName), QMessageBox::Ok);
+        start = chosen;
+    }
+}
+
+// Searches the tree below `folder` (which comes back where it was) for `name`,
+// spending `budget` progress steps over it, each subfolder an equal share.
+bool OxParloPane::findFileInTree(QDir& folder, const QString& name, QString* result, const QString& label, int budget,
+                                 int maxDepth, int depth)
+{
+    const bool counting = oxApp && oxApp->progressIsActive() && budget != -1;
+    const auto step = [&](int steps) {
+        if (counting)
+            oxApp->stepProgress(steps);
+    };
+    if (maxDepth >= 0 && depth > maxDepth) {
+        step(budget);
+        return false;
+    }
+    if (counting) {
+        if (oxApp->progressIsCancelled())
+            return false;
+        oxApp->statusLine(tr("%1 \"%2\"").arg(label, folder.absolutePath()));
+    }
+    const QString candidate = folder.absolutePath() + QLatin1Char('/') + name;
+    if (QFile::exists(candidate)) {
+        if (result)
+            *result = candidate;
+        step(budget);
+        return true;
+    }
+    QStringList subfolders = folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Unsorted);
+    subfolders.erase(
+        std::remove_if(subfolders.begin(), subfolders.end(), [](const QString& sub) { return sub.startsWith(QLatin1Char('.')); }),
+        subfolders.end());
+    const int share = counting ? budget / (subfolders.size() + 1) : -1;
+    for (const QString& sub : qAsConst(subfolders)) {
+        if (!folder.cd(sub))
+            continue;
+        const bool found = findFileInTree(folder, name, result, label, share, maxDepth, depth + 1);
+        folder.cdUp();
+        if (found)
+            return true;
+    }
+    step(budget - share * subfolders.size());
     return false;
 }
 
-bool OxParloPane::browseForParloPro(QString&)
+QImage OxParloPane::getEmbeddedImage(const QString& name)
 {
-    return false;
+    const ParloEmbeddedImage* record = ParloEmbeddedImage::find(name);
+    return record ? record->image() : QImage();
+}
+
+void OxParloPane::buildOptionsMenu(OxActionMenu* menu)
+{
+    OxPane::buildOptionsMenu(menu);
+    menu->insertAction(QStringLiteral("OxBrowseForParloProAction"), -1);
+}
+
+// Handing the figure to the outside lip-sync program.
+
+// The figure's Poser figure file, or one the user picks; empty to stop.
+QString OxParloPane::handOffFigureFile(OxSkeleton* figure)
+{
+    if (const auto* source = qobject_cast<OxSourceFileData*>(figure->findDataItem(QStringLiteral("SourceFileData"))))
+        return source->getPath();
+    OxMainWindow* window = oxApp ? oxApp->getInterface() : nullptr;
+    if (!window ||
+        OxMessageBox::question(window, tr("Figure not found"),
+                               tr("A CR2 file for the current figure could not be found.\nDo you want to manually choose a CR2 "
+                                  "figure file to load in Parlo Pro?"),
+                               QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) != QMessageBox::Ok)
+        return QString();
+    const QString start = oxApp->getContentMgr() ? oxApp->getContentMgr()->getPoserDirectoryPath(0) : QString();
+    QString chosen = start;
+    if (!window->doFileDialog(true, tr("Choose a CR2 figure file to load in Parlo Pro"), start,
+                              OxFileFilter(tr("Poser CR2 File"), QStringLiteral("cr2")), chosen) ||
+        !QFile::exists(chosen))
+        return QString();
+    return chosen;
+}
+
+// The transcript edit's text in a file of its own, written whole or not at all; else the text file edit's path.
+QString OxParloPane::writeTranscriptFile()
+{
+    const QString text = m_transcriptEdit->toPlainText();
+    if (!text.isEmpty()) {
+        QSaveFile file((oxApp ? oxApp->getTempPath() : QDir::tempPath()) + QLatin1String("/LipSyncSoundText.txt"));
+        if (file.open(QIODevice::WriteOnly) && file.write(text.toLocal8Bit()) >= 0 && file.commit())
+            return file.fileName();
+    }
+    return m_textPathEdit->text();
+}
+
+void OxParloPane::launchParloProClicked()
+{
+    OxSkeleton* figure = chooseFigure(tr("Select a figure to load in Parlo Pro"));
+    if (!figure)
+        return;
+    m_handOffFigure = figure;
+    QString program;
+    if (!findParloPro(program))
+        return;
+    const QString figureFile = handOffFigureFile(figure);
+    if (figureFile.isEmpty())
+        return;
+    m_transferFilePath = (oxApp ? oxApp->getTempPath() : QDir::tempPath()) + QLatin1String("/ParloTransferAnim.pz2");
+    // A program that exits without writing must not bring back an earlier run's animation.
+    QFile::remove(m_transferFilePath);
+    const QString configuration = m_configPathEdit->text().isEmpty() ? findConfigFileForFigure(figure) : m_configPathEdit->text();
+    const QString transcript = writeTranscriptFile();
+
+    auto* process = new QProcess(this);
+    connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this, &OxParloPane::backFromParlo);
+    connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), process, &QObject::deleteLater);
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setProgram(QDir::toNativeSeparators(program));
+    process->setArguments({QStringLiteral("--fromNuvora"), QDir::toNativeSeparators(figureFile),
+                           QDir::toNativeSeparators(m_transferFilePath), QDir::toNativeSeparators(configuration),
+                           QDir::toNativeSeparators(m_soundPath), QDir::toNativeSeparators(transcript)});
+    process->start();
+    if (!process->waitForStarted()) {
+        delete process;
+        OxMessageBox::warning(oxApp ? oxApp->getInterface() : nullptr, tr("Launch Error"),
+                              tr("There was an error launching Parlo."), QMessageBox::Ok);
+    }
+}
+
+void OxParloPane::backFromParlo()
+{
+    if (!QFile::exists(m_transferFilePath))
+        return;
+    OxSkeleton* figure = m_handOffFigure;
+    if (!figure || !oxScene) {
+        if (oxApp)
+            oxApp->log(QStringLiteral("Parlo: the figure handed to Parlo Pro is no longer in the scene; nothing was imported."));
+        return;
+    }
+    if (oxApp)
+        oxApp->setBusyCursor();
+    const auto clearBusyCursor = [] {
+        if (oxApp)
+            oxApp->clearBusyCursor();
+    };
+    if (oxScene->getPrimarySelection() != figure) {
+        oxScene->selectAllNodes(false);
+        oxScene->setPrimarySelection(figure);
+    }
+    if (m_lipSynchedFigure) {
+        OxUndoStackHold hold;
+        if (m_lipSynchedFigure == figure) {
+            removePreviousLipSync();
+        } else {
+            const int answer = askRemoveOldLipSync();
+            if (answer == 0) {
+                removePreviousLipSync();
+            } else {
+                hold.cancel();
+                if (answer != 1) {
+                    clearBusyCursor();
+                    return;
+                }
+            }
+        }
+        if (hold.isOpen())
+            hold.accept(tr("Removing of Previous Lip Sync"));
+    }
+    m_lipSynchedFigure = figure;
+    scanTransferFile(m_transferFilePath);
+    OxImportMgr* imports = oxApp ? oxApp->getImportMgr() : nullptr;
+    const unsigned result = imports ? imports->importFile(m_transferFilePath) : unsigned(AnalysisCountError);
+    clearBusyCursor();
+    if (result != 0)
+        OxMessageBox::warning(
+            oxApp ? oxApp->getInterface() : nullptr, tr("Parlo Error"),
+            QStringLiteral("There was an error importing data from Parlo: %1").arg(imports ? imports->getLastError() : QString()),
+            QMessageBox::Ok);
+}
+
+void OxParloPane::scanTransferFile(const QString& path)
+{
+    m_configuration.speechChannels.clear();
+    m_configuration.gestureChannels.clear();
+    OxSkeleton* figure = m_lipSynchedFigure;
+    QFile file(path);
+    if (!figure || !file.open(QIODevice::ReadOnly))
+        return;
+    const auto hasBone = [figure](const QString& bone) { return figure->findBone(bone) != nullptr; };
+    const auto hasMorph = [figure](const QString& bone, const QString& morph) {
+        OxBone* node = figure->findBone(bone);
+        OxObject* object = node ? node->getObject() : nullptr;
+        for (int i = 0; object && i < object->getNumModifiers(); ++i)
+            if (object->getModifier(i)->inherits(QStringLiteral("OxMorph")) && object->getModifier(i)->getName() == morph)
+                return true;
+        return false;
+    };
+    const ParloTransferReader::Scan scan = ParloTransferReader::read(file, hasBone, hasMorph);
+    m_configuration.speechChannels = scan.channels;
+    const OxTime now = oxScene ? oxScene->getTime() : 0;
+    m_lastLipSyncRange.setEnds(now, now + (oxScene ? oxScene->getTimeStep() : 0) * scan.highestFrame);
 }

@@ -6,16 +6,19 @@
 #include "oxtime.h"
 #include "talkback.h"
 
+#include <QImage>
 #include <QMap>
 #include <QPointer>
 #include <QString>
 #include <memory>
 
+class OxActionMenu;
 class OxAudioClip;
 class OxFloatProperty;
 class OxNode;
 class ParloEngine;
 class OxQ3ButtonGroup;
+class QDir;
 class QLineEdit;
 class QPushButton;
 class QTextEdit;
@@ -33,6 +36,10 @@ public:
     enum AnalysisResult { AnalysisOk = 0, AnalysisCountError = 98, DumpFileError = 512 };
     // Engine slopes per second become key slopes per scene tick step with this factor.
     static constexpr float kSlopeFactor = 0.20833333f;
+    // Where the outside lip-sync program's path is remembered, and its file name.
+    static const QString SettingsGroup;
+    static const QString ProgramPathKey;
+    static const QString ProgramName;
 
     OxParloPane();
     ~OxParloPane() override;
@@ -59,6 +66,14 @@ public:
     static void deleteKeysInRange(OxFloatProperty* property, OxTime start, OxTime end);
     int writeAnalysisDump(TALKBACK_ANALYSIS* analysis, const QString& path);
     void runAnalysis();
+
+    bool findFileInTree(QDir& folder, const QString& name, QString* result, const QString& label, int budget, int maxDepth,
+                        int depth);
+    static QImage getEmbeddedImage(const QString& name);
+    void scanTransferFile(const QString& path);
+    QString transferFilePath() const { return m_transferFilePath; }
+    OxSkeleton* handOffFigure() const { return m_handOffFigure; }
+    void buildOptionsMenu(OxActionMenu* menu) override;
 
     // The engine calls go through `engine` (null: the engine itself); the pane does not own it.
     void setEngine(ParloEngine* engine);
@@ -115,7 +130,11 @@ private:
     QString askRecordingPath();
     void closeRecordingDevice();
     bool runAnalysisSteps();
-    OxSkeleton* chooseFigure();
+    OxSkeleton* chooseFigure(const QString& title);
+    int askRemoveOldLipSync();
+    bool searchDrives(QString& found);
+    QString handOffFigureFile(OxSkeleton* figure);
+    QString writeTranscriptFile();
     QString analysisConfigPath(OxSkeleton* figure);
     void placeSound();
     void noteMissingChannel(const QString& kind, const QString& entry);
@@ -138,6 +157,9 @@ private:
     LscConfiguration m_configuration;
     QMap<QString, QString> m_figureMap;
     QPointer<OxSkeleton> m_lipSynchedFigure;
+    // Held weakly: the figure may be deleted while the outside program runs.
+    QPointer<OxSkeleton> m_handOffFigure;
+    QString m_transferFilePath;
     OxTimeRange m_lastLipSyncRange{2147483647, 2147483647};
     OxTime m_analysisStartTime = 0;
     OxTime m_soundEndTime = 0;

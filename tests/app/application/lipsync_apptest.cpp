@@ -1,11 +1,13 @@
 // The lip-sync pane as a user meets it: shown from the Window menu's pane,
 // a sound loaded through its Load button, listened to, and a recording saved;
 // the test figure lip-synched with Analyze and the keys undone from the Edit menu.
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -15,12 +17,16 @@
 #include <gtest/gtest.h>
 
 #include "ox3dviewport.h"
+#include "oxactionmenu.h"
 #include "oxapp.h"
 #include "oxapplicationtest.h"
+#include "oxappsettings.h"
 #include "oxbone.h"
 #include "oxfloatproperty.h"
 #include "oxmodifier.h"
 #include "oxobject.h"
+#include "oxpane.h"
+#include "oxpanemgr.h"
 #include "oxposerfigure.h"
 #include "oxquestions.h"
 #include "oxscene.h"
@@ -52,6 +58,15 @@ protected:
     static OxFloatProperty* mouth(OxSkeleton* figure, const char* name)
     {
         return figure->findBone(QStringLiteral("head"))->getObject()->findModifier(QLatin1String(name))->getValueChannel();
+    }
+    // The viewport's picture at `time`, once `drawn` holds for it.
+    QImage viewportAt(OxTime time, const std::function<bool(const QImage&)>& drawn)
+    {
+        oxScene->setTime(time);
+        settle();
+        QImage shown;
+        oxtest::grabWindowOnceDrawn(window, viewport(), &shown, drawn);
+        return shown.convertToFormat(QImage::Format_RGB32);
     }
     static int mouthKeys(OxSkeleton* figure)
     {
@@ -144,13 +159,6 @@ TEST_F(LipSyncAppTest, AnalyzeKeysTheMouthAndUndoTakesItBack)
             widest = open->getKeyTime(i);
     ASSERT_GE(widest, 0);
     ASSERT_GT(open->getValue(widest), open->getValue(pause) + 0.1f);
-    const auto frameAt = [this](OxTime time, const std::function<bool(const QImage&)>& drawn) {
-        oxScene->setTime(time);
-        settle();
-        QImage shown;
-        oxtest::grabWindowOnceDrawn(window, viewport(), &shown, drawn);
-        return shown.convertToFormat(QImage::Format_RGB32);
-    };
     const auto changedPixels = [](const QImage& a, const QImage& b) {
         int changed = 0;
         for (int y = 0; y < qMin(a.height(), b.height()); ++y)
@@ -158,9 +166,9 @@ TEST_F(LipSyncAppTest, AnalyzeKeysTheMouthAndUndoTakesItBack)
                 changed += a.pixel(x, y) != b.pixel(x, y);
         return changed;
     };
-    const QImage silent = frameAt(pause, [](const QImage&) { return true; });
+    const QImage silent = viewportAt(pause, [](const QImage&) { return true; });
     screenshot(QStringLiteral("pause"));
-    const QImage speaking = frameAt(widest, [&](const QImage& image) { return changedPixels(image, silent) > 200; });
+    const QImage speaking = viewportAt(widest, [&](const QImage& image) { return changedPixels(image, silent) > 200; });
     screenshot(QStringLiteral("word"));
     EXPECT_GT(changedPixels(silent, speaking), 200) << "the open mouth widens the head in the viewport";
 
@@ -184,6 +192,47 @@ TEST_F(LipSyncAppTest, AnalyzeKeysTheMouthAndUndoTakesItBack)
     EXPECT_EQ(mouthKeys(figure), 0);
     EXPECT_FALSE(figure->findBone(QStringLiteral("head"))->getXRotControl()->hasKeys());
     screenshot(QStringLiteral("undone"));
+}
+
+TEST_F(LipSyncAppTest, LaunchParloProBringsBackTheProgramsAnimation)
+{
+    OxSkeleton* figure = importFaceFigure(QStringLiteral("testFigure.cr2"));
+    ASSERT_NE(figure, nullptr);
+    oxScene->setPrimarySelection(figure);
+    viewport()->frameCamera();
+    settle();
+    // The stand-in program installed as "Parlo3.exe" where the pane remembers the program.
+    const QString program = folder.filePath(QStringLiteral("Parlo 3/Parlo3.exe"));
+    QDir().mkpath(folder.filePath(QStringLiteral("Parlo 3")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PARLO_STUB_PATH), program));
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    OxAppSettings(QStringLiteral("LipSync")).setStringValue(QStringLiteral("ParloProPath"), program);
+
+    QWidget* pane = showPane(QStringLiteral("Lip Sync"));
+    ASSERT_NE(pane, nullptr);
+    OxQuestions::queueButton(QMessageBox::Yes); // the importer's "Add Frames to Play Range?"
+    pane->findChild<QPushButton*>(QStringLiteral("ParloPaneLaunchParloButton"))->click();
+    QElapsedTimer waited;
+    waited.start();
+    while (!pane->findChildren<QProcess*>().isEmpty() && waited.elapsed() < 60000)
+        wait(50);
+    OxFloatProperty* rotation = figure->findBone(QStringLiteral("head"))->getXRotControl();
+    ASSERT_EQ(rotation->getNumKeys(), 3) << OxQuestions::askedQuestions().join(QLatin1Char('\n')).toStdString();
+    EXPECT_FLOAT_EQ(float(rotation->getValue(120 * oxScene->getTimeStep())), 45.0f);
+    EXPECT_EQ(OxQuestions::pendingAnswers(), 0);
+
+    const QImage first = viewportAt(0, [](const QImage&) { return true; });
+    screenshot(QStringLiteral("frame0"));
+    const QImage last = viewportAt(120 * oxScene->getTimeStep(), [&](const QImage& image) { return image != first; });
+    screenshot(QStringLiteral("frame120"));
+    EXPECT_NE(first, last) << "the head turns by frame 120";
+
+    OxPane* parloPane = oxApp->getPaneMgr()->findPane(QStringLiteral("OxParloPane"));
+    ASSERT_NE(parloPane, nullptr);
+    QMenu options;
+    parloPane->rebuildOptionsMenu()->buildMenu(&options);
+    ASSERT_FALSE(options.actions().isEmpty());
+    EXPECT_EQ(options.actions().last()->text(), QStringLiteral("Browse for Parlo Pro..."));
 }
 
 } // namespace

@@ -15,19 +15,15 @@
 #include "oxboolproperty.h"
 #include "oxelement.h"
 #include "oxfloatproperty.h"
-#include "oximportmgr.h"
 #include "oxmorph.h"
 #include "oxobject.h"
 #include "oxpanemgr.h"
 #include "oxparlopane.h"
-#include "oxposerfigure.h"
 #include "oxquestions.h"
 #include "oxsamplescene.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
 #include "oxsourcefiledata.h"
-#include "oxstagedplugin.h"
-#include "oxtestfolder.h"
 #include "oxundostack.h"
 #include "parloengine.h"
 #include "parlopanefixture.h"
@@ -96,21 +92,6 @@ public:
     }
 };
 
-// The log written since the last call.
-QString takeLog()
-{
-    static qint64 readSoFar = 0;
-    QFile file(oxApp->getLogFilePath());
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    if (file.size() < readSoFar)
-        readSoFar = 0;
-    file.seek(readSoFar);
-    const QByteArray text = file.readAll();
-    readSoFar += text.size();
-    return QString::fromUtf8(text);
-}
-
 struct SpokenWord {
     QString text;
     double start, end;
@@ -148,8 +129,7 @@ protected:
         ParloPaneFixture::SetUp();
         if (HasFatalFailure())
             return;
-        folder.write(QStringLiteral("Runtime/Geometries/test/fig.obj"), oxtest::poserFigureObj());
-        figure = importFigure(QStringLiteral("testFigure.cr2"));
+        figure = importFaceFigure(QStringLiteral("testFigure.cr2"));
         ASSERT_NE(figure, nullptr);
         oxUndoStack->clear();
         takeLog();
@@ -164,20 +144,6 @@ protected:
         ParloPaneFixture::TearDown();
     }
 
-    OxSkeleton* importFigure(const QString& name)
-    {
-        const QString path =
-            folder.write(QStringLiteral("Runtime/Libraries/Character/") + name, oxtest::poserFigureWithMouthCr2());
-        // The Poser importer, loaded once from the stage.
-        static const bool importer = [] {
-            QString copy;
-            return oxtest::loadStagedPlugin(QStringLiteral("oxpz3importer.so"), &copy) != nullptr;
-        }();
-        EXPECT_TRUE(importer);
-        const int before = oxScene->getNumSkeletons();
-        EXPECT_EQ(oxApp->getImportMgr()->importFile(path), 0u) << oxApp->getImportMgr()->getLastError().toStdString();
-        return oxScene->getNumSkeletons() == before + 1 ? oxScene->getSkeleton(before) : nullptr;
-    }
     OxBone* head(OxSkeleton* skeleton) const { return skeleton->findBone(QStringLiteral("head")); }
     OxFloatProperty* morph(OxSkeleton* skeleton, const char* name) const
     {
@@ -209,7 +175,6 @@ protected:
     void analyze() { pane->findChild<QPushButton*>(QStringLiteral("ParloPaneAnalyzeButton"))->click(); }
 
     OxSkeleton* figure = nullptr;
-    OxTestFolder folder;
 };
 
 TEST_F(ParloAnalysisTest, ChannelsResolveToTheFigureProperties)
@@ -514,7 +479,7 @@ TEST_F(ParloAnalysisTest, AStoppedRunLeavesTheSceneAsItWas)
 {
     const QString wav = speakSample(QStringLiteral("bob.wav"), QStringLiteral("Bob, Mom."));
     // A first lip-sync on another figure, which the failing runs offer to remove.
-    OxSkeleton* other = importFigure(QStringLiteral("other.cr2"));
+    OxSkeleton* other = importFaceFigure(QStringLiteral("other.cr2"));
     ASSERT_NE(other, nullptr);
     oxScene->setPrimarySelection(other);
     pane->setSoundFile(wav);
