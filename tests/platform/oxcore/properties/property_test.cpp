@@ -61,6 +61,41 @@ TEST(FloatProperty, keysInterpolateByTheirType)
     }
 }
 
+TEST(FloatProperty, tcbShapesEvaluateWithinTheirRange)
+{
+    // Three keys 0, 10, 0: the middle key's shape decides the curve around it.
+    const auto quarterValue = [](float tension, float continuity, float bias) {
+        OxFloatProperty p(QStringLiteral("x"), true);
+        p.setValue(0, 0.0f, OxPropertyKey::TCB, tension, continuity, bias);
+        p.setValue(4800, 10.0f, OxPropertyKey::TCB, tension, continuity, bias);
+        p.setValue(9600, 0.0f, OxPropertyKey::TCB, tension, continuity, bias);
+        return p.getValue(3600);
+    };
+    const struct {
+        float given[3];
+        float evaluatedAs[3];
+    } cases[] = {
+        {{2, 0, 0}, {1, 0, 0}},
+        {{-3, 0, 0}, {-1, 0, 0}},
+        {{0, 1.5f, 0}, {0, 1, 0}},
+        {{0, 0, -7}, {0, 0, -1}},
+        {{0.5f, -0.25f, 0.75f}, {0.5f, -0.25f, 0.75f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.given[0] << " " << c.given[1] << " " << c.given[2]);
+        EXPECT_FLOAT_EQ(quarterValue(c.given[0], c.given[1], c.given[2]),
+                        quarterValue(c.evaluatedAs[0], c.evaluatedAs[1], c.evaluatedAs[2]));
+    }
+    OxFloatProperty p(QStringLiteral("x"), true);
+    p.setValue(0, 0.0f, OxPropertyKey::TCB, 2, 0, 0);
+    p.setValue(4800, 10.0f, OxPropertyKey::TCB, 2, 0, 0);
+    for (OxTime t = 0; t < 4800; t += 480)
+        EXPECT_LE(p.getValue(t), p.getValue(t + 480)) << "a tension of 2 must not turn the curve back at " << t;
+    float tension = 0;
+    p.getKeyInterpolationType(0, &tension, nullptr, nullptr);
+    EXPECT_FLOAT_EQ(tension, 2.0f) << "the stored key keeps what it was given";
+}
+
 TEST(FloatProperty, deletingKeysKeepsTheRestInOrder)
 {
     OxFloatProperty p(QStringLiteral("x"), true);
