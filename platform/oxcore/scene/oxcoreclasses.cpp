@@ -18,6 +18,7 @@
 #include "oxdefaultinparam.h"
 #include "oxdefaultmaterial.h"
 #include "oxdistantlight.h"
+#include "oxdynlodhandler.h"
 #include "oxelementdata.h"
 #include "oxenumparam.h"
 #include "oxenumproperty.h"
@@ -155,6 +156,7 @@ std::vector<std::unique_ptr<OxClassFactory>> oxMakeCoreFactories()
                                                                QScriptEngine::AutoOwnership));
     f.push_back(oxCoreFactory<OxMRMShape>(39));
     f.push_back(oxCoreFactory<OxMRMMesh>(40));
+    f.push_back(oxCoreFactory<OxDynLodHandler>(45));
     f.push_back(oxCoreFactory<OxMorph>(50));
     f.push_back(oxCoreFactory<OxMorphDeltas>(51));
     f.push_back(oxCoreFactory<OxPoserJoint>(52));

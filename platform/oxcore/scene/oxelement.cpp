@@ -244,7 +244,8 @@ bool OxElement::loadSection(OxInFile* file, short id)
         return true;
     case SectionDataItems:
         while (!file->atSectionEnd()) {
-            OxElementData* existing = findDataItem(file->readString());
+            const QString name = file->readString();
+            OxElementData* existing = findDataItem(name);
             OxBase* loaded = file->readOptionalObject(existing);
             if (!loaded || loaded == existing)
                 continue;
@@ -253,6 +254,9 @@ bool OxElement::loadSection(OxInFile* file, short id)
                 delete loaded;
                 throw OxReadError(QStringLiteral("A stored data item of %1 is not a data item").arg(getName()));
             }
+            // The name it was stored under is the one its owner looks it up
+            // by, whatever name its class gives a new item.
+            item->setName(name);
             if (existing)
                 deleteDataItem(existing->getName());
             if (!addDataItem(item)) {
