@@ -490,6 +490,12 @@ TEST_F(QuillenTest, aPoseFileRunsOnlyForReversedSourcesAndAFailureAsksToGoOn)
     EXPECT_TRUE(m_quillen.loadPoseFile());
     ASSERT_EQ(OxQuestions::askedQuestions().size(), 2);
     EXPECT_TRUE(OxQuestions::askedQuestions().at(0).contains(QStringLiteral("Pose File Error")));
+
+    // The script runs; what it answers is not looked at.
+    m_quillen.setPoseFile(m_folder.write(QStringLiteral("pose.kya"), "throw new Error('pose script ran');\n"));
+    const int logged = oxtest::readLog().size();
+    EXPECT_TRUE(m_quillen.loadPoseFile());
+    EXPECT_TRUE(oxtest::readLog().mid(logged).contains(QStringLiteral("pose script ran")));
 }
 
 // The file holds the posed figure, the abdomen bent 30 degrees.
