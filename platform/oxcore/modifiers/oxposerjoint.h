@@ -36,6 +36,8 @@ public:
     unsigned int apply(OxVertexMesh& mesh, const OxNode& node, OxTime time) const override;
 
     OX_SAVES_SECTIONS
+    // A weight map whose values do not fit the mesh fails the load.
+    void postLoadFile(OxInFile* file) override;
 
     enum JointSection : short { SectionParams = 740 };
 

@@ -9,6 +9,7 @@
 #include "oxposerjointsphere.h"
 #include "oxquat.h"
 #include "oxscenekeys.h"
+#include "oxweightmapvalues.h"
 
 namespace {
 // Rest space into the unit space of the sphere `matrix` carries the unit
@@ -81,6 +82,40 @@ void OxPoserJointParam::refreshPosing()
     m_staticMatrix = m_staticSphere->getMatrix();
     m_dynamicMatrix = m_dynamicSphere->getMatrix();
     m_spheresUsable = oxSphereInverse(m_staticMatrix, m_toOuter) && oxSphereInverse(m_dynamicMatrix, m_toInner);
+    m_mapShares.clear();
+    for (const OxTSharedPointer<OxWeightMap>& map : qAsConst(m_weightMaps))
+        if (const OxWeightMapValues* values = map->getWeightMapValues())
+            m_mapShares.append({&values->getValues(), map->getStrengthController()->getValue()});
+    emit riggingChanged();
+}
+
+void OxPoserJointParam::addWeightMap(OxWeightMap* map)
+{
+    if (!map)
+        return;
+    m_weightMaps.append(OxTSharedPointer<OxWeightMap>(map));
+    connect(map, &OxWeightMap::weightsChanged, this, &OxPoserJointParam::refreshPosing);
+    refreshPosing();
+}
+
+bool OxPoserJointParam::removeWeightMap(int index)
+{
+    if (index < 0 || index >= m_weightMaps.size())
+        return false;
+    const OxTSharedPointer<OxWeightMap> map = m_weightMaps.takeAt(index);
+    if (!m_weightMaps.contains(map))
+        disconnect(map.get(), nullptr, this, nullptr);
+    refreshPosing();
+    return true;
+}
+
+float OxPoserJointParam::weightMapShare(int vertex) const
+{
+    float sum = 0.0f;
+    for (const MapShare& map : m_mapShares)
+        if (vertex >= 0 && vertex < map.values->size())
+            sum += map.strength * map.values->at(vertex);
+    return qBound(0.0f, sum, 1.0f);
 }
 
 void OxPoserJointParam::postLoadFile(OxInFile* file)
@@ -172,6 +207,12 @@ void OxPoserJointParam::save(OxOutFile* file)
     file->endSection();
     if (m_driver)
         file->writePointerSection(SectionDriver, m_driver, 0);
+    if (!m_weightMaps.isEmpty()) {
+        file->startSection(SectionWeightMaps);
+        for (const OxTSharedPointer<OxWeightMap>& map : qAsConst(m_weightMaps))
+            file->writeObject(map.get());
+        file->endSection();
+    }
 }
 
 bool OxPoserJointParam::loadSection(OxInFile* file, short id)
@@ -196,6 +237,17 @@ bool OxPoserJointParam::loadSection(OxInFile* file, short id)
     }
     case SectionDriver:
         file->readPointer();
+        return true;
+    case SectionWeightMaps:
+        while (!file->atSectionEnd()) {
+            OxBase* object = file->readObject();
+            auto* map = qobject_cast<OxWeightMap*>(object);
+            if (!map) {
+                delete object;
+                throw OxReadError(QStringLiteral("A weight map of joint parameter %1 is not a weight map").arg(getName()));
+            }
+            addWeightMap(map);
+        }
         return true;
     default:
         return OxElement::loadSection(file, id);

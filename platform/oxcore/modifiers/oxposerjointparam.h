@@ -3,9 +3,12 @@
 #include "oxelement.h"
 #include "oxfloatproperty.h"
 #include "oxmatrix4.h"
+#include "oxtsharedpointer.h"
 #include "oxvec3.h"
+#include "oxweightmap.h"
 
 #include <QPointer>
+#include <QVector>
 #include <memory>
 
 class OxNode;
@@ -84,6 +87,24 @@ public:
     // The falloff spheres' share at `p` (1 when the matrices do not apply).
     float falloffWeight(const OxVec3& p) const;
 
+    // Weight maps. A parameter with maps gives each vertex, instead of its
+    // zone's share, the sum of the maps' values for it times their
+    // strengths, clamped to [0, 1].
+    Q_INVOKABLE int getNumWeightMaps() const { return m_weightMaps.size(); }
+    Q_INVOKABLE OxWeightMap* getWeightMap(int index) const { return m_weightMaps.value(index).get(); }
+    // Appends the map, holding a reference to it.
+    Q_INVOKABLE void addWeightMap(OxWeightMap* map);
+    Q_INVOKABLE bool removeWeightMap(int index);
+    bool hasWeightMaps() const { return !m_weightMaps.isEmpty(); }
+    // The maps' share of vertex `vertex`.
+    float weightMapShare(int vertex) const;
+    // The share of vertex `vertex` resting at `p`: its maps' when there are
+    // maps, else its zone's (see weight).
+    float share(const ZoneFrame& frame, const OxVec3& p, int vertex) const
+    {
+        return m_weightMaps.isEmpty() ? weight(frame, p) : weightMapShare(vertex);
+    }
+
     OX_SAVES_SECTIONS_AND_POINTERS
 
 protected:
@@ -98,7 +119,11 @@ protected:
 
 public:
     // Files written before the spheres became properties hold the matrices in SectionParam.
-    enum ParamSection : short { SectionParam = 700, SectionDriver = 701, SectionParamFlags = 702 };
+    enum ParamSection : short { SectionParam = 700, SectionDriver = 701, SectionParamFlags = 702, SectionWeightMaps = 703 };
+
+Q_SIGNALS:
+    // A value posing reads changed.
+    void riggingChanged();
 
 private:
     void watchRigProperty(OxFloatProperty* property);
@@ -115,4 +140,11 @@ private:
     OxMatrix4 m_toOuter;
     OxMatrix4 m_toInner;
     bool m_spheresUsable = false;
+    QList<OxTSharedPointer<OxWeightMap>> m_weightMaps;
+    // The maps' values and strengths after their controllers, for posing.
+    struct MapShare {
+        const QVector<float>* values;
+        float strength;
+    };
+    QVector<MapShare> m_mapShares;
 };

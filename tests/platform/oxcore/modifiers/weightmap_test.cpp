@@ -1,0 +1,167 @@
+// Weight maps of joint parameters: each vertex takes the sum of the maps'
+// values times their strengths, clamped to [0, 1], instead of its zone's
+// share; maps share their values until detached, and the scene file keeps
+// the maps, their strengths with links, and the sharing.
+#include "cylinderpairtest.h"
+
+#include "oxerclink.h"
+#include "oxinfile.h"
+#include "oxoutfile.h"
+#include "oxposertwistparam.h"
+#include "oxquat.h"
+#include "oxweightmap.h"
+#include "oxweightmapvalues.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtMath>
+
+namespace {
+
+using oxtest::CylinderPair;
+
+// The lower bone bent about Z by a parameter with two weight maps of
+// strengths 0.3 and 0.7 over values that run up and down its vertices.
+class WeightMapPair : public CylinderPair {
+protected:
+    void SetUp() override
+    {
+        CylinderPair::SetUp();
+        m_bend = addLowerBend();
+        const int count = m_lower->getObject()->getGeometry()->getNumVertices();
+        QVector<float> rising(count);
+        QVector<float> falling(count);
+        for (int v = 0; v < count; ++v) {
+            rising[v] = float(v) / float(count - 1);
+            falling[v] = 1.0f - 0.5f * rising[v];
+        }
+        m_rising.reset(new OxWeightMap(QStringLiteral("rising"), new OxWeightMapValues(QStringLiteral("rising"), rising)));
+        m_falling.reset(new OxWeightMap(QStringLiteral("falling"), new OxWeightMapValues(QStringLiteral("falling"), falling)));
+        m_rising->getStrengthController()->setValue(0.3f);
+        m_falling->getStrengthController()->setValue(0.7f);
+        m_bend->addWeightMap(m_rising.get());
+        m_bend->addWeightMap(m_falling.get());
+        m_lower->getZRotControl()->setValue(90.0f);
+        m_dial = new OxFloatProperty(QStringLiteral("dial"), false, true, 0.0f);
+        m_figure->addProperty(m_dial);
+    }
+
+    float expectedShare(int v, float risingStrength, float fallingStrength) const
+    {
+        const float sum = risingStrength * m_rising->getWeightMapValues()->getValue(v) +
+                          fallingStrength * m_falling->getWeightMapValues()->getValue(v);
+        return qBound(0.0f, sum, 1.0f);
+    }
+
+    // Each vertex turned about the joint by its share of the bend.
+    void expectPosedByShares(const OxNode* lower, const std::function<float(int)>& share) const
+    {
+        const OxVertexMesh* rest = lower->getObject()->getGeometry();
+        std::unique_ptr<OxVertexMesh> posed(OxGeomEvaluator::evaluate(*lower, 0));
+        const OxVec3 joint(0, 10, 0);
+        for (int v = 0; v < rest->getNumVertices(); ++v) {
+            const OxQuat turn(OxVec3(0, 0, 1), float(M_PI / 2) * share(v));
+            oxtest::expectNear(posed->getVertex(v), joint + turn.multVec(rest->getVertex(v) - joint), 1e-4f);
+        }
+    }
+
+    OxPoserBendParam* m_bend = nullptr;
+    // Held here too, so that the test reads them after the parameter let go.
+    OxTSharedPointer<OxWeightMap> m_rising;
+    OxTSharedPointer<OxWeightMap> m_falling;
+    OxFloatProperty* m_dial = nullptr;
+};
+
+TEST_F(WeightMapPair, eachVertexTakesItsWeightedShareAndALinkedStrengthActs)
+{
+    EXPECT_EQ(m_bend->getNumWeightMaps(), 2);
+    expectPosedByShares(m_lower, [this](int v) { return expectedShare(v, 0.3f, 0.7f); });
+
+    // The falling map's strength driven up to 1.9: the sums pass 1 and clamp.
+    m_falling->getStrengthController()->insertController(new OxERCLink(OxERCLink::DeltaAdd, m_dial, 1.2f, 0.0f));
+    m_dial->setValue(1.0f);
+    expectPosedByShares(m_lower, [this](int v) { return expectedShare(v, 0.3f, 1.9f); });
+
+    ASSERT_TRUE(m_bend->removeWeightMap(1));
+    expectPosedByShares(m_lower, [this](int v) { return expectedShare(v, 0.3f, 0.0f); });
+    ASSERT_TRUE(m_bend->removeWeightMap(0));
+    EXPECT_FALSE(m_bend->removeWeightMap(0));
+    EXPECT_EQ(m_bend->getNumWeightMaps(), 0);
+    // Without maps the zones decide again: on the bone past the blend, a full turn.
+    oxtest::expectNear(posed(m_lower, OxVec3(0, 15, 0)), OxVec3(-5, 10, 0), 1e-4f);
+}
+
+TEST(WeightMap, aCopySharesTheValuesUntilItIsDetached)
+{
+    OxTSharedPointer<OxWeightMap> map(new OxWeightMap(QStringLiteral("map"), new OxWeightMapValues(QString(), {0.1f, 0.2f})));
+    map->getStrengthController()->setValue(0.4f);
+    map->getWeightMapValues()->setFilename(QStringLiteral("/content/maps/arm.wmap"));
+    const OxTSharedPointer<OxWeightMap> copy = map->copy();
+    EXPECT_EQ(copy->getName(), QStringLiteral("map"));
+    EXPECT_FLOAT_EQ(copy->getStrengthController()->getValue(), 0.4f);
+    EXPECT_EQ(copy->getWeightMapValues(), map->getWeightMapValues());
+    map->getWeightMapValues()->setValues({0.5f, 0.6f});
+    EXPECT_EQ(copy->getWeightMapValues()->getValue(1), 0.6f);
+
+    copy->detach();
+    ASSERT_NE(copy->getWeightMapValues(), map->getWeightMapValues());
+    EXPECT_EQ(copy->getWeightMapValues()->getValues(), map->getWeightMapValues()->getValues());
+    EXPECT_EQ(copy->getWeightMapValues()->getExtension(), QStringLiteral("wmap"));
+    map->getWeightMapValues()->setValues({0.9f, 0.9f});
+    EXPECT_EQ(copy->getWeightMapValues()->getValue(0), 0.5f);
+    EXPECT_EQ(map->getRefCount(), 1);
+}
+
+TEST_F(WeightMapPair, theSceneFileKeepsMapsStrengthsLinksAndSharing)
+{
+    // A twist of the same joint uses the rising values too.
+    auto* twist = new OxPoserTwistParam(m_lower->getYRotControl(), OxPoserJointParam::YAxis);
+    m_lowerJoint->addJointParam(twist);
+    twist->addWeightMap(m_rising->copy().get());
+    m_rising->getStrengthController()->insertController(new OxERCLink(OxERCLink::DeltaAdd, m_dial, 0.5f, 0.0f));
+    m_dial->setValue(0.2f);
+    std::unique_ptr<OxVertexMesh> before(OxGeomEvaluator::evaluate(*m_lower, 0));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("maps.kys"));
+    ASSERT_TRUE(m_scene.saveScene(path)) << m_scene.getLastError().toStdString();
+    OxScene loaded;
+    ASSERT_EQ(loaded.loadScene(path), OxScene::Ok) << loaded.getLastError().toStdString();
+    OxNode* lower = loaded.findNode(QStringLiteral("lower"));
+    OxPoserJoint* joint = OxPoserJoint::findJoint(lower);
+    ASSERT_EQ(joint->getNumParams(), 2);
+    OxPoserJointParam* bend = joint->getParam(0);
+    OxPoserJointParam* twistLoaded = joint->getParam(1);
+    ASSERT_EQ(bend->getNumWeightMaps(), 2);
+    ASSERT_EQ(twistLoaded->getNumWeightMaps(), 1);
+    EXPECT_EQ(bend->getWeightMap(0)->getName(), QStringLiteral("rising"));
+    EXPECT_EQ(bend->getWeightMap(0)->getWeightMapValues(), twistLoaded->getWeightMap(0)->getWeightMapValues());
+    EXPECT_NE(bend->getWeightMap(0)->getWeightMapValues(), bend->getWeightMap(1)->getWeightMapValues());
+    OxFloatProperty* strength = bend->getWeightMap(0)->getStrengthController();
+    EXPECT_FLOAT_EQ(strength->getValue(), 0.3f + 0.1f);
+    auto* link = qobject_cast<OxERCLink*>(strength->getController(0));
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->getProperty()->getName(), QStringLiteral("dial"));
+    EXPECT_FLOAT_EQ(bend->getWeightMap(1)->getStrengthController()->getValue(), 0.7f);
+
+    std::unique_ptr<OxVertexMesh> after(OxGeomEvaluator::evaluate(*lower, 0));
+    ASSERT_EQ(after->getNumVertices(), before->getNumVertices());
+    for (int v = 0; v < after->getNumVertices(); ++v)
+        oxtest::expectNear(after->getVertex(v), before->getVertex(v), 1e-6f);
+}
+
+TEST_F(WeightMapPair, valuesThatDoNotFitTheMeshFailTheLoadWhole)
+{
+    m_falling->getWeightMapValues()->setValues({0.5f, 0.5f});
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("unfit.kys"));
+    ASSERT_TRUE(m_scene.saveScene(path));
+    OxScene target;
+    target.addNode(new OxNode(QStringLiteral("keep")));
+    EXPECT_EQ(target.loadScene(path), OxScene::Failed);
+    EXPECT_TRUE(target.getLastError().contains(QStringLiteral("weight map falling"))) << target.getLastError().toStdString();
+    ASSERT_EQ(target.getNodeList().size(), 1);
+    EXPECT_EQ(target.getNodeList().first()->getName(), QStringLiteral("keep"));
+}
+
+} // namespace
