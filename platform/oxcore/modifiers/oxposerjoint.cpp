@@ -187,6 +187,14 @@ unsigned int OxPoserJoint::apply(OxVertexMesh& mesh, const OxNode& node, OxTime 
     return 0;
 }
 
+void OxPoserJoint::setStorablePaths(const QString& path)
+{
+    for (const OxPoserJointParam* param : qAsConst(m_params))
+        for (int i = 0; i < param->getNumWeightMaps(); ++i)
+            if (OxWeightMapValues* values = param->getWeightMap(i)->getWeightMapValues())
+                values->setStorablePath(path);
+}
+
 void OxPoserJoint::save(OxOutFile* file)
 {
     OxModifier::save(file);

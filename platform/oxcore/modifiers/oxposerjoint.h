@@ -34,6 +34,8 @@ public:
 
     bool deformsToWorld() const override { return true; }
     unsigned int apply(OxVertexMesh& mesh, const OxNode& node, OxTime time) const override;
+    // Hands `path` to the values of the parameters' weight maps.
+    void setStorablePaths(const QString& path) override;
 
     OX_SAVES_SECTIONS
     // A weight map whose values do not fit the mesh fails the load.

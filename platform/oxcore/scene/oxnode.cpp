@@ -524,6 +524,12 @@ OxVertexMesh* OxNode::getDeformedGeometry() const
     return m_object->getCachedGeom(*this);
 }
 
+void OxNode::setStorablePaths(const QString& path)
+{
+    for (int i = 0; m_object && i < m_object->getNumModifiers(); ++i)
+        m_object->getModifier(i)->setStorablePaths(path);
+}
+
 QList<OxFloatProperty*> OxNode::transformChannels() const
 {
     return {m_xPos, m_yPos, m_zPos, m_xRot, m_yRot, m_zRot, m_scale, m_xScale, m_yScale, m_zScale};

@@ -130,6 +130,9 @@ public:
     // computed through OxGeomEvaluator; null without geometry.
     OxVertexMesh* getDeformedGeometry() const;
 
+    // Hands `path` to the modifiers of the node's object.
+    void setStorablePaths(const QString& path) override;
+
     Q_INVOKABLE bool isHidden() const { return m_hidden; }
     Q_INVOKABLE void setHidden(bool hidden, bool undoable = true);
     // Shown in the viewport: not hidden and the visibility channel on.

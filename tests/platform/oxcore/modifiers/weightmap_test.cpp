@@ -6,12 +6,16 @@
 
 #include "oxerclink.h"
 #include "oxinfile.h"
+#include "oxmorph.h"
+#include "oxmorphdeltas.h"
 #include "oxoutfile.h"
+#include "oxposerjointsphere.h"
 #include "oxposertwistparam.h"
 #include "oxquat.h"
 #include "oxweightmap.h"
 #include "oxweightmapvalues.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtMath>
@@ -150,6 +154,54 @@ TEST_F(WeightMapPair, theSceneFileKeepsMapsStrengthsLinksAndSharing)
         oxtest::expectNear(after->getVertex(v), before->getVertex(v), 1e-6f);
 }
 
+TEST_F(WeightMapPair, theWeightMapModifierMarkTravelsWithTheModifierAndChangesNoPose)
+{
+    std::unique_ptr<OxVertexMesh> unmarked(OxGeomEvaluator::evaluate(*m_lower, 0));
+    EXPECT_FALSE(m_lowerJoint->isWeightMapModifier());
+    m_lowerJoint->setIsWeightMapModifier(true);
+    std::unique_ptr<OxVertexMesh> marked(OxGeomEvaluator::evaluate(*m_lower, 0));
+    EXPECT_EQ(marked->getVertices(), unmarked->getVertices());
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("mark.kys"));
+    ASSERT_TRUE(m_scene.saveScene(path));
+    OxScene loaded;
+    ASSERT_EQ(loaded.loadScene(path), OxScene::Ok);
+    EXPECT_TRUE(OxPoserJoint::findJoint(loaded.findNode(QStringLiteral("lower")))->isWeightMapModifier());
+    EXPECT_FALSE(OxPoserJoint::findJoint(loaded.findNode(QStringLiteral("upper")))->isWeightMapModifier());
+}
+
+// A node hands its storable folder to its morphs' deltas and its joint's
+// weight-map values; an override path wins; the file keeps all of them.
+TEST_F(WeightMapPair, storablePathsComeFromTheNodeUnlessOverriddenAndAreSaved)
+{
+    auto* morph = new OxMorph(new OxMorphDeltas(QStringLiteral("Dent"), 0));
+    morph->setName(QStringLiteral("Dent"));
+    m_lower->getObject()->addModifier(morph);
+    m_rising->getWeightMapValues()->setFilename(QStringLiteral("/content/maps/rising.wmap"));
+    m_falling->getWeightMapValues()->setOverrideStorablePath(QStringLiteral("/over/falling_default.wmap"));
+    m_lower->setStorablePaths(QStringLiteral("/store/figure/"));
+    const auto paths = [](const OxNode* lower) {
+        const OxPoserJointParam* bend = OxPoserJoint::findJoint(lower)->getParam(0);
+        const auto* dent = qobject_cast<OxMorph*>(lower->getObject()->findModifier(QStringLiteral("Dent")));
+        return QStringList{dent->getDeltas()->getStorablePath(), bend->getWeightMap(0)->getWeightMapValues()->getStorablePath(),
+                           bend->getWeightMap(1)->getWeightMapValues()->getStorablePath(),
+                           bend->getWeightMap(0)->getWeightMapValues()->getFilename()};
+    };
+    const QStringList expected = {QStringLiteral("/store/figure/Dent"), QStringLiteral("/store/figure/rising.wmap"),
+                                  QStringLiteral("/over/falling_default.wmap"), QStringLiteral("/content/maps/rising.wmap")};
+    EXPECT_EQ(paths(m_lower), expected);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("paths.kys"));
+    ASSERT_TRUE(m_scene.saveScene(path));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("paths.kys")})
+        << "nothing is written beside the scene";
+    OxScene loaded;
+    ASSERT_EQ(loaded.loadScene(path), OxScene::Ok);
+    EXPECT_EQ(paths(loaded.findNode(QStringLiteral("lower"))), expected);
+}
+
 TEST_F(WeightMapPair, valuesThatDoNotFitTheMeshFailTheLoadWhole)
 {
     m_falling->getWeightMapValues()->setValues({0.5f, 0.5f});
@@ -162,6 +214,29 @@ TEST_F(WeightMapPair, valuesThatDoNotFitTheMeshFailTheLoadWhole)
     EXPECT_TRUE(target.getLastError().contains(QStringLiteral("weight map falling"))) << target.getLastError().toStdString();
     ASSERT_EQ(target.getNodeList().size(), 1);
     EXPECT_EQ(target.getNodeList().first()->getName(), QStringLiteral("keep"));
+}
+
+} // namespace
+
+namespace {
+
+// The scene fuzz harness's seed of rigging data loads with its sharing.
+TEST(RiggingSeed, loadsWithItsMapsSpheresLinksAndSharedDeltas)
+{
+    OxScene scene;
+    ASSERT_EQ(scene.loadScene(QStringLiteral(SCENE_SEED_FOLDER "/rigging.kys")), OxScene::Ok)
+        << scene.getLastError().toStdString();
+    OxNode* lower = scene.findNode(QStringLiteral("lower"));
+    OxNode* upper = scene.findNode(QStringLiteral("upper"));
+    ASSERT_TRUE(lower && upper);
+    const OxPoserJointParam* bend = OxPoserJoint::findJoint(lower)->getParam(0);
+    EXPECT_EQ(bend->getNumWeightMaps(), 2);
+    EXPECT_EQ(bend->getDynamicSphere()->getXTransControl()->getNumControllers(), 1);
+    EXPECT_EQ(lower->getFrameControl(OxNode::FrameOrigin, 0)->getNumControllers(), 1);
+    const auto* lowerDent = qobject_cast<OxMorph*>(lower->getObject()->findModifier(QStringLiteral("Dent")));
+    const auto* upperDent = qobject_cast<OxMorph*>(upper->getObject()->findModifier(QStringLiteral("Dent")));
+    ASSERT_TRUE(lowerDent && upperDent);
+    EXPECT_EQ(lowerDent->getDeltas(), upperDent->getDeltas());
 }
 
 } // namespace

@@ -135,6 +135,20 @@ TEST(IntKinds, boolEnumAndColourKeepTheirRanges)
     EXPECT_EQ(color.getColorValue(50), QColor(100, 50, 25));
 }
 
+TEST(IntKinds, adjustValueGivesWhatSettingWouldLeave)
+{
+    OxIntProperty count(QStringLiteral("count"));
+    count.setMinMax(0, 10);
+    EXPECT_EQ(count.adjustValue(12), 12) << "limits bind only when clamped";
+    count.setIsClamped(true);
+    const int cases[][2] = {{12, 10}, {-3, 0}, {5, 5}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(count.adjustValue(c[0]), c[1]) << c[0];
+        count.setValue(c[0]);
+        EXPECT_EQ(count.getValue(), c[1]) << c[0];
+    }
+}
+
 // A damaged file can store any double in an integer property.
 TEST(IntKinds, valuesOutsideTheIntRangeReadSaturated)
 {

@@ -2,7 +2,6 @@
 // and falloff matrices recorded in data/sample-posed.txt: changes to how
 // joints hold their values must not move a vertex. Set
 // NUVORA_WRITE_POSING_REFERENCE to a file name to record the reference anew.
-#include "oxpz3importer.h"
 
 #include "oxbone.h"
 #include "oxfloatproperty.h"
@@ -13,7 +12,6 @@
 #include "oxpz3testfiles.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
-#include "oxundostack.h"
 #include "oxvertexmesh.h"
 
 #include <QFile>
@@ -68,12 +66,7 @@ QStringList posedFigureNumbers(OxSkeleton* figure)
 
 TEST(OxPz3PosingReference, PosedSampleFigureAndItsFalloffMatricesMatchTheRecording)
 {
-    oxScene->clear();
-    oxUndoStack->clear();
-    OxPZ3Importer importer;
-    ASSERT_EQ(oxpz3test::importFile(
-                  importer, QStringLiteral(NUVORA_SOURCE_DIR "/examples/sample/Runtime/Libraries/Character/sample/Blockman.cr2")),
-              0u);
+    ASSERT_EQ(oxpz3test::importSampleFigure(), 0u);
     ASSERT_NE(oxScene->getSkeleton(0), nullptr);
     const QStringList numbers = posedFigureNumbers(oxScene->getSkeleton(0));
     const QString recordTo = qEnvironmentVariable("NUVORA_WRITE_POSING_REFERENCE");
