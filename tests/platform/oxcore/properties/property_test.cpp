@@ -13,8 +13,11 @@
 #include "oxtexture.h"
 
 #include <QSignalSpy>
+#include <atomic>
 #include <gtest/gtest.h>
 #include <limits>
+#include <thread>
+#include <vector>
 
 TEST(FloatProperty, clampsOnlyWhenClampedAndAnnouncesChanges)
 {
@@ -133,6 +136,26 @@ TEST(IntKinds, boolEnumAndColourKeepTheirRanges)
     color.setColorValue(0, QColor(0, 0, 0));
     color.setColorValue(100, QColor(200, 100, 50));
     EXPECT_EQ(color.getColorValue(50), QColor(100, 50, 25));
+}
+
+// Posing reads rigging values on several threads at once: one thread's
+// evaluation of a linked property must not make another's skip its links.
+TEST(ERCLink, linkedValuesReadAlikeOnManyThreadsAtOnce)
+{
+    OxFloatProperty driver(QStringLiteral("driver"), false, false, 2.0f);
+    OxFloatProperty rigged(QStringLiteral("rigged"), false, false, 1.0f);
+    ASSERT_TRUE(rigged.insertController(new OxERCLink(OxERCLink::DeltaAdd, &driver, 3.0f, 0.0f)));
+    std::atomic<int> wrong(0);
+    std::vector<std::thread> readers;
+    for (int t = 0; t < 8; ++t)
+        readers.emplace_back([&rigged, &wrong] {
+            for (int i = 0; i < 20000; ++i)
+                if (rigged.getValue() != 7.0f)
+                    ++wrong;
+        });
+    for (std::thread& reader : readers)
+        reader.join();
+    EXPECT_EQ(wrong.load(), 0);
 }
 
 TEST(IntKinds, adjustValueGivesWhatSettingWouldLeave)
