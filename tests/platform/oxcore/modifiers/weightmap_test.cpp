@@ -12,12 +12,15 @@
 #include "oxposerjointsphere.h"
 #include "oxposertwistparam.h"
 #include "oxquat.h"
+#include "oxscenefileformat.h"
+#include "oxscenefileseal.h"
 #include "oxweightmap.h"
 #include "oxweightmapvalues.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtMath>
 
 namespace {
@@ -237,6 +240,64 @@ TEST(RiggingSeed, loadsWithItsMapsSpheresLinksAndSharedDeltas)
     const auto* upperDent = qobject_cast<OxMorph*>(upper->getObject()->findModifier(QStringLiteral("Dent")));
     ASSERT_TRUE(lowerDent && upperDent);
     EXPECT_EQ(lowerDent->getDeltas(), upperDent->getDeltas());
+}
+
+// Cut anywhere (inside a sphere's controls, a weight map or its values), the
+// seed is refused whole and the open scene stays as it was.
+TEST(RiggingSeed, aFileCutShortFailsWholeAndLeavesTheSceneAlone)
+{
+    QFile seed(QStringLiteral(SCENE_SEED_FOLDER "/rigging.kys"));
+    ASSERT_TRUE(seed.open(QIODevice::ReadOnly));
+    const QByteArray bytes = seed.readAll();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("cut.kys"));
+    OxScene target;
+    target.addNode(new OxNode(QStringLiteral("keep")));
+    for (int length = 0; length < bytes.size(); length += 61) {
+        QFile cut(path);
+        ASSERT_TRUE(cut.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        cut.write(bytes.left(length));
+        cut.close();
+        ASSERT_EQ(target.loadScene(path), OxScene::Failed) << length;
+        ASSERT_EQ(target.getNodeList().size(), 1) << length;
+        EXPECT_EQ(target.getNodeList().first()->getName(), QStringLiteral("keep"));
+    }
+}
+
+// A weight map's values whose section holds fewer values than it says,
+// behind a valid checksum, fail the load whole rather than read past it.
+TEST(RiggingSeed, weightMapValuesCutShortInsideTheirSectionFailTheLoad)
+{
+    QFile seed(QStringLiteral(SCENE_SEED_FOLDER "/rigging.kys"));
+    ASSERT_TRUE(seed.open(QIODevice::ReadOnly));
+    QByteArray bytes = seed.readAll();
+    QByteArray id(2, '\0');
+    qToLittleEndian<qint16>(OxWeightMapValues::SectionValues, id.data());
+    // The section: its id, its length, then the count of values and the values.
+    int at = OxSceneFileFormat::kHeaderSize;
+    quint32 length = 0;
+    for (;; ++at) {
+        at = bytes.indexOf(id, at);
+        ASSERT_GE(at, 0);
+        length = qFromLittleEndian<quint32>(bytes.constData() + at + 2);
+        const qint32 count = qFromLittleEndian<qint32>(bytes.constData() + at + 6);
+        if (count > 1 && length == 4u + 4u * quint32(count))
+            break;
+    }
+    qToLittleEndian<quint32>(length - 4, bytes.data() + at + 2);
+    bytes.remove(at + 6 + int(length) - 4, 4);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("short.kys"));
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(oxtest::resealedSceneFile(bytes));
+    out.close();
+    OxScene target;
+    target.addNode(new OxNode(QStringLiteral("keep")));
+    EXPECT_EQ(target.loadScene(path), OxScene::Failed);
+    EXPECT_FALSE(target.getLastError().isEmpty());
+    ASSERT_EQ(target.getNodeList().size(), 1);
+    EXPECT_EQ(target.getNodeList().first()->getName(), QStringLiteral("keep"));
 }
 
 } // namespace
