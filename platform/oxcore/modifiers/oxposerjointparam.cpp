@@ -8,6 +8,7 @@
 #include "oxoutfile.h"
 #include "oxposerjointsphere.h"
 #include "oxquat.h"
+#include "oxscene.h"
 #include "oxscenekeys.h"
 #include "oxweightmapvalues.h"
 
@@ -47,6 +48,9 @@ OxPoserJointParam::OxPoserJointParam(OxFloatProperty* driver, int axis)
     for (const OxPoserJointSphere* sphere : {m_staticSphere.get(), m_dynamicSphere.get()})
         for (int i = 0; i < OxPoserJointSphere::NumControls; ++i)
             watchRigProperty(sphere->getControl(i));
+    // Values linked to animated properties follow the scene's time.
+    if (oxScene)
+        connect(oxScene, &OxScene::timeChanged, this, &OxPoserJointParam::refreshPosing);
     refreshPosing();
 }
 

@@ -24,7 +24,8 @@ class OxPoserJointSphere;
 //
 // The values of the zones and spheres are private rigging properties, so
 // that links can rig them; the parameter keeps what posing needs of them,
-// after their controllers, up to date as they change.
+// after their controllers at the scene's current time, up to date as they
+// and the time change.
 class OXCORE_EXPORT OxPoserJointParam : public OxElement {
     Q_OBJECT
 public:

@@ -84,6 +84,29 @@ TEST_F(RiggedPair, aLinkDrivingARiggingValueBendsAsTheValueSetDirectly)
     }
 }
 
+// A rigging value linked to an animated dial follows the scene's time.
+TEST_F(RiggedPair, aRiggingValueLinkedToAnAnimatedDialFollowsTheTime)
+{
+    const int start = oxScene->getTime();
+    auto* dial = new OxFloatProperty(QStringLiteral("animated"), true, true, 0.0f);
+    m_figure->addProperty(dial);
+    dial->setValue(0, 0.0f);
+    dial->setValue(4800, 1.0f);
+    OxFloatProperty* sphereX = m_bend->getDynamicSphere()->getXTransControl();
+    oxScene->setTime(0);
+    const std::vector<OxVec3> still = lowerMesh();
+    sphereX->setValue(2.5f);
+    const std::vector<OxVec3> moved = lowerMesh();
+    sphereX->setValue(0.0f);
+    ASSERT_TRUE(sphereX->insertController(new OxERCLink(OxERCLink::DeltaAdd, dial, 2.5f, 0.0f)));
+    EXPECT_EQ(lowerMesh(), still);
+    oxScene->setTime(4800);
+    const std::vector<OxVec3> later = lowerMesh();
+    for (size_t i = 0; i < later.size(); ++i)
+        oxtest::expectNear(later[i], moved[i], 1e-5f);
+    oxScene->setTime(start);
+}
+
 TEST(RiggingProperties, eachKindListsItsPrivateRiggingValuesAndTheSpheresOnRequest)
 {
     OxPoserBendParam bend;
