@@ -25,6 +25,8 @@ public:
     // Changes `mesh` (a copy the evaluator owns) for `node` at `time`; returns
     // 0, or a non-zero code when the mesh does not fit the modifier (left as is).
     virtual unsigned int apply(OxVertexMesh& mesh, const OxNode& node, OxTime time) const = 0;
+    // Called after the modifier joined or left an object (getObject tells which).
+    virtual void objectChanged() {}
 
 Q_SIGNALS:
     void modifierChanged();

@@ -8,6 +8,8 @@
 #include "oxwarpenmodifier.h"
 #include "oxwarpenzone.h"
 
+#include <algorithm>
+
 OxWarpen::OxWarpen(const QString& name) : OxNode(name) {}
 
 OxWarpenBase* OxWarpen::getBase() const
@@ -43,6 +45,18 @@ OxWarpenModifier* OxWarpen::applyToNode(OxNode* node)
     modifier->setName(getName());
     object->addModifier(modifier);
     return modifier;
+}
+
+void OxWarpen::addReferringModifier(OxWarpenModifier* modifier)
+{
+    auto later = std::find_if(m_modifiers.begin(), m_modifiers.end(),
+                              [modifier](const OxWarpenModifier* other) { return other->getSerial() > modifier->getSerial(); });
+    m_modifiers.insert(later, modifier);
+}
+
+void OxWarpen::removeReferringModifier(OxWarpenModifier* modifier)
+{
+    m_modifiers.removeOne(modifier);
 }
 
 OxVec3 OxWarpen::displacementAt(const OxVec3& p, OxTime time) const
