@@ -1,6 +1,7 @@
 #include "oxwarpen.h"
 
 #include "oxassertcast.h"
+#include "oxfloatproperty.h"
 #include "oxinfile.h"
 #include "oxobject.h"
 #include "oxoutfile.h"
@@ -65,7 +66,10 @@ OxVec3 OxWarpen::displacementAt(const OxVec3& p, OxTime time) const
         return OxVec3();
     const OxVec3 basePosition = m_base->getWSTransform(time) * m_base->getOrigin();
     const OxVec3 pull = getWSTransform(time) * getOrigin() - basePosition;
-    return pull * m_zone->getSpline().getValue((p - basePosition).length());
+    // The zone's scale is its reach: the spline's x runs from the base to it.
+    const float reach = m_zone->getScaleControl()->getValue(time);
+    const float distance = (p - basePosition).length();
+    return pull * m_zone->getSpline().getValue(reach > 0.0f ? distance / reach : distance);
 }
 
 void OxWarpen::save(OxOutFile* file)

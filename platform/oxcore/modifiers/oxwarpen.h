@@ -10,7 +10,8 @@ class OxWarpenModifier;
 class OxWarpenZone;
 
 // A deformer: moving it away from its base pulls the vertices of the nodes it
-// is applied to, weighted by its zone's spline of the distance from the base.
+// is applied to, weighted by its zone's spline of the distance from the base
+// in units of the zone's scale.
 class OXCORE_EXPORT OxWarpen : public OxNode {
     Q_OBJECT
 public:

@@ -1,3 +1,4 @@
+#include "oxfloatproperty.h"
 #include "oxobject.h"
 #include "oxpolymesh.h"
 #include "oxpolyshape.h"
@@ -5,7 +6,9 @@
 #include "oxundostack.h"
 #include "oxundostackhold.h"
 #include "oxwarpen.h"
+#include "oxwarpenbase.h"
 #include "oxwarpenmodifier.h"
+#include "oxwarpenzone.h"
 
 #include <QTemporaryDir>
 #include <functional>
@@ -145,4 +148,26 @@ TEST(WarpenModifierList, followsApplyRemoveUndoRedoAndLoad)
     }
     oxScene->clear();
     oxUndoStack->clear();
+}
+
+// The zone's scale stretches the falloff: at scale 2 a point two units from
+// the base is pulled as a point one unit away is at scale 1.
+TEST(WarpenDisplacement, TheZoneScaleIsTheReachOfTheFalloff)
+{
+    OxWarpen warpen(QStringLiteral("Warp"));
+    OxWarpenBase base;
+    OxWarpenZone zone;
+    base.addNodeChild(&warpen);
+    warpen.setBase(&base);
+    warpen.setZone(&zone);
+    warpen.getYPosControl()->setValue(1.0f);
+    const OxVec3 near(0.5f, 0, 0);
+    const OxVec3 far(1.0f, 0, 0);
+    const float atHalf = zone.getSpline().getValue(0.5f);
+    EXPECT_FLOAT_EQ(warpen.displacementAt(near, 0).y, atHalf);
+    EXPECT_FLOAT_EQ(warpen.displacementAt(far, 0).y, 0.0f);
+    zone.getScaleControl()->setValue(2.0f);
+    EXPECT_FLOAT_EQ(warpen.displacementAt(far, 0).y, atHalf);
+    EXPECT_FLOAT_EQ(warpen.displacementAt(near, 0).y, zone.getSpline().getValue(0.25f));
+    base.removeNodeChild(&warpen, false);
 }
