@@ -46,7 +46,9 @@ OxSplineDialog::OxSplineDialog(QWidget* parent)
     auto* grid = new QGridLayout;
     grid->setSpacing(metric);
     auto* label = new QLabel(tr("Warpener Field :"), this);
-    label->setMaximumSize(OxStyle::customMetric(OxStyle::PaneTitleMetric), OxStyle::customMetric(OxStyle::RowHeightMetric));
+    // At most the style's label size, yet never shorter than its text.
+    label->setMaximumSize(qMax(OxStyle::customMetric(OxStyle::PaneTitleMetric), label->sizeHint().width()),
+                          qMax(OxStyle::customMetric(OxStyle::RowHeightMetric), label->sizeHint().height()));
     grid->addWidget(label, 0, 0);
     m_zones->setObjectName(QStringLiteral("WarpenSplineSelectZone"));
     grid->addWidget(m_zones, 0, 1, 1, 2);

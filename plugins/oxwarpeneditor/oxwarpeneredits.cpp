@@ -36,7 +36,8 @@ QList<OxWarpen*> chooseWarpens(const QList<OxWarpen*>& warpens, QStringList name
 }
 
 // A deformer with its base and zone, the deformer and the zone below the
-// base, which stands at the middle of the first selected item with geometry.
+// base, which stands at the middle of the first selected item with geometry;
+// the zone reaches over that item.
 OxWarpen* makeWarpener(const QString& name, const QList<OxNode*>& nodes)
 {
     auto* base = new OxWarpenBase(name + QStringLiteral("_Base"));
@@ -51,6 +52,10 @@ OxWarpen* makeWarpener(const QString& name, const QList<OxNode*>& nodes)
     auto* warpen = new OxWarpen;
     warpen->setName(name);
     auto* zone = new OxWarpenZone(name + QStringLiteral("_Zone"));
+    // The falloff reaches twice as far as the item's corners from its middle,
+    // so that the whole item follows, its corners by half.
+    if (!box.isEmpty())
+        zone->getScaleControl()->setValue((box.getMax() - box.getMin()).length());
     base->addNodeChild(warpen);
     base->addNodeChild(zone);
     warpen->setBase(base);
