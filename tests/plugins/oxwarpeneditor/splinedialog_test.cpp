@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -114,7 +115,10 @@ TEST_F(SplineEditor, DrawsTheCurveThePointsAndTheGrid)
     click(pixelOf(0.5f, 0.3f));
     EXPECT_EQ(view()->getSelected(), 1);
     const QImage image = view()->grabFrameBuffer();
-    oxtest::saveArtefact(image, QStringLiteral("SplineEditor.three-points.png"));
+    // The dialog as shown: a widget grab leaves the OpenGL view out.
+    QImage dialog = m_dialog->grab().toImage();
+    QPainter(&dialog).drawImage(view()->mapTo(m_dialog.data(), QPoint(0, 0)), image);
+    oxtest::saveArtefact(dialog, QStringLiteral("SplineEditor.three-points.png"));
     for (float x : {0.2f, 0.35f, 0.65f, 0.8f}) {
         const QPoint at = pixelOf(x, spline().getValue(x));
         EXPECT_TRUE(nearRow(image, at.x(), at.y(), isBlue)) << "curve at x = " << x;
