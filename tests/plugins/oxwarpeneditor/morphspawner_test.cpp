@@ -125,14 +125,9 @@ const SpawnCase kSpawnCases[] = {
      }},
     {"the root control is one per figure, each morph with its own link", kRootAndApply,
      [] {
-         auto* figure = new OxSkeleton(QStringLiteral("figure"));
-         auto* hip = new OxBone(QStringLiteral("hip"));
-         auto* chest = new OxBone(QStringLiteral("chest"));
-         figure->addNodeChild(hip);
-         hip->addNodeChild(chest);
-         hip->setObject(oxtest::gridPlaneObject(QStringLiteral("hip")));
-         chest->setObject(oxtest::gridPlaneObject(QStringLiteral("chest")));
-         oxScene->addNode(figure);
+         oxtest::addTwoBoneFigure();
+         OxNode* hip = find("hip");
+         OxNode* chest = find("chest");
          OxWarpen* warpen = oxtest::addWarpen(QStringLiteral("W"), OxVec3(), OxVec3(0, 0.5f, 0));
          warpen->applyToNode(hip);
          warpen->applyToNode(chest);

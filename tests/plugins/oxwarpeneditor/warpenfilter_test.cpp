@@ -1,0 +1,162 @@
+// The Warpen preset filter on small scenes: what the selection makes it
+// save, the preset's text against golden files, and the key lists.
+#include "oxappsettings.h"
+#include "oxbone.h"
+#include "oxcolorproperty.h"
+#include "oxfileiosettings.h"
+#include "oxfloatproperty.h"
+#include "oxnode.h"
+#include "oxobject.h"
+#include "oxscene.h"
+#include "oxskeleton.h"
+#include "oxwarpen.h"
+#include "oxwarpenbase.h"
+#include "oxwarpenfilter.h"
+#include "oxwarpenpresetwriter.h"
+#include "oxwarpenzone.h"
+#include "warpentestscene.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QScriptEngine>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString golden(const QString& name)
+{
+    QFile file(QStringLiteral(WARPEN_GOLDEN_DIR "/") + name);
+    return file.open(QIODevice::ReadOnly | QIODevice::Text) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// Node's parser, another reader of the language, accepts the preset too.
+void expectNodeAccepts(const QString& code, const QString& path)
+{
+    const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
+    if (node.isEmpty())
+        return;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(code.toUtf8());
+    file.close();
+    QProcess check;
+    check.start(node, {QStringLiteral("--check"), path});
+    ASSERT_TRUE(check.waitForFinished(60000));
+    EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardError().toStdString();
+}
+
+// A figure of two bones with meshes, the hip's deformer applied to both.
+OxWarpen* addFigureWithWarpen()
+{
+    oxtest::addTwoBoneFigure();
+    OxNode* hip = oxScene->findNode(QStringLiteral("hip"));
+    OxNode* chest = oxScene->findNode(QStringLiteral("chest"));
+    OxWarpen* warpen = oxtest::addWarpen(QStringLiteral("Belly"), OxVec3(), OxVec3(0, 0, 0.25f));
+    hip->addNodeChild(warpen->getBase());
+    warpen->applyToNode(hip);
+    warpen->applyToNode(chest);
+    return warpen;
+}
+
+struct PresetCase {
+    const char* what;
+    std::function<void()> setUp;
+    int mode;
+    const char* golden;
+};
+
+const PresetCase kPresetCases[] = {
+    {"a deformer on a prop",
+     [] {
+         OxWarpen* warpen = oxtest::addWarpen(QStringLiteral("Bend"), OxVec3(0, 1, 0), OxVec3(0, 0.5f, 0));
+         warpen->setLabel(QStringLiteral("Bend \"one\""));
+         warpen->getZone()->getSpline().insertPoint(0.25f, 0.8f);
+         warpen->applyToNode(oxtest::addGridPlane(QStringLiteral("plane")));
+         oxScene->selectOnly(warpen);
+     },
+     OxWarpenFilter::WarpenMode, "mode1.kya"},
+    {"a prop with modifiers A then B is written B first",
+     [] {
+         OxNode* plane = oxtest::addGridPlane(QStringLiteral("plane"));
+         oxtest::addWarpen(QStringLiteral("A"), OxVec3(), OxVec3(0, 0.5f, 0))->applyToNode(plane);
+         oxtest::addWarpen(QStringLiteral("B"), OxVec3(), OxVec3(0.5f, 0, 0))->applyToNode(plane);
+         oxScene->selectOnly(plane);
+     },
+     OxWarpenFilter::PropMode, "mode3.kya"},
+    {"a deformer whose targets are bones of a figure", [] { oxScene->selectOnly(addFigureWithWarpen()); },
+     OxWarpenFilter::WarpenOnFigureMode, "mode2.kya"},
+    {"a figure with a deformer on its bones",
+     [] {
+         addFigureWithWarpen();
+         oxScene->selectOnly(oxScene->findNode(QStringLiteral("figure")));
+     },
+     OxWarpenFilter::FigureMode, "mode4.kya"},
+};
+
+class WarpenPresets : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        oxScene->clear();
+        OxAppSettings settings(QStringLiteral("WarpenFilter"));
+        for (const char* key : {"SaveAll", "SaveAllConformers", "SaveCurFrame"})
+            settings.removeValue(QLatin1String(key));
+        OxWarpenFilter::sharedNames().clear();
+    }
+    void TearDown() override { oxScene->clear(); }
+};
+
+} // namespace
+
+TEST_F(WarpenPresets, EachModeWritesItsGoldenText)
+{
+    for (const PresetCase& row : kPresetCases) {
+        SCOPED_TRACE(row.what);
+        oxScene->clear();
+        row.setUp();
+        OxWarpenFilter filter;
+        EXPECT_EQ(filter.getPreIOErrorString(), QString());
+        EXPECT_EQ(filter.getMode(), row.mode);
+        const QString code = filter.presetCode();
+        EXPECT_EQ(code.toStdString(), golden(QLatin1String(row.golden)).toStdString());
+        const QScriptSyntaxCheckResult syntax = QScriptEngine::checkSyntax(code);
+        EXPECT_EQ(syntax.state(), QScriptSyntaxCheckResult::Valid) << syntax.errorMessage().toStdString();
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("preset.kya"));
+        expectNodeAccepts(code, folder.filePath(QStringLiteral("preset.js")));
+        EXPECT_EQ(filter.writeFile(path, OxSaveFilter::PlainScript, OxFileIOSettings()), unsigned(OxSaveFilter::WriteOk));
+        QFile written(path);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly | QIODevice::Text));
+        EXPECT_EQ(QString::fromUtf8(written.readAll()).trimmed(), code.trimmed());
+    }
+}
+
+TEST_F(WarpenPresets, ASelectionWithoutDeformersIsRefused)
+{
+    OxWarpenFilter filter;
+    const QString refusal = QStringLiteral(
+        "Please select one of the following before saving:\n\t-Figure(s) with Warpens applied\n\t-Specific parts of a figure "
+        "with Warpens applied\n\t-Prop(s) with Warpens applied\n\t-Warpen(s) applied to item(s) in scene");
+    EXPECT_EQ(filter.getPreIOErrorString(), refusal);
+    oxScene->selectOnly(oxtest::addGridPlane(QStringLiteral("plane")));
+    EXPECT_EQ(filter.getPreIOErrorString(), refusal);
+}
+
+TEST_F(WarpenPresets, KeyListsGiveTimesAndValues)
+{
+    OxFloatProperty value(QStringLiteral("value"), true, false, 0.25f);
+    EXPECT_EQ(OxWarpenPresetWriter::keyList(value), QStringLiteral("0, 0.25"));
+    value.setValue(0.75f);
+    EXPECT_EQ(OxWarpenPresetWriter::keyList(value), QStringLiteral("0, 0.75"));
+    value.setKey(0, 0.5f);
+    value.setKey(4800, 1.125f);
+    EXPECT_EQ(OxWarpenPresetWriter::keyList(value), QStringLiteral("0, 0.5, 4800, 1.125"));
+    OxColorProperty colour(QStringLiteral("colour"));
+    colour.setColorValue(QColor(10, 20, 30));
+    EXPECT_EQ(OxWarpenPresetWriter::keyList(colour), QStringLiteral("0, new Color( 10, 20, 30 )"));
+    // Names that would end the string or the line come out escaped.
+    EXPECT_EQ(OxWarpenPresetWriter::quoted(QStringLiteral("a\"b\\c\nd\u2028e")), QStringLiteral("\"a\\\"b\\\\c\\nd\\u2028e\""));
+}
