@@ -9,6 +9,7 @@
 #include "oxwarpen.h"
 #include "oxwarpenbase.h"
 #include "oxwarpeneredits.h"
+#include "oxwarpenfilterframe.h"
 #include "oxwarpenmodifier.h"
 #include "oxwarpenpresetwriter.h"
 #include "oxwarpenzone.h"
@@ -165,6 +166,22 @@ bool OxWarpenFilter::analyzeSelection()
 QString OxWarpenFilter::getPreIOErrorString()
 {
     return analyzeSelection() ? QString() : tr(kNothingToSave);
+}
+
+OxFileIOFrame* OxWarpenFilter::getOptionsFrame()
+{
+    QStringList& names = sharedNames();
+    names.clear();
+    if (m_mode == WarpenMode)
+        for (const OxNode* node : qAsConst(m_nodes))
+            names << node->getName();
+    else if (m_mode == WarpenOnFigureMode)
+        for (const OxSkeleton* figure : qAsConst(m_figures))
+            names << figure->getName();
+    else
+        for (const OxWarpen* warpen : qAsConst(m_warpens))
+            names << warpen->getName();
+    return new OxWarpenFilterFrame(m_mode);
 }
 
 QString OxWarpenFilter::presetCode()

@@ -29,6 +29,8 @@ public:
     OxWarpenFilter();
 
     QString getPreIOErrorString() override;
+    // Fills the shared name list for the mode and makes the options frame.
+    OxFileIOFrame* getOptionsFrame() override;
     unsigned writeFile(const QString& path, int scriptFileMode, const OxFileIOSettings& options) override;
 
     // Reads the selection into the mode and the lists; whether there is
