@@ -7,11 +7,15 @@
 #include "oxfloatproperty.h"
 #include "oxnode.h"
 #include "oxobject.h"
+#include "oxquestions.h"
 #include "oxscene.h"
+#include "oxscript.h"
 #include "oxskeleton.h"
+#include "oxundostack.h"
 #include "oxwarpen.h"
 #include "oxwarpenbase.h"
 #include "oxwarpenfilter.h"
+#include "oxwarpenmodifier.h"
 #include "oxwarpenpresetwriter.h"
 #include "oxwarpenzone.h"
 #include "warpentestscene.h"
@@ -159,4 +163,51 @@ TEST_F(WarpenPresets, KeyListsGiveTimesAndValues)
     EXPECT_EQ(OxWarpenPresetWriter::keyList(colour), QStringLiteral("0, new Color( 10, 20, 30 )"));
     // Names that would end the string or the line come out escaped.
     EXPECT_EQ(OxWarpenPresetWriter::quoted(QStringLiteral("a\"b\\c\nd\u2028e")), QStringLiteral("\"a\\\"b\\\\c\\nd\\u2028e\""));
+}
+
+// A current-frame preset of a deformer on a prop, run on a fresh scene with a
+// prop selected, makes the deformer again in one undo step; run without a
+// selection it shows its warning.
+TEST_F(WarpenPresets, APresetRunOnAFreshSceneMakesTheDeformerAgain)
+{
+    kPresetCases[0].setUp();
+    OxWarpenFilter filter;
+    ASSERT_EQ(filter.getPreIOErrorString(), QString());
+    const QString code = filter.presetCode();
+    oxScene->clear();
+    oxUndoStack->clear();
+    OxQuestions::reset();
+    OxScript unselected(code);
+    ASSERT_TRUE(unselected.execute()) << unselected.getError().toStdString();
+    EXPECT_EQ(OxQuestions::askedQuestions(),
+              QStringList(QStringLiteral("Selection Error: This action requires an item within the scene to be selected.")));
+    EXPECT_EQ(oxScene->getNumNodes(), 0);
+
+    OxNode* plane = oxtest::addGridPlane(QStringLiteral("plane"));
+    oxScene->selectOnly(plane);
+    OxScript preset(code);
+    ASSERT_TRUE(preset.execute()) << preset.getError().toStdString();
+    auto* warpen = qobject_cast<OxWarpen*>(oxScene->findNode(QStringLiteral("Bend")));
+    ASSERT_NE(warpen, nullptr);
+    EXPECT_EQ(warpen->getLabel(), QStringLiteral("Bend \"one\""));
+    ASSERT_NE(warpen->getBase(), nullptr);
+    ASSERT_NE(warpen->getZone(), nullptr);
+    EXPECT_EQ(warpen->getBase()->getName(), QStringLiteral("Bend_Base"));
+    EXPECT_EQ(warpen->getZone()->getName(), QStringLiteral("Bend_Zone"));
+    EXPECT_EQ(warpen->getBase()->getNodeParent(), plane);
+    EXPECT_EQ(warpen->getZone()->getNodeParent(), plane);
+    EXPECT_EQ(warpen->getNodeParent(), warpen->getBase());
+    EXPECT_FLOAT_EQ(warpen->getYPosControl()->getValue(), 0.5f);
+    EXPECT_FLOAT_EQ(warpen->getBase()->getYPosControl()->getValue(), 1.0f);
+    const OxNaturalSpline& spline = warpen->getZone()->getSpline();
+    ASSERT_EQ(spline.getNumPoints(), 3);
+    EXPECT_FLOAT_EQ(spline.getX(1), 0.25f);
+    EXPECT_FLOAT_EQ(spline.getY(1), 0.8f);
+    ASSERT_EQ(warpen->getNumModifiers(), 1);
+    EXPECT_EQ(warpen->getModifier(0)->getObject(), plane->getObject());
+    EXPECT_EQ(oxUndoStack->count(), 1);
+    EXPECT_EQ(oxUndoStack->getUndoCaption(), QStringLiteral("Warpen Preset"));
+    oxUndoStack->undo();
+    EXPECT_EQ(oxScene->findNode(QStringLiteral("Bend")), nullptr);
+    EXPECT_EQ(plane->getObject()->getNumModifiers(), 0);
 }
