@@ -75,12 +75,17 @@ const char kCurrentFrameValue[] = R"(WarpenTarget.prototype.setPropertyValue = f
 }
 )";
 
+// Keys go in where the property takes keys from scripts (float values);
+// any other property takes the value of its last key.
 const char kAnimatedValue[] = R"(WarpenTarget.prototype.setPropertyValue = function( oProperty, aKeys ){
+    oProperty.deleteAllKeys();
     for( var i = 0; i + 1 < aKeys.length; i += 2 ){
-        if( typeof aKeys[i + 1] == "number" )
-            oProperty.setValue( aKeys[i] + this.m_nStartTime, aKeys[i + 1] );
+        if( typeof aKeys[i + 1] == "number" && typeof oProperty.setKey == "function" )
+            oProperty.setKey( aKeys[i] + this.m_nStartTime, aKeys[i + 1] );
+        else if( typeof aKeys[i + 1] == "number" )
+            oProperty.setValue( aKeys[i + 1] );
         else if( typeof aKeys[i + 1] == "object" )
-            oProperty.setColorValue( aKeys[i] + this.m_nStartTime, aKeys[i + 1] );
+            oProperty.setColorValue( aKeys[i + 1] );
     }
 }
 )";

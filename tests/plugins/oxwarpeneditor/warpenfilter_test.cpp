@@ -211,3 +211,33 @@ TEST_F(WarpenPresets, APresetRunOnAFreshSceneMakesTheDeformerAgain)
     EXPECT_EQ(oxScene->findNode(QStringLiteral("Bend")), nullptr);
     EXPECT_EQ(plane->getObject()->getNumModifiers(), 0);
 }
+
+// An animated preset brings the keys back shifted to the time it is loaded at.
+TEST_F(WarpenPresets, AnAnimatedPresetShiftsTheKeysToTheLoadTime)
+{
+    OxAppSettings(QStringLiteral("WarpenFilter")).setBoolValue(QStringLiteral("SaveCurFrame"), false);
+    OxWarpen* saved = oxtest::addWarpen(QStringLiteral("Bend"), OxVec3(), OxVec3());
+    saved->applyToNode(oxtest::addGridPlane(QStringLiteral("plane")));
+    saved->getYPosControl()->setKey(0, 0.5f);
+    saved->getYPosControl()->setKey(4800, 2.0f);
+    oxScene->selectOnly(saved);
+    OxWarpenFilter filter;
+    ASSERT_EQ(filter.getPreIOErrorString(), QString());
+    const QString code = filter.presetCode();
+    EXPECT_EQ(QScriptEngine::checkSyntax(code).state(), QScriptSyntaxCheckResult::Valid);
+    oxScene->clear();
+    oxUndoStack->clear();
+    oxScene->setTime(160);
+    oxScene->selectOnly(oxtest::addGridPlane(QStringLiteral("plane")));
+    OxScript preset(code);
+    ASSERT_TRUE(preset.execute()) << preset.getError().toStdString();
+    auto* warpen = qobject_cast<OxWarpen*>(oxScene->findNode(QStringLiteral("Bend")));
+    ASSERT_NE(warpen, nullptr);
+    OxFloatProperty* y = warpen->getYPosControl();
+    ASSERT_EQ(y->getNumKeys(), 2);
+    EXPECT_EQ(y->getKeyTime(0), 160);
+    EXPECT_FLOAT_EQ(y->getKeyValue(0), 0.5f);
+    EXPECT_EQ(y->getKeyTime(1), 4960);
+    EXPECT_FLOAT_EQ(y->getKeyValue(1), 2.0f);
+    oxScene->setTime(0);
+}
