@@ -161,6 +161,12 @@ TEST_F(WarpenPresets, KeyListsGiveTimesAndValues)
     OxColorProperty colour(QStringLiteral("colour"));
     colour.setColorValue(QColor(10, 20, 30));
     EXPECT_EQ(OxWarpenPresetWriter::keyList(colour), QStringLiteral("0, new Color( 10, 20, 30 )"));
+    // Keyed, each key repeats the current colour.
+    colour.setColorValue(0, QColor(1, 2, 3));
+    colour.setColorValue(4800, QColor(4, 5, 6));
+    const QColor now = colour.getColorValue();
+    const QString current = QStringLiteral("new Color( %1, %2, %3 )").arg(now.red()).arg(now.green()).arg(now.blue());
+    EXPECT_EQ(OxWarpenPresetWriter::keyList(colour), QStringLiteral("0, %1, 4800, %1").arg(current));
     // Names that would end the string or the line come out escaped.
     EXPECT_EQ(OxWarpenPresetWriter::quoted(QStringLiteral("a\"b\\c\nd\u2028e")), QStringLiteral("\"a\\\"b\\\\c\\nd\\u2028e\""));
 }
@@ -240,4 +246,27 @@ TEST_F(WarpenPresets, AnAnimatedPresetShiftsTheKeysToTheLoadTime)
     EXPECT_EQ(y->getKeyTime(1), 4960);
     EXPECT_FLOAT_EQ(y->getKeyValue(1), 2.0f);
     oxScene->setTime(0);
+}
+
+// Names that would end a string or a line come back as they were and add no code.
+TEST_F(WarpenPresets, HostileNamesRoundTripAndInjectNothing)
+{
+    const QString hostile = QStringLiteral("a\"); Scene.clear(); (\"\\\n\r\u2028b");
+    OxWarpen* saved = oxtest::addWarpen(hostile, OxVec3(), OxVec3());
+    saved->setLabel(hostile + QStringLiteral(" label"));
+    saved->applyToNode(oxtest::addGridPlane(QStringLiteral("plane")));
+    oxScene->selectOnly(saved);
+    OxWarpenFilter filter;
+    ASSERT_EQ(filter.getPreIOErrorString(), QString());
+    const QString code = filter.presetCode();
+    EXPECT_EQ(QScriptEngine::checkSyntax(code).state(), QScriptSyntaxCheckResult::Valid);
+    oxScene->clear();
+    OxNode* plane = oxtest::addGridPlane(QStringLiteral("plane"));
+    oxScene->selectOnly(plane);
+    OxScript preset(code);
+    ASSERT_TRUE(preset.execute()) << preset.getError().toStdString();
+    EXPECT_NE(oxScene->findNode(QStringLiteral("plane")), nullptr);
+    auto* warpen = qobject_cast<OxWarpen*>(oxScene->findNode(hostile));
+    ASSERT_NE(warpen, nullptr);
+    EXPECT_EQ(warpen->getLabel(), hostile + QStringLiteral(" label"));
 }
