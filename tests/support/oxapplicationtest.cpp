@@ -2,6 +2,7 @@
 
 #include "ox3dviewport.h"
 #include "oxapp.h"
+#include "oxappsettings.h"
 #include "oxmainwindow.h"
 #include "oxproperty.h"
 #include "oxpropertywgt.h"
@@ -69,6 +70,11 @@ void ApplicationTest::SetUp()
     ASSERT_TRUE(started) << "no staged plug-in loaded from " << oxApp->getPluginsPath().toStdString();
     OxQuestions::setUnattended(true);
     oxApp->setRunning(true);
+    // Each test meets the window as on a first start, not in the layout an
+    // earlier test left (a pane it raised and widened, say).
+    OxAppSettings windowLayout{QStringLiteral("MainWindow")};
+    windowLayout.removeValue(QStringLiteral("State"));
+    windowLayout.removeValue(QStringLiteral("Geometry"));
     window = oxApp->createInterface();
     ASSERT_NE(window, nullptr);
     window->resize(1280, 900);

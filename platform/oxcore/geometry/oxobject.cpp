@@ -105,6 +105,7 @@ void OxObject::insertModifierAt(OxModifier* modifier, int index)
 {
     modifier->setParent(this);
     m_modifiers.insert(qBound(0, index, m_modifiers.size()), modifier);
+    modifier->objectChanged();
     emit modifierAdded(modifier);
     emit modifierStackChanged();
 }
@@ -114,6 +115,7 @@ void OxObject::takeModifier(OxModifier* modifier)
     if (!m_modifiers.removeOne(modifier))
         return;
     modifier->setParent(nullptr);
+    modifier->objectChanged();
     emit modifierRemoved(modifier);
     emit modifierStackChanged();
 }

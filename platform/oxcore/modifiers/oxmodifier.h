@@ -26,6 +26,9 @@ public:
     // Changes `mesh` (a copy the evaluator owns) for `node` at `time`; returns
     // 0, or a non-zero code when the mesh does not fit the modifier (left as is).
     virtual unsigned int apply(OxVertexMesh& mesh, const OxNode& node, OxTime time) const = 0;
+    // Called after the modifier joined or left an object (getObject tells which).
+    virtual void objectChanged() {}
+
     // A weight-map modifier shapes a mesh that weight maps were painted on;
     // the mark, stored with the modifier, does not change how it applies.
     Q_INVOKABLE bool isWeightMapModifier() const { return m_weightMapModifier; }

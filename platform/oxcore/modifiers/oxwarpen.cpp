@@ -1,12 +1,15 @@
 #include "oxwarpen.h"
 
 #include "oxassertcast.h"
+#include "oxfloatproperty.h"
 #include "oxinfile.h"
 #include "oxobject.h"
 #include "oxoutfile.h"
 #include "oxwarpenbase.h"
 #include "oxwarpenmodifier.h"
 #include "oxwarpenzone.h"
+
+#include <algorithm>
 
 OxWarpen::OxWarpen(const QString& name) : OxNode(name) {}
 
@@ -45,13 +48,28 @@ OxWarpenModifier* OxWarpen::applyToNode(OxNode* node)
     return modifier;
 }
 
+void OxWarpen::addReferringModifier(OxWarpenModifier* modifier)
+{
+    auto later = std::find_if(m_modifiers.begin(), m_modifiers.end(),
+                              [modifier](const OxWarpenModifier* other) { return other->getSerial() > modifier->getSerial(); });
+    m_modifiers.insert(later, modifier);
+}
+
+void OxWarpen::removeReferringModifier(OxWarpenModifier* modifier)
+{
+    m_modifiers.removeOne(modifier);
+}
+
 OxVec3 OxWarpen::displacementAt(const OxVec3& p, OxTime time) const
 {
     if (!m_base || !m_zone)
         return OxVec3();
     const OxVec3 basePosition = m_base->getWSTransform(time) * m_base->getOrigin();
     const OxVec3 pull = getWSTransform(time) * getOrigin() - basePosition;
-    return pull * m_zone->getSpline().getValue((p - basePosition).length());
+    // The zone's scale is its reach: the spline's x runs from the base to it.
+    const float reach = m_zone->getScaleControl()->getValue(time);
+    const float distance = (p - basePosition).length();
+    return pull * m_zone->getSpline().getValue(reach > 0.0f ? distance / reach : distance);
 }
 
 void OxWarpen::save(OxOutFile* file)

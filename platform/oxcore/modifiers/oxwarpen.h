@@ -2,6 +2,7 @@
 
 #include "oxnode.h"
 
+#include <QList>
 #include <QPointer>
 
 class OxWarpenBase;
@@ -9,7 +10,8 @@ class OxWarpenModifier;
 class OxWarpenZone;
 
 // A deformer: moving it away from its base pulls the vertices of the nodes it
-// is applied to, weighted by its zone's spline of the distance from the base.
+// is applied to, weighted by its zone's spline of the distance from the base
+// in units of the zone's scale.
 class OXCORE_EXPORT OxWarpen : public OxNode {
     Q_OBJECT
 public:
@@ -22,6 +24,10 @@ public:
     // Adds a modifier for this deformer to the node's object (undoable) and
     // returns it; null when the node has no object.
     Q_INVOKABLE OxWarpenModifier* applyToNode(OxNode* node);
+    // The modifiers on objects that refer to this deformer, oldest first;
+    // after a load, in the order the scene file holds them.
+    Q_INVOKABLE int getNumModifiers() const { return m_modifiers.size(); }
+    Q_INVOKABLE OxWarpenModifier* getModifier(int index) const { return m_modifiers.value(index); }
     // The pull at rest position `p` (world space), before the modifier's value.
     OxVec3 displacementAt(const OxVec3& p, OxTime time) const;
 
@@ -30,6 +36,11 @@ public:
     enum WarpenSection : short { SectionParts = 170 };
 
 private:
+    friend class OxWarpenModifier;
+    void addReferringModifier(OxWarpenModifier* modifier);
+    void removeReferringModifier(OxWarpenModifier* modifier);
+
     QPointer<OxWarpenBase> m_base;
     QPointer<OxWarpenZone> m_zone;
+    QList<OxWarpenModifier*> m_modifiers;
 };

@@ -8,11 +8,44 @@
 #include "oxvertexmesh.h"
 #include "oxwarpen.h"
 
-OxWarpenModifier::OxWarpenModifier(OxWarpen* warpen) : m_warpen(warpen)
+namespace {
+quint64 s_lastSerial = 0;
+}
+
+OxWarpenModifier::OxWarpenModifier(OxWarpen* warpen) : m_warpen(warpen), m_serial(++s_lastSerial)
 {
     m_value = new OxFloatProperty(OxSceneKeys::kMorphValue, true, false, 1.0f);
     m_value->setLabel(QStringLiteral("Value"));
     addProperty(m_value);
+}
+
+OxWarpenModifier::~OxWarpenModifier()
+{
+    if (m_listedBy)
+        m_listedBy->removeReferringModifier(this);
+}
+
+void OxWarpenModifier::setWarpen(OxWarpen* warpen)
+{
+    m_warpen = warpen;
+    updateListing();
+}
+
+void OxWarpenModifier::objectChanged()
+{
+    updateListing();
+}
+
+void OxWarpenModifier::updateListing()
+{
+    OxWarpen* listing = getObject() ? m_warpen.data() : nullptr;
+    if (listing == m_listedBy)
+        return;
+    if (m_listedBy)
+        m_listedBy->removeReferringModifier(this);
+    m_listedBy = listing;
+    if (listing)
+        listing->addReferringModifier(this);
 }
 
 unsigned int OxWarpenModifier::apply(OxVertexMesh& mesh, const OxNode&, OxTime time) const
@@ -43,7 +76,7 @@ bool OxWarpenModifier::loadSection(OxInFile* file, short id)
 void OxWarpenModifier::setPointer(const OxInFile* file, short id, short index, OxBase* object)
 {
     if (id == SectionWarpen)
-        m_warpen = OxAssertCast<OxWarpen>(object);
+        setWarpen(OxAssertCast<OxWarpen>(object));
     else
         OxModifier::setPointer(file, id, index, object);
 }

@@ -71,6 +71,7 @@
 #include "oxwarpen.h"
 #include "oxwarpenbase.h"
 #include "oxwarpenmodifier.h"
+#include "oxwarpensplinescript.h"
 #include "oxwarpenzone.h"
 #include "oxweightmap.h"
 #include "oxweightmapvalues.h"
@@ -86,6 +87,15 @@ namespace {
 template <class T> std::unique_ptr<OxClassFactory> oxCoreFactory(unsigned int number)
 {
     return std::make_unique<OxTClassFactory<T>>(OxGUID::fromLegacyClassID(0x4E560000u + number));
+}
+
+// zone.getSpline() in scripts: the zone's falloff spline as an object.
+QScriptValue oxScriptZoneSpline(QScriptContext* context, QScriptEngine* engine)
+{
+    auto* zone = qobject_cast<OxWarpenZone*>(context->thisObject().toQObject());
+    if (!zone)
+        return context->throwError(QStringLiteral("getSpline() is called on a Warpen zone"));
+    return engine->newQObject(new OxWarpenSplineScript(zone), QScriptEngine::ScriptOwnership);
 }
 
 // Abstract bases are never made by name but are handed to scripts.
@@ -238,6 +248,9 @@ void oxRegisterCoreClasses(OxApp* app)
     // The shader mixer hands brick users and brick classes around in variants.
     qRegisterMetaType<IOxBrickUser*>("IOxBrickUser*");
     OxBrickFactory::registerMetaType();
+    QScriptValue zonePrototype = engine->newObject();
+    zonePrototype.setProperty(QStringLiteral("getSpline"), engine->newFunction(oxScriptZoneSpline, 0));
+    engine->setDefaultPrototype(qMetaTypeId<OxWarpenZone*>(), zonePrototype);
     // Times (key times, ranges) reach scripts as the numbers they are.
     qRegisterMetaType<OxTime>("OxTime");
     engine->globalObject()

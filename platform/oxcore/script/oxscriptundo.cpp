@@ -40,6 +40,12 @@ void OxScriptUndo::registerFunctions(QScriptEngine* engine)
     QScriptValue global = engine->globalObject();
     global.setProperty(QStringLiteral("beginUndo"), engine->newFunction(oxScriptBeginUndo));
     global.setProperty(QStringLiteral("acceptUndo"), engine->newFunction(oxScriptAcceptUndo, 1));
+    // The same steps as the object presets call: UndoStack.beginHold() and
+    // UndoStack.accept(caption).
+    QScriptValue undoStack = engine->newObject();
+    undoStack.setProperty(QStringLiteral("beginHold"), engine->newFunction(oxScriptBeginUndo));
+    undoStack.setProperty(QStringLiteral("accept"), engine->newFunction(oxScriptAcceptUndo, 1));
+    global.setProperty(QStringLiteral("UndoStack"), undoStack);
 }
 
 int OxScriptUndo::openSteps()

@@ -3,6 +3,9 @@
 #include "oxapplicationtest.h"
 
 #include "modaldialoganswer.h"
+#include "oxaction.h"
+#include "oxactionmgr.h"
+#include "oxapp.h"
 #include "oxappsettings.h"
 #include "oxbone.h"
 #include "oxcamera.h"
@@ -15,6 +18,7 @@
 #include "oxlight.h"
 #include "oxmainwindow.h"
 #include "oxmaterial.h"
+#include "oxmodifier.h"
 #include "oxobject.h"
 #include "oxquestions.h"
 #include "oxscene.h"
@@ -22,6 +26,9 @@
 #include "oxskeleton.h"
 #include "oxundostack.h"
 #include "oxvertexmap.h"
+#include "oxwarpen.h"
+#include "oxwarpenbase.h"
+#include "oxwarpenmodifier.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -176,6 +183,25 @@ void tickEveryRow(OxFileIOFrame& frame)
                 (*it)->setCheckState(0, Qt::Checked);
 }
 
+// The Warpeners of the scene and what they do to the chest: how many, the
+// modifiers on the chest that refer to one, and their pull.
+QString chestWarpens(OxSkeleton* figure)
+{
+    QStringList parts;
+    for (OxNode* node : oxScene->getNodeList())
+        if (auto* warpen = qobject_cast<OxWarpen*>(node))
+            parts << QStringLiteral("%1 pulls %2 on %3 nodes")
+                         .arg(warpen->getName())
+                         .arg(warpen->getYPosControl()->getValue())
+                         .arg(warpen->getNumModifiers());
+    const OxObject* chest = figure->findBone(QStringLiteral("chest"))->getObject();
+    int onChest = 0;
+    for (int i = 0; i < chest->getNumModifiers(); ++i)
+        onChest += chest->getModifier(i)->inherits("OxWarpenModifier") ? 1 : 0;
+    parts << QStringLiteral("%1 on the chest").arg(onChest);
+    return parts.join(QStringLiteral(", "));
+}
+
 struct PresetCase {
     const char* name;
     const char* menu; // under File > Save As
@@ -216,6 +242,9 @@ protected:
             settings.setBoolValue(QStringLiteral("SaveCurFrame"), true);
         }
         OxAppSettings(QStringLiteral("UVFilter")).setBoolValue(QStringLiteral("SaveZip"), false);
+        OxAppSettings warpen(QStringLiteral("WarpenFilter"));
+        for (const char* key : {"SaveAll", "SaveAllConformers", "SaveCurFrame"})
+            warpen.setBoolValue(QLatin1String(key), true);
     }
 
     // Saves the preset from the menu into `path`, answering its options
@@ -339,6 +368,26 @@ const PresetCase kPresetCases[] = {
          oxScene->selectNode(figure);
      },
      removeForearmUVSet, forearmUVSets, tickEveryRow},
+    {"warpen", "Warpen Preset...", nullptr,
+     [](OxSkeleton* figure) {
+         oxScene->selectNode(figure->findBone(QStringLiteral("chest")));
+         OxQuestions::queueText(QStringLiteral("Bulge"));
+         // Create > New Warpener..., as its menu item triggers it.
+         OxAction* create = oxApp->getActionMgr()->findAction(QStringLiteral("OxNewWarpenerAction"));
+         ASSERT_NE(create, nullptr) << "Create > New Warpener...";
+         create->trigger();
+         auto* warpen = qobject_cast<OxWarpen*>(oxScene->findNode(QStringLiteral("Bulge")));
+         ASSERT_NE(warpen, nullptr);
+         warpen->getYPosControl()->setValue(5.0f);
+     },
+     // Taken off the chest and deleted.
+     [](OxSkeleton*) {
+         auto* warpen = qobject_cast<OxWarpen*>(oxScene->findNode(QStringLiteral("Bulge")));
+         OxModifier* modifier = warpen->getModifier(0);
+         modifier->getObject()->removeModifier(modifier);
+         oxScene->deleteNode(warpen->getBase());
+     },
+     chestWarpens, nullptr},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, PresetsInTheWindow, ::testing::ValuesIn(kPresetCases),

@@ -75,3 +75,12 @@ TEST_F(ScriptUndoScene, aStepLeftOpenEndsWithItsScriptAndAcceptWithoutStepDoesNo
     EXPECT_EQ(OxScriptUndo::openSteps(), 0);
     EXPECT_EQ(oxUndoStack->count(), m_steps);
 }
+
+TEST_F(ScriptUndoScene, theUndoStackObjectHoldsAndAcceptsAsPresetsCallIt)
+{
+    ASSERT_TRUE(runPresetLike(QStringLiteral("UndoStack.beginHold(); change(); UndoStack.accept(\"Warpen Preset\");")));
+    EXPECT_EQ(oxUndoStack->count(), m_steps + 1);
+    EXPECT_EQ(oxUndoStack->getUndoCaption(), QStringLiteral("Warpen Preset"));
+    oxUndoStack->undo();
+    EXPECT_EQ(m_node->getXRotControl()->getValue(), 0.0f);
+}

@@ -229,3 +229,16 @@ TEST(HeadlessRunTest, ScriptQueuesTheAnswer)
 }
 
 } // namespace
+
+// Presets write the four-argument form: text, title, then the buttons.
+TEST(HeadlessRunTest, TheFourArgumentWarningTakesTheTextFirst)
+{
+    QString log;
+    const oxtest::ProcessResult result =
+        runHeadlessScript("var answer = MessageBox.warning(\"Select an item first.\", \"Selection Error\", \"OK\", \"\");\n"
+                          "print(\"answer \" + answer + \" asked \" + OxQuestions.unexpectedQuestions());\n",
+                          log);
+    EXPECT_EQ(result.exitCode, 0) << result.error.toStdString();
+    EXPECT_TRUE(result.output.contains(QStringLiteral("answer 0 asked Selection Error: Select an item first.")))
+        << result.output.toStdString();
+}

@@ -1,0 +1,3 @@
+#include "oxwarpenfilteraction.h"
+
+OxWarpenFilterAction::OxWarpenFilterAction() : OxSaveFilterAction(QStringLiteral("OxWarpenFilter")) {}
