@@ -169,6 +169,17 @@ bool OxPolyMesh::usesMaterial(int index) const
     return uses(m_tris) || uses(m_quads) || uses(m_polys);
 }
 
+void OxPolyMesh::setNumPolys(int count)
+{
+    if (count < 0 || size_t(count) >= m_polys.size())
+        return;
+    m_polys.resize(size_t(count));
+    const size_t corners = m_polys.empty() ? 0 : size_t(m_polys.back().first + m_polys.back().count);
+    m_polyVertices.resize(corners);
+    m_polyUVs.resize(corners);
+    m_polyNormals.resize(corners);
+}
+
 void OxPolyMesh::beginEdit(bool clear)
 {
     OxVertexMesh::beginEdit(clear);

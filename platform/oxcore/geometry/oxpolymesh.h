@@ -37,6 +37,9 @@ public:
     Q_INVOKABLE int getNumFacets() const { return getNumTris() + getNumQuads() + getNumPolys(); }
     void setNumTris(int count) { m_tris.resize(size_t(qMax(0, count))); }
     void setNumQuads(int count) { m_quads.resize(size_t(qMax(0, count))); }
+    // Cuts the polygons back to the first `count` (never adds any), with
+    // their corners.
+    void setNumPolys(int count);
     void preSizeTris(int count) { m_tris.reserve(size_t(qMax(0, count))); }
     void preSizeQuads(int count) { m_quads.reserve(size_t(qMax(0, count))); }
     OxTriangle* getTrisPtr() { return m_tris.data(); }

@@ -4,12 +4,14 @@
 #include "oxmodifier.h"
 #include "oxnode.h"
 #include "oxobject.h"
+#include "oxshape.h"
 #include "oxvertexmesh.h"
 
 OxVertexMesh* OxGeomEvaluator::evaluate(const OxNode& node, OxTime time)
 {
     const OxObject* object = node.getObject();
-    const OxVertexMesh* base = object ? object->getGeometry() : nullptr;
+    OxShape* shape = object ? object->getCurrentShape() : nullptr;
+    const OxVertexMesh* base = shape ? shape->getEvaluationGeometry() : nullptr;
     if (!base)
         return nullptr;
     OxVertexMesh* mesh = base->clone();

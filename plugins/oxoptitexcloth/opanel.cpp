@@ -1,0 +1,3 @@
+#include "opanel.h"
+
+OPanel::OPanel() : OxElementData(QStringLiteral("OPanelData")) {}

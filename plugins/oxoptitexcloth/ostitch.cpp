@@ -1,0 +1,3 @@
+#include "ostitch.h"
+
+OStitch::OStitch() {}
