@@ -4,6 +4,7 @@
 #include "cshape.h"
 #include "optclothshape.h"
 #include "optclothsimulationdata.h"
+#include "optmapadoption.h"
 #include "oxassertcast.h"
 #include "oxdefaultmaterial.h"
 #include "oxinfile.h"
@@ -363,9 +364,7 @@ void OptClothMesh::setPointer(const OxInFile* file, short id, short index, OxBas
         OxPolyMesh::setPointer(file, id, index, object);
         return;
     }
-    auto* map = OxAssertCast<OxVertexMap>(object);
-    // A map another object holds already stays there; this mesh takes a copy.
-    setClothUVMap(map && map->parent() ? static_cast<OxVertexMap*>(map->clone()) : map);
+    setClothUVMap(static_cast<OxVertexMap*>(adoptLoadedMap(OxAssertCast<OxVertexMap>(object), this)));
 }
 
 int OptClothMesh::finishLoad(OxInFile* file)

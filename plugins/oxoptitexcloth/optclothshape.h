@@ -16,9 +16,15 @@ public:
     OptClothMesh* getClothMesh() const;
     // The shape's simulation data, or null.
     OptClothSimulationData* getSimulationData() const;
+    // The simulation data, found or made; made, it hears of material changes.
+    OptClothSimulationData* ensureSimulationData();
     // Announces that what the shape shows changed.
     void rebuildGeometry();
 
     const OxVertexMesh* getEvaluationGeometry() override;
+
+    OX_SAVES_SECTIONS_AND_POINTERS
     void postLoadFile(OxInFile* file) override;
+
+    enum ClothShapeSection : short { SectionSimulationData = 512 };
 };

@@ -70,7 +70,7 @@ void OxMaterial::select(bool selected)
     if (selected == m_selected)
         return;
     m_selected = selected;
-    emit selectionStateChanged(selected);
+    emit selectionStateChanged(this, selected);
     if (oxScene)
         emit oxScene->materialSelectionChanged();
 }

@@ -85,7 +85,9 @@ public:
     static bool multiTexturingSupported();
 
 Q_SIGNALS:
-    void selectionStateChanged(bool selected);
+    // The material that was selected or deselected comes with the news, for
+    // listeners that follow several materials.
+    void selectionStateChanged(OxMaterial* material, bool selected);
     void uvsChanged();
 
 private:

@@ -5,10 +5,15 @@
 #include "csimparams.h"
 #include "oco.h"
 #include "ocomodifier.h"
+#include "opanel.h"
 #include "optclothmesh.h"
 #include "optclothsections.h"
+#include "optclothshape.h"
+#include "optclothsimulationdata.h"
 #include "optiscene.h"
 #include "optstylecategory.h"
+#include "ostitch.h"
+#include "oxdefaultmaterial.h"
 #include "oxobject.h"
 #include "oxoutfile.h"
 #include "oxpolyshape.h"
@@ -75,6 +80,58 @@ void saveRenamed(const QByteArray& from, const QByteArray& to, const QString& pa
 }
 
 } // namespace
+
+OStitch* makeStitch(const QString& name, uint32_t flags, bool withValues)
+{
+    auto* stitch = new OStitch;
+    stitch->setName(name);
+    std::vector<float> values;
+    if (withValues)
+        values = {0.25f, 0.5f, 0.75f, 1.0f};
+    stitch->setPoints({0, 1, 6, 7}, values, 11, 22, flags, 1, 0.5f);
+    stitch->displayColors[1] = 0xff8000;
+    stitch->displayValues[0] = 2.5f;
+    if (flags & OStitch::FlagButton) {
+        stitch->buttonValues[0] = 0.8f;
+        stitch->buttonVectors[1] = OxVec3(0, 1, 0);
+    }
+    CSimParams params;
+    params.Friction = 0.125;
+    stitch->setParameters(params);
+    return stitch;
+}
+
+QList<OStitch*> buildPattern(const Garment& garment)
+{
+    OptClothSimulationData* data = garment.data;
+    for (const char* name : {"Front", "Back"}) {
+        auto* material = new OxDefaultMaterial(QLatin1String(name));
+        garment.shape->addMaterial(material);
+        auto* panel = new OPanel;
+        material->addDataItem(panel);
+        panel->setMaterial(material);
+        panel->setRawFriction(name[0] == 'F' ? 0.25f : 0.75f);
+        data->appendPanel(panel);
+    }
+    const QList<OStitch*> stitches = {makeStitch(QStringLiteral("Left_Seam"), 0, true),
+                                      makeStitch(QStringLiteral("Right_Seam"), 0, false),
+                                      makeStitch(QStringLiteral("Button_1"), OStitch::FlagButton, true)};
+    for (OStitch* stitch : stitches)
+        data->appendStitch(stitch);
+    CSimParams garmentParams;
+    garmentParams.TimeStep = 0.02f;
+    garmentParams.Iterations = 70;
+    data->setStoredParameters(garmentParams);
+    data->setVertexBytes(QByteArray("\x01\x00\x01", 3));
+    return stitches;
+}
+
+void writePatternFile(const QString& path)
+{
+    buildPattern(makeGarment());
+    ASSERT_TRUE(oxScene->saveScene(path)) << oxScene->getLastError().toStdString();
+    oxScene->clear();
+}
 
 void writeStyledGarmentFile(const QString& path)
 {

@@ -23,9 +23,10 @@ TEST_F(ClothSeeds, theSeedScenesLoad)
         ASSERT_NO_FATAL_FAILURE(oxtest::writeDrapedGarmentFile(kSeeds + "/draped.kys"));
         ASSERT_NO_FATAL_FAILURE(oxtest::writeStyledGarmentFile(kSeeds + "/styles.kys"));
         ASSERT_NO_FATAL_FAILURE(oxtest::writeFabricSceneFile(kSeeds + "/fabric.kys", fabric));
+        ASSERT_NO_FATAL_FAILURE(oxtest::writePatternFile(kSeeds + "/pattern.kys"));
     }
     const QStringList seeds = QDir(kSeeds).entryList({QStringLiteral("*.kys")});
-    EXPECT_EQ(seeds.size(), 3);
+    EXPECT_EQ(seeds.size(), 4);
     for (const QString& seed : seeds) {
         SCOPED_TRACE(seed.toStdString());
         oxScene->clear();
