@@ -14,6 +14,11 @@
 
 OCO::OCO() = default;
 
+OptClothNodeData* OCO::getNodeData() const
+{
+    return m_nodeData;
+}
+
 OptClothNodeData* OCO::ensureNodeData()
 {
     if (m_nodeData)

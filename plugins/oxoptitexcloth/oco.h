@@ -21,7 +21,7 @@ class OCO : public OxNode {
 public:
     OCO();
 
-    OptClothNodeData* getNodeData() const { return m_nodeData; }
+    OptClothNodeData* getNodeData() const;
     // The node data: the one attached to the node, else a new one attached.
     OptClothNodeData* ensureNodeData();
 

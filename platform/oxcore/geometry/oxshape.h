@@ -46,6 +46,8 @@ public:
 Q_SIGNALS:
     void geomChanged();
     void materialListChanged();
+    // The smoothing of one of the shape's materials changed.
+    void smoothingChanged();
 
 private:
     OxTSharedPointer<OxVertexMesh> m_geometry;

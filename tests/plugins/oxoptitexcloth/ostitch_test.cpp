@@ -8,6 +8,8 @@
 #include "optclothshape.h"
 #include "optclothsimulationdata.h"
 #include "ostitch.h"
+#include "oxenumproperty.h"
+#include "oxmaterial.h"
 #include "oxobject.h"
 #include "oxscene.h"
 #include "oxtestfolder.h"
@@ -73,7 +75,10 @@ void expectSameStitch(const OStitch& loaded, const OStitch& saved)
 TEST_F(GarmentPattern, panelsStitchesAndStoredValuesComeBackFromTheSceneFile)
 {
     OxTestFolder folder;
-    const QList<OStitch*> stitches = oxtest::buildPattern(oxtest::makeGarment());
+    const oxtest::Garment garment = oxtest::makeGarment();
+    const QList<OStitch*> stitches = oxtest::buildPattern(garment);
+    garment.shape->getMaterial(1)->setSmoothingAngle(30);
+    garment.shape->getMaterial(1)->getUVSetControl()->setValue(1);
     const QString path = folder.filePath("pattern.kys");
     ASSERT_TRUE(oxScene->saveScene(path));
     const oxtest::ProcessResult python =
@@ -112,6 +117,9 @@ TEST_F(GarmentPattern, panelsStitchesAndStoredValuesComeBackFromTheSceneFile)
         EXPECT_EQ(loadedPanels.at(i)->getMaterial()->findDataItem(QStringLiteral("OPanelData")), loadedPanels.at(i));
         EXPECT_EQ(loadedPanels.at(i)->getParameters().Friction, i == 0 ? 0.25 : 0.75);
     }
+    EXPECT_EQ(shape->getMaterial(1)->getSmoothingAngle(), 30.0f);
+    EXPECT_EQ(shape->getMaterial(1)->getUVSetControl()->getValue(), 1);
+    EXPECT_EQ(shape->getMaterial(0)->getSmoothingAngle(), OxMaterial::kDefaultSmoothingAngle);
 }
 
 } // namespace
