@@ -12,6 +12,7 @@
 #include "oxinfile.h"
 #include "oxoutfile.h"
 #include "oxscene.h"
+#include "oxscenefileseal.h"
 #include "oxtestfolder.h"
 #include "oxtesthelpers.h"
 
@@ -173,14 +174,21 @@ TEST_F(EngineScene, aFailedLoadAndAMergeLeaveTheOpenGarmentsModelsAlive)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QByteArray damaged = file.readAll();
     file.close();
-    damaged.chop(damaged.size() / 3);
+    // The garment's style-shape count (section 15825, read after the cloth
+    // data item) says more entries than it holds: the load fails once the
+    // loader's OptiScene exists.
+    const QByteArray styleShapes("\xd1\x3d\x04\x00\x00\x00\x00\x00\x00\x00", 10);
+    ASSERT_EQ(damaged.count(styleShapes), 1);
+    damaged.replace(styleShapes, QByteArray("\xd1\x3d\x04\x00\x00\x00\xff\xff\xff\x7f", 10));
     const QString damagedPath = folder.filePath("damaged.kys");
     QFile out(damagedPath);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(damaged);
+    out.write(oxtest::resealedSceneFile(damaged));
     out.close();
 
     EXPECT_EQ(oxScene->loadScene(damagedPath), OxScene::Failed);
+    EXPECT_TRUE(oxScene->getLastError().contains(QStringLiteral("unexpected end of data")))
+        << oxScene->getLastError().toStdString();
     EXPECT_EQ(clothSceneGraph().FindModel("Skirt"), garment.model);
     EXPECT_EQ(garment.model->VertexCount(), 9);
     ASSERT_EQ(oxScene->loadScene(path, OxMergeScene), OxScene::Ok) << oxScene->getLastError().toStdString();
