@@ -79,12 +79,29 @@ bool OxOutFile::save(OxBase* root)
 void OxOutFile::writeObjects(OxBase* root)
 {
     writeObject(root);
-    // Referenced objects may reference more; each is written once.
+    // Referenced objects may reference more; each is written once. One whose
+    // owner is still to come waits for it (behind it in the queue): the owner
+    // embeds what it owns, as a shared material its data items.
     for (int i = 0; i < m_referenced.size(); ++i) {
         OxBase* object = m_referenced.at(i);
-        if (!m_written.value(object))
+        if (m_written.value(object))
+            continue;
+        if (ownerComesLater(object, i))
+            m_referenced.append(object);
+        else
             writeObject(object);
     }
+}
+
+bool OxOutFile::ownerComesLater(const OxBase* object, int position) const
+{
+    for (const QObject* owner = object->parent(); owner; owner = owner->parent()) {
+        const auto* base = qobject_cast<const OxBase*>(owner);
+        if (base && m_written.contains(base) && !m_written.value(base) &&
+            m_referenced.indexOf(const_cast<OxBase*>(base), position + 1) >= 0)
+            return true;
+    }
+    return false;
 }
 
 // Fills in what was not known while streaming: late section lengths, then the

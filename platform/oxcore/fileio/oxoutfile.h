@@ -69,6 +69,8 @@ private:
         quint32 value;
     };
     void writeObjects(OxBase* root);
+    // Whether an owner of `object` waits in the queue of referenced objects after `position`.
+    bool ownerComesLater(const OxBase* object, int position) const;
     void finishFile();
     quint32 checksum(qint64 bodyLength) const;
     quint32 objectId(const OxBase* object);

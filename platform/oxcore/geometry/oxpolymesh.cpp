@@ -130,6 +130,8 @@ void OxPolyMesh::copyFacetsFrom(const OxPolyMesh& other)
     m_polyVertices = other.m_polyVertices;
     m_polyUVs = other.m_polyUVs;
     m_polyNormals = other.m_polyNormals;
+    m_creaseAngles = other.m_creaseAngles;
+    m_creaseAnglePerMaterial = other.m_creaseAnglePerMaterial;
     m_normals = other.m_normals;
     m_faceGroups = other.m_faceGroups;
 }
@@ -167,6 +169,36 @@ bool OxPolyMesh::usesMaterial(int index) const
         return std::any_of(facets.begin(), facets.end(), [index](const auto& facet) { return facet.material == index; });
     };
     return uses(m_tris) || uses(m_quads) || uses(m_polys);
+}
+
+void OxPolyMesh::setCreaseAngle(float degrees)
+{
+    m_creaseAngles.assign(1, degrees);
+    m_creaseAnglePerMaterial = false;
+}
+
+void OxPolyMesh::setCreaseAngles(std::vector<float> perMaterial)
+{
+    m_creaseAngles = std::move(perMaterial);
+    m_creaseAnglePerMaterial = true;
+}
+
+float OxPolyMesh::getCreaseAngle(int material, float fallback) const
+{
+    if (!m_creaseAnglePerMaterial)
+        return m_creaseAngles.empty() ? fallback : m_creaseAngles.front();
+    return material >= 0 && size_t(material) < m_creaseAngles.size() ? m_creaseAngles[size_t(material)] : fallback;
+}
+
+void OxPolyMesh::setNumPolys(int count)
+{
+    if (count < 0 || size_t(count) >= m_polys.size())
+        return;
+    m_polys.resize(size_t(count));
+    const size_t corners = m_polys.empty() ? 0 : size_t(m_polys.back().first + m_polys.back().count);
+    m_polyVertices.resize(corners);
+    m_polyUVs.resize(corners);
+    m_polyNormals.resize(corners);
 }
 
 void OxPolyMesh::beginEdit(bool clear)

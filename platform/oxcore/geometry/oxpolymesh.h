@@ -37,6 +37,9 @@ public:
     Q_INVOKABLE int getNumFacets() const { return getNumTris() + getNumQuads() + getNumPolys(); }
     void setNumTris(int count) { m_tris.resize(size_t(qMax(0, count))); }
     void setNumQuads(int count) { m_quads.resize(size_t(qMax(0, count))); }
+    // Cuts the polygons back to the first `count` (never adds any), with
+    // their corners.
+    void setNumPolys(int count);
     void preSizeTris(int count) { m_tris.reserve(size_t(qMax(0, count))); }
     void preSizeQuads(int count) { m_quads.reserve(size_t(qMax(0, count))); }
     OxTriangle* getTrisPtr() { return m_tris.data(); }
@@ -48,6 +51,16 @@ public:
     const int* getPolyVerticesPtr() const { return m_polyVertices.data(); }
     const int* getPolyUVsPtr() const { return m_polyUVs.data(); }
     const int* getPolyNormalsPtr() const { return m_polyNormals.data(); }
+    // The crease angle (degrees) shading normals smooth across: none by
+    // default (OxShadingNormals' own), one for every facet, or one per
+    // material index (indices past the list take the default).
+    bool hasCreaseAngle() const { return !m_creaseAngles.empty(); }
+    void setCreaseAngle(float degrees);
+    void setCreaseAngles(std::vector<float> perMaterial);
+    void clearCreaseAngle() { m_creaseAngles.clear(); }
+    // The angle for facets of material `index`, or `fallback` when the mesh sets none.
+    float getCreaseAngle(int material, float fallback) const;
+
     // One more than the highest material index any facet uses.
     Q_INVOKABLE int getNumMaterialGroups() const;
     // Whether some facet uses the material at `index` of the shape's list.
@@ -138,6 +151,8 @@ private:
     std::vector<int> m_polyNormals;
     QVector<OxVec3> m_normals;
     std::vector<OxFaceGroup> m_faceGroups;
+    std::vector<float> m_creaseAngles;
+    bool m_creaseAnglePerMaterial = false;
     // Face building state.
     int m_activeMaterial = 0;
     QVector<int> m_activeGroups;

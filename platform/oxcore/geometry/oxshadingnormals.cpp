@@ -50,13 +50,19 @@ OxShadingNormals::OxShadingNormals(const OxPolyMesh& mesh, float creaseAngle)
             if (validVertex(facets[f].vertex[i]))
                 around[size_t(filled[size_t(facets[f].vertex[i])]++)] = int(f);
 
-    const float minCosine = std::cos(qDegreesToRadians(creaseAngle)) - 1e-4f;
+    const auto minCosineFor = [](float degrees) { return std::cos(qDegreesToRadians(degrees)) - 1e-4f; };
+    const float givenMinCosine = minCosineFor(creaseAngle);
+    const bool ownAngles = mesh.hasCreaseAngle();
+    const auto minCosineOf = [&](int material) {
+        return ownAngles ? minCosineFor(mesh.getCreaseAngle(material, creaseAngle)) : givenMinCosine;
+    };
     const OxVec3* fileNormals = mesh.getNormalsPtr();
     const int numFileNormals = mesh.getNumNormals();
     m_firstCorner.reserve(facets.size() + 1);
     m_firstCorner.push_back(0);
     for (size_t f = 0; f < facets.size(); ++f) {
         const FacetCorners& facet = facets[f];
+        const float minCosine = minCosineOf(facet.material);
         for (int i = 0; i < facet.count; ++i) {
             const int given = facet.normal ? facet.normal[i] : -1;
             if (given >= 0 && given < numFileNormals) {
@@ -83,14 +89,14 @@ std::vector<OxShadingNormals::FacetCorners> OxShadingNormals::facetsOf(const OxP
     std::vector<FacetCorners> facets;
     facets.reserve(size_t(mesh.getNumFacets()));
     for (int i = 0; i < mesh.getNumTris(); ++i)
-        facets.push_back({mesh.getTrisPtr()[i].vertex, mesh.getTrisPtr()[i].normal, 3});
+        facets.push_back({mesh.getTrisPtr()[i].vertex, mesh.getTrisPtr()[i].normal, 3, mesh.getTrisPtr()[i].material});
     for (int i = 0; i < mesh.getNumQuads(); ++i)
-        facets.push_back({mesh.getQuadsPtr()[i].vertex, mesh.getQuadsPtr()[i].normal, 4});
+        facets.push_back({mesh.getQuadsPtr()[i].vertex, mesh.getQuadsPtr()[i].normal, 4, mesh.getQuadsPtr()[i].material});
     const int* polyNormals = mesh.getPolyNormalsPtr();
     for (int i = 0; i < mesh.getNumPolys(); ++i) {
         const OxPolygon& poly = mesh.getPolysPtr()[i];
-        facets.push_back(
-            {mesh.getPolyVerticesPtr() + poly.first, polyNormals ? polyNormals + poly.first : nullptr, int(poly.count)});
+        facets.push_back({mesh.getPolyVerticesPtr() + poly.first, polyNormals ? polyNormals + poly.first : nullptr,
+                          int(poly.count), poly.material});
     }
     return facets;
 }

@@ -12,6 +12,8 @@ class OxPolyMesh;
 // normal the file gave it; otherwise it takes the area-weighted average of
 // the facets around its vertex that lie in the same face group and bend less
 // than the crease angle from its own facet, so hard edges stay sharp.
+// The crease angle is the mesh's own where it sets one (OxPolyMesh::
+// getCreaseAngle, per material), else the one given here.
 // Facets are numbered as the mesh lists them: triangles, quads, polygons.
 class OXCORE_EXPORT OxShadingNormals {
 public:
@@ -30,6 +32,7 @@ private:
         const int* vertex;
         const int* normal;
         int count;
+        int material;
     };
     std::vector<FacetCorners> facetsOf(const OxPolyMesh& mesh) const;
     std::vector<int> smoothingGroupsOf(const OxPolyMesh& mesh) const;

@@ -22,6 +22,10 @@ public:
     // The geometry, copied first when another shape shares it, so that the
     // caller may change it (`markChanged` announces the change).
     OxVertexMesh* getModifiableGeom(bool markChanged = true);
+    // The mesh the evaluation of the shape's deformed geometry starts from
+    // (OxGeomEvaluator); the shape keeps it. By default its geometry; a shape
+    // that shows more than it stores (generated parts) returns a mesh of its own.
+    virtual const OxVertexMesh* getEvaluationGeometry() { return getGeometry(); }
 
     Q_INVOKABLE int getNumMaterials() const { return m_materials.size(); }
     Q_INVOKABLE OxMaterial* getMaterial(int index) const;
@@ -42,6 +46,8 @@ public:
 Q_SIGNALS:
     void geomChanged();
     void materialListChanged();
+    // The smoothing of one of the shape's materials changed.
+    void smoothingChanged();
 
 private:
     OxTSharedPointer<OxVertexMesh> m_geometry;

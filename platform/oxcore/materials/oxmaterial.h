@@ -45,10 +45,18 @@ public:
     // value is a UV-set index, 0 by default. It is kept apart from the
     // material's property list, which presets and definitions fix.
     Q_INVOKABLE OxEnumProperty* getUVSetControl() const { return m_uvSet; }
+    // Whether the material's facets are smoothed across edges that bend less
+    // than the smoothing angle (degrees); on at 89.9 by default. A change is
+    // announced by the shapes that use the material (smoothingChanged).
+    Q_INVOKABLE bool isSmoothing() const { return m_smoothing; }
+    Q_INVOKABLE void setSmoothing(bool on);
+    Q_INVOKABLE float getSmoothingAngle() const { return m_smoothingAngle; }
+    Q_INVOKABLE void setSmoothingAngle(float degrees);
+    static constexpr float kDefaultSmoothingAngle = 89.9f;
 
     OX_SAVES_SECTIONS
 
-    enum MaterialSection : short { SectionUVSet = 70 };
+    enum MaterialSection : short { SectionUVSet = 70, SectionSmoothing = 71 };
 
     // The properties of the same names and the UV set.
     Q_INVOKABLE void copyFrom(const OxElement* other) override;
@@ -85,15 +93,20 @@ public:
     static bool multiTexturingSupported();
 
 Q_SIGNALS:
-    void selectionStateChanged(bool selected);
+    // The material that was selected or deselected comes with the news, for
+    // listeners that follow several materials.
+    void selectionStateChanged(OxMaterial* material, bool selected);
     void uvsChanged();
 
 private:
+    void announceSmoothing();
     void setColorAndOpacity(const OxRenderSettings& settings) const;
     friend class OxShape;
     void shapeAdded(OxShape* shape) { m_shapes.append(shape); }
     void shapeRemoved(OxShape* shape) { m_shapes.removeOne(shape); }
     QList<OxShape*> m_shapes;
     OxEnumProperty* m_uvSet;
+    bool m_smoothing = true;
+    float m_smoothingAngle = kDefaultSmoothingAngle;
     bool m_selected = false;
 };

@@ -7,6 +7,7 @@
 #include "oxobject.h"
 #include "oxposerjoint.h"
 #include "oxquat.h"
+#include "oxshape.h"
 #include "oxvertexmesh.h"
 
 namespace {
@@ -29,7 +30,8 @@ const OxMorph* oxMorphAfterJoint(const OxObject& object, int joint, int index)
 OxVertexMesh* OxGeomEvaluator::evaluate(const OxNode& node, OxTime time)
 {
     const OxObject* object = node.getObject();
-    const OxVertexMesh* base = object ? object->getGeometry() : nullptr;
+    OxShape* shape = object ? object->getCurrentShape() : nullptr;
+    const OxVertexMesh* base = shape ? shape->getEvaluationGeometry() : nullptr;
     if (!base)
         return nullptr;
     OxVertexMesh* mesh = base->clone();

@@ -98,6 +98,39 @@ TEST(PolyMesh, everyCornerOfTakenFacetsIsChecked)
     }
 }
 
+// Polygons appended after the quads are cut back with their corners; a
+// count at or past the end changes nothing.
+TEST(PolyMesh, polygonsAreCutBackToACountWithTheirCorners)
+{
+    OxTSharedPointer<OxPolyMesh> mesh = twoQuads();
+    mesh->beginEdit();
+    for (const std::vector<int>& polygon : {std::vector<int>{0, 1, 2, 5, 4}, std::vector<int>{0, 1, 2, 5, 4, 3}}) {
+        mesh->startFace();
+        for (int v : polygon)
+            mesh->addFaceEdge(v, v);
+        ASSERT_TRUE(mesh->finishFace());
+    }
+    mesh->finishEdit();
+    ASSERT_EQ(mesh->getNumPolys(), 2);
+    mesh->setNumPolys(5);
+    EXPECT_EQ(mesh->getNumPolys(), 2);
+    mesh->setNumPolys(1);
+    EXPECT_EQ(mesh->getNumPolys(), 1);
+    EXPECT_EQ(mesh->getNumQuads(), 2);
+    EXPECT_TRUE(mesh->isValid());
+    OxTSharedPointer<OxPolyMesh> expected = twoQuads();
+    expected->beginEdit();
+    expected->startFace();
+    for (int v : {0, 1, 2, 5, 4})
+        expected->addFaceEdge(v, v);
+    ASSERT_TRUE(expected->finishFace());
+    expected->finishEdit();
+    EXPECT_TRUE(mesh->sameFacetsAs(*expected));
+    mesh->setNumPolys(0);
+    EXPECT_EQ(mesh->getNumPolys(), 0);
+    EXPECT_TRUE(mesh->isValid());
+}
+
 TEST(PolyMesh, meshFromGroupKeepsOnlyWhatTheGroupUses)
 {
     OxTSharedPointer<OxPolyMesh> mesh = twoQuads();

@@ -3,6 +3,8 @@
 
 #include <QtMath>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -79,6 +81,40 @@ TEST(ShadingNormalsTest, SmoothsWithinCreaseAngleAndFaceGroupKeepingFileNormals)
             else
                 EXPECT_NEAR(right[corner].length(), 1.0f, 1e-5f) << test.what;
         }
+    }
+}
+
+// The mesh's own crease angle, one or per material, replaces the default: a
+// 45-degree fold is smooth at 89.9 and sharp at 30.
+TEST(ShadingNormalsTest, TheMeshsOwnCreaseAngleDecides)
+{
+    const struct {
+        const char* what;
+        std::vector<float> angles;
+        bool perMaterial;
+        bool smoothLeft;
+    } cases[] = {
+        {"the default 60", {}, false, true},
+        {"one angle of 89.9", {89.9f}, false, true},
+        {"one angle of 30", {30.0f}, false, false},
+        {"30 for the left quad's material", {30.0f, 89.9f}, true, false},
+        {"89.9 for the left quad's material", {89.9f, 30.0f}, true, true},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<OxPolyMesh> mesh(makeFoldedQuads(45.0f, false, false));
+        mesh->getQuadsPtr()[1].material = 1;
+        if (c.perMaterial)
+            mesh->setCreaseAngles(c.angles);
+        else if (!c.angles.empty())
+            mesh->setCreaseAngle(c.angles.front());
+        const OxShadingNormals normals(*mesh);
+        const OxVec3 hinge = normals.getFacetCorners(0)[2];
+        if (c.smoothLeft)
+            EXPECT_GT(hinge.x, 0.05f) << c.what;
+        else
+            EXPECT_EQ(hinge, OxVec3(0, 1, 0)) << c.what;
+        std::unique_ptr<OxVertexMesh> copy(mesh->clone());
+        EXPECT_EQ(static_cast<OxPolyMesh*>(copy.get())->getCreaseAngle(0, 60), mesh->getCreaseAngle(0, 60)) << c.what;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "oxerclink.h"
 #include "oxfloatproperty.h"
 #include "oxguid.h"
+#include "oxinfile.h"
 #include "oxmorph.h"
 #include "oxmorphdeltas.h"
 #include "oxobject.h"
@@ -21,6 +22,7 @@
 #include "oxtexture.h"
 
 #include <QFileInfo>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -42,6 +44,38 @@ class OxNamelessData : public OxElementData {
 public:
     Q_INVOKABLE OxNamelessData() : OxElementData(QStringLiteral("DefaultName")) {}
     void save(OxOutFile*) override {}
+};
+
+// Data that refers to another object by a stored pointer.
+class OxPointingData : public OxElementData {
+    Q_OBJECT
+public:
+    using OxElementData::OxElementData;
+    QPointer<OxBase> target;
+
+    void save(OxOutFile* file) override
+    {
+        OxElementData::save(file);
+        file->writePointerSection(kSection, target, 0);
+    }
+    bool loadSection(OxInFile* file, short id) override
+    {
+        if (id != kSection)
+            return OxElementData::loadSection(file, id);
+        while (file->readPointer() == 0) {
+        }
+        return true;
+    }
+    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override
+    {
+        if (id == kSection)
+            target = object;
+        else
+            OxElementData::setPointer(file, id, index, object);
+    }
+
+private:
+    static constexpr short kSection = 900;
 };
 
 struct Probe {
@@ -262,6 +296,43 @@ TEST(SceneFileRoundTrip, aRestoredDataItemTakesTheNameItsOwnerStored)
     ASSERT_EQ(reloaded.loadScene(path), OxScene::Ok) << reloaded.getLastError().toStdString();
     EXPECT_NE(qobject_cast<OxNamelessData*>(reloaded.findDataItem(QStringLiteral("OwnersName"))), nullptr);
     EXPECT_EQ(reloaded.findDataItem(QStringLiteral("DefaultName")), nullptr);
+}
+
+// A pointer reaches a data item of a shared material before the material is
+// written: the item is still stored inside its material, where it loads.
+TEST(SceneFileRoundTrip, aReferencedDataItemOfASharedMaterialStaysInsideIt)
+{
+    static OxTClassFactory<OxPointingData> factory(OxGUID::fromString(QStringLiteral("5D1C9A40-2E7B-4F63-8A15-C0B3E9D24F71")));
+    oxApp->registerClassFactory(&factory);
+    QTemporaryDir folder;
+    OxScene original;
+    auto* box = new OxNode(QStringLiteral("box"));
+    auto* object = new OxObject(QStringLiteral("box"));
+    auto* shape = new OxShape(QStringLiteral("box"));
+    shape->setGeometry(new OxPolyMesh);
+    auto* material = new OxDefaultMaterial(QStringLiteral("Cloth"));
+    shape->addMaterial(material);
+    auto* item = new OxElementData(QStringLiteral("panel"));
+    material->addDataItem(item);
+    object->addShape(shape);
+    box->setObject(object);
+    auto* pointing = new OxPointingData(QStringLiteral("pointing"));
+    pointing->target = item;
+    box->addDataItem(pointing);
+    original.addNode(box);
+    const QString path = folder.filePath(QStringLiteral("pointing.kys"));
+    ASSERT_TRUE(original.saveScene(path));
+
+    OxScene reloaded;
+    ASSERT_EQ(reloaded.loadScene(path), OxScene::Ok) << reloaded.getLastError().toStdString();
+    const OxNode* loaded = reloaded.findNode(QStringLiteral("box"));
+    ASSERT_NE(loaded, nullptr);
+    const auto* loadedPointing = qobject_cast<OxPointingData*>(loaded->findDataItem(QStringLiteral("pointing")));
+    ASSERT_NE(loadedPointing, nullptr);
+    const OxMaterial* loadedMaterial = loaded->getObject()->getShape(0)->getMaterial(0);
+    ASSERT_NE(loadedMaterial, nullptr);
+    EXPECT_NE(loadedMaterial->findDataItem(QStringLiteral("panel")), nullptr);
+    EXPECT_EQ(loadedPointing->target, loadedMaterial->findDataItem(QStringLiteral("panel")));
 }
 
 #include "scenefile_roundtrip_test.moc"

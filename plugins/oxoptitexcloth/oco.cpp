@@ -1,0 +1,161 @@
+#include "oco.h"
+
+#include "optclothmesh.h"
+#include "optclothnodedata.h"
+#include "optclothshape.h"
+#include "optstylecategory.h"
+#include "oxassertcast.h"
+#include "oxboolproperty.h"
+#include "oxinfile.h"
+#include "oxmodifier.h"
+#include "oxobject.h"
+#include "oxoutfile.h"
+#include "oxscene.h"
+
+OCO::OCO() = default;
+
+OptClothNodeData* OCO::getNodeData() const
+{
+    return m_nodeData;
+}
+
+OptClothNodeData* OCO::ensureNodeData()
+{
+    if (m_nodeData)
+        return m_nodeData;
+    m_nodeData = OptClothNodeData::find(this);
+    if (!m_nodeData) {
+        m_nodeData = new OptClothNodeData;
+        addDataItem(m_nodeData);
+    }
+    return m_nodeData;
+}
+
+void OCO::setDrapeGeometry(bool show)
+{
+    OxObject* object = getObject();
+    const auto* shape = object ? qobject_cast<OptClothShape*>(object->getCurrentShape()) : nullptr;
+    if (OptClothMesh* mesh = shape ? shape->getClothMesh() : nullptr)
+        mesh->setDrapeGeometry(show, false);
+}
+
+void OCO::captureAutoRigState()
+{
+    OxModifier* rig = getObject() ? getObject()->findModifier(QStringLiteral("OxAutoRiggerModifier")) : nullptr;
+    OxProperty* property = rig ? rig->findProperty(QStringLiteral("OxAutoRiggerEnabledProperty")) : nullptr;
+    auto* enabled = property && property->inherits("OxBoolProperty") ? static_cast<OxBoolProperty*>(property) : nullptr;
+    if (!enabled)
+        return;
+    m_autoRigEnabled = enabled;
+    m_savedAutoRigEnabled = enabled->getBoolValue();
+}
+
+void OCO::restoreAutoRigState()
+{
+    if (!m_autoRigEnabled)
+        return;
+    if (m_autoRigEnabled->getBoolValue() != m_savedAutoRigEnabled)
+        m_autoRigEnabled->setBoolValue(m_savedAutoRigEnabled);
+    m_autoRigEnabled = nullptr;
+}
+
+void OCO::updateAutoRigForFrame(int frame)
+{
+    if (!oxScene || !oxScene->isPlaying() || !m_nodeData || !m_autoRigEnabled)
+        return;
+    const bool wanted = m_nodeData->hasCachedFrame(frame) ? false : m_savedAutoRigEnabled;
+    if (m_autoRigEnabled->getBoolValue() != wanted)
+        m_autoRigEnabled->setBoolValue(wanted);
+}
+
+void OCO::changeToCurrentStyle() {}
+
+void OCO::refreshCurrentStyle() {}
+
+bool OCO::isNodeDataSection(short id)
+{
+    return id == SectionNodeDataState || id == SectionNodeDataCollisions || id == SectionNodeDataObjects;
+}
+
+void OCO::save(OxOutFile* file)
+{
+    OxNode::save(file);
+    if (m_nodeData)
+        file->writePointerSection(SectionNodeData, m_nodeData, 0);
+    file->startSection(SectionStyleCategories);
+    for (int i = 0; i < m_styleCategories.size(); ++i)
+        file->writePointer(m_styleCategories.at(i), short(i));
+    file->endSection();
+    file->startSection(SectionStyleShapes);
+    file->writeInt(m_styleShapes.size());
+    short i = 0;
+    for (auto entry = m_styleShapes.cbegin(); entry != m_styleShapes.cend(); ++entry, ++i) {
+        file->writeShort(i);
+        file->writeString(entry.key());
+        file->writePointer(entry.value(), i);
+    }
+    file->endSection();
+}
+
+bool OCO::loadSection(OxInFile* file, short id)
+{
+    if (isNodeDataSection(id)) {
+        m_nodeDataLoaded = true;
+        return ensureNodeData()->loadSection(file, id);
+    }
+    switch (id) {
+    case SectionNodeData:
+    case SectionStyleCategories:
+        while (file->readPointer() == 0) {
+        }
+        return true;
+    case SectionStyleShapes: {
+        // Each entry's reads stop at the section's end: a count larger than
+        // the entries fails the load.
+        const int count = file->readInt();
+        for (int i = 0; i < count; ++i) {
+            const short index = file->readShort();
+            m_loadingDescriptors.insert(index, file->readString());
+            file->readPointer();
+        }
+        return true;
+    }
+    default:
+        return OxNode::loadSection(file, id);
+    }
+}
+
+void OCO::setPointer(const OxInFile* file, short id, short index, OxBase* object)
+{
+    switch (id) {
+    case SectionNodeData:
+        if (auto* data = OxAssertCast<OptClothNodeData>(object))
+            m_nodeData = data;
+        return;
+    case SectionNodeDataCollisions:
+    case SectionNodeDataObjects:
+        ensureNodeData()->setPointer(file, id, index, object);
+        return;
+    case SectionStyleCategories:
+        if (auto* category = OxAssertCast<OptStyleCategory>(object)) {
+            if (!category->parent())
+                category->setParent(this);
+            m_styleCategories.insert(qBound(0, int(index), m_styleCategories.size()), category);
+            connect(category, &OptStyleCategory::currentStyleChanged, this, &OCO::changeToCurrentStyle);
+        }
+        return;
+    case SectionStyleShapes:
+        if (auto* shape = OxAssertCast<OxShape>(object))
+            m_styleShapes.insert(m_loadingDescriptors.value(index, QStringLiteral("DescriptorNotFound")), shape);
+        return;
+    default:
+        OxNode::setPointer(file, id, index, object);
+    }
+}
+
+void OCO::postLoadFile(OxInFile* file)
+{
+    OxNode::postLoadFile(file);
+    if (m_nodeDataLoaded && m_nodeData)
+        m_nodeData->postLoadFile(file);
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "oxnode.h"
+
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QPointer>
+
+class OptClothNodeData;
+class OptStyleCategory;
+class OxBoolProperty;
+class OxShape;
+
+// A garment in the scene: a node whose object carries the garment modifier
+// (OCOModifier) and whose cloth state is its node data. Keeps the garment's
+// style categories and the shapes its styles name, and holds the auto-rig
+// binding still while a cached drape plays.
+class OCO : public OxNode {
+    Q_OBJECT
+public:
+    OCO();
+
+    OptClothNodeData* getNodeData() const;
+    // The node data: the one attached to the node, else a new one attached.
+    OptClothNodeData* ensureNodeData();
+
+    // Shows or hides the drape geometry of the node's cloth mesh.
+    void setDrapeGeometry(bool show);
+
+    // Remembers the auto-rig binding's enable property and value.
+    void captureAutoRigState();
+    // Gives the captured property its value back and forgets it.
+    void restoreAutoRigState();
+    // During playback: the binding off on frames with a cached drape, its own
+    // value on the others.
+    void updateAutoRigForFrame(int frame);
+
+    const QList<QPointer<OptStyleCategory>>& getStyleCategories() const { return m_styleCategories; }
+    const QHash<QString, OxShape*>& getStyleShapes() const { return m_styleShapes; }
+
+    OX_SAVES_SECTIONS_AND_POINTERS
+    void postLoadFile(OxInFile* file) override;
+
+    enum OCOSection : short {
+        SectionNodeData = 512,
+        SectionStyleCategories = 15824,
+        SectionStyleShapes = 15825,
+        SectionNodeDataState = 15818,
+        SectionNodeDataCollisions = 15821,
+        SectionNodeDataObjects = 15828
+    };
+    Q_ENUM(OCOSection)
+
+public Q_SLOTS:
+    // The garment's styles switch its shape here; without styles nothing changes.
+    void changeToCurrentStyle();
+    void refreshCurrentStyle();
+
+private:
+    static bool isNodeDataSection(short id);
+
+    QPointer<OptClothNodeData> m_nodeData;
+    bool m_savedAutoRigEnabled = true;
+    QPointer<OxBoolProperty> m_autoRigEnabled;
+    QList<QPointer<OptStyleCategory>> m_styleCategories;
+    QHash<QString, OxShape*> m_styleShapes;
+    QMap<short, QString> m_loadingDescriptors;
+    bool m_nodeDataLoaded = false;
+};

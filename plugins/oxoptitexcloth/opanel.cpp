@@ -1,0 +1,188 @@
+#include "opanel.h"
+
+#include "cclothmodel.h"
+#include "cshape.h"
+#include "opanelsimparamundoitem.h"
+#include "optclothsections.h"
+#include "oxassertcast.h"
+#include "oxinfile.h"
+#include "oxmaterial.h"
+#include "oxoutfile.h"
+#include "oxundostack.h"
+
+#include <algorithm>
+
+OPanel::OPanel() : OxElementData(QStringLiteral("OPanelData")) {}
+
+OxMaterial* OPanel::getMaterial() const
+{
+    return m_material;
+}
+
+void OPanel::setMaterial(OxMaterial* material)
+{
+    m_material = material;
+}
+
+void OPanel::refreshFromEngine()
+{
+    if (m_enginePanel && m_enginePanel->Mesh())
+        m_params = m_enginePanel->Mesh()->Params();
+}
+
+void OPanel::setEngineLayer(int layer)
+{
+    CMesh3d& mesh = *m_enginePanel->Mesh();
+    mesh.SetLayer(std::max(1, layer));
+    mesh.ReapplyParams();
+}
+
+void OPanel::UpdateSimParams(CSimParams* set)
+{
+    if (!set || !m_selected || !m_enginePanel || !m_enginePanel->Mesh())
+        return;
+    CMesh3d& mesh = *m_enginePanel->Mesh();
+    const unsigned mask = set->ParamMask;
+    const unsigned layerSteps = CSimParams::MaskLayerUp | CSimParams::MaskLayerDown;
+    if (mask & layerSteps) {
+        const int layer = mesh.Layer();
+        mesh.Params().CopyMasked(*set, mask);
+        mesh.SetLayer(layer);
+        setEngineLayer(layer + ((mask & CSimParams::MaskLayerUp) ? 1 : 0) - ((mask & CSimParams::MaskLayerDown) ? 1 : 0));
+    } else {
+        mesh.Params().CopyMasked(*set, mask);
+    }
+    if (mask & CSimParams::MaskSimLevel)
+        setEngineLayer(set->SimLevel);
+    if (mask & (CSimParams::MaskSimLevel | layerSteps))
+        emit simLevelChanged();
+    if ((mask & CSimParams::MaskBendSpringConst) && mesh.Model())
+        mesh.Model()->AddSolverFlags(CClothModel::SolverRebuildBending);
+    if (oxUndoStack && oxUndoStack->canPushItems())
+        oxUndoStack->push(new OPanelSimParamUndoItem(this, m_params));
+    refreshFromEngine();
+    emit panelSimParamsChanged();
+}
+
+void OPanel::updateAsSelected(CSimParams& set)
+{
+    const bool wasSelected = m_selected;
+    m_selected = true;
+    UpdateSimParams(&set);
+    m_selected = wasSelected;
+}
+
+void OPanel::setRaw(unsigned mask, const CSimParams& set)
+{
+    CSimParams change = set;
+    change.ParamMask = mask;
+    if (m_enginePanel)
+        updateAsSelected(change);
+    else
+        m_params.CopyMasked(change, mask);
+}
+
+template <class Field, class Value> void OPanel::setRawField(unsigned mask, Field CSimParams::*field, Value value)
+{
+    CSimParams set;
+    set.*field = Field(value);
+    setRaw(mask, set);
+}
+
+void OPanel::setRawSpringConstX(float value)
+{
+    setRawField(CSimParams::MaskSpringConstX, &CSimParams::SpringConstX, value);
+}
+
+void OPanel::setRawSpringConstY(float value)
+{
+    setRawField(CSimParams::MaskSpringConstY, &CSimParams::SpringConstY, value);
+}
+
+void OPanel::setRawSpringDamping(float value)
+{
+    setRawField(CSimParams::MaskSpringDamping, &CSimParams::SpringDamping, value);
+}
+
+void OPanel::setRawSquareUnitMass(float value)
+{
+    setRawField(CSimParams::MaskSquareUnitMass, &CSimParams::SquareUnitMass, value);
+}
+
+void OPanel::setRawBendSpringConst(float value)
+{
+    setRawField(CSimParams::MaskBendSpringConst, &CSimParams::BendSpringConst, value);
+}
+
+void OPanel::setRawShear(float value)
+{
+    setRawField(CSimParams::MaskShear, &CSimParams::Shear, value);
+}
+
+void OPanel::setRawFriction(float value)
+{
+    setRawField(CSimParams::MaskFriction, &CSimParams::Friction, value);
+}
+
+void OPanel::setRawShrinkX(float value)
+{
+    setRawField(CSimParams::MaskShrinkX, &CSimParams::ShrinkX, value);
+}
+
+void OPanel::setRawShrinkY(float value)
+{
+    setRawField(CSimParams::MaskShrinkY, &CSimParams::ShrinkY, value);
+}
+
+void OPanel::setRawSimLevel(int value)
+{
+    setRawField(CSimParams::MaskSimLevel, &CSimParams::SimLevel, value);
+}
+
+void OPanel::panelFinishLayerEdit()
+{
+    if (m_enginePanel && m_enginePanel->Mesh() && m_enginePanel->Mesh()->Model())
+        m_enginePanel->Mesh()->Model()->LayerEditUpdate();
+}
+
+void OPanel::panelStartLayerEdit()
+{
+    panelFinishLayerEdit();
+}
+
+void OPanel::save(OxOutFile* file)
+{
+    writeEngineObjectSection(*file, m_params);
+    file->writePointerSection(SectionMaterial, m_material, 0);
+    OxElementData::save(file);
+}
+
+bool OPanel::loadSection(OxInFile* file, short id)
+{
+    switch (id) {
+    case SectionParameters:
+        readEngineObjectSection(*file, m_params);
+        return true;
+    case SectionMaterial:
+        while (file->readPointer() == 0) {
+        }
+        return true;
+    default:
+        return OxElementData::loadSection(file, id);
+    }
+}
+
+void OPanel::setPointer(const OxInFile* file, short id, short index, OxBase* object)
+{
+    if (id == SectionMaterial)
+        m_material = OxAssertCast<OxMaterial>(object);
+    else
+        OxElementData::setPointer(file, id, index, object);
+}
+
+void OPanel::postLoadFile(OxInFile* file)
+{
+    if (!m_material)
+        m_material = qobject_cast<OxMaterial*>(getOwner());
+    OxElementData::postLoadFile(file);
+}

@@ -1,0 +1,3 @@
+#include "optactionproperty.h"
+
+OptActionProperty::OptActionProperty() {}

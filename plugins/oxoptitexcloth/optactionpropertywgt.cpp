@@ -1,0 +1,3 @@
+#include "optactionpropertywgt.h"
+
+OptActionPropertyWgt::OptActionPropertyWgt() {}

@@ -1,0 +1,3 @@
+#include "optclothaction.h"
+
+OptClothAction::OptClothAction(const QString& text, const QString& description) : OxAction(text, description) {}

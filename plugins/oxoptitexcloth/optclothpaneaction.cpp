@@ -1,0 +1,3 @@
+#include "optclothpaneaction.h"
+
+OptClothPaneAction::OptClothPaneAction() : OxPaneAction("OptClothPane") {}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "csimparams.h"
+#include "oxelementdata.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QPointer>
+
+class CClothModel;
+class OPanel;
+class OStitch;
+class OxMap;
+class OxShape;
+
+// The cloth simulation data of a garment's shape: the engine model the shape
+// is bound to (the engine scene owns it) and what is stored for binding it:
+// the garment's parameter set, one byte per vertex, the stitches (owned), the
+// panels (their materials own them) and the cloth map (owned).
+class OptClothSimulationData : public OxElementData {
+    Q_OBJECT
+public:
+    OptClothSimulationData();
+
+    // The shape's data item "OptClothSimulationData", or null.
+    static OptClothSimulationData* find(const OxShape* shape);
+
+    CClothModel* getModel() const { return m_model; }
+    void setModel(CClothModel* model) { m_model = model; }
+
+    const CSimParams& getStoredParameters() const { return m_storedParameters; }
+    void setStoredParameters(const CSimParams& params) { m_storedParameters = params; }
+    const QByteArray& getVertexBytes() const { return m_vertexBytes; }
+    void setVertexBytes(const QByteArray& bytes) { m_vertexBytes = bytes; }
+    const QList<OStitch*>& getStitches() const { return m_stitches; }
+    // Takes ownership.
+    void appendStitch(OStitch* stitch);
+    QList<OPanel*> getPanels() const;
+    void appendPanel(OPanel* panel);
+    OxMap* getClothMap() const { return m_clothMap; }
+    // Takes ownership (null removes the map).
+    void setClothMap(OxMap* map);
+
+    OX_SAVES_SECTIONS_AND_POINTERS
+
+    enum SimulationDataSection : short {
+        SectionStitches = 15811,
+        SectionParameters = 15813,
+        SectionPanels = 15814,
+        SectionVertexBytes = 15815,
+        SectionClothMap = 15817
+    };
+    // Whether `id` is one of the data's sections.
+    static bool isDataSection(short id);
+
+public Q_SLOTS:
+    // Called when the shape's material list changed: binding puts the panels
+    // back on their groups' materials; unbound there is nothing to repair.
+    void fixPanelOwners();
+
+private:
+    CClothModel* m_model = nullptr;
+    CSimParams m_storedParameters;
+    QByteArray m_vertexBytes;
+    QList<OStitch*> m_stitches;
+    QList<QPointer<OPanel>> m_panels;
+    OxMap* m_clothMap = nullptr;
+};

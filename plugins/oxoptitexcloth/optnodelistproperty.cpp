@@ -1,0 +1,3 @@
+#include "optnodelistproperty.h"
+
+OptNodeListProperty::OptNodeListProperty() {}

@@ -1,0 +1,3 @@
+#include "optnodelistpropertywgt.h"
+
+OptNodeListPropertyWgt::OptNodeListPropertyWgt() {}

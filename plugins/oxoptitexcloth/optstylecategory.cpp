@@ -1,0 +1,3 @@
+#include "optstylecategory.h"
+
+OptStyleCategory::OptStyleCategory() = default;

@@ -1,0 +1,3 @@
+#include "optwindnode.h"
+
+OptWindNode::OptWindNode() {}

@@ -1,0 +1,186 @@
+#include "clothfiles.h"
+
+#include "cclothmodel.h"
+#include "clothtest.h"
+#include "csimparams.h"
+#include "oco.h"
+#include "ocomodifier.h"
+#include "opanel.h"
+#include "optclothmesh.h"
+#include "optclothsections.h"
+#include "optclothshape.h"
+#include "optclothsimulationdata.h"
+#include "optiscene.h"
+#include "optstylecategory.h"
+#include "ostitch.h"
+#include "oxdefaultmaterial.h"
+#include "oxobject.h"
+#include "oxoutfile.h"
+#include "oxpolyshape.h"
+#include "oxscene.h"
+#include "oxtestfolder.h"
+#include "oxvertexmap.h"
+
+// A garment whose style sections are written by hand: two categories, and
+// dictionary entries of which the second names an index without descriptor.
+// Its class name is as long as the garment's: renamed in the file, it is one.
+class OCX : public OCO {
+    Q_OBJECT
+public:
+    QList<OptStyleCategory*> categories;
+    QList<OxShape*> shapes;
+
+    void save(OxOutFile* file) override
+    {
+        OxNode::save(file);
+        file->startSection(SectionStyleCategories);
+        for (int i = 0; i < categories.size(); ++i)
+            file->writePointer(categories.at(i), short(i));
+        file->endSection();
+        file->startSection(SectionStyleShapes);
+        file->writeInt(2);
+        file->writeShort(0);
+        file->writeString(QStringLiteral("::Long"));
+        file->writePointer(shapes.at(0), 0);
+        file->writeShort(1);
+        file->writeString(QStringLiteral("::Short"));
+        file->writePointer(shapes.at(1), 7);
+        file->endSection();
+    }
+};
+
+// The cloth scene data of an earlier version, which stored a fabric; its
+// class name is as long as OptiScene's: renamed in the file, it is one.
+class FabricOpt : public OptiScene {
+    Q_OBJECT
+public:
+    explicit FabricOpt(const CSimParams& params) : m_params(params) {}
+    void save(OxOutFile* file) override
+    {
+        OptiScene::save(file);
+        writeEngineObjectSection(*file, m_params);
+    }
+
+private:
+    CSimParams m_params;
+};
+
+namespace oxtest {
+
+namespace {
+
+// Saves the open scene to a file of its own, clears the scene and writes the
+// file again at `path` with the class `from` renamed `to`.
+void saveRenamed(const QByteArray& from, const QByteArray& to, const QString& path)
+{
+    OxTestFolder folder;
+    ASSERT_TRUE(oxScene->saveScene(folder.filePath("written.kys"))) << oxScene->getLastError().toStdString();
+    oxScene->clear();
+    ASSERT_NO_FATAL_FAILURE(writeRenamedClassFile(folder.filePath("written.kys"), from, to, path));
+}
+
+} // namespace
+
+OStitch* makeStitch(const QString& name, uint32_t flags, bool withValues)
+{
+    auto* stitch = new OStitch;
+    stitch->setName(name);
+    std::vector<float> values;
+    if (withValues)
+        values = {0.25f, 0.5f, 0.75f, 1.0f};
+    stitch->setPoints({0, 1, 6, 7}, values, 11, 22, flags, 1, 0.5f);
+    stitch->displayColors[1] = 0xff8000;
+    stitch->displayValues[0] = 2.5f;
+    if (flags & OStitch::FlagButton) {
+        stitch->buttonValues[0] = 0.8f;
+        stitch->buttonVectors[1] = OxVec3(0, 1, 0);
+    }
+    CSimParams params;
+    params.Friction = 0.125;
+    stitch->setParameters(params);
+    return stitch;
+}
+
+QList<OStitch*> buildPattern(const Garment& garment)
+{
+    OptClothSimulationData* data = garment.data;
+    for (const char* name : {"Front", "Back"}) {
+        auto* material = new OxDefaultMaterial(QLatin1String(name));
+        garment.shape->addMaterial(material);
+        auto* panel = new OPanel;
+        material->addDataItem(panel);
+        panel->setMaterial(material);
+        panel->setRawFriction(name[0] == 'F' ? 0.25f : 0.75f);
+        data->appendPanel(panel);
+    }
+    const QList<OStitch*> stitches = {makeStitch(QStringLiteral("Left_Seam"), 0, true),
+                                      makeStitch(QStringLiteral("Right_Seam"), 0, false),
+                                      makeStitch(QStringLiteral("Button_1"), OStitch::FlagButton, true)};
+    for (OStitch* stitch : stitches)
+        data->appendStitch(stitch);
+    CSimParams garmentParams;
+    garmentParams.TimeStep = 0.02f;
+    garmentParams.Iterations = 70;
+    data->setStoredParameters(garmentParams);
+    data->setVertexBytes(QByteArray("\x01\x00\x01", 3));
+    return stitches;
+}
+
+void writePatternFile(const QString& path)
+{
+    buildPattern(makeGarment());
+    ASSERT_TRUE(oxScene->saveScene(path)) << oxScene->getLastError().toStdString();
+    oxScene->clear();
+}
+
+void writeStyledGarmentFile(const QString& path)
+{
+    auto* garment = new OCX;
+    garment->setName(QStringLiteral("Dress"));
+    auto* object = new OxObject(QStringLiteral("Dress"));
+    garment->setObject(object);
+    for (const char* name : {"long", "short"}) {
+        auto* shape = new OxPolyShape(QLatin1String(name));
+        shape->setPolyMesh(new OxPolyMesh);
+        object->addShape(shape);
+        garment->shapes << shape;
+    }
+    for (const char* name : {"Sleeves", "Collar"}) {
+        auto* category = new OptStyleCategory;
+        category->setName(QLatin1String(name));
+        category->setParent(garment);
+        garment->categories << category;
+    }
+    oxScene->addNode(garment);
+    saveRenamed("OCX", "OCO", path);
+}
+
+void writeFabricSceneFile(const QString& path, const CSimParams& params)
+{
+    oxScene->addDataItem(new FabricOpt(params));
+    saveRenamed("FabricOpt", "OptiScene", path);
+}
+
+void writeDrapedGarmentFile(const QString& path)
+{
+    Garment garment = makeGarment();
+    for (int v = 0; v < garment.model->VertexCount(); ++v)
+        garment.model->Positions()[3 * v + 1] = -0.5f * float(v);
+    auto* clothUVs = new OxVertexMap(OxMap::Pnt2Map, QStringLiteral("Optitex UVs"));
+    for (int v = 0; v < 9; ++v)
+        clothUVs->appendPnt2Vec(OxVec3(float(v % 3), float(v / 3), 0));
+    clothUVs->appendPnt2Vec(OxVec3(5, 5, 0));
+    clothUVs->setDctIndex(4, 1, 9);
+    garment.mesh->setClothUVMap(clothUVs);
+    garment.node->ensureNodeData();
+    findOrCreateOptiScene();
+    garment.modifier->enable();
+    garment.node->getObject()->getCachedGeom(*garment.node);
+    garment.mesh->setDrapeGeometry(true, false);
+    ASSERT_TRUE(oxScene->saveScene(path)) << oxScene->getLastError().toStdString();
+    oxScene->clear();
+}
+
+} // namespace oxtest
+
+#include "clothfiles.moc"

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include <QList>
+#include <cstdint>
+
+class CSimParams;
+class OStitch;
+
+namespace oxtest {
+
+struct Garment;
+
+// A stitch over model vertices 0, 1 → 6, 7 with the point set's, display
+// and (for a button) button values set, and values at its points or none.
+OStitch* makeStitch(const QString& name, uint32_t flags, bool withValues);
+// Gives the garment's shape a pattern: materials Front and Back with panels
+// (friction 0.25 and 0.75) and three stitches, the last a button, in its
+// simulation data, with stored garment values (time step 0.02, 70
+// iterations) and vertex bytes 1, 0, 1. Returns the stitches.
+QList<OStitch*> buildPattern(const Garment& garment);
+// The pattern of buildPattern on the garment "Skirt".
+void writePatternFile(const QString& path);
+
+// Scene files of garments, written through the open scene (left empty).
+// Fatal failures end a writer: call it inside ASSERT_NO_FATAL_FAILURE.
+
+// A garment "Dress" whose node holds two style categories (Sleeves, Collar)
+// and two style shapes, the second under an index without descriptor.
+void writeStyledGarmentFile(const QString& path);
+// An earlier file's cloth scene data holding the fabric `params` (15813).
+void writeFabricSceneFile(const QString& path, const CSimParams& params);
+// The garment "Skirt" draped: its modifier enabled with the engine's
+// positions, drape geometry shown, a cloth UV map, node data and the cloth
+// scene data.
+void writeDrapedGarmentFile(const QString& path);
+
+} // namespace oxtest
