@@ -62,6 +62,33 @@ std::vector<const CSimParams*> faceParams(const CClothModel& model)
     return params;
 }
 
+// Orders constraints in runs that share no vertex (a greedy colouring), so
+// that neighbouring projections do not wait on each other's results.
+void orderIndependent(std::vector<CClothSolver::Constraint>& constraints, size_t vertexCount)
+{
+    constexpr int kColours = 64;
+    std::vector<uint64_t> used(vertexCount, 0);
+    std::vector<int> colour(constraints.size());
+    for (size_t k = 0; k < constraints.size(); ++k) {
+        const size_t a = size_t(constraints[k].a), b = size_t(constraints[k].b);
+        const uint64_t free = ~(used[a] | used[b]);
+        colour[k] = free ? __builtin_ctzll(free) : kColours;
+        if (colour[k] < kColours) {
+            used[a] |= uint64_t(1) << colour[k];
+            used[b] |= uint64_t(1) << colour[k];
+        }
+    }
+    std::vector<size_t> order(constraints.size());
+    for (size_t k = 0; k < order.size(); ++k)
+        order[k] = k;
+    std::stable_sort(order.begin(), order.end(), [&](size_t l, size_t r) { return colour[l] < colour[r]; });
+    std::vector<CClothSolver::Constraint> sorted;
+    sorted.reserve(constraints.size());
+    for (size_t k : order)
+        sorted.push_back(constraints[k]);
+    constraints = std::move(sorted);
+}
+
 } // namespace
 
 CClothSolver::CClothSolver(CClothModel& model) : m_model(model)
@@ -150,6 +177,8 @@ void CClothSolver::buildEdges()
             m_bend.push_back({use.opposite, use.otherOpposite, bendRest, bend > 0 ? 1.0 / bend : 1e30});
         }
     }
+    orderIndependent(m_stretch, size_t(m_model.VertexCount()));
+    orderIndependent(m_bend, size_t(m_model.VertexCount()));
 }
 
 void CClothSolver::buildStitches()
@@ -181,23 +210,20 @@ bool CClothSolver::paramsFinite() const
 
 void CClothSolver::buildBodies(const std::vector<const CMesh3d*>& bodies, double dt)
 {
-    std::vector<CTriangleGrid::Triangle> triangles;
-    m_bodyVelocity.clear();
+    std::vector<CTriangleGrid::Triangle>& triangles = m_bodies.Triangles();
+    triangles.clear();
     for (const CMesh3d* body : bodies)
         for (int f = 0; f < body->FaceCount(); ++f) {
             const int* c = body->Face(f);
-            CTriangleGrid::Triangle tri;
-            CVec3 velocity;
+            CTriangleGrid::Triangle& tri = triangles.emplace_back();
             for (int k = 0; k < 3; ++k) {
                 tri.corner[k] = CVec3::fromFloats(body->Positions() + size_t(c[k]) * 3);
                 const CVec3 v = CVec3::fromFloats(body->Velocities() + size_t(c[k]) * 3);
                 tri.motion[k] = v * dt;
-                velocity += v * (1.0 / 3.0);
+                tri.velocity += v * (1.0 / 3.0);
             }
-            triangles.push_back(tri);
-            m_bodyVelocity.push_back(velocity);
         }
-    m_bodies.Build(std::move(triangles), double(m_model.Params().CollisionTolerance));
+    m_bodies.Build(double(m_model.Params().CollisionTolerance));
 }
 
 void CClothSolver::addWind(std::vector<CVec3>& acceleration) const
@@ -221,19 +247,30 @@ void CClothSolver::addWind(std::vector<CVec3>& acceleration) const
     }
 }
 
-void CClothSolver::solve(const std::vector<Constraint>& constraints, double h)
+void CClothSolver::prepare(const std::vector<Constraint>& constraints, double h, std::vector<Projection>& projections) const
 {
     const double h2 = h * h;
-    for (const Constraint& c : constraints) {
-        const double wa = m_inverseMass[size_t(c.a)], wb = m_inverseMass[size_t(c.b)];
-        CVec3 d = m_p[size_t(c.a)] - m_p[size_t(c.b)];
+    projections.resize(constraints.size());
+    for (size_t k = 0; k < constraints.size(); ++k) {
+        const Constraint& c = constraints[k];
+        const double w = m_inverseMass[size_t(c.a)] + m_inverseMass[size_t(c.b)] + c.compliance / h2;
+        projections[k] = {c.a, c.b, c.rest, w > 0 ? m_inverseMass[size_t(c.a)] / w : 0.0,
+                          w > 0 ? m_inverseMass[size_t(c.b)] / w : 0.0};
+    }
+}
+
+void CClothSolver::solve(const std::vector<Projection>& projections)
+{
+    for (const Projection& c : projections) {
+        CVec3& a = m_p[size_t(c.a)];
+        CVec3& b = m_p[size_t(c.b)];
+        const CVec3 d = a - b;
         const double length = d.length();
-        const double w = wa + wb + c.compliance / h2;
-        if (length == 0 || w == 0)
+        if (length == 0)
             continue;
-        const CVec3 correction = d * ((length - c.rest) / (length * w));
-        m_p[size_t(c.a)] -= correction * wa;
-        m_p[size_t(c.b)] += correction * wb;
+        const CVec3 correction = d * ((length - c.rest) / length);
+        a -= correction * c.shareA;
+        b += correction * c.shareB;
     }
 }
 
@@ -289,7 +326,7 @@ void CClothSolver::collide(int vertex, double t, double h, double tolerance)
     if (before < -tolerance || depth <= 0)
         return;
     p += n * depth;
-    const CVec3 relative = (p - x) - m_bodyVelocity[size_t(best)] * h;
+    const CVec3 relative = (p - x) - tri.velocity * h;
     const CVec3 tangent = relative - n * relative.dot(n);
     const double slide = tangent.length();
     if (slide > 0)
@@ -308,6 +345,8 @@ int CClothSolver::Step(double dt, const std::vector<const CMesh3d*>& bodies)
     const CSimParams& params = m_model.Params();
     const double tolerance = std::max(double(params.CollisionTolerance), 0.0);
     buildBodies(bodies, dt);
+    prepare(m_stretch, h, m_stretchProjections);
+    prepare(m_bend, h, m_bendProjections);
 
     m_x.resize(count);
     m_v.resize(count);
@@ -332,8 +371,8 @@ int CClothSolver::Step(double dt, const std::vector<const CMesh3d*>& bodies)
             m_p[v] = m_x[v] + m_v[v] * h;
         }
         for (int pass = 0; pass < kConstraintPasses; ++pass) {
-            solve(m_stretch, h);
-            solve(m_bend, h);
+            solve(m_stretchProjections);
+            solve(m_bendProjections);
         }
         sew(h);
         if (!m_bodies.IsEmpty()) {

@@ -42,10 +42,17 @@ public:
 
     int Step(double dt, const std::vector<const CMesh3d*>& bodies);
 
-private:
     struct Constraint {
         int a, b;
         double rest, compliance;
+    };
+
+private:
+    // A constraint ready for one step's sub-steps: the share of the
+    // correction each end takes (its inverse mass over the total weight).
+    struct Projection {
+        int a, b;
+        double rest, shareA, shareB;
     };
 
     void buildMasses();
@@ -54,15 +61,16 @@ private:
     bool paramsFinite() const;
     void buildBodies(const std::vector<const CMesh3d*>& bodies, double dt);
     void addWind(std::vector<CVec3>& acceleration) const;
-    void solve(const std::vector<Constraint>& constraints, double h);
+    void prepare(const std::vector<Constraint>& constraints, double h, std::vector<Projection>& projections) const;
+    void solve(const std::vector<Projection>& projections);
     void sew(double h);
     void collide(int vertex, double t, double h, double tolerance);
 
     CClothModel& m_model;
     std::vector<double> m_inverseMass, m_damping, m_friction;
     std::vector<Constraint> m_stretch, m_bend;
+    std::vector<Projection> m_stretchProjections, m_bendProjections;
     std::vector<std::pair<int, int>> m_stitches;
     std::vector<CVec3> m_x, m_p, m_v;
     CTriangleGrid m_bodies;
-    std::vector<CVec3> m_bodyVelocity; // per body triangle, mean over the step
 };

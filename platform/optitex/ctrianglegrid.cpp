@@ -1,12 +1,15 @@
 #include "ctrianglegrid.h"
 
 #include <algorithm>
+#include <cstring>
+#include <limits>
 
 namespace {
 
-// Bodies larger than this many cells per axis are filed coarser: a query
-// box never spans more cells than a few triangles do.
-const int kMaxCellsPerTriangle = 64;
+// The grid holds at most this many cells per triangle (and a floor for small
+// bodies): a body spread thinly over a large box is filed coarser.
+const size_t kCellsPerTriangle = 8;
+const size_t kMinCells = 4096;
 
 void sweptBox(const CTriangleGrid::Triangle& tri, double margin, CVec3& lo, CVec3& hi)
 {
@@ -20,37 +23,131 @@ void sweptBox(const CTriangleGrid::Triangle& tri, double margin, CVec3& lo, CVec
     hi += CVec3(margin, margin, margin);
 }
 
+bool finiteBox(const CVec3& lo, const CVec3& hi)
+{
+    return std::isfinite(lo.x + lo.y + lo.z + hi.x + hi.y + hi.z);
+}
+
 } // namespace
 
-void CTriangleGrid::Build(std::vector<Triangle> triangles, double margin)
+bool CTriangleGrid::cellRange(const CVec3& lo, const CVec3& hi, int l[3], int h[3]) const
 {
-    m_triangles = std::move(triangles);
-    m_cells.clear();
-    m_boxes.clear();
+    if (m_dims[0] == 0)
+        return false;
+    const double los[3] = {lo.x, lo.y, lo.z}, his[3] = {hi.x, hi.y, hi.z};
+    const double origin[3] = {m_origin.x, m_origin.y, m_origin.z}, end[3] = {m_end.x, m_end.y, m_end.z};
+    for (int axis = 0; axis < 3; ++axis) {
+        // Written so that a NaN bound misses the grid.
+        if (!(his[axis] >= origin[axis] && los[axis] <= end[axis]))
+            return false;
+        const double top = double(m_dims[axis] - 1);
+        l[axis] = int(std::clamp(std::floor((los[axis] - origin[axis]) * m_inverseCellSize), 0.0, top));
+        h[axis] = int(std::clamp(std::floor((his[axis] - origin[axis]) * m_inverseCellSize), 0.0, top));
+    }
+    return true;
+}
+
+void CTriangleGrid::nextStamp()
+{
+    if (++m_stamp == 0) {
+        std::fill(m_stamps.begin(), m_stamps.end(), 0u);
+        m_stamp = 1;
+    }
+}
+
+void CTriangleGrid::sortByCell()
+{
+    std::vector<std::pair<size_t, uint32_t>> keys(m_triangles.size());
+    for (size_t index = 0; index < m_triangles.size(); ++index) {
+        int l[3], h[3];
+        keys[index] = {cellRange(m_boxes[index * 2], m_boxes[index * 2 + 1], l, h)
+                           ? (size_t(l[2]) * size_t(m_dims[1]) + size_t(l[1])) * size_t(m_dims[0]) + size_t(l[0])
+                           : SIZE_MAX,
+                       uint32_t(index)};
+    }
+    std::sort(keys.begin(), keys.end());
+    std::vector<Triangle> triangles(m_triangles.size());
+    std::vector<CVec3> boxes(m_boxes.size());
+    for (size_t k = 0; k < keys.size(); ++k) {
+        triangles[k] = m_triangles[keys[k].second];
+        boxes[k * 2] = m_boxes[keys[k].second * 2];
+        boxes[k * 2 + 1] = m_boxes[keys[k].second * 2 + 1];
+    }
+    m_triangles.swap(triangles);
+    m_boxes.swap(boxes);
+}
+
+void CTriangleGrid::Build(double margin)
+{
+    // Bodies at rest give the same triangles step after step: the grid stands.
+    if (margin == m_builtMargin && m_input.size() == m_built.size() &&
+        std::memcmp(m_input.data(), m_built.data(), m_input.size() * sizeof(Triangle)) == 0)
+        return;
+    m_built = m_input;
+    m_builtMargin = margin;
+    m_triangles = m_input;
+    m_boxes.resize(m_triangles.size() * 2);
     m_stamps.assign(m_triangles.size(), 0);
     m_stamp = 0;
+    m_entries.clear();
+    m_cellStart.assign(1, 0);
+    m_dims[0] = m_dims[1] = m_dims[2] = 0;
     if (m_triangles.empty())
         return;
     double extent = 0;
-    for (const Triangle& tri : m_triangles) {
-        CVec3 lo, hi;
-        sweptBox(tri, margin, lo, hi);
-        extent += std::max({hi.x - lo.x, hi.y - lo.y, hi.z - lo.z});
-    }
-    m_cellSize = std::max(extent / double(m_triangles.size()), 1e-3);
-    m_cells.reserve(m_triangles.size() * 2);
-    m_boxes.resize(m_triangles.size() * 2);
+    size_t filed = 0;
     for (size_t index = 0; index < m_triangles.size(); ++index) {
         CVec3& lo = m_boxes[index * 2];
         CVec3& hi = m_boxes[index * 2 + 1];
         sweptBox(m_triangles[index], margin, lo, hi);
-        const int64_t l[3] = {cell(lo.x), cell(lo.y), cell(lo.z)};
-        int64_t h[3] = {cell(hi.x), cell(hi.y), cell(hi.z)};
-        for (int axis = 0; axis < 3; ++axis)
-            h[axis] = std::min(h[axis], l[axis] + kMaxCellsPerTriangle);
-        for (int64_t i = l[0]; i <= h[0]; ++i)
-            for (int64_t j = l[1]; j <= h[1]; ++j)
-                for (int64_t k = l[2]; k <= h[2]; ++k)
-                    m_cells[key(i, j, k)].push_back(int(index));
+        if (!finiteBox(lo, hi)) {
+            // A broken body triangle is filed nowhere and never the nearest.
+            const double inf = std::numeric_limits<double>::infinity();
+            lo = CVec3(inf, inf, inf);
+            hi = CVec3(-inf, -inf, -inf);
+            continue;
+        }
+        extent += std::max({hi.x - lo.x, hi.y - lo.y, hi.z - lo.z});
+        ++filed;
+        m_origin = filed == 1 ? lo : CVec3(std::min(m_origin.x, lo.x), std::min(m_origin.y, lo.y), std::min(m_origin.z, lo.z));
+        m_end = filed == 1 ? hi : CVec3(std::max(m_end.x, hi.x), std::max(m_end.y, hi.y), std::max(m_end.z, hi.z));
     }
+    if (filed == 0)
+        return;
+    // Cells about a triangle wide, coarser where that would make too many.
+    const CVec3 size = m_end - m_origin;
+    const double maxCells = double(std::max(kMinCells, filed * kCellsPerTriangle));
+    m_cellSize = std::max({extent / double(filed), 1e-3, std::cbrt(size.x * size.y * size.z / maxCells)});
+    auto dimsFor = [&](double cellSize) {
+        for (int axis = 0; axis < 3; ++axis) {
+            const double length = axis == 0 ? size.x : axis == 1 ? size.y : size.z;
+            m_dims[axis] = int(std::min(std::floor(length / cellSize), 1.0e6)) + 1;
+        }
+        return double(m_dims[0]) * double(m_dims[1]) * double(m_dims[2]);
+    };
+    while (dimsFor(m_cellSize) > maxCells)
+        m_cellSize *= 1.25;
+    m_inverseCellSize = 1.0 / m_cellSize;
+    const size_t cells = size_t(m_dims[0]) * size_t(m_dims[1]) * size_t(m_dims[2]);
+    sortByCell();
+
+    // Count the entries of each cell, turn counts into starts, then file.
+    auto forEachCell = [&](size_t index, auto&& use) {
+        int l[3], h[3];
+        if (!cellRange(m_boxes[index * 2], m_boxes[index * 2 + 1], l, h))
+            return;
+        for (int k = l[2]; k <= h[2]; ++k)
+            for (int j = l[1]; j <= h[1]; ++j)
+                for (int i = l[0]; i <= h[0]; ++i)
+                    use((size_t(k) * size_t(m_dims[1]) + size_t(j)) * size_t(m_dims[0]) + size_t(i));
+    };
+    m_cellStart.assign(cells + 1, 0);
+    for (size_t index = 0; index < m_triangles.size(); ++index)
+        forEachCell(index, [&](size_t cell) { ++m_cellStart[cell + 1]; });
+    for (size_t cell = 0; cell < cells; ++cell)
+        m_cellStart[cell + 1] += m_cellStart[cell];
+    m_entries.resize(m_cellStart[cells]);
+    std::vector<uint32_t> fill(m_cellStart.begin(), m_cellStart.end() - 1);
+    for (size_t index = 0; index < m_triangles.size(); ++index)
+        forEachCell(index, [&](size_t cell) { m_entries[fill[cell]++] = uint32_t(index); });
 }

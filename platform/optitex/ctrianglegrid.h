@@ -5,22 +5,26 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 // The broad phase of collisions: the triangles of the colliding bodies,
-// swept over one step, filed in a uniform grid of cells, so that a query
-// visits the triangles near a point rather than all of them.
+// swept over one step, filed in a dense grid of cells over the bodies' box
+// (cell lists packed in one array), so that a query visits the triangles
+// near a point rather than all of them. The arrays are kept between builds.
 class CTriangleGrid {
 public:
     struct Triangle {
         CVec3 corner[3]; // at the start of the step
         CVec3 motion[3]; // over the whole step
+        CVec3 velocity;  // the corners' mean
         CVec3 At(int k, double t) const { return corner[k] + motion[k] * t; }
     };
 
+    // The triangles to file: filled by the caller, then Build (which reorders
+    // them so that near triangles lie near in memory).
+    std::vector<Triangle>& Triangles() { return m_input; }
     // margin widens every triangle's box (the collision tolerance).
-    void Build(std::vector<Triangle> triangles, double margin);
+    void Build(double margin);
     bool IsEmpty() const { return m_triangles.empty(); }
     const Triangle& At(int index) const { return m_triangles[size_t(index)]; }
     // The squared distance from p to a triangle's swept, widened box: a
@@ -34,43 +38,45 @@ public:
         return dx * dx + dy * dy + dz * dz;
     }
 
-    // Calls visit(index) once for every triangle whose box meets [lo, hi].
+    // Calls visit(index) once for every triangle filed in a cell that [lo, hi] meets.
     template <typename Visit> void Query(const CVec3& lo, const CVec3& hi, Visit&& visit)
     {
-        ++m_stamp;
-        const int64_t l[3] = {cell(lo.x), cell(lo.y), cell(lo.z)};
+        int l[3], h[3];
+        if (!cellRange(lo, hi, l, h))
+            return;
         // A box of runaway size is cut: such a vertex fails its step anyway.
-        const int64_t h[3] = {std::min(cell(hi.x), l[0] + kMaxQueryCells), std::min(cell(hi.y), l[1] + kMaxQueryCells),
-                              std::min(cell(hi.z), l[2] + kMaxQueryCells)};
-        for (int64_t i = l[0]; i <= h[0]; ++i)
-            for (int64_t j = l[1]; j <= h[1]; ++j)
-                for (int64_t k = l[2]; k <= h[2]; ++k) {
-                    auto found = m_cells.find(key(i, j, k));
-                    if (found == m_cells.end())
-                        continue;
-                    for (int index : found->second)
-                        if (m_stamps[size_t(index)] != m_stamp) {
-                            m_stamps[size_t(index)] = m_stamp;
-                            visit(index);
-                        }
-                }
+        for (int axis = 0; axis < 3; ++axis)
+            h[axis] = std::min(h[axis], l[axis] + kMaxQueryCells);
+        nextStamp();
+        for (int k = l[2]; k <= h[2]; ++k)
+            for (int j = l[1]; j <= h[1]; ++j) {
+                const size_t row = (size_t(k) * size_t(m_dims[1]) + size_t(j)) * size_t(m_dims[0]);
+                const uint32_t* first = m_entries.data() + m_cellStart[row + size_t(l[0])];
+                const uint32_t* last = m_entries.data() + m_cellStart[row + size_t(h[0]) + 1];
+                for (const uint32_t* entry = first; entry != last; ++entry)
+                    if (m_stamps[*entry] != m_stamp) {
+                        m_stamps[*entry] = m_stamp;
+                        visit(int(*entry));
+                    }
+            }
     }
 
 private:
-    static constexpr int64_t kMaxQueryCells = 32;
-    static constexpr double kMaxCell = 1.0e6;
-    int64_t cell(double value) const { return int64_t(std::floor(std::clamp(value / m_cellSize, -kMaxCell, kMaxCell))); }
-    // Cells are kept within ±kMaxCell, so 21 bits per axis name each exactly.
-    static int64_t key(int64_t i, int64_t j, int64_t k)
-    {
-        const int64_t bias = int64_t(1) << 20, bits = (int64_t(1) << 21) - 1;
-        return ((i + bias) & bits) << 42 | ((j + bias) & bits) << 21 | ((k + bias) & bits);
-    }
+    static constexpr int kMaxQueryCells = 32;
+    // The cells of [lo, hi] clamped to the grid; false when it misses the grid.
+    bool cellRange(const CVec3& lo, const CVec3& hi, int l[3], int h[3]) const;
+    void nextStamp();
+    void sortByCell();
 
-    std::vector<Triangle> m_triangles;
-    std::vector<CVec3> m_boxes; // low and high corner per triangle
-    std::unordered_map<int64_t, std::vector<int>> m_cells;
+    std::vector<Triangle> m_input, m_built; // as the caller gave them, now and at the last build
+    double m_builtMargin = std::nan("");
+    std::vector<Triangle> m_triangles; // the last build's, near ones near
+    std::vector<CVec3> m_boxes;        // low and high corner per triangle
+    std::vector<uint32_t> m_cellStart; // per cell, x fastest, its first entry; one past the end last
+    std::vector<uint32_t> m_entries;   // triangle indices, cell after cell
     std::vector<uint32_t> m_stamps;
     uint32_t m_stamp = 0;
-    double m_cellSize = 1.0;
+    CVec3 m_origin, m_end; // the box of every triangle's box
+    int m_dims[3] = {0, 0, 0};
+    double m_cellSize = 1.0, m_inverseCellSize = 1.0;
 };

@@ -304,3 +304,26 @@ TEST(ClothSolver, MovingBodyCarriesTheClothAlong)
             EXPECT_GE(cloth->Positions()[v * 3 + 1], step + cloth->Params().CollisionTolerance - 0.02) << "step " << step;
     }
 }
+
+TEST(ClothSolver, LandsOnLargeTrianglesBesideFineAndBrokenBodies)
+{
+    // The fine sphere makes the collision cells small, so each floor
+    // triangle spans a hundred cells and more per axis; the cloth lands far
+    // from the floor's corner. A body with a NaN corner is passed over.
+    for (const bool withBroken : {false, true}) {
+        CSceneGraph3d graph;
+        const double clothCorner[3] = {800, 1, 800};
+        CClothModel* cloth = addCloth(graph, "Scarf", 4, 20.0, clothCorner, Plane::Horizontal);
+        CClothModel* floorModel = addCloth(graph, "Floor", 1, 1000.0, kOrigin, Plane::Horizontal);
+        floorModel->SetRun(false);
+        floorModel->SetCollide(true);
+        const double fineCentre[3] = {10, 5, 10}, brokenCentre[3] = {30, 5, 10};
+        addSphere(graph, "Fine", 5.0, fineCentre, 24, 48);
+        if (withBroken)
+            addSphere(graph, "Broken", 5.0, brokenCentre, 24, 48)->Positions()[0] = std::numeric_limits<float>::quiet_NaN();
+        ASSERT_EQ(runSteps(graph, 30), 0) << "broken body: " << withBroken;
+        for (int v = 0; v < cloth->VertexCount(); ++v)
+            EXPECT_GE(cloth->Positions()[v * 3 + 1], cloth->Params().CollisionTolerance - 0.02)
+                << "vertex " << v << ", broken body: " << withBroken;
+    }
+}
