@@ -67,6 +67,8 @@ public:
     // Scene nodes, cameras and lights (luexportaliasfbxnodes.cpp).
     int convertNode(OxNode* node);
     static bool isInsideClothObject(const OxNode* node);
+    // The element's label with every character outside Latin-1 replaced.
+    static QString asciiLabel(const OxElement* element);
     KFbxNode* convertPropTree(OxNode* node, KFbxNode* parent);
     int convertCamera(OxCamera* camera);
     int convertDistantLight(OxDistantLight* light);
@@ -84,6 +86,8 @@ public:
     KFbxNode* convertNodeMesh(OxNode* node);
     // A figure's prepared shape as a mesh node named after the shape.
     KFbxNode* convertShapeMesh(OxShape* shape);
+    // The turned layout's axes: (x, y, z) becomes (-z, -x, y).
+    static void turnForLightWave(OxVertexMesh& geometry);
     void getNodeExportChoices(const OxNode* node, int& lodLevel, int& uvSet) const;
     KFbxSurfacePhong* createMaterial(OxMaterial* material, const QString& name);
     KFbxTexture* createTexture(const QString& name, const QString& path);

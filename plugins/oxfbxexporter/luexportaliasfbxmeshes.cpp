@@ -98,10 +98,7 @@ KFbxNode* LuExportAliasFbx::convertNodeMesh(OxNode* node)
         return nullptr;
     auto* geometry = static_cast<OxPolyMesh*>(gathered);
     if (layoutIsLightWave())
-        for (int i = 0; i < geometry->getNumVertices(); ++i) {
-            const OxVec3 v = geometry->getVertex(i);
-            geometry->getVerticesPtr()[i] = OxVec3(-v.z, -v.x, v.y);
-        }
+        turnForLightWave(*geometry);
 
     KFbxMesh* mesh = createMeshWithPoints(QString(), QString(), geometry);
     KFbxLayer* layer = mesh->getLayer(0);
@@ -116,7 +113,7 @@ KFbxNode* LuExportAliasFbx::convertNodeMesh(OxNode* node)
     }
     addFaces(mesh, geometry, nullptr);
 
-    KFbxNode* fbxNode = KFbxNode::create(sdkManager, QString::fromLatin1(node->getLabel().toLatin1()));
+    KFbxNode* fbxNode = KFbxNode::create(sdkManager, asciiLabel(node));
     fbxNode->setNodeAttribute(mesh);
     fbxNode->setShadingMode(KFbxNode::eTEXTURE_SHADING);
     fbxNode->setTransformationInheritType(KFbxNode::eINHERIT_RSrs);
@@ -144,6 +141,13 @@ KFbxNode* LuExportAliasFbx::convertNodeMesh(OxNode* node)
         animateMorphs(fbxNode, node);
     }
     return fbxNode;
+}
+
+void LuExportAliasFbx::turnForLightWave(OxVertexMesh& geometry)
+{
+    OxVec3* vertices = geometry.getVerticesPtr();
+    for (int i = 0; i < geometry.getNumVertices(); ++i)
+        vertices[i] = OxVec3(-vertices[i].z, -vertices[i].x, vertices[i].y);
 }
 
 KFbxMesh* LuExportAliasFbx::createMeshWithPoints(const QString& name, const QString& materialElement,

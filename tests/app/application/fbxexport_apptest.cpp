@@ -1,8 +1,14 @@
 // File > Export… of the sample library's studio lights and front camera as
 // FBX, as a user does it in the window: the options page is answered with
-// OK and assimp reads the cameras, lights and an imported prop back; Cancel
-// writes nothing.
+// OK and assimp reads the cameras, lights, an imported prop and the sample
+// figure's welded mesh back; Cancel writes nothing.
 #include "oxapplicationtest.h"
+
+#include "fbxasciireader.h"
+#include "fbxbinaryreader.h"
+#include "fbxtreequery.h"
+#include "oxbone.h"
+#include "oxskeleton.h"
 
 #include "oxcamera.h"
 #include "oxcolladatools.h"
@@ -19,8 +25,22 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <assimp/Importer.hpp>
+#include <assimp/postprocess.h>
+#include <assimp/scene.h>
+
+#include <array>
+#include <set>
 
 namespace {
+
+using Position = std::array<long long, 3>;
+
+// A position on a 1e-4 grid, so that the file's numbers and the core's compare equal.
+Position onGrid(double x, double y, double z)
+{
+    return {llround(x * 1e4), llround(y * 1e4), llround(z * 1e4)};
+}
 
 class FbxExportInTheWindow : public oxtest::ApplicationTest {
 protected:
@@ -102,6 +122,51 @@ TEST_F(FbxExportInTheWindow, aCancelledOptionsPageWritesNothing)
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_EQ(OxQuestions::pendingAnswers(), 0);
     EXPECT_TRUE(OxQuestions::unexpectedQuestions().isEmpty()) << OxQuestions::unexpectedQuestions().join('\n').toStdString();
+}
+
+// The figure as the core shows it at frame 0 (its sample pose bends a forearm).
+TEST_F(FbxExportInTheWindow, theSampleFigureGoesOutAsOneMeshWithOneVertexPerRestPosition)
+{
+    OxSkeleton* figure = importSampleFigure();
+    ASSERT_TRUE(figure);
+    std::set<Position> rest;
+    QList<OxBone*> bones;
+    figure->getAllBones(bones);
+    for (const OxBone* bone : qAsConst(bones))
+        if (const OxVertexMesh* deformed = bone->getDeformedGeometry())
+            for (const OxVec3& v : deformed->getVertices())
+                rest.insert(onGrid(v.x, v.y, v.z));
+    ASSERT_FALSE(rest.empty());
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("figure.fbx"));
+    exportAnswering(path, QDialog::Accepted);
+    screenshot(QStringLiteral("figure-exported"));
+    ASSERT_TRUE(QFile::exists(path)) << OxQuestions::askedQuestions().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(OxQuestions::unexpectedQuestions().isEmpty()) << OxQuestions::unexpectedQuestions().join('\n').toStdString();
+
+    Assimp::Importer importer;
+    const aiScene* scene = importer.ReadFile(path.toStdString(), aiProcess_JoinIdenticalVertices);
+    ASSERT_TRUE(scene) << importer.GetErrorString();
+    const aiNode* node = scene->mRootNode->FindNode(figure->getLabel().toLatin1().constData());
+    ASSERT_TRUE(node && node->mNumMeshes >= 1);
+    // assimp splits the one FBX mesh by material.
+    std::set<Position> read;
+    for (unsigned m = 0; m < node->mNumMeshes; ++m) {
+        const aiMesh* mesh = scene->mMeshes[node->mMeshes[m]];
+        for (unsigned i = 0; i < mesh->mNumVertices; ++i)
+            read.insert(onGrid(mesh->mVertices[i].x, mesh->mVertices[i].y, mesh->mVertices[i].z));
+    }
+    EXPECT_EQ(read, rest);
+
+    // The file holds one control point per distinct rest position.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const FbxRecord document = FbxBinaryReader::isBinary(bytes) ? FbxBinaryReader::read(bytes) : FbxAsciiReader::read(bytes);
+    const FbxTreeQuery query(document);
+    const QVector<const FbxRecord*> geometries = query.objects("Geometry");
+    ASSERT_EQ(geometries.size(), 1);
+    EXPECT_EQ(FbxTreeQuery::childNumbers(*geometries[0], "Vertices").size(), 3 * rest.size());
 }
 
 } // namespace
