@@ -32,13 +32,6 @@ KFbxVector4 colorOf(const QColor& color)
     return KFbxVector4(color.redF(), color.greenF(), color.blueF());
 }
 
-// The kit's rotation orders number YZX and YXZ the other way round.
-int fbxRotationOrder(int order)
-{
-    static const int map[] = {0, 1, 3, 2, 4, 5};
-    return order >= 0 && order < 6 ? map[order] : 0;
-}
-
 // One FBX polygon per face; `uvIndex` renumbers the corners' UV indices when given.
 void addFaces(KFbxMesh* mesh, const OxPolyMesh* geometry, const QVector<int>* uvIndex)
 {
@@ -141,6 +134,12 @@ KFbxNode* LuExportAliasFbx::convertNodeMesh(OxNode* node)
         animateMorphs(fbxNode, node);
     }
     return fbxNode;
+}
+
+int LuExportAliasFbx::fbxRotationOrder(int order)
+{
+    static const int map[] = {0, 1, 3, 2, 4, 5};
+    return order >= 0 && order < 6 ? map[order] : 0;
 }
 
 void LuExportAliasFbx::turnForLightWave(OxVertexMesh& geometry)

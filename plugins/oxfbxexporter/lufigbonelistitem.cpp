@@ -45,6 +45,12 @@ void LuFigBoneListItem::addWeight(int index, float value)
     ++weightCounts[index];
 }
 
+void LuFigBoneListItem::addToSum(int index, float value)
+{
+    if (index >= 0 && index < weightSums.size())
+        weightSums[index] += value;
+}
+
 int LuFigBoneListItem::getWeight(int index, float& sum, int& count) const
 {
     if (index < 0 || index >= weightSums.size() || index >= weightCounts.size()) {

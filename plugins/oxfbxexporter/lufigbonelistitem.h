@@ -32,6 +32,8 @@ public:
     void reset(int count);
     void zeroWeights();
     void addWeight(int index, float value);
+    // Changes the sum at `index` alone, its count kept.
+    void addToSum(int index, float value);
     // 0 with the sum and count at `index`; 1 with zeros when it lies outside the arrays.
     int getWeight(int index, float& sum, int& count) const;
     // Adds every non-zero value of `values` to the sums, growing the arrays to its length.

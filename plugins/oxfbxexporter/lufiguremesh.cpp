@@ -402,6 +402,47 @@ void LuFigureMesh::removeWeldedVertices()
     combined->finishEdit();
 }
 
+void LuFigureMesh::calculateJointWeights()
+{
+    if (!figure)
+        return;
+    if (!weightList)
+        weightList = std::make_unique<LuFigWeightList>();
+    QList<OxBone*> bones;
+    figure->getAllBones(bones);
+    const int n = bones.size();
+    weightList->loadFromJoints(bones);
+    {
+        const Progress progress(tr("Calculating Joint Weights..."), 4 * n, false);
+        weightList->addRotationFakes();
+        weightList->addNoBendFakes();
+        for (LuFigWeightListItem* item : weightList->itemList()) {
+            Progress::step();
+            item->deltas.removeAllDeltas();
+            item->deltas.setVertexCount(boneList.totalVertexCount);
+            if (!item->noGeometry)
+                weightList->computeJointDeltas(*item, boneList);
+        }
+        for (LuFigWeightListItem* item : weightList->itemList()) {
+            Progress::step();
+            item->average();
+        }
+        LuFigWeightList::accumulateBoneSums(weightList->itemList(), boneList);
+    }
+    {
+        const Progress progress(tr("Balancing Joint Weights..."), 2 * n, false);
+        weightList->balance(boneList);
+        LuFigWeightList::accumulateBoneSums(weightList->itemList(), boneList);
+    }
+    const Progress progress(tr("Normalizing Joint Weights..."), 3 * n, false);
+    weightList->parentFill(boneList);
+    for (LuFigWeightListItem* item : weightList->itemList()) {
+        Progress::step();
+        weightList->applyParentFill(*item, boneList);
+    }
+    LuFigWeightList::accumulateBoneSums(weightList->itemList(), boneList);
+}
+
 bool LuFigureMesh::isVertexWelded(int vertex) const
 {
     return vertex >= 0 && vertex < vertexMap.size() && vertex < rawWeldMap.size() && rawWeldMap[vertex] < 0;
@@ -470,6 +511,12 @@ int LuFigureMesh::loadMorphPositions(int index)
             deltas->unLoadDeltas();
     }
     return read;
+}
+
+void LuFigureMesh::turnMorphBuffer()
+{
+    for (OxVec3& delta : morphBuffer)
+        delta = OxVec3(-delta.z, -delta.x, delta.y);
 }
 
 void LuFigureMesh::addBasePositions()

@@ -3,6 +3,7 @@
 #include "lufigbonelist.h"
 #include "lufigmatlist.h"
 #include "lufigmorphlist.h"
+#include "lufigweightlist.h"
 #include "oxvec3.h"
 
 #include <QList>
@@ -43,6 +44,9 @@ public:
     void weldBones();
     void updateUvCounts();
     void removeWeldedVertices();
+    // One weight per driver bone and appended vertex from the bones' joint parameters.
+    void calculateJointWeights();
+    const LuFigWeightList* getWeightList() const { return weightList.get(); }
 
     OxPolyShape* getShape() const { return shape.get(); }
     OxPolyMesh* getGeometry() const;
@@ -70,6 +74,8 @@ public:
     int loadMorphPositions(int index);
     // Adds the combined mesh's positions, so that the buffer holds the morphed ones.
     void addBasePositions();
+    // The turned layout's axes for every delta of the buffer: (x, y, z) becomes (-z, -x, y).
+    void turnMorphBuffer();
     const QVector<OxVec3>& getMorphBuffer() const { return morphBuffer; }
 
 private:
@@ -86,6 +92,7 @@ private:
     LuFigMorphList morphList;
     LuFigBoneList boneList;
     LuFigMatList materialList;
+    std::unique_ptr<LuFigWeightList> weightList;
     // Per appended vertex its final index; while welding, -t-1 names the vertex t it is welded to.
     QVector<int> vertexMap;
     int weldCount = 0;

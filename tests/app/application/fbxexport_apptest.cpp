@@ -8,6 +8,7 @@
 #include "fbxbinaryreader.h"
 #include "fbxtreequery.h"
 #include "oxbone.h"
+#include "oxfloatproperty.h"
 #include "oxskeleton.h"
 
 #include "oxcamera.h"
@@ -24,6 +25,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <assimp/Importer.hpp>
 #include <assimp/postprocess.h>
@@ -167,6 +169,59 @@ TEST_F(FbxExportInTheWindow, theSampleFigureGoesOutAsOneMeshWithOneVertexPerRest
     const QVector<const FbxRecord*> geometries = query.objects("Geometry");
     ASSERT_EQ(geometries.size(), 1);
     EXPECT_EQ(FbxTreeQuery::childNumbers(*geometries[0], "Vertices").size(), 3 * rest.size());
+}
+
+// Posed at frame 10, the figure goes out skinned: every bone weighs some of
+// the mesh, every vertex is weighted, and the pose is the bones' animation.
+TEST_F(FbxExportInTheWindow, thePosedSampleFigureGoesOutSkinnedWithItsBoneAnimation)
+{
+    OxSkeleton* figure = importSampleFigure();
+    ASSERT_TRUE(figure);
+    QList<OxBone*> bones;
+    figure->getAllBones(bones);
+    OxBone* forearm = figure->findBone(QStringLiteral("lForeArm"));
+    ASSERT_TRUE(forearm);
+    const OxTime frame10 = 10 * 160;
+    forearm->getZRotControl()->setValue(0, forearm->getZRotControl()->getValue(0));
+    forearm->getZRotControl()->setValue(frame10, 60.0f);
+    oxScene->setTime(frame10);
+    settle();
+    screenshot(QStringLiteral("posed"));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("posed.fbx"));
+    exportAnswering(path, QDialog::Accepted);
+    ASSERT_TRUE(QFile::exists(path)) << OxQuestions::askedQuestions().join(QLatin1Char('\n')).toStdString();
+
+    Assimp::Importer importer;
+    const aiScene* scene = importer.ReadFile(path.toStdString(), 0);
+    ASSERT_TRUE(scene) << importer.GetErrorString();
+    const aiNode* node = scene->mRootNode->FindNode(figure->getLabel().toLatin1().constData());
+    ASSERT_TRUE(node && node->mNumMeshes >= 1);
+    QSet<QByteArray> weighingBones;
+    for (unsigned m = 0; m < node->mNumMeshes; ++m) {
+        const aiMesh* mesh = scene->mMeshes[node->mMeshes[m]];
+        ASSERT_TRUE(mesh->HasBones());
+        std::vector<float> sums(mesh->mNumVertices, 0.0f);
+        for (unsigned b = 0; b < mesh->mNumBones; ++b) {
+            weighingBones.insert(QByteArray(mesh->mBones[b]->mName.C_Str()));
+            for (unsigned w = 0; w < mesh->mBones[b]->mNumWeights; ++w)
+                sums[mesh->mBones[b]->mWeights[w].mVertexId] += mesh->mBones[b]->mWeights[w].mWeight;
+        }
+        for (unsigned v = 0; v < mesh->mNumVertices; ++v)
+            EXPECT_GT(sums[v], 0.0f) << v;
+    }
+    for (const OxBone* bone : qAsConst(bones)) {
+        EXPECT_TRUE(weighingBones.contains(bone->objectName().toLatin1())) << bone->objectName().toStdString();
+        EXPECT_TRUE(scene->mRootNode->FindNode(bone->objectName().toLatin1().constData())) << bone->objectName().toStdString();
+    }
+    ASSERT_GE(scene->mNumAnimations, 1u);
+    const aiAnimation* animation = scene->mAnimations[0];
+    const aiNodeAnim* keys = nullptr;
+    for (unsigned i = 0; i < animation->mNumChannels; ++i)
+        if (QByteArray(animation->mChannels[i]->mNodeName.C_Str()).startsWith("lForeArm"))
+            keys = animation->mChannels[i];
+    ASSERT_TRUE(keys);
+    EXPECT_GE(keys->mNumRotationKeys, 2u);
 }
 
 } // namespace

@@ -4,6 +4,10 @@
 #include "fbxbinaryreader.h"
 #include "kfbxnode.h"
 
+#include "oxquestions.h"
+#include "oxscene.h"
+
+#include <QDialog>
 #include <QFile>
 
 void FbxExportTest::begin(unsigned sceneNodes, int fileFormat, bool animate)
@@ -23,6 +27,25 @@ KFbxNode* FbxExportTest::exported(const QString& name) const
         if (root->getChild(i)->getName() == name)
             return root->getChild(i);
     return nullptr;
+}
+
+void FbxSceneExportTest::SetUp()
+{
+    oxScene->clear();
+    OxQuestions::reset();
+    exporter.getExportOptions()->resetDefaults();
+}
+
+void FbxSceneExportTest::TearDown()
+{
+    oxScene->clear();
+}
+
+QString FbxSceneExportTest::exportScene(const QString& name)
+{
+    const QString path = folder.filePath(name);
+    OxQuestions::queueDialogResult(QDialog::Accepted);
+    return exporter.write(path, nullptr) == 0 ? path : QString();
 }
 
 FbxRecord FbxExportFiles::read(const QString& path, bool* binary)

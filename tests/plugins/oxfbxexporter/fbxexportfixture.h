@@ -6,6 +6,7 @@
 
 #include "fbxrecord.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
@@ -42,6 +43,19 @@ protected:
 
     LuExportAliasFbx exporter;
     std::vector<std::unique_ptr<OxNode>> nodes;
+};
+
+// A whole export through write() with the options page's OK queued, of the
+// nodes a test adds to the application's scene, which is emptied around it.
+class FbxSceneExportTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Writes the scene to `name` in the test's folder; its path, or empty when the write failed.
+    QString exportScene(const QString& name);
+
+    QTemporaryDir folder;
+    LuExportAliasFbx exporter;
 };
 
 // The file layout (0 standard, 1 turned) and form of a parameterised export test.

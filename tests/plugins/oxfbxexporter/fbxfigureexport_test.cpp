@@ -10,12 +10,9 @@
 #include "oxdefaultmaterial.h"
 #include "oxobject.h"
 #include "oxpolymesh.h"
-#include "oxquestions.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
 
-#include <QDialog>
-#include <QTemporaryDir>
 #include <assimp/Importer.hpp>
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
@@ -72,16 +69,8 @@ const aiMesh* meshOf(const aiScene* scene, const char* name)
     return node && node->mNumMeshes == 1 ? scene->mMeshes[node->mMeshes[0]] : nullptr;
 }
 
-class FbxFigureExport : public ::testing::Test {
+class FbxFigureExport : public FbxSceneExportTest {
 protected:
-    void SetUp() override
-    {
-        oxScene->clear();
-        OxQuestions::reset();
-        exporter.getExportOptions()->resetDefaults();
-    }
-    void TearDown() override { oxScene->clear(); }
-
     // Four stacked bones with origins of their own, and a one-bone shirt that
     // conforms to the figure's lowest bone.
     void buildScene()
@@ -104,8 +93,8 @@ protected:
     }
     const aiScene* exportAndRead()
     {
-        OxQuestions::queueDialogResult(QDialog::Accepted);
-        EXPECT_EQ(exporter.write(path, nullptr), 0u);
+        path = exportScene(QStringLiteral("figure.fbx"));
+        EXPECT_FALSE(path.isEmpty());
         const aiScene* scene = importer.ReadFile(path.toStdString(), aiProcess_JoinIdenticalVertices);
         EXPECT_TRUE(scene) << importer.GetErrorString();
         return scene;
@@ -113,9 +102,7 @@ protected:
 
     OxSkeleton* figure = nullptr;
     OxSkeleton* shirt = nullptr;
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("figure.fbx"));
-    LuExportAliasFbx exporter;
+    QString path;
     Assimp::Importer importer;
 };
 

@@ -1,16 +1,24 @@
 #pragma once
 
+#include "oxbone.h"
+
 #include <QString>
 #include <initializer_list>
 #include <memory>
 #include <vector>
 
-class OxBone;
 class OxMaterial;
 class OxNode;
 class OxPolyMesh;
 class OxSkeleton;
 class OxVec3;
+
+// A bone of a class of its own, which the joint weights treat unlike an exact OxBone.
+class FbxTestSubBone : public OxBone {
+    Q_OBJECT
+public:
+    using OxBone::OxBone;
+};
 
 namespace FbxTestFigure {
 // A grid of `columns` x `rows` quads spanning x0..x1 and y0..y1 at depth z,

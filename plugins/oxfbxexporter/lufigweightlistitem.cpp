@@ -1,0 +1,34 @@
+#include "lufigweightlistitem.h"
+
+#include "oxnode.h"
+#include "oxobject.h"
+
+LuFigWeightListItem::LuFigWeightListItem(OxNode* node) : node(node)
+{
+    const OxObject* object = node ? node->getObject() : nullptr;
+    noGeometry = object && object->getCurrentShape() ? 0 : 1;
+}
+
+OxVec3 LuFigWeightListItem::vectorAt(int vertex) const
+{
+    const int index = deltas.getVertexDeltaIndex(vertex);
+    return index >= 0 ? deltas.getDeltaVec(index) : OxVec3(0, 0, 0);
+}
+
+void LuFigWeightListItem::store(int vertex, const OxVec3& vector)
+{
+    const int index = deltas.getVertexDeltaIndex(vertex);
+    if (index >= 0)
+        deltas.setDelta(index, vector);
+    else
+        deltas.addDelta(vertex, vector, false);
+}
+
+void LuFigWeightListItem::average()
+{
+    for (int i = 0; i < deltas.getNumDeltas(); ++i) {
+        const OxVec3 v = deltas.getDeltaVec(i);
+        const int nonZero = int(v.x != 0.0f) + int(v.y != 0.0f) + int(v.z != 0.0f);
+        deltas.setDelta(i, nonZero > 0 ? OxVec3((v.x + v.y + v.z) / float(nonZero), 0, 0) : OxVec3(0, 0, 0));
+    }
+}
