@@ -137,8 +137,10 @@ int LuExportAliasFbx::convertFigure(OxSkeleton* figure)
         }
     }
     startProgress(tr("Adding figure to scene..."), 100);
+    // The bone tree stands beside the mesh it skins: readers take a mesh
+    // that parents its own bones for one of them and drop its shapes.
     if (startNode)
-        meshNode->addChild(startNode);
+        rootNode->addChild(startNode);
     rootNode->addChild(meshNode);
     nodeXref.set(figure, meshNode);
     if (options->exportAnimations()) {
@@ -208,13 +210,10 @@ void LuExportAliasFbx::convertFigureChildren(OxSkeleton* figure, LuFigureMesh* f
 {
     for (int i = 0; i < figure->getNumNodeChildren(); ++i) {
         OxNode* child = figure->getNodeChild(i);
-        KFbxNode* made = nullptr;
         if (child->isA(QStringLiteral("OxNode")))
-            made = convertPropTree(child, nullptr);
+            convertPropTree(child, meshNode);
         else if (isBoneOf(child, figure))
-            made = convertBone(static_cast<OxBone*>(child), figure, figureMesh, meshNode, meshNode);
-        if (made)
-            meshNode->addChild(made);
+            convertBone(static_cast<OxBone*>(child), figure, figureMesh, meshNode, rootNode);
     }
 }
 

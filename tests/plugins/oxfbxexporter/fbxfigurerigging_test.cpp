@@ -2,7 +2,9 @@
 // joint weights, rest and bind poses, morph shapes and locked conformers,
 // checked in the kit's scene and in the file as assimp reads it.
 #include "fbxexportfixture.h"
+#include "fbxoutsidereaders.h"
 #include "fbxtestfigure.h"
+#include "lufiguremesh.h"
 
 #include "kfbxcluster.h"
 #include "kfbxgeometry.h"
@@ -13,6 +15,7 @@
 #include "oxdefaultmaterial.h"
 #include "oxfloatproperty.h"
 #include "oxmatrix4.h"
+#include "oxmeshobject.h"
 #include "oxmorph.h"
 #include "oxmorphdeltas.h"
 #include "oxobject.h"
@@ -21,6 +24,9 @@
 #include "oxscene.h"
 #include "oxskeleton.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <assimp/Importer.hpp>
 #include <assimp/scene.h>
 #include <gtest/gtest.h>
@@ -29,11 +35,11 @@
 
 namespace {
 
-// Three stacked bones of 2 x 2 quads with their joints at their bottom
-// centres; bone1's X bend fades out between 0.25 and 0.75 from its joint.
-OxSkeleton* riggedFigure(const QString& name)
+// Stacked bones of 2 x 2 quads with their joints at their bottom centres;
+// bone1's X bend fades out between 0.25 and 0.75 from its joint.
+OxSkeleton* riggedFigure(const QString& name, int boneCount = 3)
 {
-    OxSkeleton* figure = FbxTestFigure::stackedFigure(name, 3, 2, 2);
+    OxSkeleton* figure = FbxTestFigure::stackedFigure(name, boneCount, 2, 2);
     figure->setLabel(name);
     QList<OxBone*> bones;
     figure->getAllBones(bones);
@@ -51,6 +57,25 @@ OxSkeleton* riggedFigure(const QString& name)
     joint->addJointParam(bend);
     chest->getObject()->addModifier(joint);
     return figure;
+}
+
+// A shirt of two bones, a little in front of the figure, that conforms to its bone0 and bone1.
+OxSkeleton* conformingShirt(OxSkeleton* figure)
+{
+    auto* shirt = new OxSkeleton(QStringLiteral("Shirt"));
+    shirt->setLabel(QStringLiteral("Shirt"));
+    auto* cloth = new OxDefaultMaterial(QStringLiteral("Cloth"));
+    OxNode* parent = shirt;
+    for (int b = 0; b < 2; ++b) {
+        const QString name = QStringLiteral("bone%1").arg(b);
+        OxBone* followed = figure->findBone(name);
+        OxBone* bone = FbxTestFigure::addBone(parent, name, FbxTestFigure::gridMesh(0, 1, b, b + 1, 1, 1, 0.1f), {cloth});
+        FbxTestFigure::placeJoint(bone, followed->getOrigin());
+        bone->setFollowBone(followed);
+        parent = bone;
+    }
+    shirt->setFollowTarget(figure);
+    return shirt;
 }
 
 // The share of bone1 at its vertex (0.5, 1.5): its bend's 0.5 (as 16 bits) with the Y and Z fakes' 1.
@@ -133,7 +158,8 @@ TEST_F(FbxFigureRigging, bonesClustersAndPosesFollowTheOptions)
         EXPECT_EQ(skin->getName(), QStringLiteral("Skin"));
         ASSERT_TRUE(chest);
         EXPECT_EQ(chest->getParent(), named("bone0"));
-        EXPECT_EQ(named("bone0")->getParent(), meshNode);
+        // The bone tree stands beside the mesh below "Fbx_Root".
+        EXPECT_EQ(named("bone0")->getParent(), exporter.getRootNode());
         // bone1's offset from bone0, in the file's axes.
         const KFbxVector4 t = chest->getDefaultT();
         EXPECT_NEAR(c.fileFormat ? -t[1] : t[1], c.fileFormat ? 0.0 : 1.0, 1e-6);
@@ -167,6 +193,38 @@ TEST_F(FbxFigureRigging, bonesClustersAndPosesFollowTheOptions)
         EXPECT_TRUE(bind->contains(meshNode));
         EXPECT_TRUE(bind->contains(chest));
     }
+}
+
+TEST_F(FbxFigureRigging, propsGoBelowTheirBoneOrTheMeshAndTwoRootBonesStandBesideIt)
+{
+    begin(0x4, 0, false);
+    OxSkeleton* fig = figure(QStringLiteral("Fig"));
+    const auto prop = [this](OxNode* parent, const QString& name) {
+        auto* made = new OxNode(name);
+        made->setLabel(name);
+        made->setObject(oxtest::makeMeshObject(name, name, FbxTestFigure::gridMesh(3, 4, 0, 1, 1, 1), {}));
+        parent->addNodeChild(made);
+        nodes.emplace_back(made);
+    };
+    prop(fig->findBone(QStringLiteral("bone1")), QStringLiteral("Hat"));
+    prop(fig, QStringLiteral("Bag"));
+    OxBone* tail = FbxTestFigure::addBone(fig, QStringLiteral("tail"), FbxTestFigure::gridMesh(5, 6, 0, 1, 1, 1), {});
+    nodes.emplace_back(tail);
+    exporter.convertNode(fig);
+    KFbxNode* meshNode = exported(QStringLiteral("Fig"));
+    ASSERT_TRUE(meshNode);
+    KFbxNode* hat = nullptr;
+    KFbxNode* chest = boneNode(QStringLiteral("bone1"));
+    ASSERT_TRUE(chest);
+    for (int i = 0; i < chest->getChildCount(); ++i)
+        if (chest->getChild(i)->getName() == QStringLiteral("Hat"))
+            hat = chest->getChild(i);
+    EXPECT_TRUE(hat);
+    ASSERT_EQ(meshNode->getChildCount(), 1);
+    EXPECT_EQ(meshNode->getChild(0)->getName(), QStringLiteral("Bag"));
+    EXPECT_EQ(boneNode(QStringLiteral("bone0"))->getParent(), exporter.getRootNode());
+    EXPECT_EQ(boneNode(QStringLiteral("tail"))->getParent(), exporter.getRootNode());
+    EXPECT_EQ(skinOf(meshNode)->getClusterCount(), 4);
 }
 
 TEST_F(FbxFigureRigging, theSecondRiggedFigureNamesItsBonesWithItsNumber)
@@ -212,21 +270,9 @@ TEST_F(FbxFigureRigging, lockedConformersSkinToTheBonesTheyFollow)
 {
     begin(0x4, 0, false);
     OxSkeleton* fig = figure(QStringLiteral("Fig"));
-    OxSkeleton* shirt = new OxSkeleton(QStringLiteral("Shirt"));
-    shirt->setLabel(QStringLiteral("Shirt"));
-    nodes.emplace_back(shirt);
-    auto* cloth = new OxDefaultMaterial(QStringLiteral("Cloth"));
-    OxBone* lower =
-        FbxTestFigure::addBone(shirt, QStringLiteral("bone0"), FbxTestFigure::gridMesh(0, 1, 0, 1, 1, 1, 0.1f), {cloth});
-    nodes.emplace_back(lower);
-    OxBone* upper =
-        FbxTestFigure::addBone(lower, QStringLiteral("bone1"), FbxTestFigure::gridMesh(0, 1, 1, 2, 1, 1, 0.1f), {cloth});
-    nodes.emplace_back(upper);
-    FbxTestFigure::placeJoint(lower, fig->findBone(QStringLiteral("bone0"))->getOrigin());
-    FbxTestFigure::placeJoint(upper, fig->findBone(QStringLiteral("bone1"))->getOrigin());
-    lower->setFollowBone(fig->findBone(QStringLiteral("bone0")));
-    upper->setFollowBone(fig->findBone(QStringLiteral("bone1")));
-    shirt->setFollowTarget(fig);
+    OxSkeleton* shirt = conformingShirt(fig);
+    FbxTestFigure::own(shirt, nodes);
+    OxBone* upper = shirt->findBone(QStringLiteral("bone1"));
     exporter.convertNode(fig);
     exporter.convertNode(shirt);
     KFbxNode* shirtBone = boneNode(QStringLiteral("bone1 (2)"));
@@ -247,6 +293,30 @@ TEST_F(FbxFigureRigging, lockedConformersSkinToTheBonesTheyFollow)
 // The whole export of a rigged figure, read back by assimp.
 class FbxFigureRiggingFile : public FbxSceneExportTest {
 protected:
+    // Nine stacked bones with bends on bone1 (X) and bone4 (Z), a morph baked
+    // into bone0 and one exported on bone2, bone1 turning over 30 frames, and
+    // a shirt conforming to bone0 and bone1.
+    OxSkeleton* buildScene()
+    {
+        OxSkeleton* fig = riggedFigure(QStringLiteral("Fig"), 9);
+        OxBone* belly = fig->findBone(QStringLiteral("bone4"));
+        auto* joint = new OxPoserJoint(QStringLiteral("joint"));
+        joint->addJointParam(new OxPoserBendParam(belly->getZRotControl(), 2));
+        belly->getObject()->addModifier(joint);
+        OxMorph* smile = addMorph(fig->findBone(QStringLiteral("bone2")), QStringLiteral("Smile"), 4, OxVec3(0, 0, 1));
+        OxMorph* grow = addMorph(fig->findBone(QStringLiteral("bone0")), QStringLiteral("Grow"), 0, OxVec3(0, 0, 2));
+        grow->getValueChannel()->setValue(1.0f);
+        smile->getValueChannel()->setValue(0, 0.0f);
+        smile->getValueChannel()->setValue(4800, 1.0f);
+        OxBone* chest = fig->findBone(QStringLiteral("bone1"));
+        chest->getXRotControl()->setValue(0, 0.0f);
+        chest->getXRotControl()->setValue(4800, 45.0f);
+        oxScene->addNode(fig);
+        oxScene->addNode(conformingShirt(fig));
+        exporter.getExportOptions()->setBakeMorphs({grow});
+        exporter.getExportOptions()->setExportMorphs({smile});
+        return fig;
+    }
     static const aiNode* find(const aiNode* node, const QByteArray& name)
     {
         if (QByteArray(node->mName.C_Str()) == name)
@@ -261,18 +331,7 @@ protected:
 
 TEST_F(FbxFigureRiggingFile, assimpReadsTheSkinnedMeshItsBonesMorphAndAnimation)
 {
-    OxSkeleton* fig = riggedFigure(QStringLiteral("Fig"));
-    OxMorph* smile = addMorph(fig->findBone(QStringLiteral("bone2")), QStringLiteral("Smile"), 4, OxVec3(0, 0, 1));
-    OxMorph* grow = addMorph(fig->findBone(QStringLiteral("bone0")), QStringLiteral("Grow"), 0, OxVec3(0, 0, 2));
-    grow->getValueChannel()->setValue(1.0f);
-    smile->getValueChannel()->setValue(0, 0.0f);
-    smile->getValueChannel()->setValue(4800, 1.0f);
-    OxBone* chest = fig->findBone(QStringLiteral("bone1"));
-    chest->getXRotControl()->setValue(0, 0.0f);
-    chest->getXRotControl()->setValue(4800, 45.0f);
-    oxScene->addNode(fig);
-    exporter.getExportOptions()->setBakeMorphs({grow});
-    exporter.getExportOptions()->setExportMorphs({smile});
+    buildScene();
     const QString path = exportScene(QStringLiteral("rigged.fbx"));
     ASSERT_FALSE(path.isEmpty());
     const aiScene* scene = importer.ReadFile(path.toStdString(), 0);
@@ -281,7 +340,7 @@ TEST_F(FbxFigureRiggingFile, assimpReadsTheSkinnedMeshItsBonesMorphAndAnimation)
     ASSERT_TRUE(meshNode);
     ASSERT_EQ(meshNode->mNumMeshes, 1u);
     const aiMesh* mesh = scene->mMeshes[meshNode->mMeshes[0]];
-    ASSERT_EQ(mesh->mNumBones, 3u);
+    ASSERT_EQ(mesh->mNumBones, 9u);
     std::vector<double> sums(mesh->mNumVertices, 0.0);
     double chestAtMiddle = -1;
     double hipAtMiddle = -1;
@@ -312,7 +371,18 @@ TEST_F(FbxFigureRiggingFile, assimpReadsTheSkinnedMeshItsBonesMorphAndAnimation)
     const aiNode* hip = find(scene->mRootNode, "bone0");
     ASSERT_TRUE(hip);
     EXPECT_TRUE(find(hip, "bone1"));
-    EXPECT_TRUE(find(find(hip, "bone1"), "bone2"));
+    const aiNode* parent = hip;
+    for (int b = 1; b < 9 && parent; ++b)
+        EXPECT_TRUE(parent = find(parent, QByteArrayLiteral("bone") + QByteArray::number(b))) << b;
+    // The shirt skins to the figure's bones; its own bone nodes are gone.
+    const aiNode* shirtNode = find(scene->mRootNode, "Shirt");
+    ASSERT_TRUE(shirtNode && shirtNode->mNumMeshes == 1);
+    const aiMesh* shirtMesh = scene->mMeshes[shirtNode->mMeshes[0]];
+    ASSERT_EQ(shirtMesh->mNumBones, 2u);
+    EXPECT_STREQ(shirtMesh->mBones[0]->mName.C_Str(), "bone0");
+    EXPECT_STREQ(shirtMesh->mBones[1]->mName.C_Str(), "bone1");
+    EXPECT_FALSE(find(scene->mRootNode, "bone0 (2)"));
+    EXPECT_FALSE(find(scene->mRootNode, "bone1 (2)"));
     ASSERT_EQ(mesh->mNumAnimMeshes, 1u);
     EXPECT_TRUE(QByteArray(mesh->mAnimMeshes[0]->mName.C_Str()).contains("Smile")) << mesh->mAnimMeshes[0]->mName.C_Str();
     ASSERT_GE(scene->mNumAnimations, 1u);
@@ -323,6 +393,70 @@ TEST_F(FbxFigureRiggingFile, assimpReadsTheSkinnedMeshItsBonesMorphAndAnimation)
             keys = animation->mChannels[i];
     ASSERT_TRUE(keys);
     EXPECT_GE(keys->mNumRotationKeys, 2u);
+}
+
+TEST_F(FbxFigureRiggingFile, blenderImportsTheArmatureGroupsShapeKeyActionAndOurMesh)
+{
+    if (!FbxOutsideReaders::hasBlender())
+        GTEST_SKIP() << "blender is not installed (Debian's blender package); this check needs it";
+    OxSkeleton* fig = buildScene();
+    const QString path = exportScene(QStringLiteral("rigged.fbx"));
+    ASSERT_FALSE(path.isEmpty());
+    // Our rest mesh, as the export assembles it.
+    LuFigureMesh ours;
+    ours.setBakeMorphs(exporter.getExportOptions()->bakeMorphs());
+    ours.setFigure(fig);
+    ours.buildShape();
+    ours.convertBones(-1, -1);
+    ours.weldBones();
+    ours.updateUvCounts();
+    ours.removeWeldedVertices();
+    const OxPolyMesh* rest = ours.getGeometry();
+    ASSERT_TRUE(rest);
+
+    const FbxOutsideReaders::Result result = FbxOutsideReaders::blenderProbe(path);
+    const int at = result.output.indexOf(QLatin1String("FBXPROBE "));
+    ASSERT_GE(at, 0) << result.output.toStdString();
+    const QString line = result.output.mid(at + 9).section(QLatin1Char('\n'), 0, 0);
+    const QJsonObject probe = QJsonDocument::fromJson(line.toUtf8()).object();
+    EXPECT_TRUE(probe.value(QStringLiteral("errors")).toArray().isEmpty()) << line.toStdString();
+    QStringList expectedBones;
+    for (int b = 0; b < 9; ++b)
+        expectedBones << QStringLiteral("bone%1").arg(b);
+    bool armature = false;
+    bool mesh = false;
+    for (const QJsonValue& entry : probe.value(QStringLiteral("objects")).toArray()) {
+        const QJsonObject object = entry.toObject();
+        if (object.value(QStringLiteral("type")) == QStringLiteral("ARMATURE") &&
+            object.value(QStringLiteral("bones")).toVariant().toStringList().contains(QStringLiteral("bone8"))) {
+            armature = true;
+            QStringList bones = object.value(QStringLiteral("bones")).toVariant().toStringList();
+            for (const QString& bone : expectedBones)
+                EXPECT_TRUE(bones.contains(bone)) << bone.toStdString();
+            const QJsonArray range = object.value(QStringLiteral("action_range")).toArray();
+            ASSERT_EQ(range.size(), 2) << line.toStdString();
+            EXPECT_NEAR(range[1].toDouble() - range[0].toDouble(), 30.0, 1.0) << line.toStdString();
+        }
+        if (object.value(QStringLiteral("name")) == QStringLiteral("Fig")) {
+            mesh = true;
+            const QJsonObject groups = object.value(QStringLiteral("groups")).toObject();
+            for (const QString& bone : expectedBones)
+                EXPECT_TRUE(groups.contains(bone)) << bone.toStdString();
+            EXPECT_TRUE(object.value(QStringLiteral("shape_keys")).toVariant().toStringList().contains(QStringLiteral("Smile")))
+                << line.toStdString();
+            const QJsonArray coordinates = object.value(QStringLiteral("coordinates")).toArray();
+            ASSERT_EQ(coordinates.size(), rest->getNumVertices());
+            for (int v = 0; v < rest->getNumVertices(); ++v) {
+                const QJsonArray c = coordinates[v].toArray();
+                const OxVec3 p = rest->getVertex(v);
+                EXPECT_NEAR(c[0].toDouble(), p.x, 1e-4) << v;
+                EXPECT_NEAR(c[1].toDouble(), p.y, 1e-4) << v;
+                EXPECT_NEAR(c[2].toDouble(), p.z, 1e-4) << v;
+            }
+        }
+    }
+    EXPECT_TRUE(armature) << line.toStdString();
+    EXPECT_TRUE(mesh) << line.toStdString();
 }
 
 } // namespace
