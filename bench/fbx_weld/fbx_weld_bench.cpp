@@ -6,17 +6,15 @@
 // copy of the bones' vertices, UVs and quads into arrays, measured in the
 // same run.
 
+#include "benchtiming.h"
 #include "lufiguremesh.h"
 #include "oxbenchapp.h"
 #include "oxbenchchainfigure.h"
 #include "oxbone.h"
 #include "oxpolymesh.h"
 
-#include <QElapsedTimer>
-
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <vector>
 
 namespace {
@@ -25,14 +23,6 @@ constexpr int kBones = 60;
 constexpr int kColumns = 100;
 constexpr int kRows = 33; // (kRows + 1) x kColumns vertices a bone: 204,000 in all
 constexpr int kRuns = 5;
-
-double elapsed(const std::function<void()>& work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return double(timer.nsecsElapsed()) / 1e6;
-}
 
 } // namespace
 
@@ -52,11 +42,12 @@ int main(int argc, char** argv)
     int kept = 0;
     for (int run = 0; run < kRuns; ++run) {
         LuFigureMesh mesh;
-        const double times[4] = {elapsed([&] {
+        const double times[4] = {benchtiming::once([&] {
                                      mesh.setFigure(figure);
                                      mesh.buildShape();
                                  }),
-                                 elapsed([&] { mesh.convertBones(-1, -1); }), elapsed([&] { mesh.weldBones(); }), elapsed([&] {
+                                 benchtiming::once([&] { mesh.convertBones(-1, -1); }),
+                                 benchtiming::once([&] { mesh.weldBones(); }), benchtiming::once([&] {
                                      mesh.updateUvCounts();
                                      mesh.removeWeldedVertices();
                                  })};
