@@ -245,9 +245,7 @@ KFbxNode* LuExportAliasFbx::attachSkinClusters(OxBone* bone, LuFigureMesh* figur
         for (int i = 0; i < weights->deltas.getNumDeltas(); ++i) {
             const int source = weights->deltas.getDeltaIndex(i);
             const int vertex = figureMesh->isVertexWelded(source) ? -1 : figureMesh->resolveVertex(source);
-            const OxVec3 w = weights->deltas.getDeltaVec(i);
-            const int nonZero = int(w.x != 0.0f) + int(w.y != 0.0f) + int(w.z != 0.0f);
-            const float weight = nonZero > 0 ? (w.x + w.y + w.z) / float(nonZero) : 0.0f;
+            const float weight = LuFigWeightListItem::meanOfNonZero(weights->deltas.getDeltaVec(i));
             if (vertex >= 0 && weight != 0.0f)
                 cluster->addControlPointIndex(vertex, double(weight));
         }

@@ -26,9 +26,12 @@ void LuFigWeightListItem::store(int vertex, const OxVec3& vector)
 
 void LuFigWeightListItem::average()
 {
-    for (int i = 0; i < deltas.getNumDeltas(); ++i) {
-        const OxVec3 v = deltas.getDeltaVec(i);
-        const int nonZero = int(v.x != 0.0f) + int(v.y != 0.0f) + int(v.z != 0.0f);
-        deltas.setDelta(i, nonZero > 0 ? OxVec3((v.x + v.y + v.z) / float(nonZero), 0, 0) : OxVec3(0, 0, 0));
-    }
+    for (int i = 0; i < deltas.getNumDeltas(); ++i)
+        deltas.setDelta(i, OxVec3(meanOfNonZero(deltas.getDeltaVec(i)), 0, 0));
+}
+
+float LuFigWeightListItem::meanOfNonZero(const OxVec3& weights)
+{
+    const int nonZero = int(weights.x != 0.0f) + int(weights.y != 0.0f) + int(weights.z != 0.0f);
+    return nonZero > 0 ? (weights.x + weights.y + weights.z) / float(nonZero) : 0.0f;
 }

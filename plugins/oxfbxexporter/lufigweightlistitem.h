@@ -29,4 +29,6 @@ public:
     void store(int vertex, const OxVec3& vector);
     // Every vector becomes (s / n, 0, 0): the mean of its non-zero components.
     void average();
+    // The mean of the non-zero components of `weights`; 0 when all are 0.
+    static float meanOfNonZero(const OxVec3& weights);
 };

@@ -165,6 +165,10 @@ TEST_F(FbxFigureRigging, bonesClustersAndPosesFollowTheOptions)
         EXPECT_NEAR(c.fileFormat ? -t[1] : t[1], c.fileFormat ? 0.0 : 1.0, 1e-6);
         EXPECT_NEAR(c.fileFormat ? t[2] : 0.0, c.fileFormat ? 1.0 : 0.0, 1e-6);
         EXPECT_EQ(chest->getRotationOrder(KFbxNode::eSOURCE_SET), 0);
+        // The turned layout keeps the kit's rotation limits; the standard one opens them to +-360.
+        EXPECT_EQ(chest->getRotationMax()[0], c.fileFormat ? exporter.getRootNode()->getRotationMax()[0] : 360.0);
+        for (int k = 0; c.fileFormat && k < 3; ++k)
+            EXPECT_EQ(chest->getPreRotation(KFbxNode::eSOURCE_SET)[k], 0.0);
         // Welded: 3 x 9 vertices less two seams of 3; bone1's middle vertex is the figure's 9 + 4 - 3.
         const int middle = 10;
         const KFbxCluster* chestCluster = skin->getCluster(1);

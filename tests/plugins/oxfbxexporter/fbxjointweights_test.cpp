@@ -151,6 +151,8 @@ TEST_F(FbxJointWeights, averagingTakesTheMeanOfTheNonZeroComponents)
         item.store(i, cases[i].components);
     item.average();
     for (int i = 0; i < 4; ++i) {
+        // The skin clusters weigh a vertex by the same mean.
+        EXPECT_FLOAT_EQ(LuFigWeightListItem::meanOfNonZero(cases[i].components), cases[i].mean) << i;
         EXPECT_FLOAT_EQ(item.vectorAt(i).x, cases[i].mean) << i;
         EXPECT_EQ(item.vectorAt(i).y + item.vectorAt(i).z, 0.0f) << i;
     }
