@@ -190,6 +190,8 @@ TEST_F(FbxExportInTheWindow, thePosedSampleFigureGoesOutSkinnedWithItsBoneAnimat
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("posed.fbx"));
     exportAnswering(path, QDialog::Accepted);
+    // Later tests of the same process start at frame 0.
+    oxScene->setTime(0);
     ASSERT_TRUE(QFile::exists(path)) << OxQuestions::askedQuestions().join(QLatin1Char('\n')).toStdString();
 
     Assimp::Importer importer;
