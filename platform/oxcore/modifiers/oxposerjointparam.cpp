@@ -5,8 +5,11 @@
 #include "oxfloatproperty.h"
 #include "oxinfile.h"
 #include "oxnode.h"
+#include "oxobject.h"
 #include "oxoutfile.h"
 #include "oxquat.h"
+#include "oxshape.h"
+#include "oxvertexmesh.h"
 
 namespace {
 // Rest space into the unit space of the sphere `matrix` carries the unit
@@ -37,6 +40,27 @@ inline OxVec3 oxPointThrough(const OxMatrix4& m, const OxVec3& p)
 } // namespace
 
 OxPoserJointParam::OxPoserJointParam(OxFloatProperty* driver, int axis) : m_driver(driver), m_axis(qBound(0, axis, 5)) {}
+
+const QVector<qint16>& OxPoserJointParam::getWeights(const OxNode* node)
+{
+    QVector<qint16>& weightMap = m_weightMaps[node];
+    const OxObject* object = node ? node->getObject() : nullptr;
+    const OxShape* shape = object ? object->getCurrentShape() : nullptr;
+    const OxVertexMesh* geometry = shape ? shape->getGeometry() : nullptr;
+    weightMap.clear();
+    if (geometry)
+        updateWeights(weightMap, node, geometry);
+    return weightMap;
+}
+
+void OxPoserJointParam::updateWeights(QVector<qint16>& weightMap, const OxNode* node, const OxVertexMesh* geometry)
+{
+    const ZoneFrame frame = zoneFrame(*node);
+    const OxVec3* vertices = geometry->getVerticesPtr();
+    weightMap.resize(geometry->getNumVertices());
+    for (int i = 0; i < weightMap.size(); ++i)
+        weightMap[i] = qint16(qBound(0.0f, weight(frame, vertices[i]), 1.0f) * 32767.0f);
+}
 
 void OxPoserJointParam::setDriver(OxFloatProperty* driver)
 {

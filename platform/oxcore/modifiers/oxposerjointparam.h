@@ -5,9 +5,12 @@
 #include "oxmatrix4.h"
 #include "oxvec3.h"
 
+#include <QHash>
 #include <QPointer>
+#include <QVector>
 
 class OxNode;
+class OxVertexMesh;
 
 // One parameter of a Poser-style joint: which channel drives it, the joint
 // axis it acts about, and the falloff spheres of the rig. It gives each
@@ -70,6 +73,14 @@ public:
     // The falloff spheres' share at `p` (1 when the matrices do not apply).
     float falloffWeight(const OxVec3& p) const;
 
+    // The 16-bit weight map of `node`'s current geometry: per vertex its share
+    // (weight about `node` at the rest vertex) times 32767, truncated; empty
+    // without a geometry. Made anew on every call, so that it always follows
+    // the parameter and the geometry; valid until the next call for the node.
+    const QVector<qint16>& getWeights(const OxNode* node);
+    // Fills `weightMap` with one weight per vertex of `geometry`, a geometry of `node`.
+    virtual void updateWeights(QVector<qint16>& weightMap, const OxNode* node, const OxVertexMesh* geometry);
+
     OX_SAVES_SECTIONS_AND_POINTERS
 
 protected:
@@ -92,4 +103,5 @@ private:
     OxMatrix4 m_toOuter;
     OxMatrix4 m_toInner;
     bool m_spheresUsable = false;
+    QHash<const OxNode*, QVector<qint16>> m_weightMaps;
 };
