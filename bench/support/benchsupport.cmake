@@ -18,3 +18,6 @@ set(NUVORA_BENCH_GRID_SOURCES "${CMAKE_CURRENT_LIST_DIR}/oxbenchgrid.cpp")
 
 # The jointed cylinder bones of the benchmarks that pose figures.
 set(NUVORA_BENCH_JOINTED_BONE_SOURCES "${CMAKE_CURRENT_LIST_DIR}/oxbenchjointedbone.cpp")
+
+# The chained grid figure and plain-copy reference of the welding benchmarks.
+set(NUVORA_BENCH_CHAIN_FIGURE_SOURCES ${NUVORA_BENCH_GRID_SOURCES} "${CMAKE_CURRENT_LIST_DIR}/oxbenchchainfigure.cpp")

@@ -23,4 +23,13 @@ inline double bestOf(const std::function<void()>& work, int runs = 5)
     return best;
 }
 
+// The time of one run of `work`, in milliseconds, for steps that build on each other.
+inline double once(const std::function<void()>& work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
 } // namespace benchtiming

@@ -146,6 +146,8 @@ void LuExportAliasFbx::endScene()
         scene->destroy();
     scene = nullptr;
     rootNode = nullptr;
+    restPose = nullptr;
+    nodeXref.clear();
 }
 
 unsigned LuExportAliasFbx::write(const QString& filename, const OxFileIOSettings*)
@@ -183,6 +185,8 @@ unsigned LuExportAliasFbx::write(const QString& filename, const OxFileIOSettings
         while (nodes.hasNext())
             convertNode(nodes.next());
     }
+    if (options->lockConformers())
+        removeUnusedBones();
     if (oxApp)
         oxApp->finishProgress();
     copyMaterialImages();

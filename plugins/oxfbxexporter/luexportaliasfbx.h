@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kfbxproperty.h"
+#include "lunodexreflist.h"
 #include "oxexporter.h"
 #include "oxlodsetting.h"
 #include "oxtarray.h"
@@ -12,6 +13,9 @@
 #include <vector>
 
 class KFbxLight;
+class KFbxPose;
+class LuFigureMesh;
+class OxBone;
 class KFbxMesh;
 class KFbxSurfacePhong;
 class KFbxTexture;
@@ -67,6 +71,8 @@ public:
     // Scene nodes, cameras and lights (luexportaliasfbxnodes.cpp).
     int convertNode(OxNode* node);
     static bool isInsideClothObject(const OxNode* node);
+    // The element's label with every character outside Latin-1 replaced.
+    static QString asciiLabel(const OxElement* element);
     KFbxNode* convertPropTree(OxNode* node, KFbxNode* parent);
     int convertCamera(OxCamera* camera);
     int convertDistantLight(OxDistantLight* light);
@@ -80,10 +86,31 @@ public:
     int exportMorphShapes(KFbxNode* fbxNode, OxObject* object, const OxVertexMesh* geometry);
     static OxVec3 getBoneParentOffset(const OxNode* node);
 
+    // Figures: their mesh, bones, weights, poses and morph shapes (luexportaliasfbxfigures.cpp).
+    int convertFigure(OxSkeleton* figure);
+    KFbxNode* convertBone(OxBone* bone, OxNode* parent, LuFigureMesh* figureMesh, KFbxNode* meshNode, KFbxNode* parentNode);
+    void convertFigureChildren(OxSkeleton* figure, LuFigureMesh* figureMesh, KFbxNode* meshNode);
+    void attachWeightingLinks(OxSkeleton* figure, LuFigureMesh* figureMesh, KFbxNode* meshNode);
+    KFbxNode* attachSkinClusters(OxBone* bone, LuFigureMesh* figureMesh, KFbxNode* meshNode);
+    int exportFigureMorphShapes(KFbxNode* meshNode, LuFigureMesh* figureMesh);
+    void animateFigureMorphs(KFbxNode* meshNode, const LuFigureMesh* figureMesh);
+    void createRestPose(const QString& name);
+    void createBindPose(KFbxNode* meshNode);
+    int addToRestPose(KFbxNode* node);
+    // Re-links the clusters of locked conformers to the bones they follow and drops the bones left over.
+    void removeUnusedBones();
+    const LuNodeXrefList& getNodeXref() const { return nodeXref; }
+    KFbxPose* getRestPose() const { return restPose; }
+    int getFigureCount() const { return figureCount; }
+
     // Prop meshes, materials and textures (luexportaliasfbxmeshes.cpp).
     KFbxNode* convertNodeMesh(OxNode* node);
     // A figure's prepared shape as a mesh node named after the shape.
     KFbxNode* convertShapeMesh(OxShape* shape);
+    // The kit's number of a rotation order: YZX and YXZ go the other way round.
+    static int fbxRotationOrder(int order);
+    // The turned layout's axes: (x, y, z) becomes (-z, -x, y).
+    static void turnForLightWave(OxVertexMesh& geometry);
     void getNodeExportChoices(const OxNode* node, int& lodLevel, int& uvSet) const;
     KFbxSurfacePhong* createMaterial(OxMaterial* material, const QString& name);
     KFbxTexture* createTexture(const QString& name, const QString& path);
@@ -122,7 +149,6 @@ private:
     bool layoutIsLightWave() const;
     // The document information, the root node and the take of the scene just made.
     void buildSceneFrame();
-    int convertFigure(OxSkeleton* figure);
     // One FBX material of the node with the textures of its slots.
     void addSurface(KFbxNode* fbxNode, OxMaterial* material);
     // A mesh with layer 0, its material element and a control point per vertex.
@@ -144,4 +170,8 @@ private:
     QString imageFolder;
     OxTArray<OxLodSetting> lodSettings{16};
     OxTArray<OxUvSetting> uvSettings{16};
+    KFbxPose* restPose = nullptr;
+    LuNodeXrefList nodeXref;
+    // Rigged figures so far, never reset: from the second on, bone names carry " (n)".
+    int figureCount = 0;
 };

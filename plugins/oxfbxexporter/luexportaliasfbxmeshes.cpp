@@ -32,13 +32,6 @@ KFbxVector4 colorOf(const QColor& color)
     return KFbxVector4(color.redF(), color.greenF(), color.blueF());
 }
 
-// The kit's rotation orders number YZX and YXZ the other way round.
-int fbxRotationOrder(int order)
-{
-    static const int map[] = {0, 1, 3, 2, 4, 5};
-    return order >= 0 && order < 6 ? map[order] : 0;
-}
-
 // One FBX polygon per face; `uvIndex` renumbers the corners' UV indices when given.
 void addFaces(KFbxMesh* mesh, const OxPolyMesh* geometry, const QVector<int>* uvIndex)
 {
@@ -98,10 +91,7 @@ KFbxNode* LuExportAliasFbx::convertNodeMesh(OxNode* node)
         return nullptr;
     auto* geometry = static_cast<OxPolyMesh*>(gathered);
     if (layoutIsLightWave())
-        for (int i = 0; i < geometry->getNumVertices(); ++i) {
-            const OxVec3 v = geometry->getVertex(i);
-            geometry->getVerticesPtr()[i] = OxVec3(-v.z, -v.x, v.y);
-        }
+        turnForLightWave(*geometry);
 
     KFbxMesh* mesh = createMeshWithPoints(QString(), QString(), geometry);
     KFbxLayer* layer = mesh->getLayer(0);
@@ -116,7 +106,7 @@ KFbxNode* LuExportAliasFbx::convertNodeMesh(OxNode* node)
     }
     addFaces(mesh, geometry, nullptr);
 
-    KFbxNode* fbxNode = KFbxNode::create(sdkManager, QString::fromLatin1(node->getLabel().toLatin1()));
+    KFbxNode* fbxNode = KFbxNode::create(sdkManager, asciiLabel(node));
     fbxNode->setNodeAttribute(mesh);
     fbxNode->setShadingMode(KFbxNode::eTEXTURE_SHADING);
     fbxNode->setTransformationInheritType(KFbxNode::eINHERIT_RSrs);
@@ -144,6 +134,19 @@ KFbxNode* LuExportAliasFbx::convertNodeMesh(OxNode* node)
         animateMorphs(fbxNode, node);
     }
     return fbxNode;
+}
+
+int LuExportAliasFbx::fbxRotationOrder(int order)
+{
+    static const int map[] = {0, 1, 3, 2, 4, 5};
+    return order >= 0 && order < 6 ? map[order] : 0;
+}
+
+void LuExportAliasFbx::turnForLightWave(OxVertexMesh& geometry)
+{
+    OxVec3* vertices = geometry.getVerticesPtr();
+    for (int i = 0; i < geometry.getNumVertices(); ++i)
+        vertices[i] = OxVec3(-vertices[i].z, -vertices[i].x, vertices[i].y);
 }
 
 KFbxMesh* LuExportAliasFbx::createMeshWithPoints(const QString& name, const QString& materialElement,

@@ -34,11 +34,6 @@ namespace {
 
 const QString ClothClass = QStringLiteral("OCO");
 
-QString asciiLabel(const OxElement* element)
-{
-    return QString::fromLatin1(element->getLabel().toLatin1());
-}
-
 bool morphHasNonZeroKey(const OxFloatProperty* value)
 {
     for (int i = 0; i < value->getNumKeys(); ++i)
@@ -48,6 +43,11 @@ bool morphHasNonZeroKey(const OxFloatProperty* value)
 }
 
 } // namespace
+
+QString LuExportAliasFbx::asciiLabel(const OxElement* element)
+{
+    return QString::fromLatin1(element->getLabel().toLatin1());
+}
 
 bool LuExportAliasFbx::isInsideClothObject(const OxNode* node)
 {
@@ -125,11 +125,6 @@ KFbxNode* LuExportAliasFbx::convertPropTree(OxNode* node, KFbxNode* parent)
             convertPropTree(child, made);
     }
     return made;
-}
-
-int LuExportAliasFbx::convertFigure(OxSkeleton*)
-{
-    return 0;
 }
 
 int LuExportAliasFbx::convertCamera(OxCamera* camera)

@@ -5,11 +5,14 @@
 #include "oxfloatproperty.h"
 #include "oxinfile.h"
 #include "oxnode.h"
+#include "oxobject.h"
 #include "oxoutfile.h"
 #include "oxposerjointsphere.h"
 #include "oxquat.h"
 #include "oxscene.h"
 #include "oxscenekeys.h"
+#include "oxshape.h"
+#include "oxvertexmesh.h"
 #include "oxweightmapvalues.h"
 
 namespace {
@@ -126,6 +129,27 @@ void OxPoserJointParam::postLoadFile(OxInFile* file)
 {
     OxElement::postLoadFile(file);
     refreshPosing();
+}
+
+const QVector<qint16>& OxPoserJointParam::getWeights(const OxNode* node)
+{
+    QVector<qint16>& weightMap = m_weightTables[node];
+    const OxObject* object = node ? node->getObject() : nullptr;
+    const OxShape* shape = object ? object->getCurrentShape() : nullptr;
+    const OxVertexMesh* geometry = shape ? shape->getGeometry() : nullptr;
+    weightMap.clear();
+    if (geometry)
+        updateWeights(weightMap, node, geometry);
+    return weightMap;
+}
+
+void OxPoserJointParam::updateWeights(QVector<qint16>& weightMap, const OxNode* node, const OxVertexMesh* geometry)
+{
+    const ZoneFrame frame = zoneFrame(*node);
+    const OxVec3* vertices = geometry->getVerticesPtr();
+    weightMap.resize(geometry->getNumVertices());
+    for (int i = 0; i < weightMap.size(); ++i)
+        weightMap[i] = qint16(qBound(0.0f, share(frame, vertices[i], i), 1.0f) * 32767.0f);
 }
 
 void OxPoserJointParam::setDriver(OxFloatProperty* driver)

@@ -7,12 +7,14 @@
 #include "oxvec3.h"
 #include "oxweightmap.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QVector>
 #include <memory>
 
 class OxNode;
 class OxPoserJointSphere;
+class OxVertexMesh;
 
 // One parameter of a Poser-style joint: which channel drives it, the joint
 // axis it acts about, and the falloff spheres of the rig. It gives each
@@ -105,6 +107,13 @@ public:
     {
         return m_weightMaps.isEmpty() ? weight(frame, p) : weightMapShare(vertex);
     }
+    // The 16-bit weight map of `node`'s current geometry: per vertex its share
+    // (share about `node` at the rest vertex: its weight maps' when it has any) times 32767, truncated; empty
+    // without a geometry. Made anew on every call, so that it always follows
+    // the parameter and the geometry; valid until the next call for the node.
+    const QVector<qint16>& getWeights(const OxNode* node);
+    // Fills `weightMap` with one weight per vertex of `geometry`, a geometry of `node`.
+    virtual void updateWeights(QVector<qint16>& weightMap, const OxNode* node, const OxVertexMesh* geometry);
 
     OX_SAVES_SECTIONS_AND_POINTERS
 
@@ -148,4 +157,6 @@ private:
         float strength;
     };
     QVector<MapShare> m_mapShares;
+    // The 16-bit weight tables getWeights made, per node.
+    QHash<const OxNode*, QVector<qint16>> m_weightTables;
 };

@@ -1,18 +1,24 @@
 // File > Export… of the sample library's studio lights and front camera as
 // FBX, as a user does it in the window: the options page is answered with
-// OK and assimp reads the cameras, lights and an imported prop back; Cancel
-// writes nothing; the sample figure's morphs are set on the "Morphs" tab.
+// OK and assimp reads the cameras, lights, an imported prop and the sample
+// figure's welded mesh back; Cancel writes nothing; the sample figure's
+// morphs are set on the "Morphs" tab.
 #include "modaldialoganswer.h"
 #include "oxapplicationtest.h"
 
+#include "fbxasciireader.h"
+#include "fbxbinaryreader.h"
+#include "fbxtreequery.h"
 #include "oxbone.h"
 #include "oxcamera.h"
 #include "oxcolladatools.h"
 #include "oxfileiodlg.h"
+#include "oxfloatproperty.h"
 #include "oxlight.h"
 #include "oxmaterial.h"
 #include "oxmorph.h"
 #include "oxmorphdeltas.h"
+#include "oxmorphtreeclicks.h"
 #include "oxnode.h"
 #include "oxobject.h"
 #include "oxpolymesh.h"
@@ -21,19 +27,34 @@
 #include "oxshape.h"
 #include "oxskeleton.h"
 
-#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <assimp/Importer.hpp>
+#include <assimp/postprocess.h>
+#include <assimp/scene.h>
+
 #include <algorithm>
+#include <array>
+#include <set>
 #include <utility>
+#include <vector>
 
 namespace {
+
+using Position = std::array<long long, 3>;
+
+// A position on a 1e-4 grid, so that the file's numbers and the core's compare equal.
+Position onGrid(double x, double y, double z)
+{
+    return {llround(x * 1e4), llround(y * 1e4), llround(z * 1e4)};
+}
 
 class FbxExportInTheWindow : public oxtest::ApplicationTest {
 protected:
@@ -60,8 +81,21 @@ protected:
         const QRegularExpression line(QStringLiteral("%1:\\s+(\\d+)").arg(QLatin1String(what)));
         return line.match(info).captured(1).toInt();
     }
+    // The figure's meshes as assimp reads them from `path` (it splits the one
+    // FBX mesh by material); none when it reads no such node.
+    std::vector<const aiMesh*> figureMeshesIn(const QString& path, const OxSkeleton* figure, unsigned flags = 0)
+    {
+        std::vector<const aiMesh*> meshes;
+        const aiScene* scene = importer.ReadFile(path.toStdString(), flags);
+        EXPECT_TRUE(scene) << importer.GetErrorString();
+        const aiNode* node = scene ? scene->mRootNode->FindNode(figure->getLabel().toLatin1().constData()) : nullptr;
+        for (unsigned m = 0; node && m < node->mNumMeshes; ++m)
+            meshes.push_back(scene->mMeshes[node->mMeshes[m]]);
+        return meshes;
+    }
     int lights = 0;
     int cameras = 0;
+    Assimp::Importer importer;
 };
 
 TEST_F(FbxExportInTheWindow, theStudioLightsAndTheCameraReachTheFile)
@@ -117,10 +151,103 @@ TEST_F(FbxExportInTheWindow, aCancelledOptionsPageWritesNothing)
     EXPECT_TRUE(OxQuestions::unexpectedQuestions().isEmpty()) << OxQuestions::unexpectedQuestions().join('\n').toStdString();
 }
 
+// The figure as the core shows it at frame 0 (its sample pose bends a forearm).
+TEST_F(FbxExportInTheWindow, theSampleFigureGoesOutAsOneMeshWithOneVertexPerRestPosition)
+{
+    OxSkeleton* figure = importSampleFigure();
+    ASSERT_TRUE(figure);
+    std::set<Position> rest;
+    QList<OxBone*> bones;
+    figure->getAllBones(bones);
+    for (const OxBone* bone : qAsConst(bones))
+        if (const OxVertexMesh* deformed = bone->getDeformedGeometry())
+            for (const OxVec3& v : deformed->getVertices())
+                rest.insert(onGrid(v.x, v.y, v.z));
+    ASSERT_FALSE(rest.empty());
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("figure.fbx"));
+    exportAnswering(path, QDialog::Accepted);
+    screenshot(QStringLiteral("figure-exported"));
+    ASSERT_TRUE(QFile::exists(path)) << OxQuestions::askedQuestions().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(OxQuestions::unexpectedQuestions().isEmpty()) << OxQuestions::unexpectedQuestions().join('\n').toStdString();
+
+    const std::vector<const aiMesh*> meshes = figureMeshesIn(path, figure, aiProcess_JoinIdenticalVertices);
+    ASSERT_FALSE(meshes.empty());
+    std::set<Position> read;
+    for (const aiMesh* mesh : meshes) {
+        for (unsigned i = 0; i < mesh->mNumVertices; ++i)
+            read.insert(onGrid(mesh->mVertices[i].x, mesh->mVertices[i].y, mesh->mVertices[i].z));
+    }
+    EXPECT_EQ(read, rest);
+
+    // The file holds one control point per distinct rest position.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const FbxRecord document = FbxBinaryReader::isBinary(bytes) ? FbxBinaryReader::read(bytes) : FbxAsciiReader::read(bytes);
+    const FbxTreeQuery query(document);
+    const QVector<const FbxRecord*> geometries = query.objects("Geometry");
+    ASSERT_EQ(geometries.size(), 1);
+    EXPECT_EQ(FbxTreeQuery::childNumbers(*geometries[0], "Vertices").size(), 3 * rest.size());
+}
+
+// Posed at frame 10, the figure goes out skinned: every bone weighs some of
+// the mesh, every vertex is weighted, and the pose is the bones' animation.
+TEST_F(FbxExportInTheWindow, thePosedSampleFigureGoesOutSkinnedWithItsBoneAnimation)
+{
+    OxSkeleton* figure = importSampleFigure();
+    ASSERT_TRUE(figure);
+    QList<OxBone*> bones;
+    figure->getAllBones(bones);
+    OxBone* forearm = figure->findBone(QStringLiteral("lForeArm"));
+    ASSERT_TRUE(forearm);
+    const OxTime frame10 = 10 * 160;
+    forearm->getZRotControl()->setValue(0, forearm->getZRotControl()->getValue(0));
+    forearm->getZRotControl()->setValue(frame10, 60.0f);
+    oxScene->setTime(frame10);
+    settle();
+    screenshot(QStringLiteral("posed"));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("posed.fbx"));
+    exportAnswering(path, QDialog::Accepted);
+    // Later tests of the same process start at frame 0.
+    oxScene->setTime(0);
+    ASSERT_TRUE(QFile::exists(path)) << OxQuestions::askedQuestions().join(QLatin1Char('\n')).toStdString();
+
+    const std::vector<const aiMesh*> meshes = figureMeshesIn(path, figure);
+    ASSERT_FALSE(meshes.empty());
+    const aiScene* scene = importer.GetScene();
+    QSet<QByteArray> weighingBones;
+    for (const aiMesh* mesh : meshes) {
+        ASSERT_TRUE(mesh->HasBones());
+        std::vector<float> sums(mesh->mNumVertices, 0.0f);
+        for (unsigned b = 0; b < mesh->mNumBones; ++b) {
+            weighingBones.insert(QByteArray(mesh->mBones[b]->mName.C_Str()));
+            for (unsigned w = 0; w < mesh->mBones[b]->mNumWeights; ++w)
+                sums[mesh->mBones[b]->mWeights[w].mVertexId] += mesh->mBones[b]->mWeights[w].mWeight;
+        }
+        for (unsigned v = 0; v < mesh->mNumVertices; ++v)
+            EXPECT_GT(sums[v], 0.0f) << v;
+    }
+    for (const OxBone* bone : qAsConst(bones)) {
+        EXPECT_TRUE(weighingBones.contains(bone->objectName().toLatin1())) << bone->objectName().toStdString();
+        EXPECT_TRUE(scene->mRootNode->FindNode(bone->objectName().toLatin1().constData())) << bone->objectName().toStdString();
+    }
+    ASSERT_GE(scene->mNumAnimations, 1u);
+    const aiAnimation* animation = scene->mAnimations[0];
+    const aiNodeAnim* keys = nullptr;
+    for (unsigned i = 0; i < animation->mNumChannels; ++i)
+        if (QByteArray(animation->mChannels[i]->mNodeName.C_Str()).startsWith("lForeArm"))
+            keys = animation->mChannels[i];
+    ASSERT_TRUE(keys);
+    EXPECT_GE(keys->mNumRotationKeys, 2u);
+}
+
 // The sample figure with two morphs of the test's own, exported through
 // File > Export... with the "Morphs" tab answered as a user does: every
 // morph ignored through the options button, then one set to "Export" and
-// one to "Bake" in their editors, and OK.
+// one to "Bake" in their editors, and OK. assimp finds the exported one as
+// the mesh's one morph target.
 TEST_F(FbxExportInTheWindow, theMorphsTabIsAnsweredAsAUserDoes)
 {
     OxSkeleton* figure = importSampleFigure();
@@ -129,10 +256,17 @@ TEST_F(FbxExportInTheWindow, theMorphsTabIsAnsweredAsAUserDoes)
     figure->getAllBones(bones);
     const auto withObject = std::find_if(bones.begin(), bones.end(), [](OxBone* bone) { return bone->getObject(); });
     ASSERT_NE(withObject, bones.end());
-    for (const char* label : {"TestLift", "TestPuff"}) {
-        auto* morph = new OxMorph(new OxMorphDeltas(QLatin1String(label)));
-        morph->setName(QLatin1String(label));
-        morph->setLabel(QLatin1String(label));
+    const struct {
+        const char* label;
+        int vertex;
+    } added[] = {{"TestLift", 0}, {"TestPuff", 1}};
+    for (const auto& each : added) {
+        auto* deltas = new OxMorphDeltas(QLatin1String(each.label));
+        deltas->addDelta(each.vertex, OxVec3(0, 0.1f, 0));
+        auto* morph = new OxMorph(deltas);
+        morph->setName(QLatin1String(each.label));
+        morph->setLabel(QLatin1String(each.label));
+        morph->getValueChannel()->setValue(1.0f);
         (*withObject)->getObject()->addModifier(morph);
     }
     QTemporaryDir folder;
@@ -156,18 +290,8 @@ TEST_F(FbxExportInTheWindow, theMorphsTabIsAnsweredAsAUserDoes)
             ASSERT_NE(figureRow, nullptr);
             tree->expandItem(figureRow);
             for (const auto& choice : {std::make_pair("TestLift", "Export"), std::make_pair("TestPuff", "Bake")}) {
-                QTreeWidgetItem* row = nullptr;
-                for (int i = 0; i < figureRow->childCount() && !row; ++i)
-                    if (figureRow->child(i)->text(0) == QLatin1String(choice.first))
-                        row = figureRow->child(i);
-                ASSERT_NE(row, nullptr) << choice.first;
-                tree->setCurrentItem(row, 1);
-                tree->edit(tree->currentIndex());
-                auto* editor = qobject_cast<QComboBox*>(tree->indexWidget(tree->currentIndex()));
-                ASSERT_NE(editor, nullptr);
-                const int entry = editor->findText(QLatin1String(choice.second));
-                editor->setCurrentIndex(entry);
-                emit editor->activated(entry);
+                QTreeWidgetItem* row = oxtest::morphTreeRow(tree, {figureRow->text(0), QLatin1String(choice.first)});
+                ASSERT_TRUE(oxtest::chooseMorphMethod(tree, row, QLatin1String(choice.second))) << choice.first;
                 EXPECT_EQ(row->text(1), QLatin1String(choice.second));
             }
             screenshot(QStringLiteral("morphs"));
@@ -176,8 +300,16 @@ TEST_F(FbxExportInTheWindow, theMorphsTabIsAnsweredAsAUserDoes)
         [this] { triggerMenu(QStringLiteral("File/Export...")); });
     ASSERT_TRUE(answered);
     ASSERT_TRUE(QFile::exists(path)) << OxQuestions::askedQuestions().join(QLatin1Char('\n')).toStdString();
-    const OxColladaTools::Result info = OxColladaTools::assimpInfo(path);
-    ASSERT_TRUE(info.ok()) << info.output.toStdString();
+    const std::vector<const aiMesh*> meshes = figureMeshesIn(path, figure);
+    ASSERT_FALSE(meshes.empty());
+    // assimp gives each of the mesh's parts by material the morph targets that touch it.
+    std::set<std::string> targets;
+    for (const aiMesh* mesh : meshes) {
+        for (unsigned a = 0; a < mesh->mNumAnimMeshes; ++a)
+            targets.insert(mesh->mAnimMeshes[a]->mName.C_Str());
+    }
+    ASSERT_EQ(targets.size(), 1u);
+    EXPECT_NE(targets.begin()->find("TestLift"), std::string::npos) << *targets.begin();
 }
 
 } // namespace

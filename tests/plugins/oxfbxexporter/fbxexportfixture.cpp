@@ -3,8 +3,16 @@
 #include "fbxasciireader.h"
 #include "fbxbinaryreader.h"
 #include "kfbxnode.h"
+#include "luoptionsdlg.h"
+#include "modaldialoganswer.h"
+#include "oxfileiodlg.h"
 
+#include "oxquestions.h"
+#include "oxscene.h"
+
+#include <QDialog>
 #include <QFile>
+#include <QPushButton>
 
 void FbxExportTest::begin(unsigned sceneNodes, int fileFormat, bool animate)
 {
@@ -25,6 +33,25 @@ KFbxNode* FbxExportTest::exported(const QString& name) const
     return nullptr;
 }
 
+void FbxSceneExportTest::SetUp()
+{
+    oxScene->clear();
+    OxQuestions::reset();
+    exporter.getExportOptions()->resetDefaults();
+}
+
+void FbxSceneExportTest::TearDown()
+{
+    oxScene->clear();
+}
+
+QString FbxSceneExportTest::exportScene(const QString& name)
+{
+    const QString path = folder.filePath(name);
+    OxQuestions::queueDialogResult(QDialog::Accepted);
+    return exporter.write(path, nullptr) == 0 ? path : QString();
+}
+
 FbxRecord FbxExportFiles::read(const QString& path, bool* binary)
 {
     QFile file(path);
@@ -35,6 +62,32 @@ FbxRecord FbxExportFiles::read(const QString& path, bool* binary)
     if (binary)
         *binary = isBinary;
     return isBinary ? FbxBinaryReader::read(bytes) : FbxAsciiReader::read(bytes);
+}
+
+void FbxWindowExportTest::SetUp()
+{
+    MainWindowTest::SetUp();
+    oxScene->clear();
+    OxQuestions::reset();
+    exporter.getExportOptions()->resetDefaults();
+}
+
+void FbxWindowExportTest::TearDown()
+{
+    oxScene->clear();
+    MainWindowTest::TearDown();
+}
+
+bool FbxWindowExportTest::writeChoosing(const QString& path, const std::function<void(LuOptionsDlg*)>& choose)
+{
+    unsigned result = 1;
+    const bool answered = oxtest::answerModalDialog([](QWidget* dialog) { return dialog->findChild<LuOptionsDlg*>() != nullptr; },
+                                                    [&](QWidget* dialog) {
+                                                        choose(dialog->findChild<LuOptionsDlg*>());
+                                                        static_cast<OxFileIODlg*>(dialog)->getAcceptButton()->click();
+                                                    },
+                                                    [&] { result = exporter.write(path, nullptr); });
+    return answered && result == 0;
 }
 
 void PrintTo(const FbxLayout& layout, std::ostream* out)

@@ -2,10 +2,13 @@
 
 #include "luexportaliasfbx.h"
 #include "luexportoptions.h"
+#include "oxmainwindowtest.h"
 #include "oxnode.h"
 
 #include "fbxrecord.h"
 
+#include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
@@ -13,6 +16,7 @@
 #include <vector>
 
 class KFbxNode;
+class LuOptionsDlg;
 
 // A cloth object of the clothing plug-in, known to the exporter by its class name only.
 class OCO : public OxNode {
@@ -42,6 +46,34 @@ protected:
 
     LuExportAliasFbx exporter;
     std::vector<std::unique_ptr<OxNode>> nodes;
+};
+
+// A whole export through write() with the options page's OK queued, of the
+// nodes a test adds to the application's scene, which is emptied around it.
+class FbxSceneExportTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Writes the scene to `name` in the test's folder; its path, or empty when the write failed.
+    QString exportScene(const QString& name);
+
+    QTemporaryDir folder;
+    LuExportAliasFbx exporter;
+};
+
+// A whole export through write() beside the shown main window, with the
+// options dialog answered as a user does, of the nodes a test adds to the
+// application's scene, which is emptied around it.
+class FbxWindowExportTest : public oxtest::MainWindowTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Writes `path` with `choose` run on the shown dialog's frame before OK
+    // is clicked. Whether the dialog was answered and the write succeeded.
+    bool writeChoosing(const QString& path, const std::function<void(LuOptionsDlg*)>& choose);
+
+    QTemporaryDir folder;
+    LuExportAliasFbx exporter;
 };
 
 // The file layout (0 standard, 1 turned) and form of a parameterised export test.

@@ -1,6 +1,7 @@
 // The "Morphs" tab of the FBX options: the methods chosen on its tree
 // become the bake and export lists of the export options.
 #include "colladamorphscene.h"
+#include "fbxexportfixture.h"
 #include "luexportaliasfbx.h"
 #include "luexportoptions.h"
 #include "luoptionsdlg.h"
@@ -8,14 +9,13 @@
 #include "oxfbxfakeitemdelegate.h"
 #include "oxfbxmorphitemdelegate.h"
 #include "oxfileiodlg.h"
-#include "oxmainwindowtest.h"
 #include "oxmorph.h"
+#include "oxmorphtreeclicks.h"
 #include "oxmorphtreepage.h"
 #include "oxquestions.h"
 #include "oxscene.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -27,32 +27,11 @@
 
 namespace {
 
-// The row reached from a top-level row through child labels.
-QTreeWidgetItem* rowAt(const QTreeWidget* tree, const QStringList& labels)
-{
-    QTreeWidgetItem* row = tree->invisibleRootItem();
-    for (const QString& label : labels) {
-        QTreeWidgetItem* parent = row;
-        row = nullptr;
-        for (int i = 0; i < parent->childCount() && !row; ++i)
-            if (parent->child(i)->text(0) == label)
-                row = parent->child(i);
-        if (!row)
-            return nullptr;
-    }
-    return row;
-}
-
 // Chooses `method` in the editor of the row's method column, as a click does.
 void chooseInEditor(QTreeWidget* tree, QTreeWidgetItem* row, const QString& method)
 {
-    tree->setCurrentItem(row, OxMorphTreePage::MethodColumn);
-    tree->edit(tree->currentIndex());
-    auto* editor = qobject_cast<QComboBox*>(tree->indexWidget(tree->currentIndex()));
-    ASSERT_NE(editor, nullptr);
-    const int entry = editor->findText(method);
-    editor->setCurrentIndex(entry);
-    emit editor->activated(entry);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(oxtest::chooseMorphMethod(tree, row, method)) << method.toStdString();
 }
 
 // The dialog over two figures with morphs; its members are open to the
@@ -76,7 +55,7 @@ public:
         oxScene->clear();
     }
     QTreeWidget* shown() const { return dialog->getMorphsPage()->currentTree(); }
-    QTreeWidgetItem* row(const QStringList& labels) const { return rowAt(shown(), labels); }
+    QTreeWidgetItem* row(const QStringList& labels) const { return oxtest::morphTreeRow(shown(), labels); }
 
     LuExportOptions options;
     std::unique_ptr<ColladaMorphScene> scene;
@@ -172,24 +151,14 @@ TEST(FbxMorphsPageAlone, noFiguresGiveEmptyLists)
 
 namespace {
 
-class FbxMorphsExport : public oxtest::MainWindowTest {
+class FbxMorphsExport : public FbxWindowExportTest {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
-        oxScene->clear();
-        OxQuestions::reset();
+        FbxWindowExportTest::SetUp();
         scene = std::make_unique<ColladaMorphScene>();
-        exporter.getExportOptions()->resetDefaults();
-    }
-    void TearDown() override
-    {
-        oxScene->clear();
-        MainWindowTest::TearDown();
     }
     std::unique_ptr<ColladaMorphScene> scene;
-    LuExportAliasFbx exporter;
-    QTemporaryDir folder;
 };
 
 } // namespace
@@ -199,29 +168,25 @@ protected:
 // figure conversion; a cancelled dialog leaves the lists as they were.
 TEST_F(FbxMorphsExport, theRowsSetInTheDialogReachTheExport)
 {
-    const auto answer = [](QWidget* dialog) {
-        auto* frame = dialog->findChild<LuOptionsDlg*>();
+    const QString path = folder.filePath(QStringLiteral("morphs.fbx"));
+    ASSERT_TRUE(writeChoosing(path, [](LuOptionsDlg* frame) {
         frame->getTabs()->setCurrentWidget(frame->getMorphsPage());
         QTreeWidget* tree = frame->getMorphsPage()->currentTree();
         frame->ignoreAllChecked();
-        chooseInEditor(tree, rowAt(tree, {"Ann", "Frown"}), QStringLiteral("Export"));
-        chooseInEditor(tree, rowAt(tree, {"Bob", "Smile", "hip"}), QStringLiteral("Bake"));
+        chooseInEditor(tree, oxtest::morphTreeRow(tree, {"Ann", "Frown"}), QStringLiteral("Export"));
+        chooseInEditor(tree, oxtest::morphTreeRow(tree, {"Bob", "Smile", "hip"}), QStringLiteral("Bake"));
         tree->expandAll();
         oxtest::saveArtefact(frame->grab().toImage(), QStringLiteral("fbxoptions-morphs-chosen.png"));
-        static_cast<OxFileIODlg*>(dialog)->getAcceptButton()->click();
-    };
-    const auto isOptions = [](QWidget* dialog) { return dialog->findChild<LuOptionsDlg*>() != nullptr; };
-    unsigned result = 1;
-    const QString path = folder.filePath(QStringLiteral("morphs.fbx"));
-    ASSERT_TRUE(oxtest::answerModalDialog(isOptions, answer, [&] { result = exporter.write(path, nullptr); }));
-    EXPECT_EQ(result, 0u);
+    }));
     LuExportOptions* options = exporter.getExportOptions();
     EXPECT_EQ(options->exportMorphs(), QList<OxMorph*>{scene->annChestFrown});
     EXPECT_EQ(options->bakeMorphs(), QList<OxMorph*>{scene->bobHipSmile});
 
-    ASSERT_TRUE(oxtest::answerModalDialog(
-        isOptions, [](QWidget* dialog) { static_cast<OxFileIODlg*>(dialog)->reject(); },
-        [&] { result = exporter.write(folder.filePath(QStringLiteral("cancelled.fbx")), nullptr); }));
+    unsigned result = 0;
+    ASSERT_TRUE(
+        oxtest::answerModalDialog([](QWidget* dialog) { return dialog->findChild<LuOptionsDlg*>() != nullptr; },
+                                  [](QWidget* dialog) { static_cast<OxFileIODlg*>(dialog)->reject(); },
+                                  [&] { result = exporter.write(folder.filePath(QStringLiteral("cancelled.fbx")), nullptr); }));
     EXPECT_EQ(result, 1u);
     EXPECT_EQ(options->exportMorphs(), QList<OxMorph*>{scene->annChestFrown});
     EXPECT_EQ(options->bakeMorphs(), QList<OxMorph*>{scene->bobHipSmile});

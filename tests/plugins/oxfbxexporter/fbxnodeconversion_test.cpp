@@ -73,7 +73,7 @@ TEST_F(FbxNodeConversion, eachKindGoesOutOnlyWithItsBitAndInItsPlace)
         {"point light", 0x2, lone(OxPointLight()), 0, 1, "it"},
         {"distant light", 0x2, lone(OxDistantLight()), 0, 1, "it"},
         {"light without its bit", 0xD, lone(OxPointLight()), 0, 0, nullptr},
-        {"figure", 0x4, lone(OxSkeleton()), 0, 1, nullptr},
+        {"figure (no bones)", 0x4, lone(OxSkeleton()), 1, 1, nullptr},
         {"figure without its bit", 0xB, lone(OxSkeleton()), 0, 0, nullptr},
         {"bone", 0xF, below(OxSkeleton(), OxBone()), 0, 0, nullptr},
         {"prop (no mesh yet)", 0x8, lone(OxNode()), 1, 1, nullptr},

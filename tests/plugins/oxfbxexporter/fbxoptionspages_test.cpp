@@ -1,15 +1,13 @@
 // The level-of-detail and UV-set tabs of the FBX options: what a user
 // chooses on them, in the dialog a write shows, is what the file holds.
+#include "fbxexportfixture.h"
 #include "luexportaliasfbx.h"
 #include "luexportoptions.h"
 #include "luoptionsdlg.h"
-#include "modaldialoganswer.h"
 #include "oxdefaultmaterial.h"
-#include "oxfileiodlg.h"
 #include "oxlevelsmesh.h"
 #include "oxlodsettingsbuttongroup.h"
 #include "oxlodsettingslistview.h"
-#include "oxmainwindowtest.h"
 #include "oxmrmmesh.h"
 #include "oxnode.h"
 #include "oxpolymesh.h"
@@ -21,52 +19,23 @@
 #include "oxuvsettingslistviewgb.h"
 #include "oxvertexmap.h"
 
-#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <assimp/Importer.hpp>
 #include <assimp/scene.h>
-#include <functional>
 
 namespace {
 
 using oxtest::MeshLevel;
 
-class FbxOptionsPages : public oxtest::MainWindowTest {
+class FbxOptionsPages : public FbxWindowExportTest {
 protected:
-    void SetUp() override
-    {
-        MainWindowTest::SetUp();
-        oxScene->clear();
-        OxQuestions::reset();
-        exporter.getExportOptions()->resetDefaults();
-    }
-    void TearDown() override
-    {
-        oxScene->clear();
-        MainWindowTest::TearDown();
-    }
-    // Writes `path` with `choose` run on the shown dialog's frame before OK is clicked.
-    bool exportChoosing(const QString& path, const std::function<void(LuOptionsDlg*)>& choose)
-    {
-        unsigned result = 1;
-        const bool answered =
-            oxtest::answerModalDialog([](QWidget* dialog) { return dialog->findChild<LuOptionsDlg*>() != nullptr; },
-                                      [&](QWidget* dialog) {
-                                          choose(dialog->findChild<LuOptionsDlg*>());
-                                          static_cast<OxFileIODlg*>(dialog)->getAcceptButton()->click();
-                                      },
-                                      [&] { result = exporter.write(path, nullptr); });
-        return answered && result == 0;
-    }
     static const aiMesh* meshOf(const aiScene* scene, const char* name)
     {
         const aiNode* node = scene->mRootNode->FindNode(name);
         return node && node->mNumMeshes ? scene->mMeshes[node->mMeshes[0]] : nullptr;
     }
 
-    LuExportAliasFbx exporter;
-    QTemporaryDir folder;
     Assimp::Importer importer;
 };
 
@@ -86,7 +55,7 @@ TEST_F(FbxOptionsPages, theChosenLevelAndUvSetAreWhatTheFileHolds)
     oxtest::addMeshProp(QStringLiteral("card"), card, {new OxDefaultMaterial(QStringLiteral("ink"))});
 
     const QString path = folder.filePath(QStringLiteral("chosen.fbx"));
-    ASSERT_TRUE(exportChoosing(path, [](LuOptionsDlg* frame) {
+    ASSERT_TRUE(writeChoosing(path, [](LuOptionsDlg* frame) {
         frame->getTabs()->setCurrentWidget(frame->getLodPage());
         OxLodSettingsListView* lods = frame->getLodPage()->getListView();
         ASSERT_EQ(lods->topLevelItemCount(), 1);
@@ -128,7 +97,7 @@ TEST_F(FbxOptionsPages, anUntouchedDialogWritesTheScenesLevelAndUvSet)
     oxtest::addMeshProp(QStringLiteral("card"), oxtest::makeUvSetsMesh(2, {QStringLiteral("first"), QStringLiteral("second")}),
                         {new OxDefaultMaterial(QStringLiteral("ink"))});
     const QString path = folder.filePath(QStringLiteral("untouched.fbx"));
-    ASSERT_TRUE(exportChoosing(path, [](LuOptionsDlg*) {}));
+    ASSERT_TRUE(writeChoosing(path, [](LuOptionsDlg*) {}));
     const aiScene* scene = importer.ReadFile(path.toStdString(), 0);
     ASSERT_TRUE(scene) << importer.GetErrorString();
     ASSERT_TRUE(meshOf(scene, "tower"));

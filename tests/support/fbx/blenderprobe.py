@@ -30,6 +30,7 @@ def describe(obj):
         mesh = obj.data
         entry["vertices"] = len(mesh.vertices)
         entry["polygons"] = len(mesh.polygons)
+        entry["coordinates"] = [[round(value, 5) for value in vertex.co] for vertex in mesh.vertices]
         entry["materials"] = [material.name for material in mesh.materials if material]
         entry["groups"] = weights_by_group(obj)
         keys = mesh.shape_keys
