@@ -125,9 +125,11 @@ void OxDynLodAction::executeAction()
         return;
     if (node->inherits("OxSkeleton") || node->inherits("OxBone"))
         node = node->getSkeleton();
+    // Without a window there is no import to run: no shape, so the box says
+    // what was missing.
     OxMainWindow* window = oxApp->getInterface();
     OxShape* shape = nullptr;
-    if (!window || !window->doGeometryImport(&shape, nullptr))
+    if (window && !window->doGeometryImport(&shape, nullptr))
         return;
     if (auto* poly = qobject_cast<OxPolyShape*>(shape)) {
         addLodLevel(node, poly);

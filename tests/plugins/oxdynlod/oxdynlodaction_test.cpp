@@ -143,6 +143,20 @@ TEST_F(DynLod, aTakenOrMissingLevelNameIsAskedFor)
     EXPECT_EQ(action.addLodLevel(prop, QString(), QStringLiteral("Low")), QString()) << "an empty path";
 }
 
+// Run without a window there is no import: the box names the missing poly
+// mesh and the prop stays as it was.
+TEST_F(DynLod, withoutAWindowTheActionWarnsOfTheWrongGeometryType)
+{
+    OxNode* prop = addProp();
+    oxScene->selectOnly(prop);
+    OxDynLodAction action;
+    action.executeAction();
+    ASSERT_EQ(OxQuestions::askedQuestions().size(), 1);
+    EXPECT_TRUE(OxQuestions::askedQuestions()[0].startsWith(QStringLiteral("Wrong geometry type")))
+        << OxQuestions::askedQuestions()[0].toStdString();
+    EXPECT_EQ(mrmOf(prop), nullptr) << "the shape is not converted";
+}
+
 // A figure of two bones, chest and hip, each a box; the level mesh holds a
 // face group for the chest only.
 TEST_F(DynLod, aFigureLevelGivesEveryBoneAFacetSetAndSwitchesThemAlsoAfterASave)
