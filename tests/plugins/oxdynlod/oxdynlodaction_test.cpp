@@ -7,6 +7,7 @@
 #include "oxmrmmesh.h"
 #include "oxmrmshape.h"
 #include "oxobject.h"
+#include "oxplainvertexscans.h"
 #include "oxpolymesh.h"
 #include "oxpolyshape.h"
 #include "oxquestions.h"
@@ -97,6 +98,22 @@ TEST_F(DynLod, levelVerticesMatchTheFirstBaseVertexStrictlyWithinTheTolerance)
         quadShape({OxVec3(0.003f, 0, 0), OxVec3(1.005f, 0, 0), OxVec3(2, 0.0049f, -0.0049f), OxVec3(5, 5, 5)}, {}, {}));
     EXPECT_EQ(OxDynLodAction::matchVertices(*base->getPolyMesh(), *level->getPolyMesh()), QVector<int>({0, -1, 3, -1}))
         << "the lower of two within 0.005 though the other is nearer; exactly 0.005 is no match";
+}
+
+// The search equals the plain scan of every base vertex, near the origin and
+// far from it, with many level vertices within the tolerance of several
+// base vertices and many of none.
+TEST_F(DynLod, vertexMatchingEqualsThePlainScan)
+{
+    for (const OxVec3& corner : {OxVec3(0, 0, 0), OxVec3(500, -700, 900)}) {
+        SCOPED_TRACE(corner.x);
+        const std::unique_ptr<OxPolyMesh> base(oxtest::scatteredTriangles(20000, 3, 0.3f, corner));
+        const std::unique_ptr<OxPolyMesh> level(oxtest::scatteredTriangles(4000, 4, 0.3f, corner));
+        const QVector<int> found = OxDynLodAction::matchVertices(*base, *level);
+        EXPECT_EQ(found, oxtest::plainMatchVertices(*base, *level));
+        EXPECT_GT(found.size() - found.count(-1), 100) << "enough matches to compare";
+        EXPECT_GT(found.count(-1), 100);
+    }
 }
 
 TEST_F(DynLod, aPropLevelKeepsTheMatchedFacesAndAppendsMissingMaterials)
