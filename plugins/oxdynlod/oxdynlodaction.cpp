@@ -24,8 +24,10 @@
 #include "oxskeleton.h"
 #include "oxsubdshape.h"
 #include "oxtsortedarray.h"
+#include "oxvertexsweep.h"
 
 #include <QtDebug>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -125,9 +127,11 @@ void OxDynLodAction::executeAction()
         return;
     if (node->inherits("OxSkeleton") || node->inherits("OxBone"))
         node = node->getSkeleton();
+    // Without a window there is no import to run: no shape, so the box says
+    // what was missing.
     OxMainWindow* window = oxApp->getInterface();
     OxShape* shape = nullptr;
-    if (!window || !window->doGeometryImport(&shape, nullptr))
+    if (window && !window->doGeometryImport(&shape, nullptr))
         return;
     if (auto* poly = qobject_cast<OxPolyShape*>(shape)) {
         addLodLevel(node, poly);
@@ -329,17 +333,18 @@ QVector<int> OxDynLodAction::matchVertices(const OxPolyMesh& base, const OxPolyM
 {
     const float tolerance = 0.005f;
     const OxVec3* baseVertices = base.getVerticesPtr();
+    const OxVertexSweep sweep(baseVertices, base.getNumVertices());
     QVector<int> map(level.getNumVertices(), -1);
     for (int v = 0; v < level.getNumVertices(); ++v) {
         const OxVec3 a = level.getVerticesPtr()[v];
-        for (int b = 0; b < base.getNumVertices(); ++b) {
+        // The lowest index among the base vertices within the tolerance; the
+        // reach is wider by the rounding of the float test at a.x.
+        sweep.visitWithin(a.x, 2.0 * tolerance + 1e-6 * std::abs(a.x), [&](int b) {
             const OxVec3& p = baseVertices[b];
-            if (p.x - tolerance < a.x && a.x < p.x + tolerance && p.y - tolerance < a.y && a.y < p.y + tolerance &&
-                p.z - tolerance < a.z && a.z < p.z + tolerance) {
+            if ((map[v] < 0 || b < map[v]) && p.x - tolerance < a.x && a.x < p.x + tolerance && p.y - tolerance < a.y &&
+                a.y < p.y + tolerance && p.z - tolerance < a.z && a.z < p.z + tolerance)
                 map[v] = b;
-                break;
-            }
-        }
+        });
     }
     return map;
 }

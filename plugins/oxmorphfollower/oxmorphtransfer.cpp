@@ -6,6 +6,7 @@
 #include "oxmorph.h"
 #include "oxmorphdeltas.h"
 #include "oxpolymesh.h"
+#include "oxvertexsweep.h"
 
 #include <QString>
 #include <QtMath>
@@ -74,33 +75,38 @@ OxFollowWeights findNearestFigureVertices(const OxVertexMesh& figure, const OxPo
 {
     const QVector<int> sides = classifyVertexSides(item);
     const OxVec3* figureVertices = figure.getVerticesPtr();
-    const int figureCount = figure.getNumVertices();
-    const double span = figureCount > 0 ? double(figure.getBoundingBox().getSize().length()) : 0.0;
+    const OxVertexSweep sweep(figureVertices, figure.getNumVertices());
+    const double span = figure.getNumVertices() > 0 ? double(figure.getBoundingBox().getSize().length()) : 0.0;
     OxFollowWeights weights(item.getNumVertices());
     for (int v = 0; v < item.getNumVertices(); ++v) {
         const OxVec3 p = item.getVerticesPtr()[v];
+        auto distanceTo = [&](int f) { return double((figureVertices[f] - p).length()); };
         std::array<double, 5> nearest;
         nearest.fill(kUnfilled);
-        for (int f = 0; f < figureCount; ++f) {
-            if (!isCandidate(sides[v], figureVertices[f]))
-                continue;
-            double distance = double((figureVertices[f] - p).length());
-            for (double& slot : nearest)
-                if (slot > distance)
-                    std::swap(slot, distance);
-        }
+        // Outwards in x until no nearer vertex can be left.
+        sweep.visitOutwards(p.x, [&](int f, double xGap) {
+            if (xGap > nearest.back())
+                return false;
+            if (isCandidate(sides[v], figureVertices[f])) {
+                double distance = distanceTo(f);
+                for (double& slot : nearest)
+                    if (slot > distance)
+                        std::swap(slot, distance);
+            }
+            return true;
+        });
         double radius = 0.0;
         for (double slot : nearest)
             radius += slot;
         radius /= double(nearest.size());
         QMap<int, double>& map = weights[v];
         for (;;) {
-            for (int f = 0; f < figureCount; ++f) {
-                const double distance = double((figureVertices[f] - p).length());
+            sweep.visitWithin(p.x, 1.5 * radius, [&](int f) {
+                const double distance = distanceTo(f);
                 const double weight = distance <= 1.5 * radius ? qSqrt(distance) : 0.0;
                 if (weight > 0.0)
                     map[f] = weight;
-            }
+            });
             // A radius of 0 never grows, and past the figure's span no
             // vertex is left to find.
             if (!map.isEmpty() || radius <= 0.0 || 1.5 * radius > span)

@@ -39,18 +39,24 @@ int OxObject::addShape(OxShape* shape, int index)
         return m_shapes.indexOf(shape);
     if (index < 0 || index > m_shapes.size())
         index = m_shapes.size();
+    const OxShape* before = getCurrentShape();
     shape->setParent(this);
     m_shapes.insert(index, shape);
     connect(shape, &OxShape::materialListChanged, this, &OxObject::materialListChanged);
     updateGeometryItems();
+    if (getCurrentShape() != before)
+        emit currentShapeSwitched();
     return index;
 }
 
 void OxObject::removeAllShapes()
 {
+    const bool hadShapes = !m_shapes.isEmpty();
     qDeleteAll(m_shapes);
     m_shapes.clear();
     updateGeometryItems();
+    if (hadShapes)
+        emit currentShapeSwitched();
 }
 
 void OxObject::updateGeometryItems()

@@ -9,6 +9,7 @@
 #include "oxgeomevaluator.h"
 #include "oxinfile.h"
 #include "oxmodifier.h"
+#include "oxmrmshape.h"
 #include "oxnumericnodeproperty.h"
 #include "oxobject.h"
 #include "oxoutfile.h"
@@ -107,6 +108,7 @@ void OxNode::setObject(OxObject* object)
     if (object) {
         object->setParent(this);
         connect(object, &OxObject::modifierStackChanged, this, &OxNode::watchModifiers);
+        connect(object, &OxObject::currentShapeSwitched, this, &OxNode::markGroupsChanged);
     }
     watchModifiers();
     emit objectChanged(this, old, object);
@@ -119,6 +121,9 @@ QList<OxProperty*> OxNode::groupedProperties() const
     for (int i = 0; m_object && i < m_object->getNumModifiers(); ++i)
         if (OxFloatProperty* channel = m_object->getModifier(i)->getValueChannel())
             properties.append(channel);
+    // A multi-resolution shape's level control changes the node's look like a morph does.
+    if (auto* levels = qobject_cast<OxMRMShape*>(m_object ? m_object->getCurrentShape() : nullptr))
+        properties.append(levels->getMRMControl());
     return properties;
 }
 

@@ -2,6 +2,8 @@
 #include "oxapplicationtest.h"
 
 #include "oxenumproperty.h"
+#include "oxenumpropertywgt.h"
+#include "oxenumslider.h"
 #include "oxmrmshape.h"
 #include "oxnode.h"
 #include "oxobject.h"
@@ -33,6 +35,16 @@ bool writeHeadlessMan(const QString& path)
             out << line << '\n';
     }
     return true;
+}
+
+// The slider of the visible row of the choice `property` in `pane`; null
+// when it has none.
+const OxEnumSlider* choiceRowOf(const QWidget* pane, OxProperty* property)
+{
+    for (OxEnumPropertyWgt* row : pane ? pane->findChildren<OxEnumPropertyWgt*>() : QList<OxEnumPropertyWgt*>())
+        if (row->isVisible() && row->getProperties().contains(property))
+            return row->getEnumSlider();
+    return nullptr;
 }
 
 // The share of pixels of `a` and `b` that differ.
@@ -73,16 +85,20 @@ TEST_F(DynLodInTheWindow, aCoarserMeshBecomesALevelOfThePropThatThePictureFollow
 
     ASSERT_EQ(levels->getNumItems(), 2);
     EXPECT_EQ(levels->getItem(0), QStringLiteral("Base"));
+    const OxEnumSlider* row = choiceRowOf(showPane(QStringLiteral("Parameters")), levels);
+    ASSERT_NE(row, nullptr) << "the Parameters pane shows the prop's level control";
+    EXPECT_EQ(row->getNumValues(), 2);
+    EXPECT_EQ(row->getItem(0), QStringLiteral("Base"));
+    EXPECT_EQ(row->getItem(1), QStringLiteral("Low"));
+    EXPECT_EQ(row->getIndex(), 1);
     QImage low;
     oxtest::grabWindowOnceDrawn(window, viewport(), &low,
                                 [&base](const QImage& shown) { return difference(shown, base) > 0.001; });
     screenshot(QStringLiteral("low"));
     EXPECT_GT(difference(low, base), 0.001) << "the head is gone at the level Low";
 
-    // The Parameters pane lists a node's own properties, not its shape's
-    // level control: the level is chosen on the shape.
-    levels->setValue(0);
-    oxScene->update();
+    typeInParameters(levels, QStringLiteral("Base"));
+    EXPECT_EQ(levels->getValue(), 0) << "Base chosen in the Parameters pane";
     QImage again;
     oxtest::grabWindowOnceDrawn(window, viewport(), &again,
                                 [&base](const QImage& shown) { return difference(shown, base) < 0.001; });

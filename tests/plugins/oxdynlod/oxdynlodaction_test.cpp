@@ -7,6 +7,7 @@
 #include "oxmrmmesh.h"
 #include "oxmrmshape.h"
 #include "oxobject.h"
+#include "oxplainvertexscans.h"
 #include "oxpolymesh.h"
 #include "oxpolyshape.h"
 #include "oxquestions.h"
@@ -99,6 +100,22 @@ TEST_F(DynLod, levelVerticesMatchTheFirstBaseVertexStrictlyWithinTheTolerance)
         << "the lower of two within 0.005 though the other is nearer; exactly 0.005 is no match";
 }
 
+// The search equals the plain scan of every base vertex, near the origin and
+// far from it, with many level vertices within the tolerance of several
+// base vertices and many of none.
+TEST_F(DynLod, vertexMatchingEqualsThePlainScan)
+{
+    for (const OxVec3& corner : {OxVec3(0, 0, 0), OxVec3(500, -700, 900)}) {
+        SCOPED_TRACE(corner.x);
+        const std::unique_ptr<OxPolyMesh> base(oxtest::scatteredTriangles(20000, 3, 0.3f, corner));
+        const std::unique_ptr<OxPolyMesh> level(oxtest::scatteredTriangles(4000, 4, 0.3f, corner));
+        const QVector<int> found = OxDynLodAction::matchVertices(*base, *level);
+        EXPECT_EQ(found, oxtest::plainMatchVertices(*base, *level));
+        EXPECT_GT(found.size() - found.count(-1), 100) << "enough matches to compare";
+        EXPECT_GT(found.count(-1), 100);
+    }
+}
+
 TEST_F(DynLod, aPropLevelKeepsTheMatchedFacesAndAppendsMissingMaterials)
 {
     OxNode* prop = addProp();
@@ -141,6 +158,20 @@ TEST_F(DynLod, aTakenOrMissingLevelNameIsAskedFor)
     EXPECT_EQ(OxDynLodAction::askLevelName(prop, QStringLiteral("Mid")), QStringLiteral("Mid"));
     OxDynLodAction action;
     EXPECT_EQ(action.addLodLevel(prop, QString(), QStringLiteral("Low")), QString()) << "an empty path";
+}
+
+// Run without a window there is no import: the box names the missing poly
+// mesh and the prop stays as it was.
+TEST_F(DynLod, withoutAWindowTheActionWarnsOfTheWrongGeometryType)
+{
+    OxNode* prop = addProp();
+    oxScene->selectOnly(prop);
+    OxDynLodAction action;
+    action.executeAction();
+    ASSERT_EQ(OxQuestions::askedQuestions().size(), 1);
+    EXPECT_TRUE(OxQuestions::askedQuestions()[0].startsWith(QStringLiteral("Wrong geometry type")))
+        << OxQuestions::askedQuestions()[0].toStdString();
+    EXPECT_EQ(mrmOf(prop), nullptr) << "the shape is not converted";
 }
 
 // A figure of two bones, chest and hip, each a box; the level mesh holds a

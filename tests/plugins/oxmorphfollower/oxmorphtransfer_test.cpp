@@ -3,6 +3,7 @@
 #include "oxmorph.h"
 #include "oxmorphdeltas.h"
 #include "oxmorphtransfer.h"
+#include "oxplainvertexscans.h"
 #include "oxpolymesh.h"
 #include "oxvec3.h"
 
@@ -153,6 +154,38 @@ TEST(MorphTransfer, theTransferredMorphHasADeltaForEveryItemVertex)
     EXPECT_EQ(channel->getMin(), -2.0f);
     EXPECT_EQ(channel->getMax(), 3.0f);
     EXPECT_TRUE(channel->isClamped());
+}
+
+} // namespace
+
+namespace {
+
+// The search equals the plain scan of every figure vertex: the same
+// weighted vertices, the same weights, on scattered meshes about x = 0 (so
+// that both sides count) and far from the origin (where rounding is coarse).
+TEST(MorphTransfer, theSearchFindsWhatThePlainScanFinds)
+{
+    const struct {
+        const char* what;
+        float size;
+        OxVec3 corner;
+    } cases[] = {
+        {"about the origin", 2.0f, OxVec3(-1, -1, -1)},
+        {"far from the origin", 0.5f, OxVec3(1000, 2000, -3000)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::unique_ptr<OxPolyMesh> figure(oxtest::scatteredTriangles(3000, 1, c.size, c.corner));
+        const std::unique_ptr<OxPolyMesh> item(oxtest::scatteredTriangles(600, 2, c.size * 1.2f, c.corner));
+        const OxFollowWeights found = findNearestFigureVertices(*figure, *item);
+        const QVector<QMap<int, double>> plain = oxtest::plainNearestFigureVertices(*figure, *item, classifyVertexSides(*item));
+        ASSERT_EQ(found.size(), plain.size());
+        for (int v = 0; v < found.size(); ++v) {
+            ASSERT_EQ(found[v].keys(), plain[v].keys()) << "item vertex " << v;
+            for (auto it = found[v].cbegin(); it != found[v].cend(); ++it)
+                EXPECT_NEAR(it.value(), plain[v].value(it.key()), 1e-6);
+        }
+    }
 }
 
 } // namespace

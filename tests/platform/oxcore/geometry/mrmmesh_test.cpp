@@ -5,9 +5,13 @@
 #include "oxmrmshape.h"
 #include "oxnode.h"
 #include "oxobject.h"
+#include "oxpolyshape.h"
+#include "oxpropertygroup.h"
+#include "oxpropertygrouptree.h"
 #include "oxsamplescene.h"
 #include "oxscene.h"
 #include "oxscenefileseal.h"
+#include "oxscenekeys.h"
 #include "oxtestfolder.h"
 #include "oxtsharedpointer.h"
 #include "oxundostack.h"
@@ -300,6 +304,39 @@ TEST(MRMShape, theLevelControlListsAndSwitchesTheLevelsUndoably)
     ASSERT_EQ(control->getNumItems(), kLevels + 1);
     EXPECT_EQ(control->getItem(kLevels), QStringLiteral("Empty"));
     EXPECT_EQ(control->getValue(), 1);
+}
+
+// Panes list a node's group tree: it holds the level control while the
+// current shape is a multi-resolution one, and says so when that changes.
+TEST(MRMShape, aNodesPropertyTreeHoldsItsCurrentShapesLevelControl)
+{
+    OxNode node(QStringLiteral("grid"));
+    node.setObject(new OxObject(QStringLiteral("grid")));
+    OxObject* object = node.getObject();
+    auto grouped = [&node](const OxProperty* property) {
+        const OxPropertyGroup* general = node.getPropertyGroups()->findChild(OxSceneKeys::kGeneralGroup);
+        return general && general->getProperties().contains(const_cast<OxProperty*>(property));
+    };
+    QSignalSpy treeChanges(&node, &OxElement::propertyTreeChanged);
+    auto* plain = new OxPolyShape(QStringLiteral("plain"));
+    plain->setPolyMesh(expectedLevel(0).get());
+    object->addShape(plain);
+    auto* shape = new OxMRMShape(QStringLiteral("grid"));
+    shape->setMRMMesh(threeLevels());
+    object->addShape(shape);
+    EXPECT_FALSE(grouped(shape->getMRMControl())) << "the plain shape is current";
+    object->getGeometryControl()->setValue(1);
+    EXPECT_TRUE(grouped(shape->getMRMControl())) << "the level control of the current shape";
+    EXPECT_GE(treeChanges.count(), 2) << "the first shape and the switch regroup";
+
+    treeChanges.clear();
+    std::unique_ptr<OxMRMShape> converted(OxMRMShape::convertToMRM(plain));
+    object->removeAllShapes();
+    EXPECT_EQ(treeChanges.count(), 1);
+    EXPECT_FALSE(grouped(converted->getMRMControl()));
+    OxEnumProperty* control = converted->getMRMControl();
+    object->addShape(converted.release());
+    EXPECT_TRUE(grouped(control)) << "a replaced shape's control";
 }
 
 TEST(MRMShape, convertingAPolyShapeMakesItsMeshTheBaseLevel)
