@@ -1,7 +1,9 @@
 #include "oxmodifier.h"
 
+#include "oxinfile.h"
 #include "oxmatrix3.h"
 #include "oxobject.h"
+#include "oxoutfile.h"
 #include "oxproperty.h"
 #include "oxvertexmesh.h"
 
@@ -69,4 +71,19 @@ unsigned int OxModifier::invertByIteration(OxVertexMesh& mesh, const OxNode& nod
             break;
     }
     return 0;
+}
+
+void OxModifier::save(OxOutFile* file)
+{
+    OxElement::save(file);
+    if (m_weightMapModifier)
+        file->writeBoolSection(SectionModifierFlags, true);
+}
+
+bool OxModifier::loadSection(OxInFile* file, short id)
+{
+    if (id != SectionModifierFlags)
+        return OxElement::loadSection(file, id);
+    m_weightMapModifier = file->readBool();
+    return true;
 }

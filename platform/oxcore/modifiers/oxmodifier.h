@@ -26,6 +26,15 @@ public:
     // Changes `mesh` (a copy the evaluator owns) for `node` at `time`; returns
     // 0, or a non-zero code when the mesh does not fit the modifier (left as is).
     virtual unsigned int apply(OxVertexMesh& mesh, const OxNode& node, OxTime time) const = 0;
+    // A weight-map modifier shapes a mesh that weight maps were painted on;
+    // the mark, stored with the modifier, does not change how it applies.
+    Q_INVOKABLE bool isWeightMapModifier() const { return m_weightMapModifier; }
+    Q_INVOKABLE void setIsWeightMapModifier(bool weightMap) { m_weightMapModifier = weightMap; }
+
+    OX_SAVES_SECTIONS
+
+    enum ModifierSection : short { SectionModifierFlags = 580 };
+
     // The reverse of apply: `mesh`, a result of apply at `time`, back to what
     // apply was given. Returns 0, or a non-zero code when the mesh does not
     // fit. By default apply is inverted by iteration, so any deformer inverts.
@@ -40,4 +49,7 @@ protected:
 
 Q_SIGNALS:
     void modifierChanged();
+
+private:
+    bool m_weightMapModifier = false;
 };

@@ -1,6 +1,7 @@
 #include "oxmorph.h"
 #include "oxreaderror.h"
 
+#include "oxassertcast.h"
 #include "oxfloatproperty.h"
 #include "oxinfile.h"
 #include "oxmorphdeltas.h"
@@ -20,18 +21,18 @@ OxMorph::OxMorph(OxMorphDeltas* deltas)
     setDeltas(deltas ? deltas : new OxMorphDeltas);
 }
 
-OxMorph::~OxMorph()
-{
-    delete m_deltas;
-}
+OxMorph::~OxMorph() = default;
 
 void OxMorph::setDeltas(OxMorphDeltas* deltas)
 {
     if (!deltas || deltas == m_deltas)
         return;
-    delete m_deltas;
-    m_deltas = deltas;
-    deltas->setParent(this);
+    disconnect(m_deltasConnection);
+    m_deltas.reset(deltas);
+    m_deltasConnection = connect(deltas, &OxMorphDeltas::deltasEdited, this, [this] {
+        emit deltasChanged();
+        emit modifierChanged();
+    });
     emit deltasChanged();
     emit modifierChanged();
 }
@@ -67,17 +68,19 @@ unsigned int OxMorph::applyTurned(OxVertexMesh& mesh, OxTime time, const OxQuat&
 void OxMorph::save(OxOutFile* file)
 {
     OxModifier::save(file);
-    file->startSection(SectionMorphDeltas);
-    file->writeObject(m_deltas);
-    file->endSection();
+    file->writePointerSection(SectionSharedDeltas, m_deltas.get(), 0);
 }
 
 bool OxMorph::loadSection(OxInFile* file, short id)
 {
+    if (id == SectionSharedDeltas) {
+        file->readPointer();
+        return true;
+    }
     if (id != SectionMorphDeltas)
         return OxModifier::loadSection(file, id);
-    OxBase* loaded = file->readObject(m_deltas);
-    if (loaded != m_deltas) {
+    OxBase* loaded = file->readObject(m_deltas.get());
+    if (loaded != m_deltas.get()) {
         auto* deltas = qobject_cast<OxMorphDeltas*>(loaded);
         if (!deltas) {
             delete loaded;
@@ -86,4 +89,16 @@ bool OxMorph::loadSection(OxInFile* file, short id)
         setDeltas(deltas);
     }
     return true;
+}
+
+void OxMorph::setPointer(const OxInFile* file, short id, short index, OxBase* object)
+{
+    if (id != SectionSharedDeltas) {
+        OxModifier::setPointer(file, id, index, object);
+        return;
+    }
+    auto* deltas = OxAssertCast<OxMorphDeltas>(object);
+    if (!deltas)
+        throw OxReadError(QStringLiteral("Morph %1 refers to no deltas").arg(getName()));
+    setDeltas(deltas);
 }

@@ -10,7 +10,9 @@
 #include "oxscene.h"
 #include "oxtexture.h"
 
+#include <QVarLengthArray>
 #include <QtMath>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -36,17 +38,23 @@ double OxNumericProperty::getDoubleValue() const
     return getDoubleValue(oxCurrentSceneTime());
 }
 
+namespace {
+// The properties being evaluated on this thread. Cycles are refused when
+// links are made; the guard keeps a damaged file from recursing forever. It
+// is kept per thread, as posing reads the same properties on several threads
+// at once, and one thread's evaluation must not cut another's short.
+thread_local QVarLengthArray<const OxNumericProperty*, 16> tl_evaluating;
+} // namespace
+
 double OxNumericProperty::getDoubleValue(OxTime time) const
 {
-    // Cycles are refused when links are made; the guard keeps a damaged file
-    // from recursing forever.
-    if (m_evaluating)
+    if (std::find(tl_evaluating.cbegin(), tl_evaluating.cend(), this) != tl_evaluating.cend())
         return constrain(getRawDoubleValue(time));
-    m_evaluating = true;
+    tl_evaluating.append(this);
     double value = m_link ? m_link->getDoubleValue(time) : getRawDoubleValue(time);
     for (const OxPropertyController* controller : controllerList())
         value = controller->apply(value, time);
-    m_evaluating = false;
+    tl_evaluating.removeLast();
     return constrain(value);
 }
 

@@ -72,6 +72,8 @@
 #include "oxwarpenbase.h"
 #include "oxwarpenmodifier.h"
 #include "oxwarpenzone.h"
+#include "oxweightmap.h"
+#include "oxweightmapvalues.h"
 #include "oxweld.h"
 
 #include <QScriptContext>
@@ -173,6 +175,8 @@ std::vector<std::unique_ptr<OxClassFactory>> oxMakeCoreFactories()
     f.push_back(oxCoreFactory<OxPoserIKTargetFlag>(63));
     f.push_back(oxCoreFactory<OxSourceFileData>(64));
     f.push_back(oxCoreFactory<OxGeomSourceFileData>(65));
+    f.push_back(oxCoreFactory<OxWeightMap>(66));
+    f.push_back(oxCoreFactory<OxWeightMapValues>(67));
     f.push_back(oxCoreFactory<OxMaterial>(70));
     f.push_back(oxCoreFactory<OxDefaultMaterial>(71));
     f.push_back(oxCoreFactory<OxTexture>(72));

@@ -17,9 +17,12 @@
 #include "oxtexture.h"
 
 #include <QSignalSpy>
+#include <atomic>
 #include <gtest/gtest.h>
 #include <limits>
 #include <memory>
+#include <thread>
+#include <vector>
 
 TEST(FloatProperty, clampsOnlyWhenClampedAndAnnouncesChanges)
 {
@@ -198,6 +201,40 @@ TEST(IntKinds, boolEnumAndColourKeepTheirRanges)
     color.setColorValue(0, QColor(0, 0, 0));
     color.setColorValue(100, QColor(200, 100, 50));
     EXPECT_EQ(color.getColorValue(50), QColor(100, 50, 25));
+}
+
+// Posing reads rigging values on several threads at once: one thread's
+// evaluation of a linked property must not make another's skip its links.
+TEST(ERCLink, linkedValuesReadAlikeOnManyThreadsAtOnce)
+{
+    OxFloatProperty driver(QStringLiteral("driver"), false, false, 2.0f);
+    OxFloatProperty rigged(QStringLiteral("rigged"), false, false, 1.0f);
+    ASSERT_TRUE(rigged.insertController(new OxERCLink(OxERCLink::DeltaAdd, &driver, 3.0f, 0.0f)));
+    std::atomic<int> wrong(0);
+    std::vector<std::thread> readers;
+    for (int t = 0; t < 8; ++t)
+        readers.emplace_back([&rigged, &wrong] {
+            for (int i = 0; i < 20000; ++i)
+                if (rigged.getValue() != 7.0f)
+                    ++wrong;
+        });
+    for (std::thread& reader : readers)
+        reader.join();
+    EXPECT_EQ(wrong.load(), 0);
+}
+
+TEST(IntKinds, adjustValueGivesWhatSettingWouldLeave)
+{
+    OxIntProperty count(QStringLiteral("count"));
+    count.setMinMax(0, 10);
+    EXPECT_EQ(count.adjustValue(12), 12) << "limits bind only when clamped";
+    count.setIsClamped(true);
+    const int cases[][2] = {{12, 10}, {-3, 0}, {5, 5}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(count.adjustValue(c[0]), c[1]) << c[0];
+        count.setValue(c[0]);
+        EXPECT_EQ(count.getValue(), c[1]) << c[0];
+    }
 }
 
 // A damaged file can store any double in an integer property.
