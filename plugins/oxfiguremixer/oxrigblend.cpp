@@ -93,8 +93,8 @@ void blendRigProperties(OxElement* figureElement, OxElement* baseElement, OxFloa
         base->setApplyMatrices(base->applyMatrices() && figure->applyMatrices());
         rigJointSphere(figure->getDynamicSphere(), base->getDynamicSphere(), control);
         rigJointSphere(figure->getStaticSphere(), base->getStaticSphere(), control);
-        if (auto* baseBend = qobject_cast<OxPoserBendParam*>(base)) {
-            const auto* figureBend = static_cast<const OxPoserBendParam*>(figure);
+        auto* baseBend = qobject_cast<OxPoserBendParam*>(base);
+        if (const auto* figureBend = qobject_cast<const OxPoserBendParam*>(figure); baseBend && figureBend) {
             baseBend->setApplyAngles(baseBend->applyAngles() || figureBend->applyAngles());
             baseBend->setApplyBulges(baseBend->applyBulges() || figureBend->applyBulges());
         }
