@@ -2,9 +2,13 @@
 
 #include "oxapp.h"
 #include "oxassertcast.h"
+#include "oxerclink.h"
 #include "oxfloatproperty.h"
 #include "oxinfile.h"
 #include "oxmainwindow.h"
+#include "oxmixkeys.h"
+#include "oxmixlinks.h"
+#include "oxmixproperties.h"
 #include "oxmodifier.h"
 #include "oxoutfile.h"
 #include "oxquestions.h"
@@ -17,14 +21,6 @@
 #include <QEvent>
 #include <QList>
 #include <QPointer>
-
-namespace {
-
-const QString kDeletedPrefix = QStringLiteral("__del_me");
-const QString kMorphPrefix = QStringLiteral("__morph_");
-const QString kWarpenPrefix = QStringLiteral("__warpen_");
-
-} // namespace
 
 struct OxFigureMixerHub::Private {
     QList<OxFloatProperty*> controls;
@@ -78,6 +74,19 @@ void OxFigureMixerHub::addControl(OxFloatProperty* control)
         if (skeleton == d->skeleton)
             skelAdded();
     });
+}
+
+bool OxFigureMixerHub::isFigureControl(OxProperty* property) const
+{
+    auto* control = qobject_cast<OxFloatProperty*>(property);
+    return control && d->controls.contains(control);
+}
+
+void OxFigureMixerHub::copyLinkUnlessPresent(OxNumericProperty* property, OxERCLink* link)
+{
+    if (!property || !link || !link->getProperty() || findLinkFrom(property, link->getProperty()))
+        return;
+    insertLink(property, new OxERCLink(link->getType(), link->getProperty(), link->getScalar(), link->getAddend()), 0);
 }
 
 void OxFigureMixerHub::updateProperties()
@@ -268,12 +277,12 @@ bool OxFigureMixerHub::hasValidTarget() const
 OxFloatProperty* OxFigureMixerHub::parseMixName(const QString& mixName, QString* originalName) const
 {
     QString name = mixName;
-    if (name.startsWith(kDeletedPrefix))
-        name.remove(kDeletedPrefix);
+    if (name.startsWith(OxMixKeys::kDeletedPrefix))
+        name.remove(OxMixKeys::kDeletedPrefix);
     OxFloatProperty* found = nullptr;
-    const QString prefix = name.startsWith(kMorphPrefix)    ? kMorphPrefix
-                           : name.startsWith(kWarpenPrefix) ? kWarpenPrefix
-                                                            : QString();
+    const QString prefix = name.startsWith(OxMixKeys::kMorphPrefix)    ? QString(OxMixKeys::kMorphPrefix)
+                           : name.startsWith(OxMixKeys::kWarpenPrefix) ? QString(OxMixKeys::kWarpenPrefix)
+                                                                       : QString();
     for (int i = 0; !prefix.isEmpty() && !found && i < d->controls.size(); ++i) {
         const QString controlPrefix = prefix + d->controls[i]->getName() + QLatin1Char('_');
         if (name.startsWith(controlPrefix)) {

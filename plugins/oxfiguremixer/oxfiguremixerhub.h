@@ -5,8 +5,10 @@
 #include <QString>
 #include <memory>
 
+class OxERCLink;
 class OxFloatProperty;
 class OxModifier;
+class OxNumericProperty;
 class OxProperty;
 class QEvent;
 
@@ -29,6 +31,11 @@ public:
     OxFloatProperty* getControl(int index) const;
     // Registers a figure control; the hub follows its value and its deletion.
     void addControl(OxFloatProperty* control);
+    // True for a float property that is one of the figure controls.
+    bool isFigureControl(OxProperty* property) const;
+    // Puts an unnamed copy of `link` first on `property`, unless a link from
+    // the same driver is on it already.
+    void copyLinkUnlessPresent(OxNumericProperty* property, OxERCLink* link);
 
     // Binds the mix morphs that changed to the target figure; run by the
     // deferred update.
