@@ -5,6 +5,7 @@
 #include "oxinfile.h"
 #include "oxmorphdeltas.h"
 #include "oxoutfile.h"
+#include "oxquat.h"
 #include "oxscenekeys.h"
 #include "oxvertexmesh.h"
 
@@ -37,18 +38,29 @@ void OxMorph::setDeltas(OxMorphDeltas* deltas)
 
 unsigned int OxMorph::apply(OxVertexMesh& mesh, const OxNode&, OxTime time) const
 {
-    const float value = m_value->getValue(time);
+    return applyTurned(mesh, time, OxQuat());
+}
+
+unsigned int OxMorph::applyInverse(OxVertexMesh& mesh, const OxNode&, OxTime time) const
+{
+    return applyTurned(mesh, time, OxQuat(), true);
+}
+
+unsigned int OxMorph::applyTurned(OxVertexMesh& mesh, OxTime time, const OxQuat& turn, bool reverse) const
+{
+    const float value = reverse ? -m_value->getValue(time) : m_value->getValue(time);
     if (value == 0.0f || !m_deltas->hasDeltas())
         return 0;
     const int vertexCount = mesh.getNumVertices();
     if (m_deltas->getVertCount() > 0 && m_deltas->getVertCount() != vertexCount)
         return 1;
+    const bool turned = turn != OxQuat();
     OxVec3* vertices = mesh.getVerticesPtr();
     const QVector<int>& indices = m_deltas->getVertexIndices();
     const QVector<OxVec3>& deltas = m_deltas->getDeltaVectors();
     for (int i = 0; i < indices.size(); ++i)
         if (indices.at(i) < vertexCount)
-            vertices[indices.at(i)] += deltas.at(i) * value;
+            vertices[indices.at(i)] += (turned ? turn.multVec(deltas.at(i)) : deltas.at(i)) * value;
     return 0;
 }
 

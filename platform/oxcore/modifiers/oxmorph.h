@@ -3,6 +3,7 @@
 #include "oxmodifier.h"
 
 class OxMorphDeltas;
+class OxQuat;
 
 // A morph target: moves vertices by its deltas times its value channel.
 class OXCORE_EXPORT OxMorph : public OxModifier {
@@ -18,6 +19,12 @@ public:
     Q_INVOKABLE void setDeltas(OxMorphDeltas* deltas);
 
     unsigned int apply(OxVertexMesh& mesh, const OxNode& node, OxTime time) const override;
+    // Subtracts the deltas at the value of `time`.
+    unsigned int applyInverse(OxVertexMesh& mesh, const OxNode& node, OxTime time) const override;
+    // A morph placed after the joint: its deltas, kept in the bone's unposed
+    // frame, are turned by `turn` (the bone's local rotation) and added to the
+    // posed mesh, or subtracted with `reverse`.
+    unsigned int applyTurned(OxVertexMesh& mesh, OxTime time, const OxQuat& turn, bool reverse = false) const;
 
     OX_SAVES_SECTIONS
 

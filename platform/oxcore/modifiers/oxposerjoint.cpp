@@ -174,6 +174,11 @@ unsigned int OxPoserJoint::apply(OxVertexMesh& mesh, const OxNode& node, OxTime 
     return 0;
 }
 
+unsigned int OxPoserJoint::applyInverse(OxVertexMesh& mesh, const OxNode& node, OxTime time) const
+{
+    return invertByIteration(mesh, node, time, node.getWSTransform(time).inverse());
+}
+
 void OxPoserJoint::save(OxOutFile* file)
 {
     OxModifier::save(file);

@@ -34,6 +34,8 @@ public:
 
     bool deformsToWorld() const override { return true; }
     unsigned int apply(OxVertexMesh& mesh, const OxNode& node, OxTime time) const override;
+    // Iterates from the inverse world transform, which the joint's pose is close to.
+    unsigned int applyInverse(OxVertexMesh& mesh, const OxNode& node, OxTime time) const override;
 
     OX_SAVES_SECTIONS
 
