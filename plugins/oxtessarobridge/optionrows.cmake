@@ -1,5 +1,8 @@
-# The option rows under a morph source.
+# The morph source list: its source rows and the option rows under each.
 target_sources(oxtessarobridge_obj PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/oxmorphsourcelist.h ${CMAKE_CURRENT_LIST_DIR}/oxmorphsourcelist.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/oxmorphfileitem.h ${CMAKE_CURRENT_LIST_DIR}/oxmorphfileitem.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/oxmorphmeshitem.h ${CMAKE_CURRENT_LIST_DIR}/oxmorphmeshitem.cpp
   ${CMAKE_CURRENT_LIST_DIR}/oxmorphsourceitem.h ${CMAKE_CURRENT_LIST_DIR}/oxmorphsourceitem.cpp
   ${CMAKE_CURRENT_LIST_DIR}/oxmorphsourceboolitem.h ${CMAKE_CURRENT_LIST_DIR}/oxmorphsourceboolitem.cpp
   ${CMAKE_CURRENT_LIST_DIR}/oxmorphnameitem.h ${CMAKE_CURRENT_LIST_DIR}/oxmorphnameitem.cpp
