@@ -1,5 +1,6 @@
-# The morph source list: its source rows and the option rows under each.
+# The Quillen dialog and its morph source list: the source rows and the option rows under each.
 target_sources(oxtessarobridge_obj PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/oxquillendlg.h ${CMAKE_CURRENT_LIST_DIR}/oxquillendlg.cpp
   ${CMAKE_CURRENT_LIST_DIR}/oxmorphsourcelist.h ${CMAKE_CURRENT_LIST_DIR}/oxmorphsourcelist.cpp
   ${CMAKE_CURRENT_LIST_DIR}/oxmorphfileitem.h ${CMAKE_CURRENT_LIST_DIR}/oxmorphfileitem.cpp
   ${CMAKE_CURRENT_LIST_DIR}/oxmorphmeshitem.h ${CMAKE_CURRENT_LIST_DIR}/oxmorphmeshitem.cpp
