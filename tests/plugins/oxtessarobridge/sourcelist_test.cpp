@@ -10,8 +10,10 @@
 #include "oxquestions.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
+#include "oxstagedplugin.h"
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QUrl>
@@ -70,7 +72,14 @@ protected:
         for (const QString& path : paths)
             urls << QUrl::fromLocalFile(path);
         data.setUrls(urls);
-        EXPECT_TRUE(m_list.dropFiles(&data, at));
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(m_list.viewport(), &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(m_list.viewport(), &move);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(m_list.viewport(), &drop);
+        EXPECT_TRUE(drop.isAccepted());
     }
 
     OxMorphSourceList m_list{nullptr, QStringLiteral("QuillenSourceList")};
@@ -238,6 +247,22 @@ TEST_F(SourceListTest, aDropOnATakingPoseRowGoesToItElseTheFilesAreSources)
     EXPECT_EQ(pose->text(1), QStringLiteral("/poses/wave.kya"));
     EXPECT_EQ(m_list.topLevelItemCount(), 1);
     EXPECT_TRUE(OxQuestions::askedQuestions().isEmpty());
+
+    // Dropped on no row: files with a geometry importer become sources, the rest are named in one box.
+    QString module;
+    static OxPlugin* const importers = oxtest::loadStagedPlugin(QStringLiteral("oxpz3importer.so"), &module);
+    ASSERT_TRUE(importers) << "the staged OBJ importer";
+    QTreeWidgetItem* first = m_list.topLevelItem(0);
+    m_list.collapseItem(first);
+    const QPoint below(5, m_list.viewport()->height() - 5);
+    ASSERT_FALSE(m_list.itemAt(below));
+    OxQuestions::queueButton(QMessageBox::Ok);
+    drop({QStringLiteral("/m/a.obj"), QStringLiteral("/m/face.png"), QStringLiteral("/m/b.obj")}, below);
+    EXPECT_EQ(rowNames(), (QStringList{"b.obj", "a.obj", "smile.obj"}));
+    EXPECT_EQ(OxQuestions::askedQuestions(),
+              QStringList(QStringLiteral("Error loading files: Some Files dropped in the Quillen could not be "
+                                         "imported:\n\t/m/face.png")));
+    m_list.expandItem(first);
 
     // Drops without local files are not taken.
     QMimeData text;
