@@ -4,8 +4,14 @@
 #include "oxquillendlg.h"
 
 #include "oxappsettings.h"
+#include "oxbridgetestprop.h"
+#include "oxdefaultmaterial.h"
+#include "oxmorph.h"
+#include "oxobject.h"
 #include "oxquestions.h"
 #include "oxscene.h"
+#include "oxstagedplugin.h"
+#include "oxtestfolder.h"
 #include "oxtsharedpointer.h"
 #include "oxvertexmesh.h"
 
@@ -132,4 +138,54 @@ TEST_F(QuillenDlgTest, theBridgeFormHoldsTheMeshAndClosesAtOnceForANonMorphActio
     dialog.accept();
     ASSERT_EQ(finished.size(), 1) << "no run for \"Copy Materials\"";
     EXPECT_EQ(finished[0][0].toInt(), int(QDialog::Accepted));
+}
+
+TEST_F(QuillenDlgTest, aRunOnTheSelectedPropClosesAcceptedOnlyWhenTheFileMatched)
+{
+    QString module;
+    static OxPlugin* const importers = oxtest::loadStagedPlugin(QStringLiteral("oxpz3importer.so"), &module);
+    ASSERT_TRUE(importers) << "the staged OBJ importer";
+    const struct {
+        const char* what;
+        int extraVertices;
+        const char* logged;
+        int result;
+    } cases[] = {
+        {"one vertex moved", 0, "Created morph successfully.", QDialog::Accepted},
+        {"one vertex more", 1, "Geometry did not match, no morphs created.", QDialog::Rejected},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.what);
+        oxScene->clear();
+        OxNode* prop =
+            oxtest::makeBridgeTestProp(new OxDefaultMaterial(QStringLiteral("A")), new OxDefaultMaterial(QStringLiteral("B")));
+        oxScene->addNode(prop);
+        oxScene->selectOnly(prop);
+        QVector<OxVec3> vertices = prop->getObject()->getGeometry()->getVertices();
+        vertices[3] += OxVec3(0, 2, 0);
+        for (int i = 0; i < entry.extraVertices; ++i)
+            vertices << OxVec3(9, 9, float(i));
+        QByteArray obj = "g prop\n";
+        for (const OxVec3& v : vertices)
+            obj += "v " + QByteArray::number(v.x, 'g', 9) + ' ' + QByteArray::number(v.y, 'g', 9) + ' ' +
+                   QByteArray::number(v.z, 'g', 9) + '\n';
+        for (int i = 2; i < vertices.size(); ++i)
+            obj += "f 1 " + QByteArray::number(i) + ' ' + QByteArray::number(i + 1) + '\n';
+        OxTestFolder folder;
+        const QString path = folder.write(QStringLiteral("smile.obj"), obj);
+
+        OxQuillenDlg dialog(nullptr, true, nullptr, nullptr);
+        dialog.sourceList()->addFile(path);
+        dialog.findChild<QComboBox*>(QStringLiteral("QuillenNodes"))->setCurrentIndex(1);
+        QSignalSpy finished(&dialog, &QDialog::finished);
+        dialog.accept();
+        ASSERT_TRUE(finished.isEmpty());
+        const QString log = dialog.findChild<QTextBrowser*>()->toPlainText();
+        EXPECT_TRUE(log.contains(QLatin1String(entry.logged))) << log.toStdString();
+        const bool made = entry.result == QDialog::Accepted;
+        EXPECT_EQ(prop->getObject()->findModifier(QStringLiteral("smile")) != nullptr, made);
+        dialog.accept();
+        ASSERT_EQ(finished.size(), 1);
+        EXPECT_EQ(finished[0][0].toInt(), entry.result);
+    }
 }
