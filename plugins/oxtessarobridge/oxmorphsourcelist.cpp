@@ -59,6 +59,8 @@ OxMorphSourceList::OxMorphSourceList(QWidget* parent, const QString& name) : QTr
     viewport()->setAcceptDrops(true);
     setAllColumnsShowFocus(true);
     header()->setStretchLastSection(true);
+    // The option labels stand indented up to four levels deep: keep them readable.
+    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     header()->setSectionsClickable(false);
     setSelectionMode(ExtendedSelection);
     // Option rows begin their edits themselves (a click on the current row, or editValue).
