@@ -1,3 +1,4 @@
+#include "answeredtest.h"
 #include "oxmorphcontrolvalueitem.h"
 #include "oxmorpherctypeitem.h"
 #include "oxmorphposeitem.h"
@@ -48,13 +49,11 @@ OxMorphSourceItem* findRow(QTreeWidgetItem* source, int kind)
 
 // A morph source "smile.obj" whose rows stand in a list, with a figure
 // (its bone "hip" selected) in the scene.
-class OptionRowsTest : public ::testing::Test {
+class OptionRowsTest : public AnsweredTest {
 protected:
     void SetUp() override
     {
-        oxScene->clear();
-        OxQuestions::reset();
-        OxQuestions::setUnattended(true);
+        AnsweredTest::SetUp();
         m_figure = new OxSkeleton(QStringLiteral("figure"));
         m_figure->setLabel(QStringLiteral("Figure 1"));
         m_hip = new OxBone(QStringLiteral("hip"));
@@ -72,10 +71,7 @@ protected:
     void TearDown() override
     {
         delete m_source;
-        EXPECT_EQ(OxQuestions::pendingAnswers(), 0);
-        EXPECT_TRUE(OxQuestions::unexpectedQuestions().isEmpty()) << OxQuestions::unexpectedQuestions().join('\n').toStdString();
-        oxScene->clear();
-        OxQuestions::reset();
+        AnsweredTest::TearDown();
     }
 
     OxMorphSourceItem* row(int kind) const { return findRow(m_source, kind); }

@@ -1,3 +1,4 @@
+#include "answeredtest.h"
 #include "oxmorphfileitem.h"
 #include "oxmorphmeshitem.h"
 #include "oxmorphsourcelist.h"
@@ -48,19 +49,12 @@ int redPixels(const QImage& image, const QRect& area)
     return red;
 }
 
-class QuillenDlgTest : public ::testing::Test {
+class QuillenDlgTest : public AnsweredTest {
 protected:
     void SetUp() override
     {
-        oxScene->clear();
-        OxQuestions::reset();
-        OxQuestions::setUnattended(true);
+        AnsweredTest::SetUp();
         OxAppSettings(QStringLiteral("QuillenPro")).removeValue(QStringLiteral("Nodes"));
-    }
-    void TearDown() override
-    {
-        EXPECT_TRUE(OxQuestions::unexpectedQuestions().isEmpty()) << OxQuestions::unexpectedQuestions().join('\n').toStdString();
-        OxQuestions::reset();
     }
 };
 

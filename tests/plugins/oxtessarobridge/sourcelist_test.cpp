@@ -1,3 +1,4 @@
+#include "answeredtest.h"
 #include "oxmorphfileitem.h"
 #include "oxmorphloadlog.h"
 #include "oxmorphmeshitem.h"
@@ -34,22 +35,8 @@ OxMorphSourceItem* optionRow(QTreeWidgetItem* source, int kind)
     return nullptr;
 }
 
-class SourceListTest : public ::testing::Test {
+class SourceListTest : public AnsweredTest {
 protected:
-    void SetUp() override
-    {
-        oxScene->clear();
-        OxQuestions::reset();
-        OxQuestions::setUnattended(true);
-    }
-    void TearDown() override
-    {
-        EXPECT_EQ(OxQuestions::pendingAnswers(), 0);
-        EXPECT_TRUE(OxQuestions::unexpectedQuestions().isEmpty()) << OxQuestions::unexpectedQuestions().join('\n').toStdString();
-        oxScene->clear();
-        OxQuestions::reset();
-    }
-
     // The top-level rows' column 0, top to bottom.
     QStringList rowNames() const
     {
