@@ -162,10 +162,7 @@ void OxMorphSourceList::showContextMenu(QTreeWidgetItem* item, const QPoint& pos
 
 void OxMorphSourceList::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (event->mimeData()->hasFormat(uriListType))
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    dragMoveEvent(event);
 }
 
 void OxMorphSourceList::dragMoveEvent(QDragMoveEvent* event)
