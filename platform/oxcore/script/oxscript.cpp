@@ -45,6 +45,11 @@ QString OxScript::getCode() const
     return m_lines.isEmpty() ? QString() : m_lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
+const QString OxScript::s_OxaScriptBinaryExtension = QStringLiteral("kyb");
+const QString OxScript::s_OxaScriptEncryptedBinaryExtension = QStringLiteral("kye");
+const QString OxScript::s_OxaScript1TextExtension = QStringLiteral("kya");
+const QString OxScript::s_OxaScript2TextExtension = QStringLiteral("kyt");
+
 bool OxScript::isScriptFile(const QString& name)
 {
     return getScriptExtensions().contains(QFileInfo(name).suffix(), Qt::CaseInsensitive);
@@ -86,7 +91,8 @@ void OxScript::prepareGlobalObject(QScriptValue&) {}
 
 QStringList OxScript::getScriptExtensions()
 {
-    return {QStringLiteral("kya"), QStringLiteral("kyb"), QStringLiteral("kye"), QStringLiteral("kyt")};
+    return {s_OxaScript1TextExtension, s_OxaScriptBinaryExtension, s_OxaScriptEncryptedBinaryExtension,
+            s_OxaScript2TextExtension};
 }
 
 QString OxScript::getScriptFile(const QString& pathWithoutExtension)

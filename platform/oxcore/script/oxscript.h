@@ -29,7 +29,7 @@ public:
     void setFileName(const QString& fileName) { m_fileName = fileName; }
 
     bool loadFromFile(const QString& path);
-    // Whether a file's name has one of the script extensions.
+    // Whether a file's name has one of the script extensions, in any letter case.
     static bool isScriptFile(const QString& name);
     // Keeps the old file and sets getError() when the file cannot be written whole.
     bool saveToFile(const QString& path);
@@ -47,6 +47,13 @@ public:
     // The engine's backtrace of the exception that ended the last run, one
     // frame a line; empty after a run that did not throw.
     QStringList getStackTrace() const { return m_stackTrace; }
+
+    // The extensions of the four kinds of script file. Every kind is read as
+    // text; preset scripts are written as text under the binary extension.
+    static const QString s_OxaScriptBinaryExtension;
+    static const QString s_OxaScriptEncryptedBinaryExtension;
+    static const QString s_OxaScript1TextExtension;
+    static const QString s_OxaScript2TextExtension;
 
     // The extensions of script files ("kya", "kyb", "kye", "kyt"), in the
     // order getScriptFile tries them.

@@ -86,3 +86,22 @@ TEST(Script, missingFileIsAnErrorNotACrash)
     EXPECT_TRUE(script.getError().contains(QStringLiteral("Cannot open script")));
     EXPECT_FALSE(oxApp->runScriptFile(QStringLiteral("/nonexistent/script.kya")));
 }
+
+TEST(Script, aScriptFileHasOneOfTheFourExtensionsInAnyCase)
+{
+    EXPECT_EQ(OxScript::s_OxaScriptBinaryExtension, QStringLiteral("kyb"));
+    EXPECT_EQ(OxScript::s_OxaScriptEncryptedBinaryExtension, QStringLiteral("kye"));
+    EXPECT_EQ(OxScript::s_OxaScript1TextExtension, QStringLiteral("kya"));
+    EXPECT_EQ(OxScript::s_OxaScript2TextExtension, QStringLiteral("kyt"));
+    const struct {
+        const char* name;
+        bool script;
+    } cases[] = {
+        {"/poses/wave.kyb", true},      {"/poses/wave.kye", true},   {"/poses/wave.kya", true},
+        {"/poses/wave.kyt", true},      {"C:/Poses/Wave.KYA", true}, {"wave.KyT", true},
+        {"/poses/wave.png", false},     {"/poses/wave.kyx", false},  {"/poses/kya", false},
+        {"/poses/wave.kya.txt", false}, {"/poses/wave", false},      {"", false},
+    };
+    for (const auto& entry : cases)
+        EXPECT_EQ(OxScript::isScriptFile(QString::fromLatin1(entry.name)), entry.script) << entry.name;
+}
