@@ -4,6 +4,7 @@
 #include "oxassertcast.h"
 #include "oxbone.h"
 #include "oxboolproperty.h"
+#include "oxenumproperty.h"
 #include "oxfloatproperty.h"
 #include "oxfunctionundoitem.h"
 #include "oxgeomevaluator.h"
