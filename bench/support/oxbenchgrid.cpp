@@ -1,10 +1,14 @@
 #include "oxbenchgrid.h"
 
+#include "oxbone.h"
+#include "oxdefaultmaterial.h"
 #include "oxmap.h"
 #include "oxmaterial.h"
 #include "oxobject.h"
 #include "oxpolymesh.h"
 #include "oxpolyshape.h"
+#include "oxscene.h"
+#include "oxskeleton.h"
 
 OxObject* makeBenchGrid(int columns, int rows, const OxVec3& origin, OxMaterial* material)
 {
@@ -32,4 +36,19 @@ OxObject* makeBenchGrid(int columns, int rows, const OxVec3& origin, OxMaterial*
     auto* object = new OxObject;
     object->addShape(shape);
     return object;
+}
+
+OxSkeleton* makeBenchGridFigure(int bones, int columns, int rows)
+{
+    auto* figure = new OxSkeleton(QStringLiteral("bench"));
+    OxNode* parent = figure;
+    for (int b = 0; b < bones; ++b) {
+        auto* bone = new OxBone(QStringLiteral("bone%1").arg(b));
+        parent->addNodeChild(bone);
+        bone->setObject(makeBenchGrid(columns, rows, OxVec3(0, float(rows * b), float(b)),
+                                      new OxDefaultMaterial(QStringLiteral("material%1").arg(b))));
+        parent = bone;
+    }
+    oxScene->addNode(figure);
+    return figure;
 }

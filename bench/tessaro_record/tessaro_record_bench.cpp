@@ -8,16 +8,13 @@
 #include "benchtiming.h"
 #include "oxbenchapp.h"
 #include "oxbenchgrid.h"
-#include "oxbone.h"
 #include "oxbridgedatareader.h"
 #include "oxbridgedatawriter.h"
 #include "oxbridgerecordsink.h"
-#include "oxdefaultmaterial.h"
 #include "oxmap.h"
 #include "oxobject.h"
 #include "oxpolymesh.h"
 #include "oxpolyshape.h"
-#include "oxscene.h"
 #include "oxskeleton.h"
 
 #include <cstdio>
@@ -30,21 +27,6 @@ namespace {
 constexpr int kBones = 20;
 constexpr int kColumns = 250;
 constexpr int kRows = 99; // (kRows + 1) x kColumns vertices a bone: 500,000 in all
-
-OxSkeleton* buildFigure()
-{
-    auto* figure = new OxSkeleton(QStringLiteral("bench"));
-    OxNode* parent = figure;
-    for (int b = 0; b < kBones; ++b) {
-        auto* bone = new OxBone(QStringLiteral("bone%1").arg(b));
-        parent->addNodeChild(bone);
-        bone->setObject(makeBenchGrid(kColumns, kRows, OxVec3(0, float(kRows * b), float(b)),
-                                      new OxDefaultMaterial(QStringLiteral("material%1").arg(b))));
-        parent = bone;
-    }
-    oxScene->addNode(figure);
-    return figure;
-}
 
 double megabytesPerSecond(qint64 bytes, double ms)
 {
@@ -113,7 +95,7 @@ int fail(const char* why)
 int main(int argc, char** argv)
 {
     OxBenchApp app(argc, argv);
-    OxBridgeDataWriter writer(buildFigure(), QString());
+    OxBridgeDataWriter writer(makeBenchGridFigure(kBones, kColumns, kRows), QString());
     const int size = writer.getSize();
     if (size <= 0)
         return fail("the figure gave no record");

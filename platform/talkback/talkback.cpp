@@ -192,6 +192,12 @@ int TalkBackReleaseAnalysis(TALKBACK_ANALYSIS** analysis)
     });
 }
 
+int TalkBackCountOpenAnalyses(void)
+{
+    std::lock_guard<std::mutex> lock(engine().mutex);
+    return int(engine().analyses.size());
+}
+
 int TalkBackGetErrorText(int code, char buffer[TALKBACK_ERROR_TEXT_SIZE])
 {
     if (!buffer)

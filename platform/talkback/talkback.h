@@ -116,6 +116,9 @@ TALKBACK_EXPORT int TalkBackReleaseAnalysis(TALKBACK_ANALYSIS** analysis);
 /* Writes the code's name and description, at most 255 characters and a zero. */
 TALKBACK_EXPORT int TalkBackGetErrorText(int code, char buffer[TALKBACK_ERROR_TEXT_SIZE]);
 
+/* For tests: the analyses made and not yet released (0 before startup). */
+TALKBACK_EXPORT int TalkBackCountOpenAnalyses(void);
+
 TALKBACK_EXPORT int TalkBackGetNumSpeechTracks(TALKBACK_ANALYSIS* analysis, int* count);
 TALKBACK_EXPORT int TalkBackGetNumGestureTracks(TALKBACK_ANALYSIS* analysis, int* count);
 TALKBACK_EXPORT int TalkBackGetNumKeys(TALKBACK_ANALYSIS* analysis, int kind, int track, int* count);

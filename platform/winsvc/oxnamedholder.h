@@ -24,6 +24,8 @@ public:
     // /dev/shm); null when the entry no longer names that object (it was
     // removed while it was opened: the caller opens again).
     static std::unique_ptr<OxNamedHolder> hold(int fd, const std::string& entry);
+    // The object's entry is now `entry` (it was made under another name).
+    void setEntry(const std::string& entry) { this->entry = entry; }
     // Another hold on the same object, for a view that outlives its handle.
     std::unique_ptr<OxNamedHolder> again() const;
     ~OxNamedHolder();

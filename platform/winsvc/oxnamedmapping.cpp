@@ -1,5 +1,6 @@
 #include "oxnamedmapping.h"
 
+#include <atomic>
 #include <cerrno>
 #include <map>
 #include <mutex>
@@ -68,22 +69,31 @@ std::unique_ptr<OxNamedMapping> OxNamedMapping::create(const std::string& name, 
         OxWinsvcError::setLast(OxWinsvcError::InvalidParameter);
         return nullptr;
     }
-    const int fd = ::shm_open(posixName(name).c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, OxNamedHolder::ownerOnlyMode);
-    if (fd >= 0) {
-        // The creator holds the object before anyone can see it grow.
-        auto holder = OxNamedHolder::hold(fd, entryOf(name));
-        if (!holder || ::fchmod(fd, OxNamedHolder::ownerOnlyMode) != 0 || ::ftruncate(fd, size) != 0) {
-            OxWinsvcError::setLast(OxWinsvcError::fromErrno(errno));
-            holder.reset();
-            ::shm_unlink(posixName(name).c_str());
-            ::close(fd);
-            return nullptr;
-        }
+    // The object is made under a name of its own and appears under `name`
+    // only once it is held and sized: a peer that opened it and let go before
+    // it was held would find itself the last holder and remove it.
+    static std::atomic<unsigned> staged{0};
+    const std::string staging = name + ".new" + std::to_string(::getpid()) + "-" + std::to_string(staged++);
+    const int fd = ::shm_open(posixName(staging).c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, OxNamedHolder::ownerOnlyMode);
+    if (fd < 0) {
+        OxWinsvcError::setLast(OxWinsvcError::fromErrno(errno));
+        return nullptr;
+    }
+    auto holder = OxNamedHolder::hold(fd, entryOf(staging));
+    const bool ready = holder && ::fchmod(fd, OxNamedHolder::ownerOnlyMode) == 0 && ::ftruncate(fd, size) == 0;
+    const int failure = errno;
+    const bool published = ready && ::link(entryOf(staging).c_str(), entryOf(name).c_str()) == 0;
+    const int linkFailure = errno;
+    ::shm_unlink(posixName(staging).c_str());
+    if (published) {
+        holder->setEntry(entryOf(name));
         OxWinsvcError::setLast(OxWinsvcError::NoError);
         return std::unique_ptr<OxNamedMapping>(new OxNamedMapping(fd, ReadWrite, false, std::move(holder)));
     }
-    if (errno != EEXIST) {
-        OxWinsvcError::setLast(OxWinsvcError::fromErrno(errno));
+    holder.reset();
+    ::close(fd);
+    if (!ready || linkFailure != EEXIST) {
+        OxWinsvcError::setLast(OxWinsvcError::fromErrno(ready ? linkFailure : failure));
         return nullptr;
     }
     auto existing = openFd(name, O_RDWR, true);

@@ -16,13 +16,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
-
-namespace {
-const char kColladaBakeMethod[] = "Bake";
-const char kColladaExportMethod[] = "Export";
-} // namespace
 
 OxOXACOLLADAOptionsFrame::OxOXACOLLADAOptionsFrame(OxOXACOLLADAExporter* exporter)
     : OxFileIOFrame(tr("COLLADA Export Options"), nullptr, QString()), m_settings(std::make_unique<OxFileIOSettings>()),
@@ -98,22 +92,11 @@ void OxOXACOLLADAOptionsFrame::applyChanges()
     m_presetWidget->getSettings(*m_settings, false);
     m_settings->setBoolValue(QLatin1String(UseModifierLists), true);
     m_settings->setBoolValue(QLatin1String(CombineMorphs), combineCheckBox()->isChecked());
-    QTreeWidget* tree = m_morphPage->currentTree();
-    if (!m_exporter || !tree)
+    if (!m_exporter || !m_morphPage->currentTree())
         return;
     QObjectList bake;
     QObjectList morph;
-    for (QTreeWidgetItemIterator it(tree, QTreeWidgetItemIterator::Checked); *it; ++it) {
-        QObject* object = m_morphPage->registeredObject((*it)->data(0, Qt::UserRole).toInt());
-        if (!object)
-            continue;
-        // The stored method words are never translated.
-        const QString method = (*it)->text(OxMorphTreePage::MethodColumn);
-        if (method == QLatin1String(kColladaBakeMethod))
-            bake.append(object);
-        else if (method == QLatin1String(kColladaExportMethod))
-            morph.append(object);
-    }
+    m_morphPage->collectCheckedChoices(bake, morph);
     m_exporter->setBakeList(bake);
     m_exporter->setMorphList(morph);
 }

@@ -74,8 +74,8 @@ void LuExportAliasFbx::getNodeExportChoices(const OxNode* node, int& lodLevel, i
     }
     for (int i = 0; i < uvSettings.getNum(); ++i) {
         const OxUvSetting& setting = uvSettings[i];
-        if (setting.node == node && setting.exportSet != setting.sceneSet)
-            uvSet = setting.exportSet;
+        if (setting.node == node && setting.exportUvSet != setting.third)
+            uvSet = setting.exportUvSet;
     }
 }
 

@@ -1,3 +1,4 @@
+#include "oxbrowseforparloproaction.h"
 #include "oxguid.h"
 #include "oxparlopane.h"
 #include "oxparlopaneaction.h"
@@ -19,6 +20,8 @@ public:
 const OxParloFactory<OxParloPane> g_paneFactory(OxGUID::fromString(QStringLiteral("84BCA1BE-9B29-45a7-99EB-3208AA7FFB78")));
 const OxParloFactory<OxParloPaneAction>
     g_paneActionFactory(OxGUID::fromString(QStringLiteral("C8984698-BF51-4b01-8762-F4658C36B772")));
+const OxParloFactory<OxBrowseForParloProAction>
+    g_browseActionFactory(OxGUID::fromString(QStringLiteral("61B4ECC4-A955-4e4a-A0EF-EB2068888ED7")));
 
 } // namespace
 

@@ -1,46 +1,64 @@
 #include "oxparlopane.h"
 
 #include "lscreader.h"
+#include "oxactionmenu.h"
 #include "oxapp.h"
+#include "oxappsettings.h"
 #include "oxaudioclip.h"
+#include "oxbone.h"
+#include "oxcontentmgr.h"
+#include "oxdrivelist.h"
 #include "oxfilefilter.h"
+#include "oxfileio.h"
+#include "oxfloatproperty.h"
 #include "oxhelpmgr.h"
+#include "oximportmgr.h"
 #include "oxmainwindow.h"
 #include "oxmessagebox.h"
+#include "oxmorph.h"
+#include "oxnodedlg.h"
+#include "oxobject.h"
 #include "oxpanemgr.h"
 #include "oxq3buttongroup.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
 #include "oxsourcefiledata.h"
 #include "oxstyle.h"
+#include "oxundostackhold.h"
 #include "oxwaverecorder.h"
+#include "parloanalysis.h"
+#include "parloembeddedimage.h"
+#include "parloengine.h"
 #include "parlofigurefiles.h"
 #include "parlomappingfile.h"
+#include "parlotransferreader.h"
 #include "talkback.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
+#include <QProcess>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScrollArea>
 #include <QTextEdit>
+#include <QTextStream>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
 const QString TimePaneClass = QStringLiteral("OxTimePane");
 const QSize MinimumPaneSize(245, 160);
 
-QString engineErrorText(int code)
-{
-    char text[TALKBACK_ERROR_TEXT_SIZE] = {};
-    TalkBackGetErrorText(code, text);
-    return QString::fromLatin1(text);
-}
+const QString ChannelSeparator = QStringLiteral("**");
 
 QPushButton* newButton(const QString& text, const char* name)
 {
@@ -86,7 +104,7 @@ QString companionTextFile(const QString& soundPath)
 
 } // namespace
 
-OxParloPane::OxParloPane() : OxPane(QStringLiteral("Lip Sync"))
+OxParloPane::OxParloPane() : OxPane(QStringLiteral("Lip Sync")), m_engine(&ParloEngine::standard())
 {
     buildWidgets();
     startEngine();
@@ -107,7 +125,7 @@ OxParloPane::~OxParloPane()
     const int result = TalkBackShutdownLibrary();
     if (result != TALKBACK_NOERR) {
         if (oxApp)
-            oxApp->log(QStringLiteral("Parlo TalkBack shutdown error: %1").arg(engineErrorText(result)));
+            oxApp->log(QStringLiteral("Parlo TalkBack shutdown error: %1").arg(ParloEngine::errorText(result)));
         showProblemBox();
     }
     closeRecordingDevice();
@@ -216,7 +234,7 @@ void OxParloPane::startEngine()
     if (result == TALKBACK_NOERR)
         return;
     if (oxApp)
-        oxApp->log(QStringLiteral("Parlo TalkBack initialization error: %1").arg(engineErrorText(result)));
+        oxApp->log(QStringLiteral("Parlo TalkBack initialization error: %1").arg(ParloEngine::errorText(result)));
     showProblemBox();
 }
 
@@ -568,21 +586,737 @@ void OxParloPane::timelineChanged(bool onOff)
     Q_EMIT timelineInvisible(!onOff);
 }
 
-// The analysis and the outside lip-sync program come with their own work;
-// until then their slots answer that nothing was done.
+// Keys from the analysis.
 
-void OxParloPane::analyzeClicked() {}
-
-void OxParloPane::launchParloProClicked() {}
-
-void OxParloPane::backFromParlo() {}
-
-bool OxParloPane::findParloPro(QString&)
+void OxParloPane::setEngine(ParloEngine* engine)
 {
+    m_engine = engine ? engine : &ParloEngine::standard();
+}
+
+void OxParloPane::logEngineError(const QString& format, int code)
+{
+    if (oxApp)
+        oxApp->log(format.arg(ParloEngine::errorText(code)));
+}
+
+OxFloatProperty* OxParloPane::findChannelProperty(const QString& boneName, const QString& channelName) const
+{
+    if (!m_lipSynchedFigure || boneName.isEmpty() || channelName.isEmpty())
+        return nullptr;
+    OxNode* node = m_lipSynchedFigure->findBone(boneName);
+    if (!node)
+        node = m_lipSynchedFigure->findBone(boneName.section(QLatin1Char(':'), 0, 0));
+    OxObject* object = node ? node->getObject() : nullptr;
+    if (!object)
+        return nullptr;
+    for (int i = 0; i < object->getNumModifiers(); ++i) {
+        OxModifier* modifier = object->getModifier(i);
+        if (modifier->inherits(QStringLiteral("OxMorph")) && modifier->getName() == channelName)
+            return modifier->getValueChannel();
+    }
+    OxProperty* property = node->findProperty(channelName);
+    if (!property)
+        property = node->findPropertyByLabel(channelName);
+    if (property && property->inherits(QStringLiteral("OxFloatProperty")))
+        return static_cast<OxFloatProperty*>(property);
+    const QString name = channelName.toLower();
+    // The axis letter picks one of three controls; without one the next kind is tried.
+    const auto byAxis = [&name](OxFloatProperty* x, OxFloatProperty* y, OxFloatProperty* z) -> OxFloatProperty* {
+        if (name.contains(QLatin1Char('x')))
+            return x;
+        if (name.contains(QLatin1Char('y')))
+            return y;
+        return name.contains(QLatin1Char('z')) ? z : nullptr;
+    };
+    OxFloatProperty* control = nullptr;
+    if (name.contains(QLatin1String("rot")))
+        control = byAxis(node->getXRotControl(), node->getYRotControl(), node->getZRotControl());
+    if (!control && name.contains(QLatin1String("tran")))
+        control = byAxis(node->getXPosControl(), node->getYPosControl(), node->getZPosControl());
+    if (!control && name.contains(QLatin1String("scale"))) {
+        control = byAxis(node->getXScaleControl(), node->getYScaleControl(), node->getZScaleControl());
+        if (!control)
+            control = node->getScaleControl();
+    }
+    return control;
+}
+
+// The property of a channel entry "bone**channel".
+OxFloatProperty* OxParloPane::channelProperty(const QString& entry) const
+{
+    return findChannelProperty(entry.section(ChannelSeparator, 0, 0), entry.section(ChannelSeparator, 1, 1));
+}
+
+void OxParloPane::noteMissingChannel(const QString& kind, const QString& entry)
+{
+    const QString boneName = entry.section(ChannelSeparator, 0, 0);
+    const QString channelName = entry.section(ChannelSeparator, 1, 1);
+    const QString pair = channelName + QLatin1String("***") + boneName;
+    if (m_missingChannels.contains(pair))
+        return;
+    m_missingChannels << pair;
+    if (oxApp)
+        oxApp->log(QStringLiteral("Parlo warning: '%1' %2 channel not found on '%3'").arg(channelName, kind, boneName));
+}
+
+// Key `key` of a track and the first slope of the key after it (0 for the last key).
+bool OxParloPane::readKey(TALKBACK_ANALYSIS* analysis, int kind, int track, int key, int keyCount, double& time, double& value,
+                          double& slopeOut, double& nextSlopeIn)
+{
+    double slopeIn = 0;
+    int result = m_engine->key(analysis, kind, track, key, &time, &value, &slopeIn, &slopeOut);
+    nextSlopeIn = 0;
+    if (result == TALKBACK_NOERR && key + 1 < keyCount) {
+        double nextTime = 0, nextValue = 0, nextSlopeOut = 0;
+        result = m_engine->key(analysis, kind, track, key + 1, &nextTime, &nextValue, &nextSlopeIn, &nextSlopeOut);
+    }
+    if (result != TALKBACK_NOERR)
+        logEngineError(QStringLiteral("Parlo TalkBack error: %1"), result);
+    return result == TALKBACK_NOERR;
+}
+
+int OxParloPane::applyAnalysis(TALKBACK_ANALYSIS* analysis)
+{
+    m_missingChannels.clear();
+    OxTime low = m_analysisStartTime;
+    OxTime high = m_analysisStartTime;
+    bool readFailed = false;
+    const auto step = [](int steps) {
+        if (oxApp)
+            oxApp->stepProgress(steps);
+    };
+    // Writes track `track`'s keys through `write(time, value, slopeOut, nextSlopeIn)`.
+    const auto forEachKey = [&](int kind, int track, const auto& write) {
+        int keys = 0;
+        const int result = m_engine->keyCount(analysis, kind, track, &keys);
+        if (result != TALKBACK_NOERR) {
+            logEngineError(QStringLiteral("Parlo TalkBack error: %1"), result);
+            readFailed = true;
+            return false;
+        }
+        for (int j = 0; j < keys; ++j) {
+            double seconds = 0, value = 0, slopeOut = 0, nextSlopeIn = 0;
+            if (!readKey(analysis, kind, track, j, keys, seconds, value, slopeOut, nextSlopeIn)) {
+                readFailed = true;
+                continue;
+            }
+            const OxTime time = m_analysisStartTime + OxTime(seconds * OX_TICKS_PER_SECOND);
+            low = qMin(low, time);
+            high = qMax(high, time);
+            write(time, value, slopeOut, nextSlopeIn);
+        }
+        return true;
+    };
+    // The track count of `kind`, which must be the configuration's `expected`; false, logged, otherwise.
+    const auto countTracks = [&](int kind, int expected, const QString& mismatch, int& count) {
+        const int result = m_engine->trackCount(analysis, kind, &count);
+        if (result != TALKBACK_NOERR)
+            logEngineError(QStringLiteral("Parlo TalkBack error: %1"), result);
+        else if (count != expected && oxApp)
+            oxApp->log(mismatch.arg(expected).arg(count));
+        return result == TALKBACK_NOERR && count == expected;
+    };
+
+    int speechTracks = 0;
+    const QStringList& speech = m_configuration.speechChannels;
+    if (!countTracks(TALKBACK_SPEECH_TRACK, speech.size(),
+                     QStringLiteral("Parlo Speech Track Error: The number of channels used (%1) does not match the number of "
+                                    "tracks generated (%2)."),
+                     speechTracks))
+        return AnalysisCountError;
+    const int speechStep = speechTracks > 0 ? 100 / speechTracks : 0;
+    for (int t = 0; t < speechTracks; ++t) {
+        OxFloatProperty* property = channelProperty(speech.at(t));
+        if (!property) {
+            noteMissingChannel(QStringLiteral("speech"), speech.at(t));
+            continue;
+        }
+        const bool read = forEachKey(TALKBACK_SPEECH_TRACK, t, [&](OxTime time, double value, double slopeOut, double next) {
+            property->setValue(time, float(value), OxPropertyKey::TCB, float(slopeOut * kSlopeFactor), float(next * kSlopeFactor),
+                               0);
+        });
+        if (read)
+            step(speechStep);
+    }
+
+    int gestureTracks = 0;
+    const QVector<QMap<int, float>>& weights = m_configuration.gestureWeights;
+    if (!countTracks(TALKBACK_GESTURE_TRACK, weights.size(),
+                     QStringLiteral("Parlo Gesture Track Error: The number of gesture channels used (%1) does not match the "
+                                    "number of tracks generated (%2)."),
+                     gestureTracks))
+        return AnalysisCountError;
+    const int gestureStep = gestureTracks > 0 ? 100 / gestureTracks : 0;
+    const QStringList& gestures = m_configuration.gestureChannels;
+    for (int t = 0; t < gestureTracks; ++t) {
+        const bool read = forEachKey(TALKBACK_GESTURE_TRACK, t, [&](OxTime time, double value, double slopeOut, double next) {
+            for (auto w = weights.at(t).cbegin(); w != weights.at(t).cend(); ++w) {
+                const QString entry = gestures.value(w.key());
+                OxFloatProperty* property = channelProperty(entry);
+                if (!property) {
+                    noteMissingChannel(QStringLiteral("gesture"), entry);
+                    continue;
+                }
+                const double weight = w.value();
+                property->setValue(time, float(weight * value), OxPropertyKey::TCB, float(weight * slopeOut * kSlopeFactor),
+                                   float(weight * next * kSlopeFactor), 0);
+            }
+        });
+        if (read)
+            step(gestureStep);
+    }
+
+    m_lastLipSyncRange.setEnds(low, high);
+    if (readFailed)
+        showProblemBox();
+    if (m_missingChannels.size() > 5)
+        OxMessageBox::askChoice(QMessageBox::Information, oxApp ? oxApp->getDialogParent() : nullptr, tr("OxParlo Info"),
+                                tr("Some channels defined in the current configuration file could not be\nfound on the "
+                                   "figure. Lip-synching may not be as accurate as expected.\nSee the log file for details."),
+                                QStringList(QStringLiteral("Ok")), 0);
+    return AnalysisOk;
+}
+
+void OxParloPane::removePreviousLipSync()
+{
+    if (!m_lipSynchedFigure)
+        return;
+    for (const QStringList* list : {&m_configuration.speechChannels, &m_configuration.gestureChannels})
+        for (const QString& entry : *list)
+            if (OxFloatProperty* property = channelProperty(entry))
+                deleteKeysInRange(property, m_lastLipSyncRange.start, m_lastLipSyncRange.end);
+}
+
+// Deletes from the earliest to the latest key in [start, end]. Kept as the
+// lip-sync has always done it: a lone key at either end of the range is
+// found by only one of the two tests, and stays.
+void OxParloPane::deleteKeysInRange(OxFloatProperty* property, OxTime start, OxTime end)
+{
+    if (!property)
+        return;
+    int first = -1;
+    int last = -1;
+    OxTime low = end;
+    OxTime high = start;
+    for (int i = 0; i < property->getNumKeys(); ++i) {
+        const OxTime t = property->getKeyTime(i);
+        if (t < start || t > end)
+            continue;
+        if (t < low) {
+            first = i;
+            low = t;
+        }
+        if (t > high) {
+            last = i;
+            high = t;
+        }
+    }
+    if (first >= 0 && last >= 0)
+        property->deleteKeys(first, last);
+}
+
+// The analysis run.
+
+int OxParloPane::writeAnalysisDump(TALKBACK_ANALYSIS* analysis, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        if (oxApp)
+            oxApp->log(QStringLiteral("Parlo TalkBack Raw Phoneme Data Error: Can't open file"));
+        return DumpFileError;
+    }
+    QTextStream out(&file);
+    const QLatin1String lineEnd("\r\n");
+    const QString failure = QStringLiteral("Parlo TalkBack Raw Phoneme Data Error: %1");
+    // One line per item: its name and times, or only the line end when they cannot be read.
+    const auto writeLines = [&](const QString& heading, const auto& countOf, const auto& itemOf) {
+        out << heading << lineEnd;
+        int count = 0;
+        const int result = countOf(&count);
+        if (result != TALKBACK_NOERR) {
+            logEngineError(failure, result);
+            return false;
+        }
+        for (int i = 0; i < count; ++i) {
+            QString name;
+            double start = 0, end = 0;
+            const int read = itemOf(i, name, start, end);
+            if (read == TALKBACK_NOERR)
+                out << name << '\t' << start << '\t' << end;
+            else
+                logEngineError(failure, read);
+            out << lineEnd;
+        }
+        return true;
+    };
+    const bool phonemes = writeLines(
+        QStringLiteral("PHONEME DATA:"), [&](int* count) { return m_engine->phonemeCount(analysis, count); },
+        [&](int i, QString& name, double& start, double& end) {
+            int index = 0;
+            const int result = m_engine->phoneme(analysis, i, &index, &start, &end);
+            name = LscConfiguration::phonemeNames().value(index);
+            return result;
+        });
+    if (!phonemes)
+        return AnalysisCountError;
+    out << lineEnd;
+    const bool words = writeLines(
+        QStringLiteral("WORD DATA:"), [&](int* count) { return m_engine->wordCount(analysis, count); },
+        [&](int i, QString& name, double& start, double& end) {
+            char text[TALKBACK_WORD_TEXT_SIZE] = {};
+            const int result = m_engine->word(analysis, i, text, &start, &end);
+            name = QString::fromLatin1(text);
+            return result;
+        });
+    if (!words)
+        return AnalysisCountError;
+    out << lineEnd;
+    return AnalysisOk;
+}
+
+void OxParloPane::analyzeClicked()
+{
+    if (oxApp)
+        oxApp->startProgress(QStringLiteral("Analyzing Audio"), 1000, false, false);
+    runAnalysis();
+    if (oxApp)
+        oxApp->finishProgress();
+}
+
+// A run that stops takes back what it changed: the scene through its undo
+// hold, the pane's figure, configuration and range by their copies.
+void OxParloPane::runAnalysis()
+{
+    OxUndoStackHold hold;
+    const QPointer<OxSkeleton> figure = m_lipSynchedFigure;
+    const LscConfiguration configuration = m_configuration;
+    const OxTimeRange range = m_lastLipSyncRange;
+    if (runAnalysisSteps()) {
+        hold.accept(QStringLiteral("Lip Sync Analysis"));
+        return;
+    }
+    hold.cancel();
+    m_lipSynchedFigure = figure;
+    m_configuration = configuration;
+    m_lastLipSyncRange = range;
+}
+
+OxSkeleton* OxParloPane::chooseFigure(const QString& title)
+{
+    OxNode* selected = oxScene ? oxScene->getPrimarySelection() : nullptr;
+    OxSkeleton* skeleton = selected ? selected->getSkeleton() : nullptr;
+    if (skeleton && skeleton->inherits(QStringLiteral("OxSkeleton")))
+        return skeleton;
+    OxNodeDlg dialog(oxApp ? oxApp->getInterface() : nullptr, skeleton, QStringLiteral("OxSkeleton"), false,
+                     OxNodeDlg::SingleSelection);
+    dialog.setWindowTitle(title);
+    if (dialog.exec() != QDialog::Accepted)
+        return nullptr;
+    OxNode* chosen = dialog.getNode();
+    skeleton = chosen ? chosen->getSkeleton() : nullptr;
+    return skeleton && skeleton->inherits(QStringLiteral("OxSkeleton")) ? skeleton : nullptr;
+}
+
+// The configuration the run uses: the edit's text, else the figure's from the map; empty to stop.
+QString OxParloPane::analysisConfigPath(OxSkeleton* figure)
+{
+    if (!m_configPathEdit->text().isEmpty())
+        return m_configPathEdit->text();
+    const QString path = findConfigFileForFigure(figure);
+    if (path.isEmpty())
+        return QString();
+    if (!QFile::exists(path)) {
+        warn(tr("Configuration File Error"), QStringLiteral("The configuration file: \n%1\ndoes not exist").arg(path));
+        return QString();
+    }
+    return path;
+}
+
+bool OxParloPane::runAnalysisSteps()
+{
+    const auto step = [](int steps) {
+        if (oxApp)
+            oxApp->stepProgress(steps);
+    };
+    OxSkeleton* figure = chooseFigure(tr("Select a figure which will be lip-synched"));
+    if (!figure)
+        return false;
+    if (m_lipSynchedFigure) {
+        if (m_lipSynchedFigure == figure) {
+            removePreviousLipSync();
+        } else {
+            const int answer = askRemoveOldLipSync();
+            if (answer == 0)
+                removePreviousLipSync();
+            else if (answer != 1)
+                return false;
+        }
+    }
+    m_lipSynchedFigure = figure;
+    step(200);
+    if (!m_soundClip) {
+        warn(tr("No audio file"), tr("You need to specify an audio file."));
+        return false;
+    }
+    const QString configPath = analysisConfigPath(figure);
+    if (configPath.isEmpty())
+        return false;
+    m_configPath = configPath;
+    if (loadConfigFile(m_configPath) != ConfigOk)
+        return false;
+    const QString mappingPath = (oxApp ? oxApp->getTempPath() : QDir::tempPath()) + QLatin1String("/ParloTalkBackConfig.ini");
+    if (writeEngineMappingFile(mappingPath) != ConfigOk)
+        return false;
+    step(200);
+
+    m_analysisStartTime = oxScene ? oxScene->getTime() : 0;
+    const QByteArray transcript = m_transcriptEdit->toPlainText().toLatin1();
+    const QByteArray mappingFile = QFile::encodeName(mappingPath);
+    TALKBACK_ANALYSIS_SETTINGS settings = {};
+    settings.size = int32_t(sizeof(TALKBACK_ANALYSIS_SETTINGS));
+    settings.framesPerSecond = OX_TICKS_PER_SECOND / qMax(1, oxScene ? oxScene->getTimeStep() : OX_TICKS_PER_SECOND / 30);
+    settings.optionFlags = 0;
+    settings.seed = -1;
+    settings.mappingFile = mappingFile.constData();
+    ParloAnalysis analysis(*m_engine);
+    // An empty QByteArray still gives "", never null.
+    const int analyzed =
+        m_engine->analyze(analysis.address(), QFile::encodeName(m_soundPath).constData(), transcript.constData(), &settings);
+    if (analyzed != TALKBACK_NOERR) {
+        logEngineError(QStringLiteral("Parlo TalkBack analysis error: %1"), analyzed);
+        showProblemBox();
+        return false;
+    }
+    step(200);
+    if (applyAnalysis(analysis.get()) != AnalysisOk) {
+        warn(tr("Analysis Error"), tr("There was an error applying the lip-sync analysis. \nSee log file for details."));
+        return false;
+    }
+    writeAnalysisDump(analysis.get(), OxFileIO::getFilePath(m_soundPath) + QLatin1Char('/') +
+                                          OxFileIO::getBaseFileName(m_soundPath) + QLatin1String("_PhonemeData.txt"));
+    const int released = analysis.release();
+    if (released != TALKBACK_NOERR) {
+        logEngineError(QStringLiteral("Parlo TalkBack analysis cleanup error: %1"), released);
+        showProblemBox();
+        return false;
+    }
+    placeSound();
+    step(200);
+    return true;
+}
+
+// The scene gets a clip of its own for the sound, which stays when the pane loads another.
+void OxParloPane::placeSound()
+{
+    m_analysisStartTime = oxScene ? oxScene->getTime() : 0;
+    if (!m_soundClip || !oxScene)
+        return;
+    auto clip = std::make_unique<OxAudioClip>();
+    if (clip->importFile(m_soundPath) == OxAudioClip::Ok) {
+        QObject* previous = oxScene->getAudio();
+        clip->setParent(oxScene);
+        oxScene->setAudio(clip.release(), m_analysisStartTime / qMax(1, oxScene->getTimeStep()));
+        if (previous && previous->parent() == oxScene)
+            delete previous;
+    }
+    m_soundEndTime = m_soundClip->getLength() + m_analysisStartTime;
+    const OxTimeRange anim = oxScene->getAnimRange();
+    if (anim.end < m_soundEndTime)
+        oxScene->setAnimRange(OxTimeRange(anim.start, m_soundEndTime));
+    const OxTimeRange play = oxScene->getPlayRange();
+    if (play.end < m_soundEndTime)
+        oxScene->setPlayRange(OxTimeRange(play.start, m_soundEndTime));
+}
+
+int OxParloPane::askRemoveOldLipSync()
+{
+    return OxMessageBox::askChoice(
+        QMessageBox::Question, oxApp ? oxApp->getDialogParent() : nullptr, tr("Remove old Lip-sync?"),
+        tr("You are applying lip-synching to a character when another character has already been lip-synched.\nDo you want "
+           "to remove the animation for the old sound from the other character, or keep it?"),
+        QStringList{tr("Remove"), tr("Keep"), tr("Cancel")}, 0, 2);
+}
+
+// Finding the outside lip-sync program.
+
+const QString OxParloPane::SettingsGroup = QStringLiteral("LipSync");
+const QString OxParloPane::ProgramPathKey = QStringLiteral("ParloProPath");
+const QString OxParloPane::ProgramName = QStringLiteral("Parlo3.exe");
+
+bool OxParloPane::findParloPro(QString& parloProPath)
+{
+    OxAppSettings settings(SettingsGroup);
+    const QString remembered = settings.getStringValue(ProgramPathKey);
+    if (!remembered.isEmpty() && QFile::exists(remembered)) {
+        parloProPath = remembered;
+        return true;
+    }
+    QString found = QDir::rootPath() + QLatin1String("Program Files/Oxa/Parlo 3/") + ProgramName;
+    if (!QFile::exists(found) && !searchDrives(found)) {
+        const int answer = OxMessageBox::askChoice(
+            QMessageBox::NoIcon, nullptr, tr("Parlo Pro Not Found"),
+            tr("The Parlo Pro application could not be found.\n\nIf you already have Parlo Pro, find your \ninstallation using "
+               "the browse button below.\n\nIf you don't have Parlo Pro yet, click the \n\"Learn More\" button to see what "
+               "you're missing."),
+            QStringList{tr("Learn More"), tr("Browse for Parlo Pro"), tr("Cancel")}, 0, 2,
+            QPixmap::fromImage(getEmbeddedImage(QStringLiteral("parloPromo"))));
+        if (answer == 0) {
+            if (oxApp)
+                oxApp->showURL(QUrl(QStringLiteral("https://www.oxa3d.com/parlo-pro")));
+            return false;
+        }
+        if (answer != 1 || !browseForParloPro(found))
+            return false;
+    }
+    settings.setStringValue(ProgramPathKey, found);
+    parloProPath = found;
+    return true;
+}
+
+// The "Program Files" folder of every fixed drive, each worth the same share of the progress.
+bool OxParloPane::searchDrives(QString& found)
+{
+    constexpr int DriveSteps = 100000;
+    const QVector<OxDriveList::Drive> drives = OxDriveList::drives();
+    if (oxApp)
+        oxApp->startProgress(tr("Searching for Parlo Pro Application"), DriveSteps * drives.size(), true, true);
+    bool result = false;
+    for (const OxDriveList::Drive& drive : drives) {
+        QDir folder(QDir(drive.path).absolutePath() + QLatin1String("/Program Files"));
+        if (drive.type != OxDriveList::Fixed || !folder.exists()) {
+            if (oxApp)
+                oxApp->stepProgress(DriveSteps);
+            continue;
+        }
+        QString path;
+        if (findFileInTree(folder, ProgramName, &path, tr("Find Parlo in"), DriveSteps, 4, 0) && QFile::exists(path)) {
+            found = path;
+            result = true;
+            break;
+        }
+    }
+    if (oxApp)
+        oxApp->finishProgress();
+    return result;
+}
+
+bool OxParloPane::browseForParloPro(QString& parloProPath)
+{
+    OxMainWindow* window = oxApp ? oxApp->getInterface() : nullptr;
+    if (!window)
+        return false;
+    QString start = QDir::rootPath() + QLatin1String("Program Files/");
+    const OxFileFilter filter(ProgramName, QStringLiteral("exe"));
+    for (;;) {
+        QString chosen = start;
+        if (!window->doFileDialog(true, QStringLiteral("Please locate the Parlo 3 Pro application"), start, filter, chosen))
+            return false;
+        // The name is compared with its case: another program may differ in case only.
+        if (QFile::exists(chosen) && chosen.endsWith(ProgramName)) {
+            parloProPath = chosen;
+            return true;
+        }
+        OxMessageBox::warning(window, tr("Wrong Application Chosen"),
+                              tr("You must choose the \"%1\" application.").arg(ProgramName), QMessageBox::Ok);
+        start = chosen;
+    }
+}
+
+// Searches the tree below `folder` (which comes back where it was) for `name`,
+// spending `budget` progress steps over it, each subfolder an equal share.
+bool OxParloPane::findFileInTree(QDir& folder, const QString& name, QString* result, const QString& label, int budget,
+                                 int maxDepth, int depth)
+{
+    const bool counting = oxApp && oxApp->progressIsActive() && budget != -1;
+    const auto step = [&](int steps) {
+        if (counting)
+            oxApp->stepProgress(steps);
+    };
+    if (maxDepth >= 0 && depth > maxDepth) {
+        step(budget);
+        return false;
+    }
+    if (counting) {
+        if (oxApp->progressIsCancelled())
+            return false;
+        oxApp->statusLine(tr("%1 \"%2\"").arg(label, folder.absolutePath()));
+    }
+    const QString candidate = folder.absolutePath() + QLatin1Char('/') + name;
+    if (QFile::exists(candidate)) {
+        if (result)
+            *result = candidate;
+        step(budget);
+        return true;
+    }
+    QStringList subfolders = folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Unsorted);
+    subfolders.erase(
+        std::remove_if(subfolders.begin(), subfolders.end(), [](const QString& sub) { return sub.startsWith(QLatin1Char('.')); }),
+        subfolders.end());
+    const int share = counting ? budget / (subfolders.size() + 1) : -1;
+    for (const QString& sub : qAsConst(subfolders)) {
+        if (!folder.cd(sub))
+            continue;
+        const bool found = findFileInTree(folder, name, result, label, share, maxDepth, depth + 1);
+        folder.cdUp();
+        if (found)
+            return true;
+    }
+    step(budget - share * subfolders.size());
     return false;
 }
 
-bool OxParloPane::browseForParloPro(QString&)
+QImage OxParloPane::getEmbeddedImage(const QString& name)
 {
-    return false;
+    const ParloEmbeddedImage* record = ParloEmbeddedImage::find(name);
+    return record ? record->image() : QImage();
+}
+
+void OxParloPane::buildOptionsMenu(OxActionMenu* menu)
+{
+    OxPane::buildOptionsMenu(menu);
+    menu->insertAction(QStringLiteral("OxBrowseForParloProAction"), -1);
+}
+
+// Handing the figure to the outside lip-sync program.
+
+// The figure's Poser figure file, or one the user picks; empty to stop.
+QString OxParloPane::handOffFigureFile(OxSkeleton* figure)
+{
+    if (const auto* source = qobject_cast<OxSourceFileData*>(figure->findDataItem(QStringLiteral("SourceFileData"))))
+        return source->getPath();
+    OxMainWindow* window = oxApp ? oxApp->getInterface() : nullptr;
+    if (!window ||
+        OxMessageBox::question(window, tr("Figure not found"),
+                               tr("A CR2 file for the current figure could not be found.\nDo you want to manually choose a CR2 "
+                                  "figure file to load in Parlo Pro?"),
+                               QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) != QMessageBox::Ok)
+        return QString();
+    const QString start = oxApp->getContentMgr() ? oxApp->getContentMgr()->getPoserDirectoryPath(0) : QString();
+    QString chosen = start;
+    if (!window->doFileDialog(true, tr("Choose a CR2 figure file to load in Parlo Pro"), start,
+                              OxFileFilter(tr("Poser CR2 File"), QStringLiteral("cr2")), chosen) ||
+        !QFile::exists(chosen))
+        return QString();
+    return chosen;
+}
+
+// The transcript edit's text in a file of its own, written whole or not at all; else the text file edit's path.
+QString OxParloPane::writeTranscriptFile()
+{
+    const QString text = m_transcriptEdit->toPlainText();
+    if (!text.isEmpty()) {
+        QSaveFile file((oxApp ? oxApp->getTempPath() : QDir::tempPath()) + QLatin1String("/LipSyncSoundText.txt"));
+        if (file.open(QIODevice::WriteOnly) && file.write(text.toLocal8Bit()) >= 0 && file.commit())
+            return file.fileName();
+    }
+    return m_textPathEdit->text();
+}
+
+void OxParloPane::launchParloProClicked()
+{
+    OxSkeleton* figure = chooseFigure(tr("Select a figure to load in Parlo Pro"));
+    if (!figure)
+        return;
+    m_handOffFigure = figure;
+    QString program;
+    if (!findParloPro(program))
+        return;
+    const QString figureFile = handOffFigureFile(figure);
+    if (figureFile.isEmpty())
+        return;
+    m_transferFilePath = (oxApp ? oxApp->getTempPath() : QDir::tempPath()) + QLatin1String("/ParloTransferAnim.pz2");
+    // A program that exits without writing must not bring back an earlier run's animation.
+    QFile::remove(m_transferFilePath);
+    const QString configuration = m_configPathEdit->text().isEmpty() ? findConfigFileForFigure(figure) : m_configPathEdit->text();
+    const QString transcript = writeTranscriptFile();
+
+    auto* process = new QProcess(this);
+    connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this, &OxParloPane::backFromParlo);
+    connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), process, &QObject::deleteLater);
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setProgram(QDir::toNativeSeparators(program));
+    process->setArguments({QStringLiteral("--fromNuvora"), QDir::toNativeSeparators(figureFile),
+                           QDir::toNativeSeparators(m_transferFilePath), QDir::toNativeSeparators(configuration),
+                           QDir::toNativeSeparators(m_soundPath), QDir::toNativeSeparators(transcript)});
+    process->start();
+    if (!process->waitForStarted()) {
+        delete process;
+        OxMessageBox::warning(oxApp ? oxApp->getInterface() : nullptr, tr("Launch Error"),
+                              tr("There was an error launching Parlo."), QMessageBox::Ok);
+    }
+}
+
+void OxParloPane::backFromParlo()
+{
+    if (!QFile::exists(m_transferFilePath))
+        return;
+    OxSkeleton* figure = m_handOffFigure;
+    if (!figure || !oxScene) {
+        if (oxApp)
+            oxApp->log(QStringLiteral("Parlo: the figure handed to Parlo Pro is no longer in the scene; nothing was imported."));
+        return;
+    }
+    if (oxApp)
+        oxApp->setBusyCursor();
+    const auto clearBusyCursor = [] {
+        if (oxApp)
+            oxApp->clearBusyCursor();
+    };
+    if (oxScene->getPrimarySelection() != figure) {
+        oxScene->selectAllNodes(false);
+        oxScene->setPrimarySelection(figure);
+    }
+    if (m_lipSynchedFigure) {
+        OxUndoStackHold hold;
+        if (m_lipSynchedFigure == figure) {
+            removePreviousLipSync();
+        } else {
+            const int answer = askRemoveOldLipSync();
+            if (answer == 0) {
+                removePreviousLipSync();
+            } else {
+                hold.cancel();
+                if (answer != 1) {
+                    clearBusyCursor();
+                    return;
+                }
+            }
+        }
+        if (hold.isOpen())
+            hold.accept(tr("Removing of Previous Lip Sync"));
+    }
+    m_lipSynchedFigure = figure;
+    scanTransferFile(m_transferFilePath);
+    OxImportMgr* imports = oxApp ? oxApp->getImportMgr() : nullptr;
+    const unsigned result = imports ? imports->importFile(m_transferFilePath) : unsigned(AnalysisCountError);
+    clearBusyCursor();
+    if (result != 0)
+        OxMessageBox::warning(
+            oxApp ? oxApp->getInterface() : nullptr, tr("Parlo Error"),
+            QStringLiteral("There was an error importing data from Parlo: %1").arg(imports ? imports->getLastError() : QString()),
+            QMessageBox::Ok);
+}
+
+void OxParloPane::scanTransferFile(const QString& path)
+{
+    m_configuration.speechChannels.clear();
+    m_configuration.gestureChannels.clear();
+    OxSkeleton* figure = m_lipSynchedFigure;
+    QFile file(path);
+    if (!figure || !file.open(QIODevice::ReadOnly))
+        return;
+    const auto hasBone = [figure](const QString& bone) { return figure->findBone(bone) != nullptr; };
+    const auto hasMorph = [figure](const QString& bone, const QString& morph) {
+        OxBone* node = figure->findBone(bone);
+        OxObject* object = node ? node->getObject() : nullptr;
+        for (int i = 0; object && i < object->getNumModifiers(); ++i)
+            if (object->getModifier(i)->inherits(QStringLiteral("OxMorph")) && object->getModifier(i)->getName() == morph)
+                return true;
+        return false;
+    };
+    const ParloTransferReader::Scan scan = ParloTransferReader::read(file, hasBone, hasMorph);
+    m_configuration.speechChannels = scan.channels;
+    const OxTime now = oxScene ? oxScene->getTime() : 0;
+    m_lastLipSyncRange.setEnds(now, now + (oxScene ? oxScene->getTimeStep() : 0) * scan.highestFrame);
 }

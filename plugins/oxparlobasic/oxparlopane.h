@@ -4,15 +4,21 @@
 #include "oxpane.h"
 #include "oxskeleton.h"
 #include "oxtime.h"
+#include "talkback.h"
 
+#include <QImage>
 #include <QMap>
 #include <QPointer>
 #include <QString>
 #include <memory>
 
+class OxActionMenu;
 class OxAudioClip;
+class OxFloatProperty;
 class OxNode;
+class ParloEngine;
 class OxQ3ButtonGroup;
+class QDir;
 class QLineEdit;
 class QPushButton;
 class QTextEdit;
@@ -26,6 +32,14 @@ class OxParloPane : public OxPane {
 public:
     // Results of the configuration calls.
     enum ConfigResult { ConfigOk = 0, ChannelNotPlaced = 81, FileError = 516 };
+    // Results of applying an analysis and of writing its phoneme data.
+    enum AnalysisResult { AnalysisOk = 0, AnalysisCountError = 98, DumpFileError = 512 };
+    // Engine slopes per second become key slopes per scene tick step with this factor.
+    static constexpr float kSlopeFactor = 0.20833333f;
+    // Where the outside lip-sync program's path is remembered, and its file name.
+    static const QString SettingsGroup;
+    static const QString ProgramPathKey;
+    static const QString ProgramName;
 
     OxParloPane();
     ~OxParloPane() override;
@@ -45,6 +59,29 @@ public:
     QString findConfigFileForFigure(OxNode* figure);
     static QString readFigureGeometryPath(const QString& path);
     static int gestureIndex(const QString& name);
+
+    OxFloatProperty* findChannelProperty(const QString& boneName, const QString& channelName) const;
+    int applyAnalysis(TALKBACK_ANALYSIS* analysis);
+    void removePreviousLipSync();
+    static void deleteKeysInRange(OxFloatProperty* property, OxTime start, OxTime end);
+    int writeAnalysisDump(TALKBACK_ANALYSIS* analysis, const QString& path);
+    void runAnalysis();
+
+    bool findFileInTree(QDir& folder, const QString& name, QString* result, const QString& label, int budget, int maxDepth,
+                        int depth);
+    static QImage getEmbeddedImage(const QString& name);
+    void scanTransferFile(const QString& path);
+    QString transferFilePath() const { return m_transferFilePath; }
+    OxSkeleton* handOffFigure() const { return m_handOffFigure; }
+    void buildOptionsMenu(OxActionMenu* menu) override;
+
+    // The engine calls go through `engine` (null: the engine itself); the pane does not own it.
+    void setEngine(ParloEngine* engine);
+    void setLipSynchedFigure(OxSkeleton* figure) { m_lipSynchedFigure = figure; }
+    void setAnalysisStartTime(OxTime time) { m_analysisStartTime = time; }
+    OxTimeRange lastLipSyncRange() const { return m_lastLipSyncRange; }
+    OxTime soundEndTime() const { return m_soundEndTime; }
+    const QStringList& missingChannels() const { return m_missingChannels; }
 
     const LscConfiguration& configuration() const { return m_configuration; }
     const QMap<QString, QString>& figureMap() const { return m_figureMap; }
@@ -92,6 +129,19 @@ private:
     void finishRecording();
     QString askRecordingPath();
     void closeRecordingDevice();
+    bool runAnalysisSteps();
+    OxSkeleton* chooseFigure(const QString& title);
+    int askRemoveOldLipSync();
+    bool searchDrives(QString& found);
+    QString handOffFigureFile(OxSkeleton* figure);
+    QString writeTranscriptFile();
+    QString analysisConfigPath(OxSkeleton* figure);
+    void placeSound();
+    void noteMissingChannel(const QString& kind, const QString& entry);
+    bool readKey(TALKBACK_ANALYSIS* analysis, int kind, int track, int key, int keyCount, double& time, double& value,
+                 double& slopeOut, double& nextSlopeIn);
+    OxFloatProperty* channelProperty(const QString& entry) const;
+    void logEngineError(const QString& format, int code);
 
     QWidget* m_detailsBox = nullptr;
     OxQ3ButtonGroup* m_soundGroup = nullptr;
@@ -107,6 +157,13 @@ private:
     LscConfiguration m_configuration;
     QMap<QString, QString> m_figureMap;
     QPointer<OxSkeleton> m_lipSynchedFigure;
+    // Held weakly: the figure may be deleted while the outside program runs.
+    QPointer<OxSkeleton> m_handOffFigure;
+    QString m_transferFilePath;
     OxTimeRange m_lastLipSyncRange{2147483647, 2147483647};
+    OxTime m_analysisStartTime = 0;
+    OxTime m_soundEndTime = 0;
+    QStringList m_missingChannels;
+    ParloEngine* m_engine;
     int m_recordingDevice = -1;
 };

@@ -28,6 +28,8 @@
 namespace {
 
 const int kMorphTreeGroupIndex = -1;
+const char kMorphTreeBakeMethod[] = "Bake";
+const char kMorphTreeExportMethod[] = "Export";
 
 // The modifiers a bone contributes to the trees: those of its object, in
 // order, without the Poser joints.
@@ -133,6 +135,23 @@ int OxMorphTreePage::registerObject(QObject* object)
 QObject* OxMorphTreePage::registeredObject(int index) const
 {
     return index >= 0 && index < m_registry.size() ? m_registry.at(index) : nullptr;
+}
+
+void OxMorphTreePage::collectCheckedChoices(QObjectList& bake, QObjectList& exported) const
+{
+    bake.clear();
+    exported.clear();
+    forEachItem(QTreeWidgetItemIterator::Checked, [&](QTreeWidgetItem* item) {
+        QObject* object = registeredObject(item->data(0, Qt::UserRole).toInt());
+        if (!object)
+            return;
+        // The stored method words are never translated.
+        const QString method = item->text(MethodColumn);
+        if (method == QLatin1String(kMorphTreeBakeMethod))
+            bake.append(object);
+        else if (method == QLatin1String(kMorphTreeExportMethod))
+            exported.append(object);
+    });
 }
 
 QTreeWidget* OxMorphTreePage::createTree(const QString& name)

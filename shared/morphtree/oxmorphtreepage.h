@@ -51,6 +51,10 @@ public:
     int registerObject(QObject* object);
     // The object of a registry index; null when out of range.
     QObject* registeredObject(int index) const;
+    // The objects of the checked rows of the tree shown, in tree order, by
+    // their method: "Bake" into `bake`, "Export" into `exported`, any other
+    // method into neither. Both lists are emptied first.
+    void collectCheckedChoices(QObjectList& bake, QObjectList& exported) const;
 
     static const int MethodColumn = 1;
 

@@ -13,6 +13,17 @@ int OxQ3PopupMenu::insertItem(const QString& text, int id)
     return id;
 }
 
+int OxQ3PopupMenu::insertMenu(const QString& text, OxQ3PopupMenu* sub, int id)
+{
+    if (id < 0)
+        id = m_nextId;
+    m_nextId = std::max(m_nextId, id + 1);
+    sub->setParent(this, sub->windowFlags());
+    sub->setTitle(text);
+    addMenu(sub)->setData(id);
+    return id;
+}
+
 QList<QAction*> OxQ3PopupMenu::entries() const
 {
     QList<QAction*> result;
@@ -28,6 +39,18 @@ int OxQ3PopupMenu::idAt(int entry) const
     return entry >= 0 && entry < all.size() ? all.at(entry)->data().toInt() : -1;
 }
 
+QList<QAction*> OxQ3PopupMenu::leafEntries() const
+{
+    QList<QAction*> result;
+    for (QAction* action : entries()) {
+        if (auto* sub = qobject_cast<OxQ3PopupMenu*>(action->menu()))
+            result << sub->leafEntries();
+        else
+            result << action;
+    }
+    return result;
+}
+
 QString OxQ3PopupMenu::question() const
 {
     if (!title().isEmpty())
@@ -40,16 +63,35 @@ QString OxQ3PopupMenu::question() const
     return texts.join(QStringLiteral(" / "));
 }
 
-int OxQ3PopupMenu::chooseId(const QPoint& position)
+bool OxQ3PopupMenu::takeChoice(OxAnswer& answer) const
 {
     const QString asked = question();
-    OxAnswer answer;
     if (OxQuestions::takeAnswer(OxQuestions::DialogQuestion, asked, answer))
-        return answer.kind == OxAnswer::Choice ? idAt(answer.resultValue) : -1;
+        return true;
     if (OxQuestions::isUnattended()) {
         OxQuestions::reportUnexpected(asked, QStringLiteral("with no entry (-1)"));
-        return -1;
+        answer = OxAnswer::cancel();
+        return true;
     }
+    return false;
+}
+
+int OxQ3PopupMenu::chooseId(const QPoint& position)
+{
+    OxAnswer answer;
+    if (takeChoice(answer))
+        return answer.kind == OxAnswer::Choice ? idAt(answer.resultValue) : -1;
     const QAction* chosen = exec(position);
     return chosen ? chosen->data().toInt() : -1;
+}
+
+QAction* OxQ3PopupMenu::chooseAction(const QPoint& position)
+{
+    OxAnswer answer;
+    if (takeChoice(answer)) {
+        const QList<QAction*> leaves = leafEntries();
+        const bool picked = answer.kind == OxAnswer::Choice && answer.resultValue >= 0 && answer.resultValue < leaves.size();
+        return picked ? leaves.at(answer.resultValue) : nullptr;
+    }
+    return exec(position);
 }

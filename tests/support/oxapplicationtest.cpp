@@ -4,9 +4,13 @@
 #include "oxapp.h"
 #include "oxappsettings.h"
 #include "oxmainwindow.h"
+#include "oxproperty.h"
+#include "oxpropertywgt.h"
 #include "oxquestions.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
+#include "oxslider.h"
+#include "oxsliderpropertywgt.h"
 #include "oxtesthelpers.h"
 #include "oxviewport.h"
 #include "oxviewportmgr.h"
@@ -15,6 +19,7 @@
 #include <QDockWidget>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -129,6 +134,25 @@ QWidget* ApplicationTest::showPane(const QString& title)
             return dock->widget();
         }
     return nullptr;
+}
+
+void ApplicationTest::typeInParameters(OxProperty* property, const QString& text)
+{
+    QWidget* pane = showPane(QStringLiteral("Parameters"));
+    ASSERT_NE(pane, nullptr);
+    OxSlider* slider = nullptr;
+    for (OxPropertyWgt* row : pane->findChildren<OxPropertyWgt*>())
+        if (auto* sliderRow = qobject_cast<OxSliderPropertyWgt*>(row);
+            sliderRow && row->isVisible() && row->getProperties().contains(property))
+            slider = sliderRow->getSlider();
+    ASSERT_NE(slider, nullptr) << "no row of " << property->getLabel().toStdString();
+    QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, slider->sliderRect().center());
+    auto* editor = slider->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr) << "a click on the value opens its editor";
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    settle();
 }
 
 void ApplicationTest::pressKeys(const QKeySequence& keys)

@@ -9,6 +9,7 @@
 #include <QString>
 
 class Ox3DViewport;
+class OxProperty;
 class OxSkeleton;
 class QAction;
 
@@ -31,6 +32,9 @@ protected:
     void triggerMenu(const QString& path);
     // Shows and raises the pane whose dock bears `title`; null when none does.
     QWidget* showPane(const QString& title);
+    // Types `text` into the Parameters pane's row of `property`, as a click on
+    // the row's value and the keys do.
+    void typeInParameters(OxProperty* property, const QString& text);
     // Presses and releases `keys` on the active viewport, shortcuts included.
     void pressKeys(const QKeySequence& keys);
 

@@ -103,4 +103,18 @@ actor rArm:1
 )";
 }
 
+QByteArray poserFigureWithMouthCr2()
+{
+    QByteArray figure = poserFigureCr2();
+    figure.chop(2); // the figure's closing brace
+    const auto morph = [](const char* name, const char* deltas) {
+        return QByteArray("\t\ttargetGeom ") + name + "\n\t\t\t{\n\t\t\tname " + name +
+               "\n\t\t\tmin 0\n\t\t\tmax 1\n\t\t\tnumbDeltas 4\n\t\t\tdeltas\n\t\t\t\t{\n" + deltas + "\t\t\t\t}\n\t\t\t}\n";
+    };
+    return figure + "actor head:1\n\t{\n\tchannels\n\t\t{\n" +
+           morph("MouthOpen", "\t\t\t\td 0 -0.08 0 0\n\t\t\t\td 1 0.08 0 0\n") +
+           morph("MouthM", "\t\t\t\td 0 -0.03 0 0\n\t\t\t\td 1 0.03 0 0\n") + morph("Blink_L", "\t\t\t\td 2 0 -0.02 0\n") +
+           "\t\t}\n\t}\n}\n";
+}
+
 } // namespace oxtest

@@ -10,5 +10,9 @@ QByteArray poserFigureObj();
 // The test figure: six actors with origins and end points in Poser units,
 // geometry from :Runtime:Geometries:test:fig.obj.
 QByteArray poserFigureCr2();
+// The test figure with a face: head morphs MouthOpen and MouthM (the lower
+// edge of the head widens, by 0.08 and 0.03 each side) and Blink_L, the
+// channels of the lip-sync configuration "testFigure.lsc".
+QByteArray poserFigureWithMouthCr2();
 
 } // namespace oxtest

@@ -208,34 +208,41 @@ QString vec(const OxVec3& v)
     return QStringLiteral("(%1 %2 %3)").arg(double(v.x)).arg(double(v.y)).arg(double(v.z));
 }
 
+// One property's line; `marker` tells public ('.') from private (':') ones.
+void dumpProperty(QTextStream& out, const OxProperty* property, const QString& indent, QChar marker)
+{
+    out << indent << "  " << marker << property->getName() << " " << property->className() << " \"" << property->getLabel()
+        << "\" " << property->getPath() << " flags " << property->getFlags() << " = " << text(property->getUndoState());
+    if (auto* numeric = qobject_cast<const OxNumericProperty*>(property)) {
+        out << " limits " << numeric->getMinDouble() << ".." << numeric->getMaxDouble() << " default "
+            << numeric->getDefaultDoubleValue() << " clamped " << numeric->isClamped() << " percent "
+            << numeric->getDisplayAsPercent() << " value " << numeric->getDoubleValue();
+        if (numeric->isMapped())
+            out << " map " << QFileInfo(numeric->getMapValue()->getFilename()).fileName();
+        if (numeric->getLinkProperty())
+            out << " linked " << numeric->getLinkProperty()->getName();
+    }
+    if (auto* choice = qobject_cast<const OxEnumProperty*>(property))
+        for (int i = 0; i < choice->getNumItems(); ++i)
+            out << " |" << choice->getItem(i);
+    for (int c = 0; c < property->getNumControllers(); ++c) {
+        if (auto* link = qobject_cast<OxERCLink*>(property->getController(c)))
+            out << " link(" << link->getType() << " " << link->getScalar() << " " << link->getAddend() << " "
+                << (link->getProperty()
+                        ? link->getProperty()->getOwner()->getName() + QLatin1Char('.') + link->getProperty()->getName()
+                        : QStringLiteral("none"))
+                << ")";
+    }
+    out << "\n";
+}
+
 void dumpElement(QTextStream& out, const OxElement& element, const QString& indent)
 {
     out << indent << element.className() << " " << element.getName() << " \"" << element.getLabel() << "\"\n";
-    for (OxProperty* property : element.propertyList()) {
-        out << indent << "  ." << property->getName() << " " << property->className() << " \"" << property->getLabel() << "\" "
-            << property->getPath() << " flags " << property->getFlags() << " = " << text(property->getUndoState());
-        if (auto* numeric = qobject_cast<OxNumericProperty*>(property)) {
-            out << " limits " << numeric->getMinDouble() << ".." << numeric->getMaxDouble() << " default "
-                << numeric->getDefaultDoubleValue() << " clamped " << numeric->isClamped() << " percent "
-                << numeric->getDisplayAsPercent() << " value " << numeric->getDoubleValue();
-            if (numeric->isMapped())
-                out << " map " << QFileInfo(numeric->getMapValue()->getFilename()).fileName();
-            if (numeric->getLinkProperty())
-                out << " linked " << numeric->getLinkProperty()->getName();
-        }
-        if (auto* choice = qobject_cast<OxEnumProperty*>(property))
-            for (int i = 0; i < choice->getNumItems(); ++i)
-                out << " |" << choice->getItem(i);
-        for (int c = 0; c < property->getNumControllers(); ++c) {
-            if (auto* link = qobject_cast<OxERCLink*>(property->getController(c)))
-                out << " link(" << link->getType() << " " << link->getScalar() << " " << link->getAddend() << " "
-                    << (link->getProperty()
-                            ? link->getProperty()->getOwner()->getName() + QLatin1Char('.') + link->getProperty()->getName()
-                            : QStringLiteral("none"))
-                    << ")";
-        }
-        out << "\n";
-    }
+    for (const OxProperty* property : element.propertyList())
+        dumpProperty(out, property, indent, QLatin1Char('.'));
+    for (const OxProperty* property : element.privatePropertyList())
+        dumpProperty(out, property, indent, QLatin1Char(':'));
     for (int i = 0; i < element.getNumDataItems(); ++i) {
         OxElementData* item = element.getDataItem(i);
         out << indent << "  data " << item->className() << " " << item->getName();
@@ -382,6 +389,7 @@ QString dumpScene(const OxScene& scene)
                     if (auto* twist = qobject_cast<OxPoserTwistParam*>(param))
                         out << " zone " << twist->getStart() << ".." << twist->getEnd() << " " << twist->applyBlend();
                     out << "\n";
+                    dumpElement(out, *param, QStringLiteral("        "));
                 }
         }
     }

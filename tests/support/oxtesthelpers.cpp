@@ -3,8 +3,11 @@
 #include "oxapp.h"
 #include "oxplugin.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -72,6 +75,29 @@ ProcessResult runNuvora(const QStringList& arguments, const QString& appDataPath
 {
     return runProgram(stageFolder() + QStringLiteral("/bin/Nuvora"), arguments,
                       {QStringLiteral("NUVORA_APPDATA=") + appDataPath});
+}
+
+bool waitUntil(const std::function<bool()>& done, int milliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < milliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+QList<QJsonObject> readJsonLines(const QString& path)
+{
+    QFile file(path);
+    QList<QJsonObject> lines;
+    if (!file.open(QIODevice::ReadOnly))
+        return lines;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine().trimmed();
+        if (!line.isEmpty())
+            lines.append(QJsonDocument::fromJson(line).object());
+    }
+    return lines;
 }
 
 } // namespace oxtest

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QImage>
+#include <QJsonObject>
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class OxPlugin;
 
@@ -16,6 +19,13 @@ QString testPluginsFolder();
 
 // The whole application log written so far.
 QString readLog();
+
+// Delivers events until `done` holds or `milliseconds` have passed; whether it holds.
+bool waitUntil(const std::function<bool()>& done, int milliseconds = 20000);
+
+// The JSON objects of a file written one a line (a peer program's log);
+// empty when the file cannot be read.
+QList<QJsonObject> readJsonLines(const QString& path);
 
 // Saves an image of a test into the build folder's "test-artefacts" folder;
 // returns the path written.

@@ -173,3 +173,22 @@ void OxContentMgr::clearDropOptions()
     m_dropTarget = nullptr;
     m_dropPoint = OxVec3();
 }
+
+QString OxContentMgr::getRelativePath(const QString& path, bool ignoreCase) const
+{
+    const auto clean = [](QString p) { return QDir::cleanPath(p.replace(QLatin1Char('\\'), QLatin1Char('/'))); };
+    const QString file = clean(path);
+    const Qt::CaseSensitivity sensitivity = ignoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    for (const QStringList& folders : {contentDirectories(), m_poserFolders}) {
+        for (const QString& folder : folders) {
+            if (folder.isEmpty())
+                continue;
+            QString prefix = clean(folder);
+            if (!prefix.endsWith(QLatin1Char('/')))
+                prefix += QLatin1Char('/');
+            if (file.size() > prefix.size() && file.startsWith(prefix, sensitivity))
+                return file.mid(prefix.size() - 1);
+        }
+    }
+    return path;
+}

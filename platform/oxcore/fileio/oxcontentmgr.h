@@ -61,6 +61,11 @@ public:
     // `mustExist`, else the path below the first Poser folder (or the first
     // content folder without one).
     Q_INVOKABLE QString getAbsolutePath(const QString& contentPath, bool mustExist) const;
+    // `path` below the first of the application's content folders and the
+    // Poser content folders that holds it, as "/folder/file" with '/'
+    // separators; `path` unchanged when none holds it. With
+    // `ignoreCase` folders match regardless of letter case.
+    Q_INVOKABLE QString getRelativePath(const QString& path, bool ignoreCase) const;
 
     // The type of a file by the Runtime/Libraries folder it is in; false when
     // the path names none that is known.

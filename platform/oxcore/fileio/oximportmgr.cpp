@@ -4,6 +4,7 @@
 #include "oxclassfactory.h"
 #include "oxfilefilter.h"
 #include "oxfileiosettings.h"
+#include "oxgeometryimporter.h"
 #include "oximporter.h"
 #include "oxmessagebox.h"
 #include "oxsavefilter.h"
@@ -42,12 +43,38 @@ OxImporter* OxImportMgr::findImporter(const QString& path) const
 
 OxFileFilter OxImportMgr::makeFileFilter() const
 {
+    return makeFilter(false);
+}
+
+OxFileFilter OxImportMgr::makeGeometryFileFilter() const
+{
+    return makeFilter(true);
+}
+
+OxShape* OxImportMgr::readGeometry(const QString& path) const
+{
+    for (const OxClassFactory* factory : getImporterFactories()) {
+        std::unique_ptr<QObject> object(factory->newInstance());
+        auto* importer = qobject_cast<OxGeometryImporter*>(object.get());
+        OxShape* shape = nullptr;
+        if (importer && importer->acceptsFile(path)) {
+            importer->readFile(path, &shape);
+            return shape;
+        }
+    }
+    return nullptr;
+}
+
+OxFileFilter OxImportMgr::makeFilter(bool geometryOnly) const
+{
     OxFileFilter filter;
     filter.newFilter(tr("All Importable Files"));
     QList<QPair<QString, QStringList>> types;
     for (const OxClassFactory* factory : getImporterFactories()) {
         std::unique_ptr<QObject> object(factory->newInstance());
         auto* importer = qobject_cast<OxImporter*>(object.get());
+        if (geometryOnly && !qobject_cast<OxGeometryImporter*>(importer))
+            continue;
         QStringList extensions;
         for (int i = 0; importer && i < importer->getExtensionCount(); ++i)
             extensions << importer->getExtension(i);
@@ -57,13 +84,15 @@ OxFileFilter OxImportMgr::makeFileFilter() const
         for (const QString& extension : qAsConst(extensions))
             filter.addExtension(extension);
     }
-    filter.addExtension(OxSaveFilter::presetExtension());
+    if (!geometryOnly)
+        filter.addExtension(OxSaveFilter::presetExtension());
     for (const auto& type : qAsConst(types)) {
         filter.newFilter(type.first);
         for (const QString& extension : type.second)
             filter.addExtension(extension);
     }
-    addPresetFilter(filter);
+    if (!geometryOnly)
+        addPresetFilter(filter);
     return filter;
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 
 class OxClassFactory;
+class OxShape;
 class OxFileFilter;
 class OxImporter;
 
@@ -28,6 +29,11 @@ public:
     // The file-dialog filter: every importable type first, then one per
     // importer, then the presets.
     OxFileFilter makeFileFilter() const;
+    // The same for the geometry importers alone, without presets.
+    OxFileFilter makeGeometryFileFilter() const;
+    // The shape that the geometry importer accepting `path` reads from it
+    // (the caller owns it); null when none accepts the file or the read fails.
+    OxShape* readGeometry(const QString& path) const;
 
     // Whether `path` names a preset (by its extension, in any case).
     static bool isPreset(const QString& path);
@@ -53,6 +59,7 @@ public:
     Q_INVOKABLE QString getLastError() const { return m_lastError; }
 
 private:
+    OxFileFilter makeFilter(bool geometryOnly) const;
     // With `interactive` the user also sees the failure in a message box (titled `title`,
     // "Import" when empty); without `warn` the reason was reported already and is not
     // logged again. With `opened` the file was read and its import failed.

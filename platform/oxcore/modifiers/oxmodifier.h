@@ -4,6 +4,7 @@
 #include "oxtime.h"
 
 class OxFloatProperty;
+class OxMatrix3;
 class OxNode;
 class OxObject;
 class OxVertexMesh;
@@ -27,7 +28,30 @@ public:
     virtual unsigned int apply(OxVertexMesh& mesh, const OxNode& node, OxTime time) const = 0;
     // Called after the modifier joined or left an object (getObject tells which).
     virtual void objectChanged() {}
+    // A weight-map modifier shapes a mesh that weight maps were painted on;
+    // the mark, stored with the modifier, does not change how it applies.
+    Q_INVOKABLE bool isWeightMapModifier() const { return m_weightMapModifier; }
+    Q_INVOKABLE void setIsWeightMapModifier(bool weightMap) { m_weightMapModifier = weightMap; }
+
+    OX_SAVES_SECTIONS
+
+    enum ModifierSection : short { SectionModifierFlags = 580 };
+
+    // The reverse of apply: `mesh`, a result of apply at `time`, back to what
+    // apply was given. Returns 0, or a non-zero code when the mesh does not
+    // fit. By default apply is inverted by iteration, so any deformer inverts.
+    virtual unsigned int applyInverse(OxVertexMesh& mesh, const OxNode& node, OxTime time) const;
+
+protected:
+    // Solves apply(x) = mesh per vertex by iteration from `guess` applied to
+    // the mesh (the inverse of apply's overall map, when known), each step
+    // correcting a vertex by its residual through the local inverse of apply,
+    // until every vertex is within 1e-6 or 30 steps have run.
+    unsigned int invertByIteration(OxVertexMesh& mesh, const OxNode& node, OxTime time, const OxMatrix3& guess) const;
 
 Q_SIGNALS:
     void modifierChanged();
+
+private:
+    bool m_weightMapModifier = false;
 };

@@ -1,10 +1,12 @@
 #include "oxmorph.h"
 #include "oxreaderror.h"
 
+#include "oxassertcast.h"
 #include "oxfloatproperty.h"
 #include "oxinfile.h"
 #include "oxmorphdeltas.h"
 #include "oxoutfile.h"
+#include "oxquat.h"
 #include "oxscenekeys.h"
 #include "oxvertexmesh.h"
 
@@ -19,53 +21,66 @@ OxMorph::OxMorph(OxMorphDeltas* deltas)
     setDeltas(deltas ? deltas : new OxMorphDeltas);
 }
 
-OxMorph::~OxMorph()
-{
-    delete m_deltas;
-}
+OxMorph::~OxMorph() = default;
 
 void OxMorph::setDeltas(OxMorphDeltas* deltas)
 {
     if (!deltas || deltas == m_deltas)
         return;
-    delete m_deltas;
-    m_deltas = deltas;
-    deltas->setParent(this);
+    disconnect(m_deltasConnection);
+    m_deltas.reset(deltas);
+    m_deltasConnection = connect(deltas, &OxMorphDeltas::deltasEdited, this, [this] {
+        emit deltasChanged();
+        emit modifierChanged();
+    });
     emit deltasChanged();
     emit modifierChanged();
 }
 
 unsigned int OxMorph::apply(OxVertexMesh& mesh, const OxNode&, OxTime time) const
 {
-    const float value = m_value->getValue(time);
+    return applyTurned(mesh, time, OxQuat());
+}
+
+unsigned int OxMorph::applyInverse(OxVertexMesh& mesh, const OxNode&, OxTime time) const
+{
+    return applyTurned(mesh, time, OxQuat(), true);
+}
+
+unsigned int OxMorph::applyTurned(OxVertexMesh& mesh, OxTime time, const OxQuat& turn, bool reverse) const
+{
+    const float value = reverse ? -m_value->getValue(time) : m_value->getValue(time);
     if (value == 0.0f || !m_deltas->hasDeltas())
         return 0;
     const int vertexCount = mesh.getNumVertices();
     if (m_deltas->getVertCount() > 0 && m_deltas->getVertCount() != vertexCount)
         return 1;
+    const bool turned = turn != OxQuat();
     OxVec3* vertices = mesh.getVerticesPtr();
     const QVector<int>& indices = m_deltas->getVertexIndices();
     const QVector<OxVec3>& deltas = m_deltas->getDeltaVectors();
     for (int i = 0; i < indices.size(); ++i)
         if (indices.at(i) < vertexCount)
-            vertices[indices.at(i)] += deltas.at(i) * value;
+            vertices[indices.at(i)] += (turned ? turn.multVec(deltas.at(i)) : deltas.at(i)) * value;
     return 0;
 }
 
 void OxMorph::save(OxOutFile* file)
 {
     OxModifier::save(file);
-    file->startSection(SectionMorphDeltas);
-    file->writeObject(m_deltas);
-    file->endSection();
+    file->writePointerSection(SectionSharedDeltas, m_deltas.get(), 0);
 }
 
 bool OxMorph::loadSection(OxInFile* file, short id)
 {
+    if (id == SectionSharedDeltas) {
+        file->readPointer();
+        return true;
+    }
     if (id != SectionMorphDeltas)
         return OxModifier::loadSection(file, id);
-    OxBase* loaded = file->readObject(m_deltas);
-    if (loaded != m_deltas) {
+    OxBase* loaded = file->readObject(m_deltas.get());
+    if (loaded != m_deltas.get()) {
         auto* deltas = qobject_cast<OxMorphDeltas*>(loaded);
         if (!deltas) {
             delete loaded;
@@ -74,4 +89,16 @@ bool OxMorph::loadSection(OxInFile* file, short id)
         setDeltas(deltas);
     }
     return true;
+}
+
+void OxMorph::setPointer(const OxInFile* file, short id, short index, OxBase* object)
+{
+    if (id != SectionSharedDeltas) {
+        OxModifier::setPointer(file, id, index, object);
+        return;
+    }
+    auto* deltas = OxAssertCast<OxMorphDeltas>(object);
+    if (!deltas)
+        throw OxReadError(QStringLiteral("Morph %1 refers to no deltas").arg(getName()));
+    setDeltas(deltas);
 }

@@ -4,7 +4,7 @@
 #include "oxinfile.h"
 #include "oxoutfile.h"
 
-OxMorphDeltas::OxMorphDeltas(const QString& name, int vertexCount) : OxBase(nullptr, name), m_vertexCount(vertexCount) {}
+OxMorphDeltas::OxMorphDeltas(const QString& name, int vertexCount) : OxStorable(name), m_vertexCount(vertexCount) {}
 
 void OxMorphDeltas::buildLookup() const
 {
@@ -36,6 +36,7 @@ int OxMorphDeltas::addDelta(int vertex, const OxVec3& delta, bool checkExisting)
     m_deltas.append(delta);
     if (m_lookupValid)
         m_lookup.insert(vertex, m_vertices.size() - 1);
+    emit deltasEdited();
     return m_vertices.size() - 1;
 }
 
@@ -61,8 +62,10 @@ int OxMorphDeltas::addDeltas(const OxTArray<int>& vertices, const OxTArray<OxVec
 
 void OxMorphDeltas::setDelta(int index, const OxVec3& delta)
 {
-    if (index >= 0 && index < m_deltas.size())
-        m_deltas[index] = delta;
+    if (index < 0 || index >= m_deltas.size())
+        return;
+    m_deltas[index] = delta;
+    emit deltasEdited();
 }
 
 bool OxMorphDeltas::removeDelta(int index)
@@ -72,6 +75,7 @@ bool OxMorphDeltas::removeDelta(int index)
     m_vertices.remove(index);
     m_deltas.remove(index);
     m_lookupValid = false;
+    emit deltasEdited();
     return true;
 }
 
@@ -80,11 +84,12 @@ void OxMorphDeltas::removeAllDeltas()
     m_vertices.clear();
     m_deltas.clear();
     m_lookupValid = false;
+    emit deltasEdited();
 }
 
 void OxMorphDeltas::save(OxOutFile* file)
 {
-    OxBase::save(file);
+    OxStorable::save(file);
     file->startSection(SectionDeltas);
     file->writeInt(m_vertexCount);
     file->writeInts(m_vertices.constData(), m_vertices.size());
@@ -95,7 +100,7 @@ void OxMorphDeltas::save(OxOutFile* file)
 bool OxMorphDeltas::loadSection(OxInFile* file, short id)
 {
     if (id != SectionDeltas)
-        return OxBase::loadSection(file, id);
+        return OxStorable::loadSection(file, id);
     m_vertexCount = file->readInt();
     m_vertices = file->readInts();
     const int count = file->readArraySize(m_vertices.size() * 3);
@@ -125,5 +130,5 @@ int OxMorphDeltas::finishLoad(OxInFile* file)
         if (std::adjacent_find(sorted.cbegin(), sorted.cend()) != sorted.cend())
             throw OxReadError(QStringLiteral("Morph %1 lists a vertex twice").arg(getName()));
     }
-    return OxBase::finishLoad(file);
+    return OxStorable::finishLoad(file);
 }

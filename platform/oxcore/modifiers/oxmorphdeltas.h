@@ -1,6 +1,6 @@
 #pragma once
 
-#include "oxbase.h"
+#include "oxstorable.h"
 #include "oxtarray.h"
 #include "oxvec3.h"
 
@@ -8,8 +8,9 @@
 #include <QVector>
 
 // The sparse offsets of a morph target: per listed vertex, the offset at full
-// strength. Vertex indices are below the vertex count when one is set.
-class OXCORE_EXPORT OxMorphDeltas : public OxBase {
+// strength. Vertex indices are below the vertex count when one is set. Morphs
+// share them by reference; an edit announces itself to every one.
+class OXCORE_EXPORT OxMorphDeltas : public OxStorable {
     Q_OBJECT
 public:
     explicit OxMorphDeltas(const QString& name = QString(), int vertexCount = 0);
@@ -54,6 +55,9 @@ public:
     int finishLoad(OxInFile* file) override;
 
     enum DeltaSection : short { SectionDeltas = 600 };
+
+Q_SIGNALS:
+    void deltasEdited();
 
 private:
     void buildLookup() const;

@@ -14,23 +14,30 @@
 // volume: by the left or right bulge of the bend's sign, times the vertex's
 // distance from the bone, its share times the rest of it (most in the middle
 // of the zone) and the bend over 180 degrees. Bulges arrive as figure lengths
-// (factor times kBulgeUnit).
+// (factor times kBulgeUnit). The angles are rigging properties in radians
+// ("staticA", "dynamicB", "dynamicC", "staticD"), the bulges in figure lengths.
 class OXCORE_EXPORT OxPoserBendParam : public OxPoserJointParam {
     Q_OBJECT
 public:
     explicit OxPoserBendParam(OxFloatProperty* driver = nullptr, int axis = XAxis);
 
     int type() const override { return BendParam; }
+    void getRiggingProperties(QList<OxProperty*>& list, bool withSpheres) const override;
     // Angles in degrees.
     Q_INVOKABLE void setAngles(float a, float b, float c, float d, bool apply = true);
     void setAngles(const float* fourAngles, bool apply = true)
     {
         setAngles(fourAngles[0], fourAngles[1], fourAngles[2], fourAngles[3], apply);
     }
+    // The angles in degrees, after their controllers.
     Q_INVOKABLE float getStaticA() const { return m_angles[0]; }
     Q_INVOKABLE float getDynamicB() const { return m_angles[1]; }
     Q_INVOKABLE float getDynamicC() const { return m_angles[2]; }
     Q_INVOKABLE float getStaticD() const { return m_angles[3]; }
+    // Angle i (0 A to 3 D) and bulge i (positive left, positive right,
+    // negative left, negative right) as properties.
+    OxFloatProperty* getAngleControl(int index) const { return m_angleControls[qBound(0, index, 3)]; }
+    OxFloatProperty* getBulgeControl(int index) const { return m_bulgeControls[qBound(0, index, 3)]; }
     Q_INVOKABLE bool applyAngles() const { return m_applyAngles; }
     Q_INVOKABLE void setApplyAngles(bool apply) { m_applyAngles = apply; }
     Q_INVOKABLE bool applyBulges() const { return m_applyBulges; }
@@ -39,10 +46,10 @@ public:
     Q_INVOKABLE float getPosRightBulge() const { return m_bulges[1]; }
     Q_INVOKABLE float getNegLeftBulge() const { return m_bulges[2]; }
     Q_INVOKABLE float getNegRightBulge() const { return m_bulges[3]; }
-    Q_INVOKABLE void setPosLeftBulge(float value) { m_bulges[0] = value; }
-    Q_INVOKABLE void setPosRightBulge(float value) { m_bulges[1] = value; }
-    Q_INVOKABLE void setNegLeftBulge(float value) { m_bulges[2] = value; }
-    Q_INVOKABLE void setNegRightBulge(float value) { m_bulges[3] = value; }
+    Q_INVOKABLE void setPosLeftBulge(float value) { setBulge(0, value); }
+    Q_INVOKABLE void setPosRightBulge(float value) { setBulge(1, value); }
+    Q_INVOKABLE void setNegLeftBulge(float value) { setBulge(2, value); }
+    Q_INVOKABLE void setNegRightBulge(float value) { setBulge(3, value); }
 
     // Where a vertex lies in the bend plane: on which side of the bone, the
     // cosine and sine (not negative) of its angle from the bone's direction,
@@ -65,14 +72,16 @@ public:
 
     OX_SAVES_SECTIONS
 
-    enum BendSection : short { SectionBend = 710 };
+    // Files written before the angles and bulges became properties hold them in SectionBend.
+    enum BendSection : short { SectionBend = 710, SectionBendFlags = 711 };
     static constexpr float kBulgeUnit = 243.84f;
 
 protected:
     float zoneWeight(const ZoneFrame& frame, const OxVec3& p) const override { return placementWeight(place(frame, p)); }
+    void refreshPosing() override;
 
 private:
-    void updateLimitCosines();
+    void setBulge(int index, float value);
     float rampWeight(int full, int none, float cosine, float sine) const;
 
     float m_angles[4] = {0, 0, 0, 0};
@@ -80,6 +89,8 @@ private:
     // decide whether a vertex lies outside a ramp without its angle.
     float m_limitCosines[4] = {1, 1, 1, 1};
     float m_bulges[4] = {0, 0, 0, 0};
+    OxFloatProperty* m_angleControls[4];
+    OxFloatProperty* m_bulgeControls[4];
     bool m_applyAngles = false;
     bool m_applyBulges = false;
 };

@@ -11,11 +11,11 @@
 #include "oxscenekeys.h"
 #include "oxskeleton.h"
 #include "oxvertexmesh.h"
+#include "oxweightmapvalues.h"
 #include "oxweld.h"
 
 #include <QHash>
 #include <QRunnable>
-#include <QSet>
 #include <QThreadPool>
 #include <algorithm>
 #include <atomic>
@@ -67,6 +67,7 @@ void OxPoserJoint::addJointParam(OxPoserJointParam* param)
         return;
     param->setParent(this);
     m_params.append(param);
+    connect(param, &OxPoserJointParam::riggingChanged, this, &OxPoserJoint::modifierChanged);
     emit modifierChanged();
 }
 
@@ -86,11 +87,18 @@ QPair<QPair<qint64, qint64>, qint64> oxPositionKey(const OxVec3& p)
     return {{qRound64(p.x * kResolution), qRound64(p.y * kResolution)}, qRound64(p.z * kResolution)};
 }
 
-// For each vertex of `bone`'s base mesh that lies on a vertex of the base mesh
-// of a bone it is welded to, the joint of that bone; null elsewhere.
-QVector<const OxNode*> oxWeldTargets(const OxNode& bone)
+// What a vertex of a bone's base mesh that lies on a vertex of the base
+// mesh of a bone it is welded to is posed by: that bone, and the index of
+// the vertex there (its weight maps are that bone's).
+struct OxWeldTarget {
+    const OxNode* bone = nullptr;
+    int vertex = -1;
+};
+
+// The weld target of each vertex of `bone`'s base mesh; none elsewhere.
+QVector<OxWeldTarget> oxWeldTargets(const OxNode& bone)
 {
-    QVector<const OxNode*> targets;
+    QVector<OxWeldTarget> targets;
     const OxSkeleton* skeleton = bone.getSkeleton();
     const OxVertexMesh* base = bone.getObject() ? bone.getObject()->getGeometry() : nullptr;
     if (!skeleton || !base)
@@ -103,13 +111,17 @@ QVector<const OxNode*> oxWeldTargets(const OxNode& bone)
         const OxVertexMesh* targetBase = target->getObject()->getGeometry();
         if (!targetBase)
             continue;
-        QSet<QPair<QPair<qint64, qint64>, qint64>> positions;
-        for (int i = 0; i < targetBase->getNumVertices(); ++i)
-            positions.insert(oxPositionKey(targetBase->getVertex(i)));
+        QHash<QPair<QPair<qint64, qint64>, qint64>, int> positions;
+        for (int i = targetBase->getNumVertices() - 1; i >= 0; --i)
+            positions.insert(oxPositionKey(targetBase->getVertex(i)), i);
         targets.resize(base->getNumVertices());
-        for (int i = 0; i < base->getNumVertices(); ++i)
-            if (!targets.at(i) && positions.contains(oxPositionKey(base->getVertex(i))))
-                targets[i] = target;
+        for (int i = 0; i < base->getNumVertices(); ++i) {
+            if (targets.at(i).bone)
+                continue;
+            const auto found = positions.constFind(oxPositionKey(base->getVertex(i)));
+            if (found != positions.constEnd())
+                targets[i] = {target, found.value()};
+        }
     }
     return targets;
 }
@@ -158,20 +170,34 @@ void oxForVertexRanges(int count, const std::function<void(int, int)>& work)
 unsigned int OxPoserJoint::apply(OxVertexMesh& mesh, const OxNode& node, OxTime time) const
 {
     const OxPoserJointPose pose(*this, node, time);
-    const QVector<const OxNode*> weldTargets = oxWeldTargets(node);
+    const QVector<OxWeldTarget> weldTargets = oxWeldTargets(node);
     QHash<const OxNode*, OxPoserJointPose> targetPoses;
-    for (const OxNode* target : weldTargets)
-        if (target && !targetPoses.contains(target))
-            targetPoses.insert(target, OxPoserJointPose(*findJoint(target), *target, time));
+    for (const OxWeldTarget& target : weldTargets)
+        if (target.bone && !targetPoses.contains(target.bone))
+            targetPoses.insert(target.bone, OxPoserJointPose(*findJoint(target.bone), *target.bone, time));
     OxVec3* vertices = mesh.getVerticesPtr();
     const bool welded = weldTargets.size() == mesh.getNumVertices();
     oxForVertexRanges(mesh.getNumVertices(), [&](int begin, int end) {
         for (int i = begin; i < end; ++i) {
-            const OxNode* target = welded ? weldTargets.at(i) : nullptr;
-            vertices[i] = target ? targetPoses.find(target)->pose(vertices[i]) : pose.pose(vertices[i]);
+            const OxWeldTarget target = welded ? weldTargets.at(i) : OxWeldTarget();
+            vertices[i] =
+                target.bone ? targetPoses.find(target.bone)->pose(vertices[i], target.vertex) : pose.pose(vertices[i], i);
         }
     });
     return 0;
+}
+
+unsigned int OxPoserJoint::applyInverse(OxVertexMesh& mesh, const OxNode& node, OxTime time) const
+{
+    return invertByIteration(mesh, node, time, node.getWSTransform(time).inverse());
+}
+
+void OxPoserJoint::setStorablePaths(const QString& path)
+{
+    for (const OxPoserJointParam* param : qAsConst(m_params))
+        for (int i = 0; i < param->getNumWeightMaps(); ++i)
+            if (OxWeightMapValues* values = param->getWeightMap(i)->getWeightMapValues())
+                values->setStorablePath(path);
 }
 
 void OxPoserJoint::save(OxOutFile* file)
@@ -181,6 +207,20 @@ void OxPoserJoint::save(OxOutFile* file)
     for (OxPoserJointParam* param : qAsConst(m_params))
         file->writeObject(param);
     file->endSection();
+}
+
+void OxPoserJoint::postLoadFile(OxInFile* file)
+{
+    OxModifier::postLoadFile(file);
+    const OxObject* object = getObject();
+    const OxVertexMesh* mesh = object ? object->getGeometry() : nullptr;
+    for (const OxPoserJointParam* param : qAsConst(m_params))
+        for (int i = 0; i < param->getNumWeightMaps(); ++i) {
+            const OxWeightMapValues* values = param->getWeightMap(i)->getWeightMapValues();
+            if (values && (!mesh || values->getNumValues() != mesh->getNumVertices()))
+                throw OxReadError(QStringLiteral("The weight map %1 of joint %2 does not fit its mesh")
+                                      .arg(param->getWeightMap(i)->getName(), getName()));
+        }
 }
 
 bool OxPoserJoint::loadSection(OxInFile* file, short id)

@@ -34,8 +34,14 @@ public:
 
     bool deformsToWorld() const override { return true; }
     unsigned int apply(OxVertexMesh& mesh, const OxNode& node, OxTime time) const override;
+    // Iterates from the inverse world transform, which the joint's pose is close to.
+    unsigned int applyInverse(OxVertexMesh& mesh, const OxNode& node, OxTime time) const override;
+    // Hands `path` to the values of the parameters' weight maps.
+    void setStorablePaths(const QString& path) override;
 
     OX_SAVES_SECTIONS
+    // A weight map whose values do not fit the mesh fails the load.
+    void postLoadFile(OxInFile* file) override;
 
     enum JointSection : short { SectionParams = 740 };
 

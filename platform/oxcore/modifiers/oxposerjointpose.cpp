@@ -81,7 +81,7 @@ OxPoserJointPose::OxPoserJointPose(const OxPoserJoint& joint, const OxNode& bone
     }
 }
 
-OxVec3 OxPoserJointPose::pose(const OxVec3& rest) const
+OxVec3 OxPoserJointPose::pose(const OxVec3& rest, int vertex) const
 {
     if (!m_bending)
         return m_boneTransform * rest;
@@ -91,17 +91,18 @@ OxVec3 OxPoserJointPose::pose(const OxVec3& rest) const
     for (const ChannelParam& entry : m_channelParams) {
         float& least = entry.scales ? scaleShare[entry.channel] : turnShare[entry.channel];
         if (!entry.bend) {
-            least = std::min(least, entry.param->weight(entry.frame, rest));
+            least = std::min(least, entry.param->share(entry.frame, rest, vertex));
             continue;
         }
         // A bend places the vertex once, for its share and its bulge.
         const OxPoserBendParam::Placement place = OxPoserBendParam::place(entry.frame, rest);
-        const float share = entry.bend->weightOfZone(entry.bend->placementWeight(place), rest);
+        const float share = entry.bend->hasWeightMaps() ? entry.bend->weightMapShare(vertex)
+                                                        : entry.bend->weightOfZone(entry.bend->placementWeight(place), rest);
         least = std::min(least, share);
         p += entry.bend->bulgeOffset(place, share, qRadiansToDegrees(m_radians[entry.channel]));
     }
     for (const DrivenTurn& turn : m_drivenTurns) {
-        const float share = turn.param->weight(turn.frame, rest);
+        const float share = turn.param->share(turn.frame, rest, vertex);
         if (share <= 0.0f)
             continue;
         p = turn.outOfJoint * (OxMatrix3(OxQuat(turn.axis, turn.radians * share)) * (turn.intoJoint * p));

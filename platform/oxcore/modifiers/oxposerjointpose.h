@@ -25,7 +25,9 @@ class OxPoserJointPose {
 public:
     OxPoserJointPose(const OxPoserJoint& joint, const OxNode& bone, OxTime time);
 
-    OxVec3 pose(const OxVec3& rest) const;
+    // The posed position of vertex `vertex` (its index in the bone's mesh,
+    // for the weight maps) resting at `rest`.
+    OxVec3 pose(const OxVec3& rest, int vertex) const;
 
 private:
     OxQuat eulerTurn(const float turnShare[3]) const;

@@ -14,6 +14,9 @@ public:
     explicit OxPoserSmoothScale(OxFloatProperty* driver = nullptr, int axis = XAxis);
 
     int type() const override { return SmoothScaleParam; }
+    void getRiggingProperties(QList<OxProperty*>& list, bool withSpheres) const override;
+    // The zones after their controllers; rigging properties "lowStart",
+    // "lowEnd", "highStart" and "highEnd".
     Q_INVOKABLE void setSmoothZones(float lowStart, float lowEnd, float highStart, float highEnd);
     Q_INVOKABLE float getLowStart() const { return m_zones[0]; }
     Q_INVOKABLE float getLowEnd() const { return m_zones[1]; }
@@ -24,12 +27,15 @@ public:
 
     OX_SAVES_SECTIONS
 
-    enum SmoothSection : short { SectionZones = 730 };
+    // Files written before the zones became properties hold them in SectionZones.
+    enum SmoothSection : short { SectionZones = 730, SectionZoneFlags = 731 };
 
 protected:
     float zoneWeight(const ZoneFrame& frame, const OxVec3& p) const override;
+    void refreshPosing() override;
 
 private:
+    OxFloatProperty* m_zoneControls[4];
     float m_zones[4] = {0, 0, 0, 0};
     bool m_applyZones = false;
 };

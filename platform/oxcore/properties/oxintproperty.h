@@ -21,6 +21,8 @@ public:
     {
         setDoubleValue(time, value, interpolation);
     }
+    // The value the property would take when set to `value`.
+    Q_INVOKABLE int adjustValue(int value) const { return toInt(constrain(value)); }
     Q_INVOKABLE int getMin() const { return toInt(getMinDouble()); }
     Q_INVOKABLE int getMax() const { return toInt(getMaxDouble()); }
     bool getMinMax(int& min, int& max) const;

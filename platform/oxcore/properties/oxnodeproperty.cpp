@@ -9,13 +9,26 @@ QString OxNodeProperty::getWidgetClass() const
     return QStringLiteral("OxNodePropertyWgt");
 }
 
+bool OxNodeProperty::accepts(const OxNode* node) const
+{
+    return m_node.fits(node) && !(node && node == m_excluded);
+}
+
 bool OxNodeProperty::setValue(OxNode* node)
 {
-    if (!m_node.fits(node) || (node && node == m_excluded))
+    if (!accepts(node))
         return false;
     if (node == m_node.get())
         return true;
     changeValueState([&] { m_node.set(node); });
+    return true;
+}
+
+bool OxNodeProperty::setDefaultValue(OxNode* node)
+{
+    if (!accepts(node))
+        return false;
+    m_default.set(node);
     return true;
 }
 
@@ -34,18 +47,23 @@ void OxNodeProperty::save(OxOutFile* file)
 {
     OxProperty::save(file);
     m_node.save(file, SectionNode);
+    if (m_default.get())
+        m_default.save(file, SectionDefaultNode);
 }
 
 bool OxNodeProperty::loadSection(OxInFile* file, short id)
 {
-    if (id != SectionNode)
+    if (id == SectionNode)
+        m_node.load(file);
+    else if (id == SectionDefaultNode)
+        m_default.load(file);
+    else
         return OxProperty::loadSection(file, id);
-    m_node.load(file);
     return true;
 }
 
 void OxNodeProperty::setPointer(const OxInFile* file, short id, short index, OxBase* object)
 {
-    if (!m_node.setPointer(id, SectionNode, object))
+    if (!m_node.setPointer(id, SectionNode, object) && !m_default.setPointer(id, SectionDefaultNode, object))
         OxProperty::setPointer(file, id, index, object);
 }

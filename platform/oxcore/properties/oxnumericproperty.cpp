@@ -10,7 +10,9 @@
 #include "oxscene.h"
 #include "oxtexture.h"
 
+#include <QVarLengthArray>
 #include <QtMath>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -36,17 +38,23 @@ double OxNumericProperty::getDoubleValue() const
     return getDoubleValue(oxCurrentSceneTime());
 }
 
+namespace {
+// The properties being evaluated on this thread. Cycles are refused when
+// links are made; the guard keeps a damaged file from recursing forever. It
+// is kept per thread, as posing reads the same properties on several threads
+// at once, and one thread's evaluation must not cut another's short.
+thread_local QVarLengthArray<const OxNumericProperty*, 16> tl_evaluating;
+} // namespace
+
 double OxNumericProperty::getDoubleValue(OxTime time) const
 {
-    // Cycles are refused when links are made; the guard keeps a damaged file
-    // from recursing forever.
-    if (m_evaluating)
+    if (std::find(tl_evaluating.cbegin(), tl_evaluating.cend(), this) != tl_evaluating.cend())
         return constrain(getRawDoubleValue(time));
-    m_evaluating = true;
+    tl_evaluating.append(this);
     double value = m_link ? m_link->getDoubleValue(time) : getRawDoubleValue(time);
     for (const OxPropertyController* controller : controllerList())
         value = controller->apply(value, time);
-    m_evaluating = false;
+    tl_evaluating.removeLast();
     return constrain(value);
 }
 
@@ -127,14 +135,19 @@ double OxNumericProperty::keyedValue(OxTime time) const
     if (k0.interpolation == OxPropertyKey::Linear)
         return blend(k0.value, k1.value, t);
     // Kochanek-Bartels: tangents from the neighbouring keys, shaped by the
-    // tension, continuity and bias of the two keys of the segment.
+    // tension, continuity and bias of the two keys of the segment. Each is
+    // read within [-1, 1]: beyond it a tangent turns round and the curve runs
+    // backwards between its keys; stored keys keep what they were given.
     const double pPrev = next >= 2 ? m_keys.at(next - 2).value : k0.value;
     const double pNext = next + 1 < m_keys.size() ? m_keys.at(next + 1).value : k1.value;
     const double d0 = k1.value - k0.value;
-    const double tangent0 = 0.5 * (1 - k0.tension) *
-                            ((1 + k0.continuity) * (1 + k0.bias) * (k0.value - pPrev) + (1 - k0.continuity) * (1 - k0.bias) * d0);
-    const double tangent1 = 0.5 * (1 - k1.tension) *
-                            ((1 - k1.continuity) * (1 + k1.bias) * d0 + (1 + k1.continuity) * (1 - k1.bias) * (pNext - k1.value));
+    const auto shape = [](float v) { return qBound(-1.0, double(v), 1.0); };
+    const double tangent0 = 0.5 * (1 - shape(k0.tension)) *
+                            ((1 + shape(k0.continuity)) * (1 + shape(k0.bias)) * (k0.value - pPrev) +
+                             (1 - shape(k0.continuity)) * (1 - shape(k0.bias)) * d0);
+    const double tangent1 = 0.5 * (1 - shape(k1.tension)) *
+                            ((1 - shape(k1.continuity)) * (1 + shape(k1.bias)) * d0 +
+                             (1 + shape(k1.continuity)) * (1 - shape(k1.bias)) * (pNext - k1.value));
     const double t2 = t * t;
     const double t3 = t2 * t;
     return (2 * t3 - 3 * t2 + 1) * k0.value + (t3 - 2 * t2 + t) * tangent0 + (-2 * t3 + 3 * t2) * k1.value + (t3 - t2) * tangent1;

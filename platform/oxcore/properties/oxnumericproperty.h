@@ -146,7 +146,6 @@ private:
     int m_xyzInterest = NoInterest;
     bool m_mappable = false;
     bool m_mustHaveMap = false;
-    mutable bool m_evaluating = false;
     OxPropertyKeyList m_keys;
     OxTexture* m_map = nullptr;
     QPointer<OxNumericProperty> m_link;

@@ -35,6 +35,8 @@ bool OxBase::isA(const QString& className) const
     return this->className() == className;
 }
 
+void OxBase::setStorablePaths(const QString&) {}
+
 void OxBase::save(OxOutFile* file)
 {
     file->writeStringSection(SectionName, getName());

@@ -37,6 +37,9 @@ public:
     Q_INVOKABLE bool inherits(const QString& className) const;
     // True when the object is exactly of class `className`, not a subclass.
     bool isA(const QString& className) const;
+    // Tells the bulk data the object holds (morph deltas, weight-map values)
+    // the folder it would be stored in beside the scene; by default nothing.
+    Q_INVOKABLE virtual void setStorablePaths(const QString& path);
 
     // Writes the object's sections; subclasses call the base first.
     virtual void save(OxOutFile* file);

@@ -18,6 +18,7 @@
 #include "oxdefaultinparam.h"
 #include "oxdefaultmaterial.h"
 #include "oxdistantlight.h"
+#include "oxdynlodhandler.h"
 #include "oxelementdata.h"
 #include "oxenumparam.h"
 #include "oxenumproperty.h"
@@ -72,6 +73,8 @@
 #include "oxwarpenmodifier.h"
 #include "oxwarpensplinescript.h"
 #include "oxwarpenzone.h"
+#include "oxweightmap.h"
+#include "oxweightmapvalues.h"
 #include "oxweld.h"
 
 #include <QScriptContext>
@@ -165,6 +168,7 @@ std::vector<std::unique_ptr<OxClassFactory>> oxMakeCoreFactories()
                                                                QScriptEngine::AutoOwnership));
     f.push_back(oxCoreFactory<OxMRMShape>(39));
     f.push_back(oxCoreFactory<OxMRMMesh>(40));
+    f.push_back(oxCoreFactory<OxDynLodHandler>(45));
     f.push_back(oxCoreFactory<OxMorph>(50));
     f.push_back(oxCoreFactory<OxMorphDeltas>(51));
     f.push_back(oxCoreFactory<OxPoserJoint>(52));
@@ -181,6 +185,8 @@ std::vector<std::unique_ptr<OxClassFactory>> oxMakeCoreFactories()
     f.push_back(oxCoreFactory<OxPoserIKTargetFlag>(63));
     f.push_back(oxCoreFactory<OxSourceFileData>(64));
     f.push_back(oxCoreFactory<OxGeomSourceFileData>(65));
+    f.push_back(oxCoreFactory<OxWeightMap>(66));
+    f.push_back(oxCoreFactory<OxWeightMapValues>(67));
     f.push_back(oxCoreFactory<OxMaterial>(70));
     f.push_back(oxCoreFactory<OxDefaultMaterial>(71));
     f.push_back(oxCoreFactory<OxTexture>(72));

@@ -11,19 +11,55 @@
 struct OxElement::Private {
     QString label;
     QList<OxProperty*> properties;
+    QList<OxProperty*> privateProperties;
     QList<OxElementData*> dataItems;
     std::unique_ptr<OxPropertyGroupTree> groups;
     bool groupsOutdated = true;
+    std::unique_ptr<OxPropertyGroupTree> privateGroups;
+    bool privateGroupsOutdated = true;
 };
+
+namespace {
+OxProperty* oxFindByName(const QList<OxProperty*>& properties, const QString& name)
+{
+    for (OxProperty* property : properties)
+        if (property->getName() == name)
+            return property;
+    return nullptr;
+}
+
+OxPropertyGroupTree* oxGroupTree(std::unique_ptr<OxPropertyGroupTree>& tree, bool& outdated, const QList<OxProperty*>& properties)
+{
+    if (!tree)
+        tree = std::make_unique<OxPropertyGroupTree>();
+    if (outdated) {
+        outdated = false;
+        tree->rebuild(properties);
+    }
+    return tree.get();
+}
+
+void oxWritePropertyList(OxOutFile* file, short section, const QList<OxProperty*>& properties)
+{
+    file->startSection(section);
+    for (OxProperty* property : properties) {
+        file->writeString(property->getName());
+        file->writeObject(property);
+    }
+    file->endSection();
+}
+} // namespace
 
 OxElement::OxElement(const QString& name, QObject* parent) : OxBase(parent, name), d(std::make_unique<Private>()) {}
 
 OxElement::~OxElement()
 {
     // Properties may refer to each other (links); stop the signals first.
-    for (OxProperty* property : qAsConst(d->properties))
-        property->disconnect();
+    for (const QList<OxProperty*>* list : {&d->properties, &d->privateProperties})
+        for (OxProperty* property : *list)
+            property->disconnect();
     qDeleteAll(d->properties);
+    qDeleteAll(d->privateProperties);
     qDeleteAll(d->dataItems);
 }
 
@@ -80,10 +116,37 @@ bool OxElement::removeProperty(OxProperty* property)
 
 OxProperty* OxElement::findProperty(const QString& name) const
 {
-    for (OxProperty* property : d->properties)
-        if (property->getName() == name)
-            return property;
-    return nullptr;
+    return oxFindByName(d->properties, name);
+}
+
+int OxElement::addPrivateProperty(OxProperty* property)
+{
+    if (!property)
+        return PropertyIsNull;
+    if (d->privateProperties.contains(property))
+        return PropertyAdded;
+    if (findPrivateProperty(property->getName()))
+        return PropertyNameExists;
+    property->setParent(this);
+    d->privateProperties.append(property);
+    connect(property, &OxProperty::pathChanged, this, [this] { d->privateGroupsOutdated = true; });
+    d->privateGroupsOutdated = true;
+    return PropertyAdded;
+}
+
+OxProperty* OxElement::findPrivateProperty(const QString& name) const
+{
+    return oxFindByName(d->privateProperties, name);
+}
+
+const QList<OxProperty*>& OxElement::privatePropertyList() const
+{
+    return d->privateProperties;
+}
+
+OxPropertyGroupTree* OxElement::getPrivatePropertyGroups() const
+{
+    return oxGroupTree(d->privateGroups, d->privateGroupsOutdated, d->privateProperties);
 }
 
 OxProperty* OxElement::findPropertyByLabel(const QString& label) const
@@ -123,13 +186,10 @@ bool OxElement::isPropertyNameUnique(QString& name, bool makeUnique) const
 
 OxPropertyGroupTree* OxElement::getPropertyGroups() const
 {
-    if (!d->groups)
-        d->groups = std::make_unique<OxPropertyGroupTree>();
-    if (d->groupsOutdated) {
-        d->groupsOutdated = false;
-        d->groups->rebuild(groupedProperties());
-    }
-    return d->groups.get();
+    // The rebuild reads the grouped properties only when the tree is outdated.
+    if (d->groups && !d->groupsOutdated)
+        return d->groups.get();
+    return oxGroupTree(d->groups, d->groupsOutdated, groupedProperties());
 }
 
 QList<OxProperty*> OxElement::groupedProperties() const
@@ -204,12 +264,9 @@ void OxElement::save(OxOutFile* file)
     OxBase::save(file);
     if (!d->label.isEmpty())
         file->writeStringSection(SectionLabel, d->label);
-    file->startSection(SectionProperties);
-    for (OxProperty* property : qAsConst(d->properties)) {
-        file->writeString(property->getName());
-        file->writeObject(property);
-    }
-    file->endSection();
+    oxWritePropertyList(file, SectionProperties, d->properties);
+    if (!d->privateProperties.isEmpty())
+        oxWritePropertyList(file, SectionPrivateProperties, d->privateProperties);
     file->startSection(SectionDataItems);
     for (OxElementData* item : qAsConst(d->dataItems)) {
         if (!item->isPersistent())
@@ -227,24 +284,15 @@ bool OxElement::loadSection(OxInFile* file, short id)
         d->label = file->readString();
         return true;
     case SectionProperties:
-        while (!file->atSectionEnd()) {
-            const QString name = file->readString();
-            OxProperty* existing = findProperty(name);
-            OxBase* loaded = file->readObject(existing);
-            if (loaded == existing)
-                continue;
-            auto* property = qobject_cast<OxProperty*>(loaded);
-            // The element's own code may hold its built-in properties, so a
-            // stored one of another kind cannot take their place.
-            if (!property || existing || addProperty(property) != PropertyAdded) {
-                delete loaded;
-                throw OxReadError(QStringLiteral("The stored property \"%1\" of %2 does not fit it").arg(name, getName()));
-            }
-        }
+        loadPropertyList(file, false);
+        return true;
+    case SectionPrivateProperties:
+        loadPropertyList(file, true);
         return true;
     case SectionDataItems:
         while (!file->atSectionEnd()) {
-            OxElementData* existing = findDataItem(file->readString());
+            const QString name = file->readString();
+            OxElementData* existing = findDataItem(name);
             OxBase* loaded = file->readOptionalObject(existing);
             if (!loaded || loaded == existing)
                 continue;
@@ -253,6 +301,9 @@ bool OxElement::loadSection(OxInFile* file, short id)
                 delete loaded;
                 throw OxReadError(QStringLiteral("A stored data item of %1 is not a data item").arg(getName()));
             }
+            // The name it was stored under is the one its owner looks it up
+            // by, whatever name its class gives a new item.
+            item->setName(name);
             if (existing)
                 deleteDataItem(existing->getName());
             if (!addDataItem(item)) {
@@ -263,6 +314,24 @@ bool OxElement::loadSection(OxInFile* file, short id)
         return true;
     default:
         return OxBase::loadSection(file, id);
+    }
+}
+
+void OxElement::loadPropertyList(OxInFile* file, bool privateList)
+{
+    while (!file->atSectionEnd()) {
+        const QString name = file->readString();
+        OxProperty* existing = privateList ? findPrivateProperty(name) : findProperty(name);
+        OxBase* loaded = file->readObject(existing);
+        if (loaded == existing)
+            continue;
+        auto* property = qobject_cast<OxProperty*>(loaded);
+        // The element's own code may hold its built-in properties, so a
+        // stored one of another kind cannot take their place.
+        if (!property || existing || (privateList ? addPrivateProperty(property) : addProperty(property)) != PropertyAdded) {
+            delete loaded;
+            throw OxReadError(QStringLiteral("The stored property \"%1\" of %2 does not fit it").arg(name, getName()));
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "oxbase.h"
 
 #include <QList>
+#include <QListIterator>
 #include <memory>
 
 class OxElementData;
@@ -42,6 +43,15 @@ public:
     // changed to a free one by appending a number.
     bool isPropertyNameUnique(QString& name, bool makeUnique) const;
     OxPropertyGroupTree* getPropertyGroups() const;
+
+    // Private properties: a second owned list the element's own code drives
+    // (rigging values and the like), saved with the element but never shown
+    // in panes nor found through the calls above.
+    Q_INVOKABLE int addPrivateProperty(OxProperty* property);
+    Q_INVOKABLE OxProperty* findPrivateProperty(const QString& name) const;
+    const QList<OxProperty*>& privatePropertyList() const;
+    QListIterator<OxProperty*> privatePropertyListIterator() const { return QListIterator<OxProperty*>(privatePropertyList()); }
+    OxPropertyGroupTree* getPrivatePropertyGroups() const;
     // Copies the values of the properties the two elements share by name.
     Q_INVOKABLE virtual void copyFrom(const OxElement* other);
 
@@ -65,7 +75,7 @@ public:
 
     OX_SAVES_SECTIONS
 
-    enum ElementSection : short { SectionLabel = 2, SectionProperties = 3, SectionDataItems = 4 };
+    enum ElementSection : short { SectionLabel = 2, SectionProperties = 3, SectionDataItems = 4, SectionPrivateProperties = 5 };
 
 Q_SIGNALS:
     void labelChanged(const QString& label);
@@ -80,6 +90,7 @@ protected:
     void markGroupsChanged();
 
 private:
+    void loadPropertyList(OxInFile* file, bool privateList);
     struct Private;
     std::unique_ptr<Private> d;
 };

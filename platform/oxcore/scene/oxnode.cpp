@@ -16,6 +16,7 @@
 #include "oxscenekeys.h"
 #include "oxskeleton.h"
 #include "oxundostack.h"
+#include "oxundostacklock.h"
 #include "oxvertexmesh.h"
 
 #include <QPointer>
@@ -57,6 +58,17 @@ OxNode::OxNode(const QString& name) : OxElement(name)
         addProperty(property);
     }
     connect(m_visible, &OxProperty::currentValueChanged, this, &OxNode::visibilityChanged);
+    const QString frameNames[3] = {QStringLiteral("origin"), QStringLiteral("endPoint"), QStringLiteral("orientation")};
+    const char axes[3] = {'X', 'Y', 'Z'};
+    for (int i = 0; i < 9; ++i) {
+        auto* property = new OxFloatProperty(frameNames[i / 3] + QLatin1Char(axes[i % 3]), false, false, 0.0f);
+        property->setPath(kJointFrameGroup);
+        property->setIsRigProperty(true);
+        property->setDisplayAsDegrees(i >= FrameOrientation);
+        addPrivateProperty(property);
+        connect(property, &OxProperty::currentValueChanged, this, &OxNode::transformChanged);
+        m_frame[i] = property;
+    }
 }
 
 OxNode::~OxNode()
@@ -261,28 +273,58 @@ template <class T> void OxNode::changeValue(T& member, const T& value, bool undo
     }
 }
 
+OxVec3 OxNode::frameVector(FrameVector vector) const
+{
+    return OxVec3(m_frame[vector]->getValue(), m_frame[vector + 1]->getValue(), m_frame[vector + 2]->getValue());
+}
+
+void OxNode::setFrameVector(FrameVector vector, const OxVec3& value, bool undoable)
+{
+    const OxVec3 old(float(m_frame[vector]->getRawValue()), float(m_frame[vector + 1]->getRawValue()),
+                     float(m_frame[vector + 2]->getRawValue()));
+    if (old == value)
+        return;
+    {
+        // One undo step for the three values, not one per property.
+        OxUndoStackLock lock;
+        for (int i = 0; i < 3; ++i)
+            m_frame[vector + i]->setValue(value[i]);
+    }
+    if (undoable && oxUndoStack && oxUndoStack->canPushItems()) {
+        QPointer<OxNode> self(this);
+        const auto assign = [self, vector](const OxVec3& v) {
+            if (self)
+                self->setFrameVector(vector, v, false);
+        };
+        oxUndoStack->push(new OxFunctionUndoItem([assign, old] { assign(old); }, [assign, value] { assign(value); }));
+    }
+}
+
 void OxNode::setOrigin(const OxVec3& origin, bool undoable)
 {
-    if (origin == m_origin)
-        return;
-    changeValue<OxVec3>(m_origin, origin, undoable, [](OxNode* n, const OxVec3& v) { n->setOrigin(v, false); });
-    emit transformChanged();
+    setFrameVector(FrameOrigin, origin, undoable);
+}
+
+OxQuat OxNode::getOrientation() const
+{
+    const OxVec3 degrees = frameVector(FrameOrientation);
+    OxQuat orientation;
+    orientation.setValue(OxRotationOrder(OxRotationOrder::XYZ),
+                         OxVec3(qDegreesToRadians(degrees.x), qDegreesToRadians(degrees.y), qDegreesToRadians(degrees.z)));
+    return orientation;
 }
 
 void OxNode::setOrientation(const OxQuat& orientation, bool undoable)
 {
-    if (orientation == m_orientation)
-        return;
-    changeValue<OxQuat>(m_orientation, orientation, undoable, [](OxNode* n, const OxQuat& q) { n->setOrientation(q, false); });
-    emit transformChanged();
+    OxVec3 radians;
+    orientation.getValue(OxRotationOrder(OxRotationOrder::XYZ), radians);
+    setFrameVector(FrameOrientation,
+                   OxVec3(qRadiansToDegrees(radians.x), qRadiansToDegrees(radians.y), qRadiansToDegrees(radians.z)), undoable);
 }
 
 void OxNode::setEndPoint(const OxVec3& endPoint, bool undoable)
 {
-    if (endPoint == m_endPoint)
-        return;
-    changeValue<OxVec3>(m_endPoint, endPoint, undoable, [](OxNode* n, const OxVec3& v) { n->setEndPoint(v, false); });
-    emit transformChanged();
+    setFrameVector(FrameEndPoint, endPoint, undoable);
 }
 
 void OxNode::setOffsetA(const OxVec3& offset, bool undoable)
@@ -344,7 +386,8 @@ OxQuat OxNode::getLocalRotation(OxTime time) const
                          qDegreesToRadians(m_zRot->getValue(time)));
     OxQuat euler;
     euler.setValue(m_rotationOrder, radians);
-    return m_orientation.inverse() * euler * m_orientation;
+    const OxQuat orientation = getOrientation();
+    return orientation.inverse() * euler * orientation;
 }
 
 OxMatrix3 OxNode::getLocalTransform() const
@@ -372,12 +415,12 @@ OxMatrix3 OxNode::composeLocalTransform(const OxVec3& scale, const OxVec3& radia
 
 OxMatrix3 OxNode::intoJointFrame() const
 {
-    return OxMatrix3::translation(-m_origin) * OxMatrix3(m_orientation.inverse());
+    return OxMatrix3::translation(-getOrigin()) * OxMatrix3(getOrientation().inverse());
 }
 
 OxMatrix3 OxNode::outOfJointFrame(const OxVec3& position) const
 {
-    return OxMatrix3(m_orientation) * OxMatrix3::translation(m_origin + position);
+    return OxMatrix3(getOrientation()) * OxMatrix3::translation(getOrigin() + position);
 }
 
 void OxNode::getLocalTransform(OxVec3& position, OxQuat& rotation, OxMatrix3& scale) const
@@ -395,7 +438,8 @@ void OxNode::setLocalTransform(const OxVec3& position, const OxQuat& rotation, c
     m_xPos->setValue(position.x);
     m_yPos->setValue(position.y);
     m_zPos->setValue(position.z);
-    const OxQuat euler = m_orientation * rotation * m_orientation.inverse();
+    const OxQuat orientation = getOrientation();
+    const OxQuat euler = orientation * rotation * orientation.inverse();
     OxVec3 radians;
     euler.getValue(m_rotationOrder, radians);
     m_xRot->setValue(qRadiansToDegrees(radians.x));
@@ -420,14 +464,14 @@ OxMatrix3 OxNode::getWSTransform(OxTime time) const
 
 OxVec3 OxNode::getWSPos() const
 {
-    return getWSTransform() * m_origin;
+    return getWSTransform() * getOrigin();
 }
 
 void OxNode::setWSPos(const OxVec3& position)
 {
     // The local transform keeps the origin fixed except for the translation.
     const OxVec3 local = m_parent ? m_parent->getWSTransform().inverse() * position : position;
-    const OxVec3 translation = local - m_origin;
+    const OxVec3 translation = local - getOrigin();
     m_xPos->setValue(translation.x);
     m_yPos->setValue(translation.y);
     m_zPos->setValue(translation.z);
@@ -446,7 +490,8 @@ void OxNode::setWSRot(const OxQuat& rotation)
 {
     const OxQuat parentRotation = m_parent ? m_parent->getWSRot() : OxQuat();
     const OxQuat local = rotation * parentRotation.inverse();
-    const OxQuat euler = m_orientation * local * m_orientation.inverse();
+    const OxQuat orientation = getOrientation();
+    const OxQuat euler = orientation * local * orientation.inverse();
     OxVec3 radians;
     euler.getValue(m_rotationOrder, radians);
     m_xRot->setValue(qRadiansToDegrees(radians.x));
@@ -477,6 +522,12 @@ OxVertexMesh* OxNode::getDeformedGeometry() const
     if (!m_object)
         return nullptr;
     return m_object->getCachedGeom(*this);
+}
+
+void OxNode::setStorablePaths(const QString& path)
+{
+    for (int i = 0; m_object && i < m_object->getNumModifiers(); ++i)
+        m_object->getModifier(i)->setStorablePaths(path);
 }
 
 QList<OxFloatProperty*> OxNode::transformChannels() const
@@ -529,16 +580,20 @@ static OxVec3 oxReadVec3(OxInFile* file)
     return OxVec3(x, y, z);
 }
 
+void OxNode::loadOffsets(OxInFile* file)
+{
+    m_offsetA = oxReadVec3(file);
+    m_offsetB = oxReadVec3(file);
+    const int order = file->readInt();
+    if (order < OxRotationOrder::XYZ || order > OxRotationOrder::ZYX)
+        throw OxReadError(QStringLiteral("Node %1 has the unknown rotation order %2").arg(getName()).arg(order));
+    m_rotationOrder = OxRotationOrder(OxRotationOrder::RotOrder(order));
+}
+
 void OxNode::save(OxOutFile* file)
 {
     OxElement::save(file);
-    file->startSection(SectionFrame);
-    oxWriteVec3(file, m_origin);
-    file->writeFloat(m_orientation.x);
-    file->writeFloat(m_orientation.y);
-    file->writeFloat(m_orientation.z);
-    file->writeFloat(m_orientation.w);
-    oxWriteVec3(file, m_endPoint);
+    file->startSection(SectionOffsets);
     oxWriteVec3(file, m_offsetA);
     oxWriteVec3(file, m_offsetB);
     file->writeInt(int(m_rotationOrder.getOrder()));
@@ -564,21 +619,19 @@ bool OxNode::loadSection(OxInFile* file, short id)
 {
     switch (id) {
     case SectionFrame: {
-        m_origin = oxReadVec3(file);
+        setOrigin(oxReadVec3(file), false);
         const float x = file->readFloat();
         const float y = file->readFloat();
         const float z = file->readFloat();
         const float w = file->readFloat();
-        m_orientation = OxQuat(x, y, z, w);
-        m_endPoint = oxReadVec3(file);
-        m_offsetA = oxReadVec3(file);
-        m_offsetB = oxReadVec3(file);
-        const int order = file->readInt();
-        if (order < OxRotationOrder::XYZ || order > OxRotationOrder::ZYX)
-            throw OxReadError(QStringLiteral("Node %1 has the unknown rotation order %2").arg(getName()).arg(order));
-        m_rotationOrder = OxRotationOrder(OxRotationOrder::RotOrder(order));
+        setOrientation(OxQuat(x, y, z, w), false);
+        setEndPoint(oxReadVec3(file), false);
+        loadOffsets(file);
         return true;
     }
+    case SectionOffsets:
+        loadOffsets(file);
+        return true;
     case SectionFlags:
         m_hidden = file->readBool();
         m_visibleInRender = file->readBool();

@@ -76,13 +76,19 @@ public:
     Q_INVOKABLE OxNumericNodeProperty* getPointAtControl() const { return m_pointAt; }
 
     // The joint frame: rotations and scaling act about the origin, along the
-    // axes of the orientation. The end point marks where a bone ends.
-    OxVec3 getOrigin() const { return m_origin; }
+    // axes of the orientation. The end point marks where a bone ends. Each
+    // is held in three private rigging properties (the orientation as
+    // degrees about X, then Y, then Z), read after their controllers, so
+    // that links can rig the frame.
+    OxVec3 getOrigin() const { return frameVector(FrameOrigin); }
     void setOrigin(const OxVec3& origin, bool undoable = true);
-    OxQuat getOrientation() const { return m_orientation; }
+    OxQuat getOrientation() const;
     void setOrientation(const OxQuat& orientation, bool undoable = true);
-    OxVec3 getEndPoint() const { return m_endPoint; }
+    OxVec3 getEndPoint() const { return frameVector(FrameEndPoint); }
     void setEndPoint(const OxVec3& endPoint, bool undoable = true);
+    enum FrameVector { FrameOrigin = 0, FrameEndPoint = 3, FrameOrientation = 6 };
+    // The property of one coordinate (0 X, 1 Y, 2 Z) of a frame vector.
+    OxFloatProperty* getFrameControl(FrameVector vector, int axis) const { return m_frame[vector + qBound(0, axis, 2)]; }
     OxVec3 getOffsetA() const { return m_offsetA; }
     void setOffsetA(const OxVec3& offset, bool undoable = true);
     OxVec3 getOffsetB() const { return m_offsetB; }
@@ -124,6 +130,9 @@ public:
     // computed through OxGeomEvaluator; null without geometry.
     OxVertexMesh* getDeformedGeometry() const;
 
+    // Hands `path` to the modifiers of the node's object.
+    void setStorablePaths(const QString& path) override;
+
     Q_INVOKABLE bool isHidden() const { return m_hidden; }
     Q_INVOKABLE void setHidden(bool hidden, bool undoable = true);
     // Shown in the viewport: not hidden and the visibility channel on.
@@ -163,7 +172,14 @@ public:
 
     OX_SAVES_SECTIONS_AND_POINTERS
 
-    enum NodeSection : short { SectionFrame = 100, SectionFlags = 101, SectionChildren = 102, SectionObject = 103 };
+    // Files written before the frame became properties hold it in SectionFrame.
+    enum NodeSection : short {
+        SectionFrame = 100,
+        SectionFlags = 101,
+        SectionChildren = 102,
+        SectionObject = 103,
+        SectionOffsets = 104
+    };
 
 Q_SIGNALS:
     void transformChanged();
@@ -186,6 +202,10 @@ private:
     void detachFromParent();
     // Regroups the channels when the object's modifiers or their paths change.
     void watchModifiers();
+    OxVec3 frameVector(FrameVector vector) const;
+    // Sets the raw values of a frame vector, recording one undo step when `undoable`.
+    void setFrameVector(FrameVector vector, const OxVec3& value, bool undoable);
+    void loadOffsets(OxInFile* file);
 
     OxObject* m_object = nullptr;
     OxNode* m_parent = nullptr;
@@ -204,9 +224,7 @@ private:
     OxBoolProperty* m_castsShadows;
     OxBoolProperty* m_selectable;
     OxNumericNodeProperty* m_pointAt;
-    OxVec3 m_origin;
-    OxQuat m_orientation;
-    OxVec3 m_endPoint;
+    OxFloatProperty* m_frame[9];
     OxVec3 m_offsetA;
     OxVec3 m_offsetB;
     OxRotationOrder m_rotationOrder;

@@ -39,6 +39,8 @@ constexpr QLatin1String kOrthoZoom("Ortho Zoom", 10);
 constexpr QLatin1String kTransformGroup("Transform", 9);
 constexpr QLatin1String kGeneralGroup("General", 7);
 constexpr QLatin1String kMorphGroup("Morphs", 6);
+constexpr QLatin1String kJointFrameGroup("Joint Frame", 11);
+constexpr QLatin1String kRiggingGroup("Rigging", 7);
 constexpr QLatin1String kLightGroup("Light", 5);
 constexpr QLatin1String kCameraGroup("Camera", 6);
 } // namespace OxSceneKeys

@@ -7,6 +7,7 @@
 #include "oxmenu.h"
 #include "oxrenderdata.h"
 #include "oxrenderhandler.h"
+#include "oxscene.h"
 #include "oxscenedrawer.h"
 #include "oxviewport.h"
 #include "oxviewportmgr.h"
@@ -543,6 +544,10 @@ void Ox3DViewport::showContextMenu(const QPoint& position)
     OxViewTool* tool = d->manager ? d->manager->getActiveTool() : nullptr;
     if ((tool && tool->contextMenu(this, &event)) || !d->manager)
         return;
+    // Entries of the menu act on what lies under the cursor.
+    int picked = 0;
+    if (oxScene)
+        oxScene->setHighlightNode(pickAt(position, picked) == OxDrawStyle::PickNode ? oxScene->getNode(picked) : nullptr);
     OxMenu menu(this);
     emit d->manager->contextMenuAboutToShow(&menu, this, position);
     if (!menu.isEmpty())

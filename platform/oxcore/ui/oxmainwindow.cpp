@@ -5,6 +5,7 @@
 #include "oxapp.h"
 #include "oxfiledialog.h"
 #include "oxfilefilter.h"
+#include "oximportmgr.h"
 #include "oxmessagebox.h"
 #include "oxpane.h"
 #include "oxpaneaction.h"
@@ -299,6 +300,18 @@ bool OxMainWindow::doOpenFilesDialog(const QString& caption, const QString& fold
         return false;
     result = chosen;
     return true;
+}
+
+bool OxMainWindow::doGeometryImport(OxShape** shape, QWidget* parent)
+{
+    *shape = nullptr;
+    OxImportMgr* importMgr = oxApp ? oxApp->getImportMgr() : nullptr;
+    QString path;
+    if (!importMgr || !doFileDialog(true, tr("Import Geometry"), importMgr->getImportPath(), importMgr->makeGeometryFileFilter(),
+                                    path, 0, parent))
+        return false;
+    *shape = importMgr->readGeometry(path);
+    return *shape != nullptr;
 }
 
 bool OxMainWindow::doDirectoryDialog(const QString& caption, const QString& folder, QString& result, QWidget* parent)

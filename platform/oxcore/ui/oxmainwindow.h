@@ -11,6 +11,7 @@ class OxFileFilter;
 class OxPaneMgr;
 class OxProgressWgt;
 class OxSceneFileMgr;
+class OxShape;
 class OxViewportMgr;
 class QShortcut;
 class QToolBar;
@@ -47,6 +48,9 @@ public:
                       int selectedFilter = 0, QWidget* parent = nullptr);
     bool doOpenFilesDialog(const QString& caption, const QString& folder, const OxFileFilter& filter, QStringList& result,
                            int selectedFilter = 0, QWidget* parent = nullptr);
+    // Asks for a geometry file and reads it into a new shape `*shape` (the
+    // caller owns it); false when the user cancels or the read fails.
+    bool doGeometryImport(OxShape** shape, QWidget* parent = nullptr);
     bool doDirectoryDialog(const QString& caption, const QString& folder, QString& result, QWidget* parent = nullptr);
     bool doImageDialog(bool open, QString& file, QWidget* parent = nullptr, const QString& folder = QString());
     bool doAudioClipOpenDialog(QString& file, QWidget* parent = nullptr, const QString& folder = QString());

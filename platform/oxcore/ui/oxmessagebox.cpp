@@ -67,7 +67,7 @@ OxMessageBox::Button OxMessageBox::ask(QMessageBox::Icon icon, QWidget* parent, 
 }
 
 int OxMessageBox::askChoice(QMessageBox::Icon icon, QWidget* parent, const QString& title, const QString& text,
-                            const QStringList& buttons, int defaultIndex, int escapeIndex)
+                            const QStringList& buttons, int defaultIndex, int escapeIndex, const QPixmap& iconPixmap)
 {
     const QString question = title + QStringLiteral(": ") + text;
     const int fallback = defaultIndex >= 0 && defaultIndex < buttons.size() ? defaultIndex : 0;
@@ -86,6 +86,8 @@ int OxMessageBox::askChoice(QMessageBox::Icon icon, QWidget* parent, const QStri
         return fallback;
     }
     QMessageBox box(icon, title, text, QMessageBox::NoButton, parent ? parent : (oxApp ? oxApp->getDialogParent() : nullptr));
+    if (!iconPixmap.isNull())
+        box.setIconPixmap(iconPixmap);
     QList<QAbstractButton*> added;
     for (const QString& label : buttons)
         added.append(box.addButton(label, QMessageBox::ActionRole));

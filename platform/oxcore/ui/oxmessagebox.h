@@ -3,6 +3,7 @@
 #include "oxcore_export.h"
 
 #include <QMessageBox>
+#include <QPixmap>
 #include <QStringList>
 
 // Message boxes of the program, answered through OxQuestions. Unattended,
@@ -27,8 +28,10 @@ public:
     // A box whose buttons carry texts of their own ("Contin&ue", "&Cancel");
     // returns the index of the chosen button. `escapeIndex` is the button
     // Escape chooses, -1 for none. Unattended, the default button is taken.
+    // A picture given as `iconPixmap` is shown in place of the icon.
     static int askChoice(QMessageBox::Icon icon, QWidget* parent, const QString& title, const QString& text,
-                         const QStringList& buttons, int defaultIndex, int escapeIndex = -1);
+                         const QStringList& buttons, int defaultIndex, int escapeIndex = -1,
+                         const QPixmap& iconPixmap = QPixmap());
 
     // The button an unattended run takes.
     static Button unattendedButton(Buttons buttons, Button defaultButton);

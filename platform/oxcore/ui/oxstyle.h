@@ -28,6 +28,11 @@ public:
         MenuButtonMetric = 62,    // extra width of a menu button
         FrameWidthMetric = 64     // line width of list frames (0: no frame)
     };
+    // Custom standard pixmaps the core itself asks for, as offsets from SP_CustomBase.
+    enum CustomPixmap {
+        MoveUpPixmap = 0x11,  // moves a list entry up
+        MoveDownPixmap = 0x80 // moves a list entry down (0x12 is the folder button's picture)
+    };
     // Custom style hints answered apart from the generic 0, as offsets from SH_CustomBase.
     enum CustomHint {
         MaskOptionsButtonHint = 3 // non-zero: a brick's options button is masked to its round shape

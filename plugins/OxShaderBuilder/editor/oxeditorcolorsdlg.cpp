@@ -30,6 +30,6 @@ OxEditorColorsDlg::OxEditorColorsDlg(QWidget* parent)
 void OxEditorColorsDlg::apply()
 {
     for (int entry = 0; entry < EditorColor::Count; ++entry)
-        editorColor(entry) = m_colors[entry]->getColor();
+        editorColor(entry) = m_colors[entry]->getValue();
     writeEditorSettings();
 }

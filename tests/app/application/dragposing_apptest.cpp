@@ -5,18 +5,14 @@
 #include "oxbone.h"
 #include "oxfloatproperty.h"
 #include "oxmainwindow.h"
-#include "oxpropertywgt.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
-#include "oxslider.h"
-#include "oxsliderpropertywgt.h"
 #include "oxundostack.h"
 #include "oxviewportmgr.h"
 #include "oxviewtool.h"
 
 #include <QApplication>
 #include <QDockWidget>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
 
@@ -24,26 +20,6 @@ namespace {
 
 class DragPosingInTheWindow : public oxtest::ApplicationTest {
 protected:
-    // Types `text` into the Parameters pane's row of `property`, as a click on
-    // the row's value and the keys do.
-    void typeInParameters(OxProperty* property, const QString& text)
-    {
-        QWidget* pane = showPane(QStringLiteral("Parameters"));
-        ASSERT_NE(pane, nullptr);
-        OxSlider* slider = nullptr;
-        for (OxPropertyWgt* row : pane->findChildren<OxPropertyWgt*>())
-            if (auto* sliderRow = qobject_cast<OxSliderPropertyWgt*>(row);
-                sliderRow && row->isVisible() && row->getProperties().contains(property))
-                slider = sliderRow->getSlider();
-        ASSERT_NE(slider, nullptr) << "no row of " << property->getLabel().toStdString();
-        QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, slider->sliderRect().center());
-        auto* editor = slider->findChild<QLineEdit*>();
-        ASSERT_NE(editor, nullptr) << "a click on the value opens its editor";
-        editor->selectAll();
-        QTest::keyClicks(editor, text);
-        QTest::keyClick(editor, Qt::Key_Return);
-        settle();
-    }
     // The rotation channels X, Y, Z of every bone, in the figure's order.
     static QVector<float> channels(const QList<OxBone*>& bones)
     {

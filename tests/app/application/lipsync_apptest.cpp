@@ -1,19 +1,37 @@
 // The lip-sync pane as a user meets it: shown from the Window menu's pane,
-// a sound loaded through its Load button, listened to, and a recording saved.
+// a sound loaded through its Load button, listened to, and a recording saved;
+// the test figure lip-synched with Analyze and the keys undone from the Edit menu.
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
+#include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 
+#include "ox3dviewport.h"
+#include "oxactionmenu.h"
 #include "oxapp.h"
 #include "oxapplicationtest.h"
+#include "oxappsettings.h"
+#include "oxbone.h"
+#include "oxfloatproperty.h"
+#include "oxmodifier.h"
+#include "oxobject.h"
+#include "oxpane.h"
+#include "oxpanemgr.h"
+#include "oxposerfigure.h"
 #include "oxquestions.h"
+#include "oxscene.h"
+#include "oxskeleton.h"
+#include "oxtestfolder.h"
 
 namespace {
 
@@ -25,7 +43,38 @@ double soxSeconds(const QString& path)
     return soxi.readAllStandardOutput().trimmed().toDouble();
 }
 
-class LipSyncAppTest : public oxtest::ApplicationTest {};
+class LipSyncAppTest : public oxtest::ApplicationTest {
+protected:
+    // The test figure with its face, brought in through File > Import.
+    OxSkeleton* importFaceFigure(const QString& name)
+    {
+        folder.write(QStringLiteral("Runtime/Geometries/test/fig.obj"), oxtest::poserFigureObj());
+        const QString path =
+            folder.write(QStringLiteral("Runtime/Libraries/Character/") + name, oxtest::poserFigureWithMouthCr2());
+        const int before = oxScene->getNumSkeletons();
+        importFile(path);
+        return oxScene->getNumSkeletons() == before + 1 ? oxScene->getSkeleton(before) : nullptr;
+    }
+    static OxFloatProperty* mouth(OxSkeleton* figure, const char* name)
+    {
+        return figure->findBone(QStringLiteral("head"))->getObject()->findModifier(QLatin1String(name))->getValueChannel();
+    }
+    // The viewport's picture at `time`, once `drawn` holds for it.
+    QImage viewportAt(OxTime time, const std::function<bool(const QImage&)>& drawn)
+    {
+        oxScene->setTime(time);
+        settle();
+        QImage shown;
+        oxtest::grabWindowOnceDrawn(window, viewport(), &shown, drawn);
+        return shown.convertToFormat(QImage::Format_RGB32);
+    }
+    static int mouthKeys(OxSkeleton* figure)
+    {
+        return mouth(figure, "MouthOpen")->getNumKeys() + mouth(figure, "MouthM")->getNumKeys();
+    }
+
+    OxTestFolder folder;
+};
 
 TEST_F(LipSyncAppTest, LoadsListensAndRecordsASound)
 {
@@ -67,6 +116,123 @@ TEST_F(LipSyncAppTest, LoadsListensAndRecordsASound)
     EXPECT_GT(soxSeconds(recorded), 0.7);
     EXPECT_EQ(pane->findChild<QLineEdit*>(QStringLiteral("ParloPaneSoundFileEdit"))->text(), recorded);
     screenshot(QStringLiteral("recorded"));
+}
+
+TEST_F(LipSyncAppTest, AnalyzeKeysTheMouthAndUndoTakesItBack)
+{
+    OxSkeleton* figure = importFaceFigure(QStringLiteral("testFigure.cr2"));
+    ASSERT_NE(figure, nullptr);
+    oxScene->setPrimarySelection(figure);
+    viewport()->frameCamera();
+    settle();
+    // The evaluation sound beside a copy of its transcript, where the phoneme data may be written.
+    const QString sounds = oxApp->getPluginsPath() + QStringLiteral("/OxParlo/Evaluation_Sounds/");
+    const QString wav = folder.filePath(QStringLiteral("hello.wav"));
+    ASSERT_TRUE(QFile::copy(sounds + QStringLiteral("hello.wav"), wav));
+    ASSERT_TRUE(QFile::copy(sounds + QStringLiteral("hello.txt"), folder.filePath(QStringLiteral("hello.txt"))));
+    QWidget* pane = showPane(QStringLiteral("Lip Sync"));
+    ASSERT_NE(pane, nullptr);
+    const auto button = [pane](const char* name) { return pane->findChild<QPushButton*>(QLatin1String(name)); };
+    OxQuestions::queueFile(wav);
+    button("ParloLoadSoundButton")->click();
+    ASSERT_FALSE(pane->findChild<QTextEdit*>(QStringLiteral("ParloPaneTextEdit"))->toPlainText().isEmpty());
+
+    button("ParloPaneAnalyzeButton")->click();
+    EXPECT_EQ(OxQuestions::askedQuestions().filter(QStringLiteral("Analysis")), QStringList());
+    ASSERT_GT(mouthKeys(figure), 0);
+    EXPECT_EQ(menuAction(QStringLiteral("Edit/Undo Lip Sync Analysis")) != nullptr, true);
+
+    // The first word's start from the phoneme data; the widest open mouth inside the words.
+    QFile dump(folder.filePath(QStringLiteral("hello_PhonemeData.txt")));
+    ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = dump.readAll().split('\n');
+    const int wordData = lines.indexOf("WORD DATA:\r");
+    ASSERT_GT(wordData, 0);
+    const QList<QByteArray> firstWord = lines.value(wordData + 1).trimmed().split('\t');
+    ASSERT_EQ(firstWord.size(), 3);
+    const OxTime pause = OxTime(firstWord[1].toDouble() * 4800 / 2);
+    OxFloatProperty* open = mouth(figure, "MouthOpen");
+    OxTime widest = -1;
+    for (int i = 0; i < open->getNumKeys(); ++i)
+        if (open->getKeyTime(i) > firstWord[1].toDouble() * 4800 &&
+            (widest < 0 || open->getValue(open->getKeyTime(i)) > open->getValue(widest)))
+            widest = open->getKeyTime(i);
+    ASSERT_GE(widest, 0);
+    ASSERT_GT(open->getValue(widest), open->getValue(pause) + 0.1f);
+    const auto changedPixels = [](const QImage& a, const QImage& b) {
+        int changed = 0;
+        for (int y = 0; y < qMin(a.height(), b.height()); ++y)
+            for (int x = 0; x < qMin(a.width(), b.width()); ++x)
+                changed += a.pixel(x, y) != b.pixel(x, y);
+        return changed;
+    };
+    const QImage silent = viewportAt(pause, [](const QImage&) { return true; });
+    screenshot(QStringLiteral("pause"));
+    const QImage speaking = viewportAt(widest, [&](const QImage& image) { return changedPixels(image, silent) > 200; });
+    screenshot(QStringLiteral("word"));
+    EXPECT_GT(changedPixels(silent, speaking), 200) << "the open mouth widens the head in the viewport";
+
+    // A second figure lip-synched after the first, whose keys it removes.
+    OxSkeleton* second = importFaceFigure(QStringLiteral("second.cr2"));
+    ASSERT_NE(second, nullptr);
+    oxScene->setPrimarySelection(second);
+    oxScene->setTime(0);
+    OxQuestions::reset();
+    OxQuestions::queueChoice(0);
+    button("ParloPaneAnalyzeButton")->click();
+    EXPECT_EQ(OxQuestions::pendingAnswers(), 0);
+    EXPECT_EQ(OxQuestions::askedQuestions().value(0).section(QStringLiteral(": "), 0, 0), QStringLiteral("Remove old Lip-sync?"));
+    EXPECT_GT(mouthKeys(second), 0);
+    EXPECT_EQ(mouthKeys(figure), 0);
+
+    triggerMenu(QStringLiteral("Edit/Undo Lip Sync Analysis"));
+    EXPECT_EQ(mouthKeys(second), 0);
+    EXPECT_GT(mouthKeys(figure), 0) << "the first figure's keys are back";
+    triggerMenu(QStringLiteral("Edit/Undo Lip Sync Analysis"));
+    EXPECT_EQ(mouthKeys(figure), 0);
+    EXPECT_FALSE(figure->findBone(QStringLiteral("head"))->getXRotControl()->hasKeys());
+    screenshot(QStringLiteral("undone"));
+}
+
+TEST_F(LipSyncAppTest, LaunchParloProBringsBackTheProgramsAnimation)
+{
+    OxSkeleton* figure = importFaceFigure(QStringLiteral("testFigure.cr2"));
+    ASSERT_NE(figure, nullptr);
+    oxScene->setPrimarySelection(figure);
+    viewport()->frameCamera();
+    settle();
+    // The stand-in program installed as "Parlo3.exe" where the pane remembers the program.
+    const QString program = folder.filePath(QStringLiteral("Parlo 3/Parlo3.exe"));
+    QDir().mkpath(folder.filePath(QStringLiteral("Parlo 3")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PARLO_STUB_PATH), program));
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    OxAppSettings(QStringLiteral("LipSync")).setStringValue(QStringLiteral("ParloProPath"), program);
+
+    QWidget* pane = showPane(QStringLiteral("Lip Sync"));
+    ASSERT_NE(pane, nullptr);
+    OxQuestions::queueButton(QMessageBox::Yes); // the importer's "Add Frames to Play Range?"
+    pane->findChild<QPushButton*>(QStringLiteral("ParloPaneLaunchParloButton"))->click();
+    QElapsedTimer waited;
+    waited.start();
+    while (!pane->findChildren<QProcess*>().isEmpty() && waited.elapsed() < 60000)
+        wait(50);
+    OxFloatProperty* rotation = figure->findBone(QStringLiteral("head"))->getXRotControl();
+    ASSERT_EQ(rotation->getNumKeys(), 3) << OxQuestions::askedQuestions().join(QLatin1Char('\n')).toStdString();
+    EXPECT_FLOAT_EQ(float(rotation->getValue(120 * oxScene->getTimeStep())), 45.0f);
+    EXPECT_EQ(OxQuestions::pendingAnswers(), 0);
+
+    const QImage first = viewportAt(0, [](const QImage&) { return true; });
+    screenshot(QStringLiteral("frame0"));
+    const QImage last = viewportAt(120 * oxScene->getTimeStep(), [&](const QImage& image) { return image != first; });
+    screenshot(QStringLiteral("frame120"));
+    EXPECT_NE(first, last) << "the head turns by frame 120";
+
+    OxPane* parloPane = oxApp->getPaneMgr()->findPane(QStringLiteral("OxParloPane"));
+    ASSERT_NE(parloPane, nullptr);
+    QMenu options;
+    parloPane->rebuildOptionsMenu()->buildMenu(&options);
+    ASSERT_FALSE(options.actions().isEmpty());
+    EXPECT_EQ(options.actions().last()->text(), QStringLiteral("Browse for Parlo Pro..."));
 }
 
 } // namespace

@@ -9,9 +9,9 @@
 #include "oxquestions.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
+#include "oxtesthelpers.h"
 #include "oxvertexmesh.h"
 
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <functional>
 
@@ -26,14 +26,6 @@ protected:
             if (line.value("code").toInt(-1) == 1)
                 sent << line;
         return sent;
-    }
-    bool waitUntil(const std::function<bool()>& done)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (!done() && timer.elapsed() < 20000)
-            wait(50);
-        return done();
     }
     QTemporaryDir folder;
     QString install = folder.filePath(QStringLiteral("Tessaro"));
@@ -61,7 +53,7 @@ TEST_F(TessaroBridgeInTheWindow, thePickedFigureReachesTheModellerLaunchedFromTh
     click(viewportPoint(chest->getWSBoundingBox().getCenter()));
     ASSERT_EQ(oxScene->getPrimarySelection(), chest);
     triggerMenu(QStringLiteral("File/Send to Tessaro..."));
-    ASSERT_TRUE(waitUntil([&] { return !blocks().isEmpty(); })) << "the modeller received no block";
+    ASSERT_TRUE(oxtest::waitUntil([&] { return !blocks().isEmpty(); })) << "the modeller received no block";
     screenshot(QStringLiteral("sent"));
 
     const OxFigureWelder welder(figure, false, true, true, true);

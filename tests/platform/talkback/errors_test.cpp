@@ -238,7 +238,9 @@ TEST_F(TalkBackFailures, releasedHandlesIndicesAndNullResults)
 {
     TALKBACK_ANALYSIS* analysis = nullptr;
     const TALKBACK_ANALYSIS_SETTINGS s = run.settings();
+    const int openBefore = TalkBackCountOpenAnalyses();
     ASSERT_EQ(TalkBackGetAnalysis(&analysis, sound.toUtf8().constData(), "hum", &s), TALKBACK_NOERR);
+    EXPECT_EQ(TalkBackCountOpenAnalyses(), openBefore + 1);
     int count = 0, phonemes = 0, words = 0, keys = 0;
     double d = 0;
     char text[TALKBACK_WORD_TEXT_SIZE];
@@ -274,6 +276,7 @@ TEST_F(TalkBackFailures, releasedHandlesIndicesAndNullResults)
     TALKBACK_ANALYSIS* copy = analysis;
     EXPECT_EQ(TalkBackReleaseAnalysis(&analysis), TALKBACK_NOERR);
     EXPECT_EQ(analysis, nullptr);
+    EXPECT_EQ(TalkBackCountOpenAnalyses(), openBefore);
     EXPECT_EQ(TalkBackReleaseAnalysis(&analysis), TALKBACK_NULL_PARAMETER_ERR);
     EXPECT_EQ(TalkBackReleaseAnalysis(&copy), TALKBACK_INVALID_ANALYSIS_ERR);
     EXPECT_EQ(TalkBackGetNumSpeechTracks(copy, &count), TALKBACK_INVALID_ANALYSIS_ERR);

@@ -193,7 +193,9 @@ TEST_P(SpeechAnalysis, wordTimesHoldAcrossConversions)
     };
     for (const Conversion& c : conversions) {
         const QString converted = folder->path() + "/" + GetParam().name + "-" + c.file;
-        QStringList arguments = QStringList{s.wav} + c.options + QStringList{converted};
+        // Repeatable (-R): sox dithers fewer bits with fresh random noise on each run otherwise, and one
+        // run in about a dozen moved a word of the 8-bit copy by a frame more than the test allows.
+        QStringList arguments = QStringList{"-R", s.wav} + c.options + QStringList{converted};
         if (c.shift > 0)
             arguments += {"pad", QString::number(c.shift), "0"};
         QProcess sox;

@@ -70,7 +70,7 @@ TEST_F(CanvasPaint, wiresTakeTheFloatColourOfTheColoursDialog)
     const QColor chosen(20, 90, 200);
     {
         OxEditorColorsDlg dialog;
-        dialog.getColorWgt(EditorColor::Float)->setColor(chosen);
+        dialog.getColorWgt(EditorColor::Float)->setValue(chosen);
         OxQuestions::queueDialogResult(QDialog::Accepted);
         ASSERT_EQ(dialog.exec(), int(QDialog::Accepted));
     }

@@ -136,8 +136,8 @@ TEST_F(EditorSettings, theColoursDialogStoresItsColoursOnlyWhenAccepted)
             texts << label->text();
         EXPECT_EQ(texts, (QStringList{"Input/Output Type:", "float", "color", "point", "vector", "normal", "string", "texture",
                                       "environment", "variant", "variable"}));
-        EXPECT_EQ(dialog.getColorWgt(EditorColor::Variable)->getColor(), editorColor(EditorColor::Variable));
-        dialog.getColorWgt(EditorColor::Float)->setColor(QColor(1, 2, 3));
+        EXPECT_EQ(dialog.getColorWgt(EditorColor::Variable)->getValue(), editorColor(EditorColor::Variable));
+        dialog.getColorWgt(EditorColor::Float)->setValue(QColor(1, 2, 3));
         OxQuestions::queueCancel();
         EXPECT_EQ(dialog.exec(), int(QDialog::Rejected));
     }
@@ -145,7 +145,7 @@ TEST_F(EditorSettings, theColoursDialogStoresItsColoursOnlyWhenAccepted)
     EXPECT_EQ(fileBytes(), before);
 
     OxEditorColorsDlg dialog;
-    dialog.getColorWgt(EditorColor::Variant)->setColor(QColor(1, 2, 3));
+    dialog.getColorWgt(EditorColor::Variant)->setValue(QColor(1, 2, 3));
     OxQuestions::queueDialogResult(QDialog::Accepted);
     EXPECT_EQ(dialog.exec(), int(QDialog::Accepted));
     EXPECT_EQ(editorColor(EditorColor::Variant), QColor(1, 2, 3));
@@ -162,7 +162,7 @@ TEST(EditorColorButton, asksForAColourThroughTheQuestionSeam)
     EXPECT_FALSE(button.chooseColor());
     OxQuestions::queueDialogResult(QDialog::Accepted);
     EXPECT_TRUE(button.chooseColor());
-    EXPECT_EQ(button.getColor(), QColor(10, 20, 30));
+    EXPECT_EQ(button.getValue(), QColor(10, 20, 30));
     EXPECT_EQ(button.palette().color(QPalette::Button), QColor(10, 20, 30));
     EXPECT_EQ(OxQuestions::pendingAnswers(), 0);
 }

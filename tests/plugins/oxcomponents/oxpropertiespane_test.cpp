@@ -117,6 +117,26 @@ TEST_F(PropertiesPaneTest, ListsTheSelectionGroupedByPathAndSlidersMakeOneUndoSt
     EXPECT_FLOAT_EQ(figure->getXPosControl()->getValue(), 0.0f);
 }
 
+// Private properties (the joint frame, a rigging value of the bone's own)
+// are the bone's, but the pane never lists them.
+TEST_F(PropertiesPaneTest, PrivatePropertiesOfTheSelectionAreNotListed)
+{
+    OxSkeleton* body = selectHipOfBody();
+    OxBone* hip = body->findBone(QStringLiteral("hip"));
+    auto* rig = new OxFloatProperty(QStringLiteral("rigValue"));
+    rig->setLabel(QStringLiteral("Rig Value"));
+    rig->setPath(QStringLiteral("Transform"));
+    ASSERT_EQ(hip->addPrivateProperty(rig), OxElement::PropertyAdded);
+    pane->needRefresh();
+    settle();
+    OxPropertyPaneList* list = pane->getPropertiesList();
+    ASSERT_NE(widgetOf(list, hip->getXRotControl()), nullptr);
+    EXPECT_EQ(widgetOf(list, rig), nullptr);
+    for (const OxProperty* property : hip->privatePropertyList())
+        EXPECT_EQ(widgetOf(list, property), nullptr) << property->getName().toStdString();
+    EXPECT_EQ(list->findGroup(QStringLiteral("Joint Frame"), false), nullptr);
+}
+
 TEST_F(PropertiesPaneTest, ManyRefreshRequestsMakeOneRebuild)
 {
     OxEventCounter counter{QEvent::User + 4};

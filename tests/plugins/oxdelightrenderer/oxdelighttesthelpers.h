@@ -3,7 +3,6 @@
 #include "oxdelightrenderer.h"
 
 #include <QString>
-#include <functional>
 
 namespace oxtest {
 
@@ -16,8 +15,5 @@ public:
 private:
     QString m_script;
 };
-
-// Runs the event loop until `done` holds or `limitMs` has passed.
-void waitUntil(const std::function<bool()>& done, int limitMs = 20000);
 
 } // namespace oxtest

@@ -6,6 +6,7 @@
 #include "oximagemgr.h"
 #include "oxshaderdescription.h"
 #include "oxtestenvironment.h"
+#include "oxtesthelpers.h"
 #include "oxtexture.h"
 
 #include <QCoreApplication>

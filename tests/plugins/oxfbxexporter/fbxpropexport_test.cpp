@@ -95,7 +95,7 @@ protected:
         return shape;
     }
     // Two textured props (one below the other), a subdivision prop, a hidden
-    // prop and a multi-resolution prop exported at its level 2; its mesh.
+    // prop and a multi-resolution prop shown at its level 2; its mesh.
     OxMRMMesh* buildScene()
     {
         OxNode* cube =
@@ -126,10 +126,9 @@ protected:
         }
         auto* mrm = new OxMRMShape(QStringLiteral("Levels"));
         mrm->setMRMMesh(levels);
-        OxNode* leveled = add(QStringLiteral("Levels"), mrm, new OxDefaultMaterial(QStringLiteral("Stone")));
-        OxTArray<OxLodSetting> choices(16);
-        choices.add(OxLodSetting{leveled, 2, 0});
-        exporter.setLodSettings(choices);
+        add(QStringLiteral("Levels"), mrm, new OxDefaultMaterial(QStringLiteral("Stone")));
+        // The level the scene shows; a level chosen in the dialog is the options pages' concern.
+        levels->setActiveFacetSet(2);
         return levels;
     }
     const aiScene* exportAndRead(bool skipInvisible)
@@ -185,7 +184,7 @@ TEST_P(FbxPropExport, assimpReadsHierarchyCountsMaterialsAndTextures)
     EXPECT_EQ(faces(scene, "Cage"), 4u);
     EXPECT_EQ(faces(scene, "Levels"), 1u);
     EXPECT_EQ(faces(scene, "Ghost"), 0u);
-    EXPECT_EQ(levels->getActiveFacetSetId(), 0);
+    EXPECT_EQ(levels->getActiveFacetSetId(), 2);
     const aiMesh* cubeMesh = firstMesh(scene, "Cube");
     ASSERT_TRUE(cubeMesh);
     EXPECT_TRUE(cubeMesh->HasTextureCoords(0));

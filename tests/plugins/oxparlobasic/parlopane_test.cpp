@@ -26,6 +26,7 @@
 #include "oxtclassfactory.h"
 #include "oxtesthelpers.h"
 #include "oxwaverecorder.h"
+#include "parlopanefixture.h"
 
 // A stand-in for the time pane the lip-sync pane follows.
 class OxTimePane : public OxPane {
@@ -61,17 +62,13 @@ double soxSeconds(const QString& path)
     return soxi.readAllStandardOutput().trimmed().toDouble();
 }
 
-class ParloPaneTest : public oxtest::MainWindowTest {
+class ParloPaneTest : public ParloPaneFixture {
 protected:
     void SetUp() override
     {
-        oxtest::registerLinkedPlugin();
-        MainWindowTest::SetUp();
+        ParloPaneFixture::SetUp();
         if (HasFatalFailure())
             return;
-        pane = qobject_cast<OxParloPane*>(oxApp->getPaneMgr()->findPane(QStringLiteral("OxParloPane")));
-        ASSERT_NE(pane, nullptr);
-        OxQuestions::reset();
         OxWaveRecorder::setClock([this] { return clock; });
         ASSERT_TRUE(dir.isValid());
     }
@@ -81,8 +78,7 @@ protected:
         OxWaveRecorder::setRecordSource(QString());
         for (int command = 0; command < OxWaveRecorder::CommandCount; ++command)
             OxWaveRecorder::setFailure(OxWaveRecorder::Command(command), false);
-        OxQuestions::reset();
-        MainWindowTest::TearDown();
+        ParloPaneFixture::TearDown();
     }
     template <class T> T* child(const char* name) const { return pane->findChild<T*>(QLatin1String(name)); }
     QString file(const char* name, const QByteArray& bytes) const
@@ -96,7 +92,6 @@ protected:
     QString transcript() const { return child<QTextEdit>("ParloPaneTextEdit")->toPlainText(); }
     QString soundTitle() const { return child<OxQ3ButtonGroup>("ParloSoundFileButtonGroup")->title(); }
 
-    OxParloPane* pane = nullptr;
     qint64 clock = 0;
     QTemporaryDir dir;
 };

@@ -1,5 +1,6 @@
 // Node records as the modeller reads them, parsed by a Python struct reader.
 #include "bridgetestsupport.h"
+#include "oxbridgetestprop.h"
 
 #include "oxapp.h"
 #include "oxbridgedatawriter.h"
@@ -51,13 +52,12 @@ protected:
         skin->setGlossinessStrength(0.25f);
         skin->setBaseOpacity(0.8f);
         skin->setBumpStrength(0.5f);
-        skin->setColorMap(bridgetest::writeImageMap(m_folder.filePath(QStringLiteral("maps/skin.png")), 0xffff8000));
-        skin->setBumpMap(bridgetest::writeImageMap(m_folder.filePath(QStringLiteral("maps/bump.png")), 0xff808080));
+        skin->setColorMap(oxtest::writeImageMap(m_folder.filePath(QStringLiteral("maps/skin.png")), 0xffff8000));
+        skin->setBumpMap(oxtest::writeImageMap(m_folder.filePath(QStringLiteral("maps/bump.png")), 0xff808080));
         cloth = new OxDefaultMaterial(QStringLiteral("Cloth"));
-        cloth->getGlossinessControl()->setMap(
-            bridgetest::writeImageMap(m_folder.filePath(QStringLiteral("gloss.png")), 0xff000000));
-        cloth->getOpacityControl()->setMap(bridgetest::writeImageMap(m_folder.filePath(QStringLiteral("cut.png")), 0xffffffff));
-        prop.reset(bridgetest::makeTestProp(skin, cloth));
+        cloth->getGlossinessControl()->setMap(oxtest::writeImageMap(m_folder.filePath(QStringLiteral("gloss.png")), 0xff000000));
+        cloth->getOpacityControl()->setMap(oxtest::writeImageMap(m_folder.filePath(QStringLiteral("cut.png")), 0xffffffff));
+        prop.reset(oxtest::makeBridgeTestProp(skin, cloth));
     }
 
     OxTestFolder m_folder;

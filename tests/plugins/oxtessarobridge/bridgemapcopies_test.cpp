@@ -1,5 +1,6 @@
 // JPEG copies of texture maps, made for the modeller under the temporary folder.
 #include "bridgetestsupport.h"
+#include "oxbridgetestprop.h"
 
 #include "oxbridgemapcopies.h"
 #include "oxdefaultmaterial.h"
@@ -29,7 +30,7 @@ protected:
         first->setColorMap(firstDiffuse);
         first->setBumpMap(firstBump);
         second->setColorMap(secondDiffuse);
-        const std::unique_ptr<OxNode> prop(bridgetest::makeTestProp(first, second));
+        const std::unique_ptr<OxNode> prop(oxtest::makeBridgeTestProp(first, second));
         const QJsonArray materials = bridgetest::parsedRecord(prop.get()).value("materials").toArray();
         EXPECT_EQ(materials.size(), 2) << "a material whose map has no copy is still sent";
         QStringList copies;
@@ -46,8 +47,8 @@ protected:
 
 TEST_F(BridgeMapCopies, mapsOfOneBaseNameInTwoFoldersGetTwoCopiesThatDecode)
 {
-    const QStringList sent = sentCopies(bridgetest::writeImageMap(m_folder.filePath(QStringLiteral("a/wood.png")), 0xff204080),
-                                        bridgetest::writeImageMap(m_folder.filePath(QStringLiteral("b/wood.png")), 0xff804020));
+    const QStringList sent = sentCopies(oxtest::writeImageMap(m_folder.filePath(QStringLiteral("a/wood.png")), 0xff204080),
+                                        oxtest::writeImageMap(m_folder.filePath(QStringLiteral("b/wood.png")), 0xff804020));
     ASSERT_EQ(sent.size(), 8);
     EXPECT_NE(sent.at(1), sent.at(5));
     EXPECT_TRUE(QFileInfo(sent.at(1)).fileName().startsWith(QStringLiteral("wood-")));
@@ -59,7 +60,7 @@ TEST_F(BridgeMapCopies, mapsOfOneBaseNameInTwoFoldersGetTwoCopiesThatDecode)
 TEST_F(BridgeMapCopies, aMapUsedTwiceConvertsOnceAndAgainOnlyWhenTheSourceChanges)
 {
     const QString source = m_folder.filePath(QStringLiteral("skin.png"));
-    OxTexture* map = bridgetest::writeImageMap(source, 0xffc08060);
+    OxTexture* map = oxtest::writeImageMap(source, 0xffc08060);
     const QStringList sent = sentCopies(map, map, map);
     EXPECT_EQ(sent.at(1), sent.at(5));
     EXPECT_EQ(sent.at(1), sent.at(3));

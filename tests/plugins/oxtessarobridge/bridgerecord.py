@@ -5,33 +5,20 @@ read RECORD            prints the outgoing record at RECORD as JSON
 write CASE RECORD      writes the incoming record named CASE to RECORD
 """
 import json
+import os
 import struct
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
+from packedreader import PackedReader  # noqa: E402
 
-class Reader:
-    def __init__(self, data):
-        self.data = data
-        self.at = 0
 
-    def take(self, fmt):
-        values = struct.unpack_from("<" + fmt, self.data, self.at)
-        self.at += struct.calcsize("<" + fmt)
-        return values
-
+class Reader(PackedReader):
     def u32(self):
         return self.take("I")[0]
 
     def tag(self):
         return self.take("c")[0].decode("latin-1")
-
-    def string(self):
-        n = self.u32()
-        text = self.data[self.at:self.at + n]
-        if len(text) != n:
-            raise ValueError("string past the end")
-        self.at += n
-        return text.decode("latin-1")
 
 
 def read_record(data):

@@ -2,22 +2,15 @@
 
 #include "oxapp.h"
 #include "oxbridgedatawriter.h"
-#include "oxfileio.h"
 #include "oximagemgr.h"
 #include "oximportmgr.h"
-#include "oxmap.h"
-#include "oxmeshobject.h"
 #include "oxnode.h"
-#include "oxpolymesh.h"
 #include "oxposerfigure.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
 #include "oxstagedplugin.h"
 #include "oxtestfolder.h"
 #include "oxtesthelpers.h"
-#include "oxtexture.h"
-
-#include <QImage>
 
 #include <QFile>
 #include <QJsonDocument>
@@ -29,36 +22,6 @@ namespace bridgetest {
 namespace {
 const QString kPython = QStringLiteral("/usr/bin/python3");
 } // namespace
-
-OxNode* makeTestProp(OxMaterial* first, OxMaterial* second)
-{
-    const OxVec3 positions[] = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {20, 0, 0}, {20, 10, 0}, {30, 5, 0}, {25, 15, 0}};
-    auto* mesh = new OxPolyMesh();
-    mesh->beginEdit();
-    mesh->setVertexArray(8);
-    auto* uvs = new OxMap(OxMap::Pnt2Map);
-    for (int v = 0; v < 8; ++v) {
-        mesh->getVerticesPtr()[v] = positions[v];
-        uvs->appendPnt2Value(OxPnt2(positions[v].x / 30, positions[v].y / 15));
-    }
-    mesh->setUVList(uvs);
-    const struct {
-        int material;
-        std::vector<int> corners;
-    } faces[] = {{1, {0, 1, 2}}, {0, {0, 1, 2, 3}}, {0, {1, 4, 6, 5, 2}}, {1, {2, 5, 7}}, {5, {0, 2, 3}}};
-    for (const auto& face : faces) {
-        mesh->activateMaterial(face.material);
-        mesh->startFace();
-        for (int corner : face.corners)
-            mesh->addFaceEdge(corner, corner);
-        EXPECT_TRUE(mesh->finishFace());
-    }
-    mesh->finishEdit();
-    auto* node = new OxNode(QStringLiteral("prop"));
-    node->setLabel(QStringLiteral("Test Prop"));
-    node->setObject(oxtest::makeMeshObject(QStringLiteral("object"), QStringLiteral("shape"), mesh, {first, second}));
-    return node;
-}
 
 OxSkeleton* importTestFigure(OxTestFolder& folder)
 {
@@ -72,15 +35,6 @@ OxSkeleton* importTestFigure(OxTestFolder& folder)
     if (oxApp->getImportMgr()->importFile(cr2) != 0 || oxScene->getNumSkeletons() != before + 1)
         return nullptr;
     return oxScene->getSkeleton(before);
-}
-
-OxTexture* writeImageMap(const QString& path, unsigned int color)
-{
-    QImage image(4, 4, QImage::Format_RGB32);
-    image.fill(color);
-    OxFileIO::pathExists(OxFileIO::getFilePath(path), true);
-    EXPECT_TRUE(image.save(path, "PNG")) << path.toStdString();
-    return new OxTexture(path);
 }
 
 QString runRecordScript(const QStringList& arguments, QString* error)

@@ -1,6 +1,7 @@
 // The bridge's side of the exchange, against a peer on the message map in
 // this process: what a selection sends, the poll, and transfers that fail.
 #include "bridgetestsupport.h"
+#include "oxbridgetestprop.h"
 
 #include "oxapp.h"
 #include "oxbone.h"
@@ -95,7 +96,7 @@ protected:
     OxNode* addProp(const QString& label, OxNode* parent = nullptr)
     {
         OxNode* prop =
-            bridgetest::makeTestProp(new OxDefaultMaterial(QStringLiteral("a")), new OxDefaultMaterial(QStringLiteral("b")));
+            oxtest::makeBridgeTestProp(new OxDefaultMaterial(QStringLiteral("a")), new OxDefaultMaterial(QStringLiteral("b")));
         prop->setName(label);
         prop->setLabel(label);
         if (parent)

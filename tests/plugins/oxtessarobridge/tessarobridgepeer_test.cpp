@@ -9,9 +9,11 @@
 #include "oxskeleton.h"
 #include "oxtessarobridge.h"
 #include "oxtestfolder.h"
+#include "oxtesthelpers.h"
 #include "oxvertexmesh.h"
 
 #include "bridgetestsupport.h"
+#include "oxbridgetestprop.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -24,15 +26,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-bool waitUntil(const std::function<bool()>& done, int milliseconds = 20000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < milliseconds)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
 
 class BridgeWithModeller : public ::testing::Test {
 protected:
@@ -60,7 +53,7 @@ protected:
     OxNode* addProp(const QString& label)
     {
         OxNode* prop =
-            bridgetest::makeTestProp(new OxDefaultMaterial(QStringLiteral("a")), new OxDefaultMaterial(QStringLiteral("b")));
+            oxtest::makeBridgeTestProp(new OxDefaultMaterial(QStringLiteral("a")), new OxDefaultMaterial(QStringLiteral("b")));
         prop->setLabel(label);
         oxScene->addNode(prop);
         return prop;
@@ -93,8 +86,10 @@ TEST_F(BridgeWithModeller, theSelectionGoesOverFigureClothingThenPropsUntilTheMo
     OxTessaroBridge bridge;
     QMetaObject::invokeMethod(&bridge, "executeAction");
     ASSERT_TRUE(bridge.isLinked()) << "the modeller was launched";
-    ASSERT_TRUE(waitUntil([&] { return blocks().size() == 4 && bridge.sendList().isEmpty() && !bridge.isBlockOutstanding(); }))
-        << blocks().size() << " blocks";
+    ASSERT_TRUE(oxtest::waitUntil([&] {
+        return blocks().size() == 4 && bridge.sendList().isEmpty() && !bridge.isBlockOutstanding();
+    })) << blocks().size()
+        << " blocks";
 
     const QList<OxNode*> sent{body, shirt, lamp, chair};
     const QList<QJsonObject> received = blocks();
@@ -113,9 +108,10 @@ TEST_F(BridgeWithModeller, theSelectionGoesOverFigureClothingThenPropsUntilTheMo
     }
 
     bridge.modellerProcess()->terminate(); // the modeller quits and says so
-    EXPECT_TRUE(waitUntil([&] { return !bridge.isLinked(); }));
+    EXPECT_TRUE(oxtest::waitUntil([&] { return !bridge.isLinked(); }));
     EXPECT_FALSE(bridge.pollTimer()->isActive());
-    EXPECT_TRUE(waitUntil([&] { return bridge.modellerProcess()->state() == QProcess::NotRunning; })) << "the modeller left";
+    EXPECT_TRUE(oxtest::waitUntil([&] { return bridge.modellerProcess()->state() == QProcess::NotRunning; }))
+        << "the modeller left";
 }
 
 TEST_F(BridgeWithModeller, aModellerKilledHoldingTheBlocksLockFailsTheNextTransferInsteadOfHanging)
@@ -128,7 +124,7 @@ TEST_F(BridgeWithModeller, aModellerKilledHoldingTheBlocksLockFailsTheNextTransf
     OxTessaroBridge bridge;
     bridge.setDataLockWait(300);
     QMetaObject::invokeMethod(&bridge, "executeAction");
-    ASSERT_TRUE(waitUntil([&] {
+    ASSERT_TRUE(oxtest::waitUntil([&] {
         for (const QJsonObject& line : oxtest::FakeModeller::received(install))
             if (line.value("holding").toBool())
                 return true;

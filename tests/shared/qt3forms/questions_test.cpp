@@ -50,6 +50,54 @@ TEST_F(Q3Questions, AnUnattendedMenuChoosesNothingAndIsLogged)
     EXPECT_TRUE(oxtest::readLog().contains(question));
 }
 
+// Top: "Create" (1), sub-menu "Face" (2: "Smile" 0, sub-menu "Eyes" (1: "Blink" 0), "Frown" 2), "Pose" (3).
+TEST_F(Q3Questions, AChoiceReachesTheLeafOfAnySubMenu)
+{
+    OxQ3PopupMenu top;
+    top.setTitle(QStringLiteral("Pick"));
+    top.insertItem(QStringLiteral("Create"), 1);
+    auto* face = new OxQ3PopupMenu;
+    face->insertItem(QStringLiteral("Smile"));
+    auto* eyes = new OxQ3PopupMenu;
+    eyes->insertItem(QStringLiteral("Blink"));
+    EXPECT_EQ(face->insertMenu(QStringLiteral("Eyes"), eyes), 1);
+    face->addSeparator();
+    face->insertItem(QStringLiteral("Frown"));
+    top.addSeparator();
+    EXPECT_EQ(top.insertMenu(QStringLiteral("Face"), face), 2);
+    top.insertItem(QStringLiteral("Pose"));
+    EXPECT_EQ(face->parent(), &top);
+    EXPECT_EQ(face->title(), QStringLiteral("Face"));
+
+    const struct {
+        int choice;
+        const char* text;
+        OxQ3PopupMenu* level;
+        int id;
+    } cases[] = {
+        {0, "Create", &top, 1}, {1, "Smile", face, 0}, {2, "Blink", eyes, 0}, {3, "Frown", face, 2}, {4, "Pose", &top, 3}};
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.text);
+        OxQuestions::queueChoice(entry.choice);
+        QAction* chosen = top.chooseAction();
+        ASSERT_TRUE(chosen);
+        EXPECT_EQ(chosen->text(), QLatin1String(entry.text));
+        EXPECT_EQ(chosen->parent(), entry.level) << "each level holds its own entries";
+        EXPECT_EQ(chosen->data().toInt(), entry.id);
+    }
+    for (const OxAnswer& answer : {OxAnswer::choice(5), OxAnswer::choice(-1), OxAnswer::cancel()}) {
+        OxQuestions::queue(answer);
+        EXPECT_EQ(top.chooseAction(), nullptr);
+    }
+    EXPECT_TRUE(OxQuestions::unexpectedQuestions().isEmpty());
+    EXPECT_EQ(OxQuestions::askedQuestions().value(0), QStringLiteral("Pick"));
+
+    // Unattended: logged, nothing chosen.
+    ASSERT_TRUE(OxQuestions::isUnattended());
+    EXPECT_EQ(top.chooseAction(), nullptr);
+    EXPECT_EQ(OxQuestions::unexpectedQuestions(), QStringList(QStringLiteral("Pick")));
+}
+
 TEST_F(Q3Questions, QueryIsTrueForTheFirstButton)
 {
     auto ask = [] {

@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QJsonDocument>
 
 namespace oxtest {
 
@@ -55,16 +54,7 @@ bool FakeModeller::installAsTessaro(const QString& installFolder, const QString&
 
 QList<QJsonObject> FakeModeller::received(const QString& installFolder)
 {
-    QFile file(QDir(installFolder).filePath(QStringLiteral("received.jsonl")));
-    QList<QJsonObject> lines;
-    if (!file.open(QIODevice::ReadOnly))
-        return lines;
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine().trimmed();
-        if (!line.isEmpty())
-            lines.append(QJsonDocument::fromJson(line).object());
-    }
-    return lines;
+    return readJsonLines(QDir(installFolder).filePath(QStringLiteral("received.jsonl")));
 }
 
 } // namespace oxtest

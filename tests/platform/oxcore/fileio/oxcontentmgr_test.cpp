@@ -117,3 +117,35 @@ TEST_F(ContentDirectoriesTest, contentPathsResolveBelowThePoserAndContentFolders
     }
     content->setPoserDirectories(poserFolders);
 }
+
+TEST_F(ContentDirectoriesTest, relativePathsStartBelowTheFirstFolderThatHoldsThem)
+{
+    OxContentMgr* content = oxApp->getContentMgr();
+    QStringList poserFolders;
+    for (int i = 0; i < content->getNumPoserDirectories(); ++i)
+        poserFolders << content->getPoserDirectoryPath(i);
+    content->setContentDirectories({QStringLiteral("/data/Content"), QStringLiteral("/data/Content/Nested")});
+    content->setPoserDirectories({QStringLiteral("/poser/"), QStringLiteral("C:\\Poser 6")});
+    struct Case {
+        const char* path;
+        bool ignoreCase;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/data/Content/Runtime/Geometries/arm.wmap", false, "/Runtime/Geometries/arm.wmap"},
+        {"/data/Content/Nested/maps/arm.wmap", false, "/Nested/maps/arm.wmap"},
+        {"/poser/Runtime/Libraries/fig.cr2", false, "/Runtime/Libraries/fig.cr2"},
+        {"C:\\Poser 6\\Runtime\\skin.jpg", false, "/Runtime/skin.jpg"},
+        {"/DATA/content/maps/arm.wmap", true, "/maps/arm.wmap"},
+        {"/DATA/content/maps/arm.wmap", false, "/DATA/content/maps/arm.wmap"},
+        {"/data/ContentOther/arm.wmap", false, "/data/ContentOther/arm.wmap"},
+        {"/data/Content", false, "/data/Content"},
+        {"/data/Content/../outside.wmap", false, "/data/Content/../outside.wmap"},
+        {"/elsewhere/arm.wmap", true, "/elsewhere/arm.wmap"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(content->getRelativePath(QString::fromLatin1(c.path), c.ignoreCase), QString::fromLatin1(c.expected));
+    }
+    content->setPoserDirectories(poserFolders);
+}

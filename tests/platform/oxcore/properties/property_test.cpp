@@ -6,15 +6,23 @@
 #include "oxfloatproperty.h"
 #include "oximagemgr.h"
 #include "oxintproperty.h"
+#include "oxnode.h"
+#include "oxnodeproperty.h"
 #include "oxpropertygrouptree.h"
 #include "oxscene.h"
 #include "oxsettings.h"
+#include "oxskeleton.h"
+#include "oxskeletonproperty.h"
 #include "oxstringproperty.h"
 #include "oxtexture.h"
 
 #include <QSignalSpy>
+#include <atomic>
 #include <gtest/gtest.h>
 #include <limits>
+#include <memory>
+#include <thread>
+#include <vector>
 
 TEST(FloatProperty, clampsOnlyWhenClampedAndAnnouncesChanges)
 {
@@ -56,6 +64,41 @@ TEST(FloatProperty, keysInterpolateByTheirType)
     }
 }
 
+TEST(FloatProperty, tcbShapesEvaluateWithinTheirRange)
+{
+    // Three keys 0, 10, 0: the middle key's shape decides the curve around it.
+    const auto quarterValue = [](float tension, float continuity, float bias) {
+        OxFloatProperty p(QStringLiteral("x"), true);
+        p.setValue(0, 0.0f, OxPropertyKey::TCB, tension, continuity, bias);
+        p.setValue(4800, 10.0f, OxPropertyKey::TCB, tension, continuity, bias);
+        p.setValue(9600, 0.0f, OxPropertyKey::TCB, tension, continuity, bias);
+        return p.getValue(3600);
+    };
+    const struct {
+        float given[3];
+        float evaluatedAs[3];
+    } cases[] = {
+        {{2, 0, 0}, {1, 0, 0}},
+        {{-3, 0, 0}, {-1, 0, 0}},
+        {{0, 1.5f, 0}, {0, 1, 0}},
+        {{0, 0, -7}, {0, 0, -1}},
+        {{0.5f, -0.25f, 0.75f}, {0.5f, -0.25f, 0.75f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.given[0] << " " << c.given[1] << " " << c.given[2]);
+        EXPECT_FLOAT_EQ(quarterValue(c.given[0], c.given[1], c.given[2]),
+                        quarterValue(c.evaluatedAs[0], c.evaluatedAs[1], c.evaluatedAs[2]));
+    }
+    OxFloatProperty p(QStringLiteral("x"), true);
+    p.setValue(0, 0.0f, OxPropertyKey::TCB, 2, 0, 0);
+    p.setValue(4800, 10.0f, OxPropertyKey::TCB, 2, 0, 0);
+    for (OxTime t = 0; t < 4800; t += 480)
+        EXPECT_LE(p.getValue(t), p.getValue(t + 480)) << "a tension of 2 must not turn the curve back at " << t;
+    float tension = 0;
+    p.getKeyInterpolationType(0, &tension, nullptr, nullptr);
+    EXPECT_FLOAT_EQ(tension, 2.0f) << "the stored key keeps what it was given";
+}
+
 TEST(FloatProperty, deletingKeysKeepsTheRestInOrder)
 {
     OxFloatProperty p(QStringLiteral("x"), true);
@@ -68,6 +111,31 @@ TEST(FloatProperty, deletingKeysKeepsTheRestInOrder)
     EXPECT_EQ(p.getNumKeys(), 1);
     p.deleteAllKeys();
     EXPECT_FALSE(p.hasKeys());
+}
+
+// The default node obeys the value's rules and lets go of a node that is deleted.
+TEST(NodeProperty, defaultNodeFollowsTheValuesRulesAndIsGuarded)
+{
+    OxSkeletonProperty skeletons(QStringLiteral("figure"));
+    auto figure = std::make_unique<OxSkeleton>(QStringLiteral("figure"));
+    auto plain = std::make_unique<OxNode>(QStringLiteral("plain"));
+    const struct {
+        OxNode* node;
+        bool taken;
+        OxNode* expected;
+    } cases[] = {{figure.get(), true, figure.get()}, {plain.get(), false, figure.get()}, {nullptr, true, nullptr}};
+    for (const auto& entry : cases) {
+        EXPECT_EQ(skeletons.setDefaultValue(entry.node), entry.taken);
+        EXPECT_EQ(skeletons.getDefaultValue(), entry.expected);
+    }
+    EXPECT_EQ(skeletons.getValue(), nullptr) << "the default leaves the value alone";
+
+    OxNodeProperty any(QStringLiteral("any"));
+    any.exclude(plain.get());
+    EXPECT_FALSE(any.setDefaultValue(plain.get()));
+    ASSERT_TRUE(any.setDefaultValue(figure.get()));
+    figure.reset();
+    EXPECT_EQ(any.getDefaultValue(), nullptr);
 }
 
 TEST(ERCLink, eachTypeCombinesTheDriverAsDocumented)
@@ -133,6 +201,40 @@ TEST(IntKinds, boolEnumAndColourKeepTheirRanges)
     color.setColorValue(0, QColor(0, 0, 0));
     color.setColorValue(100, QColor(200, 100, 50));
     EXPECT_EQ(color.getColorValue(50), QColor(100, 50, 25));
+}
+
+// Posing reads rigging values on several threads at once: one thread's
+// evaluation of a linked property must not make another's skip its links.
+TEST(ERCLink, linkedValuesReadAlikeOnManyThreadsAtOnce)
+{
+    OxFloatProperty driver(QStringLiteral("driver"), false, false, 2.0f);
+    OxFloatProperty rigged(QStringLiteral("rigged"), false, false, 1.0f);
+    ASSERT_TRUE(rigged.insertController(new OxERCLink(OxERCLink::DeltaAdd, &driver, 3.0f, 0.0f)));
+    std::atomic<int> wrong(0);
+    std::vector<std::thread> readers;
+    for (int t = 0; t < 8; ++t)
+        readers.emplace_back([&rigged, &wrong] {
+            for (int i = 0; i < 20000; ++i)
+                if (rigged.getValue() != 7.0f)
+                    ++wrong;
+        });
+    for (std::thread& reader : readers)
+        reader.join();
+    EXPECT_EQ(wrong.load(), 0);
+}
+
+TEST(IntKinds, adjustValueGivesWhatSettingWouldLeave)
+{
+    OxIntProperty count(QStringLiteral("count"));
+    count.setMinMax(0, 10);
+    EXPECT_EQ(count.adjustValue(12), 12) << "limits bind only when clamped";
+    count.setIsClamped(true);
+    const int cases[][2] = {{12, 10}, {-3, 0}, {5, 5}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(count.adjustValue(c[0]), c[1]) << c[0];
+        count.setValue(c[0]);
+        EXPECT_EQ(count.getValue(), c[1]) << c[0];
+    }
 }
 
 // A damaged file can store any double in an integer property.

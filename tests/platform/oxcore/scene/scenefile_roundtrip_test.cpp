@@ -1,9 +1,11 @@
+#include "oxapp.h"
 #include "oxbone.h"
 #include "oxcamera.h"
 #include "oxdefaultmaterial.h"
 #include "oxelementdata.h"
 #include "oxerclink.h"
 #include "oxfloatproperty.h"
+#include "oxguid.h"
 #include "oxmorph.h"
 #include "oxmorphdeltas.h"
 #include "oxobject.h"
@@ -15,6 +17,7 @@
 #include "oxshape.h"
 #include "oxskeleton.h"
 #include "oxspotlight.h"
+#include "oxtclassfactory.h"
 #include "oxtexture.h"
 
 #include <QFileInfo>
@@ -30,6 +33,15 @@ class OxStrayPluginData : public OxElementData {
     Q_OBJECT
 public:
     using OxElementData::OxElementData;
+};
+
+// Data whose records hold nothing but its own sections: not even its name,
+// which its class gives every new item.
+class OxNamelessData : public OxElementData {
+    Q_OBJECT
+public:
+    Q_INVOKABLE OxNamelessData() : OxElementData(QStringLiteral("DefaultName")) {}
+    void save(OxOutFile*) override {}
 };
 
 struct Probe {
@@ -230,6 +242,26 @@ TEST(SceneFileRoundTrip, dataOfAPlugInThatIsNotLoadedIsLeftOut)
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->findDataItem(QStringLiteral("stray")), nullptr);
     EXPECT_EQ(reloaded.getNumNodes(), original.getNumNodes());
+}
+
+// The owner finds a restored item under the name it was stored by, not
+// under the name a new item of its class gets.
+TEST(SceneFileRoundTrip, aRestoredDataItemTakesTheNameItsOwnerStored)
+{
+    static OxTClassFactory<OxNamelessData> factory(OxGUID::fromString(QStringLiteral("5B0E2A77-91C4-4D3B-8F16-C2A9E07D4B31")));
+    oxApp->registerClassFactory(&factory);
+    QTemporaryDir folder;
+    OxScene original;
+    auto* item = new OxNamelessData;
+    item->setName(QStringLiteral("OwnersName"));
+    original.addDataItem(item);
+    const QString path = folder.filePath(QStringLiteral("names.kys"));
+    ASSERT_TRUE(original.saveScene(path));
+
+    OxScene reloaded;
+    ASSERT_EQ(reloaded.loadScene(path), OxScene::Ok) << reloaded.getLastError().toStdString();
+    EXPECT_NE(qobject_cast<OxNamelessData*>(reloaded.findDataItem(QStringLiteral("OwnersName"))), nullptr);
+    EXPECT_EQ(reloaded.findDataItem(QStringLiteral("DefaultName")), nullptr);
 }
 
 #include "scenefile_roundtrip_test.moc"

@@ -1,6 +1,5 @@
 // The sample figure of the examples, read as a user reads it: its elbows and
 // knees bend through the joint parameters of its files and stay closed.
-#include "oxpz3importer.h"
 
 #include "oxbone.h"
 #include "oxfloatproperty.h"
@@ -9,7 +8,6 @@
 #include "oxpz3testfiles.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
-#include "oxundostack.h"
 #include "oxvertexmesh.h"
 
 #include <gtest/gtest.h>
@@ -61,12 +59,7 @@ float seamGap(const OxBone* upper, const OxBone* lower, int& shared)
 
 TEST(OxPz3SampleFigure, ElbowsAndKneesBendWithoutOpening)
 {
-    oxScene->clear();
-    oxUndoStack->clear();
-    OxPZ3Importer importer;
-    ASSERT_EQ(oxpz3test::importFile(
-                  importer, QStringLiteral(NUVORA_SOURCE_DIR "/examples/sample/Runtime/Libraries/Character/sample/Blockman.cr2")),
-              0u);
+    ASSERT_EQ(oxpz3test::importSampleFigure(), 0u);
     OxSkeleton* figure = oxScene->getSkeleton(0);
     ASSERT_NE(figure, nullptr);
     EXPECT_EQ(figure->getNumWelds(), 4);

@@ -3,7 +3,6 @@
 #include "oxapp.h"
 #include "oxmainwindow.h"
 #include "oxmainwindowtest.h"
-#include "oxpz3importer.h"
 #include "oxpz3testfiles.h"
 #include "oxscene.h"
 #include "oxtesthelpers.h"
@@ -28,10 +27,7 @@ class MainWindowSample : public oxtest::MainWindowTest {};
 
 TEST_F(MainWindowSample, TheSampleFigureShowsInItsMaterialsInTheWindowAndInFullScreen)
 {
-    OxPZ3Importer importer;
-    ASSERT_EQ(oxpz3test::importFile(
-                  importer, QStringLiteral(NUVORA_SOURCE_DIR "/examples/sample/Runtime/Libraries/Character/sample/Blockman.cr2")),
-              0u);
+    ASSERT_EQ(oxpz3test::importSampleFigure(), 0u);
     Ox3DViewport* viewport = window->getViewportMgr()->getActiveViewport()->get3DViewport();
     viewport->frameCamera();
     settle();

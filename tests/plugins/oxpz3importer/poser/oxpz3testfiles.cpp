@@ -32,6 +32,15 @@ unsigned importFile(OxPZ3Importer& importer, const QString& path)
     return importer.read(path, OxFileIOSettings());
 }
 
+unsigned importSampleFigure()
+{
+    oxScene->clear();
+    oxUndoStack->clear();
+    OxPZ3Importer importer;
+    return importFile(importer,
+                      QStringLiteral(NUVORA_SOURCE_DIR "/examples/sample/Runtime/Libraries/Character/sample/Blockman.cr2"));
+}
+
 QString takeLog()
 {
     static qint64 readSoFar = 0;

@@ -29,6 +29,9 @@ protected:
 
 // Reads the file with default options; the importer's code.
 unsigned importFile(OxPZ3Importer& importer, const QString& path);
+// Clears the scene and the undo stack and reads the sample figure of the
+// examples (examples/sample) with default options; the importer's code.
+unsigned importSampleFigure();
 // Everything logged since the last call (messages of the import).
 QString takeLog();
 

@@ -4,15 +4,16 @@
 
 #include <QColorDialog>
 
-OxColorWgt::OxColorWgt(const QColor& color, QWidget* parent) : QToolButton(parent)
+OxColorWgt::OxColorWgt(const QColor& color, QWidget* parent, const QString& name) : QToolButton(parent)
 {
+    setObjectName(name);
     setAutoFillBackground(true);
     setMinimumWidth(60);
-    setColor(color);
+    setValue(color);
     connect(this, &QToolButton::clicked, this, &OxColorWgt::chooseColor);
 }
 
-void OxColorWgt::setColor(const QColor& color)
+void OxColorWgt::setValue(const QColor& color)
 {
     m_color = color;
     QPalette swatch = palette();
@@ -26,6 +27,6 @@ bool OxColorWgt::chooseColor()
     chooser.setOption(QColorDialog::DontUseNativeDialog);
     if (OxQuestions::execDialog(&chooser) != QDialog::Accepted)
         return false;
-    setColor(chooser.currentColor());
+    setValue(chooser.currentColor());
     return true;
 }

@@ -1,17 +1,19 @@
 #pragma once
 
+#include "oxcore_export.h"
+
 #include <QColor>
 #include <QToolButton>
 
 // A button showing a colour; a click asks for another one (through the
 // question seam, so that tests and unattended runs answer it).
-class OxColorWgt : public QToolButton {
+class OXCORE_EXPORT OxColorWgt : public QToolButton {
     Q_OBJECT
 public:
-    explicit OxColorWgt(const QColor& color, QWidget* parent = nullptr);
+    explicit OxColorWgt(const QColor& color, QWidget* parent = nullptr, const QString& name = QString());
 
-    QColor getColor() const { return m_color; }
-    void setColor(const QColor& color);
+    QColor getValue() const { return m_color; }
+    void setValue(const QColor& color);
 
 public Q_SLOTS:
     // Returns whether a colour was chosen.

@@ -1,0 +1,3 @@
+#include "oxfiguremixer.h"
+
+OxFigureMixer::OxFigureMixer() : OxEditAction(tr("Figure Mixer..."), QString()) {}

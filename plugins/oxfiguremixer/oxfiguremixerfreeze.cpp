@@ -1,0 +1,3 @@
+#include "oxfiguremixerfreeze.h"
+
+OxFigureMixerFreeze::OxFigureMixerFreeze() : OxEditAction(tr("Figure Mixer Freeze..."), QString()) {}

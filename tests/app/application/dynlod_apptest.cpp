@@ -1,0 +1,93 @@
+// A level of detail added to an imported prop, as a user meets it in the window.
+#include "oxapplicationtest.h"
+
+#include "oxenumproperty.h"
+#include "oxmrmshape.h"
+#include "oxnode.h"
+#include "oxobject.h"
+#include "oxquestions.h"
+#include "oxscene.h"
+#include "oxtestfolder.h"
+
+#include <QFile>
+#include <QTextStream>
+
+namespace {
+
+using DynLodInTheWindow = oxtest::ApplicationTest;
+
+// The sample figure's mesh without the faces of its head.
+bool writeHeadlessMan(const QString& path)
+{
+    QFile source(QStringLiteral(NUVORA_SOURCE_DIR "/examples/sample/Runtime/Geometries/sample/blockman.obj"));
+    QFile target(path);
+    if (!source.open(QIODevice::ReadOnly | QIODevice::Text) || !target.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    QTextStream in(&source), out(&target);
+    bool head = false;
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        if (line.startsWith(QLatin1String("g ")))
+            head = line == QLatin1String("g head");
+        if (!(head && line.startsWith(QLatin1String("f "))))
+            out << line << '\n';
+    }
+    return true;
+}
+
+// The share of pixels of `a` and `b` that differ.
+double difference(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size() || a.isNull())
+        return 1.0;
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            differing += a.pixel(x, y) != b.pixel(x, y);
+    return double(differing) / (a.width() * a.height());
+}
+
+TEST_F(DynLodInTheWindow, aCoarserMeshBecomesALevelOfThePropThatThePictureFollows)
+{
+    OxTestFolder folder;
+    const QString coarser = folder.filePath("headless.obj");
+    ASSERT_TRUE(writeHeadlessMan(coarser));
+    importFile(QStringLiteral(NUVORA_SOURCE_DIR "/examples/sample/Runtime/Geometries/sample/blockman.obj"));
+    OxNode* prop = oxScene->getNode(oxScene->getNumNodes() - 1);
+    ASSERT_TRUE(prop && prop->getObject()) << "the imported prop";
+    oxScene->selectOnly(prop);
+    viewport()->frameCamera();
+    settle();
+    QImage base;
+    oxtest::grabWindowOnceDrawn(window, viewport(), &base, [](const QImage& shown) { return !shown.isNull(); });
+
+    OxQuestions::reset();
+    OxQuestions::queueFile(coarser);
+    OxQuestions::queueText(QStringLiteral("Low"));
+    triggerMenu(QStringLiteral("Edit/Add Level of Detail..."));
+    EXPECT_TRUE(OxQuestions::unexpectedQuestions().isEmpty()) << OxQuestions::unexpectedQuestions().join('\n').toStdString();
+    auto* shape = qobject_cast<OxMRMShape*>(prop->getObject()->getCurrentShape());
+    ASSERT_NE(shape, nullptr);
+    OxEnumProperty* levels = shape->getMRMControl();
+    EXPECT_EQ(levels->getStringValue(), QStringLiteral("Low"));
+
+    ASSERT_EQ(levels->getNumItems(), 2);
+    EXPECT_EQ(levels->getItem(0), QStringLiteral("Base"));
+    QImage low;
+    oxtest::grabWindowOnceDrawn(window, viewport(), &low,
+                                [&base](const QImage& shown) { return difference(shown, base) > 0.001; });
+    screenshot(QStringLiteral("low"));
+    EXPECT_GT(difference(low, base), 0.001) << "the head is gone at the level Low";
+
+    // The Parameters pane lists a node's own properties, not its shape's
+    // level control: the level is chosen on the shape.
+    levels->setValue(0);
+    oxScene->update();
+    QImage again;
+    oxtest::grabWindowOnceDrawn(window, viewport(), &again,
+                                [&base](const QImage& shown) { return difference(shown, base) < 0.001; });
+    EXPECT_LT(difference(again, base), 0.001) << "Base shows the whole prop again";
+    screenshot(QStringLiteral("base"));
+}
+
+} // namespace

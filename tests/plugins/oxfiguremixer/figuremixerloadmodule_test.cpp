@@ -1,0 +1,158 @@
+#include "headlessscript.h"
+#include "oxapp.h"
+#include "oxclassfactory.h"
+#include "oxelementdata.h"
+#include "oxfloatproperty.h"
+#include "oxguid.h"
+#include "oxplugin.h"
+#include "oxscene.h"
+#include "oxskeleton.h"
+#include "oxstagedplugin.h"
+#include "oxtestfolder.h"
+#include "oxundostack.h"
+
+#include <QMetaMethod>
+#include <QMetaObject>
+#include <QMetaType>
+#include <QScriptEngine>
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const kClasses[] = {"OxFigureMixerHub", "OxFigureMixer", "OxFigureMixerFreeze"};
+const char* const kGuids[] = {"34C5BACE-C9F3-4600-86AF-BB90122A5B78", "01D8E0BD-9DC3-4A55-868A-7B2772CAB26E",
+                              "701ED573-1D29-4c97-82AF-035F73CB1D94"};
+
+// The staged module, loaded once per process through the core's loader from
+// a folder of its own.
+OxPlugin* stagedFigureMixer(QString* path = nullptr)
+{
+    static QString s_path;
+    static OxPlugin* s_plugin = oxtest::loadStagedPlugin(QStringLiteral("oxfiguremixer.so"), &s_path);
+    if (path)
+        *path = s_path;
+    return s_plugin;
+}
+
+TEST(StagedFigureMixer, registersItsThreeClassesInOrder)
+{
+    QString path;
+    OxPlugin* plugin = stagedFigureMixer(&path);
+    ASSERT_NE(plugin, nullptr) << "the staged module did not load";
+    ASSERT_NO_FATAL_FAILURE(oxtest::expectEntryPoints(path, plugin));
+    EXPECT_EQ(plugin->getName(), QStringLiteral("Figure Mixer"));
+    EXPECT_EQ(plugin->getVersion(), 0x01000520UL);
+    EXPECT_EQ(plugin->getDescription(),
+              QStringLiteral("Mixes compatible figures into one base figure with morphing geometry and rigging."));
+    ASSERT_EQ(plugin->getNumClassFactories(), 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(kClasses[i]);
+        const OxClassFactory* factory = plugin->getClassFactory(i);
+        EXPECT_EQ(factory->className(), QLatin1String(kClasses[i]));
+        EXPECT_EQ(oxApp->findClassFactory(QLatin1String(kClasses[i])), factory);
+        EXPECT_EQ(factory->getGUID(), OxGUID::fromString(QLatin1String(kGuids[i])));
+    }
+}
+
+TEST(StagedFigureMixer, theFactoriesMakeANamedHubAndEditActions)
+{
+    ASSERT_NE(stagedFigureMixer(), nullptr);
+    QObject* hub = oxApp->findClassFactory(QStringLiteral("OxFigureMixerHub"))->newInstance();
+    ASSERT_NE(qobject_cast<OxElementData*>(hub), nullptr);
+    EXPECT_EQ(hub->objectName(), QStringLiteral("FigureHub"));
+    // The script interface: the hub's slots in their order.
+    const QMetaObject* meta = hub->metaObject();
+    QStringList methods;
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
+        methods << QString::fromLatin1(meta->method(i).name());
+    EXPECT_EQ(methods, QStringList({"updateProperties", "propertyDeleted", "needUpdate", "setFigureToUpdate", "getFigureToUpdate",
+                                    "event", "sceneLoadStart", "sceneLoadEnd", "setControlsEqual", "freezeFigure",
+                                    "getOriginalModifierName", "getFigureControl", "skelRemoved", "skelAdded"}));
+    delete hub;
+    const struct {
+        const char* className;
+        const char* text;
+    } actions[] = {{"OxFigureMixer", "Figure Mixer..."}, {"OxFigureMixerFreeze", "Figure Mixer Freeze..."}};
+    for (const auto& a : actions) {
+        SCOPED_TRACE(a.className);
+        QObject* action = oxApp->findClassFactory(QLatin1String(a.className))->newInstance();
+        ASSERT_TRUE(action->inherits("OxEditAction"));
+        EXPECT_EQ(action->property("text").toString(), QLatin1String(a.text));
+        QString menu;
+        ASSERT_TRUE(QMetaObject::invokeMethod(action, "getDefaultMenuPath", Q_RETURN_ARG(QString, menu)));
+        EXPECT_EQ(menu, QStringLiteral("Edit"));
+        delete action;
+    }
+}
+
+TEST(StagedFigureMixer, registeringAClassTwiceRegistersItsMetaTypeOnce)
+{
+    ASSERT_NE(stagedFigureMixer(), nullptr);
+    const OxClassFactory* factory = oxApp->findClassFactory(QStringLiteral("OxFigureMixerHub"));
+    QScriptEngine first, second;
+    factory->registerClass(&first);
+    const int id = QMetaType::type("OxFigureMixerHub*");
+    factory->registerClass(&first);
+    factory->registerClass(&second);
+    EXPECT_NE(id, QMetaType::UnknownType);
+    EXPECT_EQ(QMetaType::type("OxFigureMixerHub*"), id);
+    const QScriptValue made = second.evaluate(QStringLiteral("new OxFigureMixerHub().getName()"));
+    EXPECT_EQ(made.toString(), QStringLiteral("FigureHub")) << made.toString().toStdString();
+}
+
+// The hub finds its figure controls by the mix names made from them.
+bool hasControl(QObject* hub, const char* name)
+{
+    qRegisterMetaType<OxFloatProperty*>("OxFloatProperty*");
+    OxFloatProperty* control = nullptr;
+    QMetaObject::invokeMethod(hub, "getFigureControl", Q_RETURN_ARG(OxFloatProperty*, control),
+                              Q_ARG(QString, QStringLiteral("__morph_%1_Smile").arg(QLatin1String(name))));
+    return control && control->getName() == QLatin1String(name);
+}
+
+// The seed scene: a base skeleton whose hub has the figure controls A, B, C.
+TEST(StagedFigureMixer, aStoredHubIsFoundUnderItsLookupNameAndSavesWhatItHolds)
+{
+    ASSERT_NE(stagedFigureMixer(), nullptr);
+    oxScene->clear();
+    ASSERT_EQ(oxScene->loadScene(QStringLiteral(OXFIGUREMIXER_SEEDS "/hub.kys")), OxScene::Ok)
+        << oxScene->getLastError().toStdString();
+    auto* skeleton = qobject_cast<OxSkeleton*>(oxScene->findNode(QStringLiteral("Base")));
+    ASSERT_NE(skeleton, nullptr);
+    OxElementData* hub = skeleton->findDataItem(QStringLiteral("OxFigureMixerControlData"));
+    ASSERT_NE(hub, nullptr);
+    EXPECT_STREQ(hub->metaObject()->className(), "OxFigureMixerHub");
+    for (const char* name : {"A", "B", "C"})
+        EXPECT_TRUE(hasControl(hub, name)) << name;
+    EXPECT_FALSE(hasControl(hub, "D"));
+
+    ASSERT_TRUE(skeleton->removeProperty(QStringLiteral("B")));
+    OxTestFolder folder;
+    ASSERT_TRUE(oxScene->saveScene(folder.filePath("without-b.kys")));
+    oxScene->clear();
+    ASSERT_EQ(oxScene->loadScene(folder.filePath("without-b.kys")), OxScene::Ok) << oxScene->getLastError().toStdString();
+    hub = oxScene->findNode(QStringLiteral("Base"))->findDataItem(QStringLiteral("OxFigureMixerControlData"));
+    ASSERT_NE(hub, nullptr);
+    EXPECT_TRUE(hasControl(hub, "A"));
+    EXPECT_FALSE(hasControl(hub, "B"));
+    EXPECT_TRUE(hasControl(hub, "C"));
+    oxScene->clear();
+    oxUndoStack->clear();
+}
+
+// The program loads the module and scripts construct its classes by name.
+TEST(StagedFigureMixer, headlessScriptsConstructTheClasses)
+{
+    OxTestFolder folder;
+    const QString script = folder.filePath("construct.kya");
+    ASSERT_TRUE(oxtest::writeScript(script, "var hub = new OxFigureMixerHub();\n"
+                                            "print( hub.className() + ' ' + hub.getName() + ' ' + hub.getFigureToUpdate() );\n"
+                                            "print( new OxFigureMixer().text );\n"
+                                            "print( new OxFigureMixerFreeze().text );\n"));
+    const oxtest::ProcessResult run = oxtest::runHeadlessScript(script, folder.filePath("appdata"));
+    EXPECT_EQ(run.exitCode, 0) << run.error.toStdString();
+    for (const char* line : {"OxFigureMixerHub FigureHub 0", "Figure Mixer...", "Figure Mixer Freeze..."})
+        EXPECT_TRUE(run.output.contains(QLatin1String(line))) << line << "\n" << run.output.toStdString();
+}
+
+} // namespace
