@@ -1,11 +1,14 @@
 #include "oxwarpenpresetwriter.h"
 
+#include "oxapp.h"
 #include "oxcolorproperty.h"
+#include "oxcontentmgr.h"
 #include "oxelement.h"
 #include "oxfloatproperty.h"
 #include "oxintproperty.h"
 #include "oxnumericproperty.h"
 #include "oxpresetscriptwriter.h"
+#include "oxtexture.h"
 #include "oxwarpen.h"
 #include "oxwarpenbase.h"
 #include "oxwarpenzone.h"
@@ -75,17 +78,13 @@ const char kCurrentFrameValue[] = R"(WarpenTarget.prototype.setPropertyValue = f
 }
 )";
 
-// Keys go in where the property takes keys from scripts (float values);
-// any other property takes the value of its last key.
 const char kAnimatedValue[] = R"(WarpenTarget.prototype.setPropertyValue = function( oProperty, aKeys ){
     oProperty.deleteAllKeys();
     for( var i = 0; i + 1 < aKeys.length; i += 2 ){
-        if( typeof aKeys[i + 1] == "number" && typeof oProperty.setKey == "function" )
-            oProperty.setKey( aKeys[i] + this.m_nStartTime, aKeys[i + 1] );
-        else if( typeof aKeys[i + 1] == "number" )
-            oProperty.setValue( aKeys[i + 1] );
+        if( typeof aKeys[i + 1] == "number" )
+            oProperty.setValue( aKeys[i] + this.m_nStartTime, aKeys[i + 1] );
         else if( typeof aKeys[i + 1] == "object" )
-            oProperty.setColorValue( aKeys[i + 1] );
+            oProperty.setColorValue( aKeys[i] + this.m_nStartTime, aKeys[i + 1] );
     }
 }
 )";
@@ -94,6 +93,19 @@ const char kPropertyKeys[] = R"(WarpenTarget.prototype.setPropertyKeys = functio
     var property = this.m_component.findProperty( channelName );
     if( property != undefined )
         this.setPropertyValue( property, keys );
+}
+)";
+
+// The image is named relative to the content folders, so that the preset
+// maps it wherever those folders are on the machine that loads it.
+const char kMappedPropertyKeys[] = R"(WarpenTarget.prototype.setMappedPropertyKeys = function( channelName, keys, imagePath ){
+    var property = this.m_component.findProperty( channelName );
+    if( property == undefined )
+        return;
+    this.setPropertyValue( property, keys );
+    var path = App.getContentMgr().getAbsolutePath( imagePath, true );
+    if( path != "" )
+        property.setMap( App.getImageMgr().getImage( path ) );
 }
 )";
 
@@ -113,6 +125,7 @@ void OxWarpenPresetWriter::writeTargetCode()
     m_script.addCode(QString::fromLatin1(kTargetMethods));
     m_script.addCode(QString::fromLatin1(m_animated ? kAnimatedValue : kCurrentFrameValue));
     m_script.addCode(QString::fromLatin1(kPropertyKeys));
+    m_script.addCode(QString::fromLatin1(kMappedPropertyKeys));
 }
 
 void OxWarpenPresetWriter::writeCreationBlock(const OxWarpen& warpen, int indent)
@@ -157,8 +170,16 @@ void OxWarpenPresetWriter::writeComponentBlock(const OxWarpen& warpen, int inden
 
 void OxWarpenPresetWriter::writePropertyLine(const OxProperty& property, int indent)
 {
-    if (!property.inherits("OxNumericProperty"))
+    const auto* numeric = qobject_cast<const OxNumericProperty*>(&property);
+    if (!numeric)
         return;
+    if (const OxTexture* map = numeric->getMapValue()) {
+        m_script.addLine(
+            QStringLiteral("target.setMappedPropertyKeys( %1, [%2],").arg(quoted(property.getName()), keyList(property)), indent);
+        const QString path = oxApp->getContentMgr()->getRelativePath(map->getFilename(), true);
+        m_script.addLine(QStringLiteral("%1 );").arg(quoted(path)), indent + 1);
+        return;
+    }
     m_script.addLine(QStringLiteral("target.setPropertyKeys( %1, [%2] );").arg(quoted(property.getName()), keyList(property)),
                      indent);
 }

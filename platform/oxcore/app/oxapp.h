@@ -160,7 +160,7 @@ public:
     Q_INVOKABLE OxTextureBakerMgr* getTextureBakerMgr() const;
     // The input devices of the plug-ins.
     OxDeviceMgr* getDeviceMgr() const;
-    OxImageMgr* getImageMgr() const;
+    Q_INVOKABLE OxImageMgr* getImageMgr() const;
     // Content folders and drop options.
     Q_INVOKABLE OxContentMgr* getContentMgr() const;
     // Imports files through the importers of the plug-ins.

@@ -18,7 +18,8 @@ public:
     // An invalid colour leaves the value as it is (a colour dialog then picks
     // its own start colour).
     Q_INVOKABLE void setColorValue(const QColor& color);
-    void setColorValue(OxTime time, const QColor& color);
+    // Places a key at `time`.
+    Q_INVOKABLE void setColorValue(OxTime time, const QColor& color);
     void setDefaultValue(QRgb argb) { setDefaultDoubleValue(argb); }
     QColor getDefaultColor() const { return QColor::fromRgba(QRgb(quint32(getDefaultDoubleValue()))); }
 

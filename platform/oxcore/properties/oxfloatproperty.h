@@ -16,9 +16,9 @@ public:
     Q_INVOKABLE double getRawValue() const { return getRawDoubleValue(); }
     double getRawValue(OxTime time) const { return getRawDoubleValue(time); }
     Q_INVOKABLE void setValue(float value) { setDoubleValue(value); }
-    // Places a key at `time`.
-    void setValue(OxTime time, float value, int interpolation = OxPropertyKey::Linear, float tension = 0, float continuity = 0,
-                  float bias = 0)
+    // Places a key at `time` (scripts call it with a time and a value).
+    Q_INVOKABLE void setValue(OxTime time, float value, int interpolation = OxPropertyKey::Linear, float tension = 0,
+                              float continuity = 0, float bias = 0)
     {
         setDoubleValue(time, value, interpolation, tension, continuity, bias);
     }

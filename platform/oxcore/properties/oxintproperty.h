@@ -17,7 +17,7 @@ public:
     Q_INVOKABLE int getRawValue() const { return toInt(getRawDoubleValue()); }
     Q_INVOKABLE void setValue(int value) { setDoubleValue(value); }
     // Places a key at `time`.
-    void setValue(OxTime time, int value, int interpolation = OxPropertyKey::Linear)
+    Q_INVOKABLE void setValue(OxTime time, int value, int interpolation = OxPropertyKey::Linear)
     {
         setDoubleValue(time, value, interpolation);
     }

@@ -8,6 +8,7 @@
 #include "oxelement.h"
 #include "oxgridlayout.h"
 #include "oxguid.h"
+#include "oximagemgr.h"
 #include "oxlabel.h"
 #include "oxlistview.h"
 #include "oxpresethelper.h"
@@ -19,6 +20,7 @@
 #include "oxscriptsettings.h"
 #include "oxtabwidget.h"
 #include "oxtclassfactoryfixed.h"
+#include "oxtexture.h"
 #include "oxvgroupbox.h"
 
 #include <QApplication>
@@ -174,6 +176,9 @@ void oxRegisterPresetEnvironment(OxApp* app)
     engine->globalObject().setProperty(
         QStringLiteral("OxScript"),
         engine->newQMetaObject(&OxScriptRunner::staticMetaObject, engine->newFunction(oxScriptNewScript)));
+    // Presets map images onto properties: App.getImageMgr().getImage(path).
+    qRegisterMetaType<OxImageMgr*>();
+    qRegisterMetaType<OxTexture*>();
     qRegisterMetaType<OxVec3>("OxVec3");
     qRegisterMetaType<OxQuat>("OxQuat");
     qRegisterMetaType<OxMatrix4>("OxMatrix4");

@@ -1,16 +1,21 @@
 // The Warpen preset filter on small scenes: what the selection makes it
 // save, the preset's text against golden files, and the key lists.
+#include "oxapp.h"
 #include "oxappsettings.h"
 #include "oxbone.h"
 #include "oxcolorproperty.h"
+#include "oxcontentmgr.h"
 #include "oxfileiosettings.h"
 #include "oxfloatproperty.h"
+#include "oximagemgr.h"
 #include "oxnode.h"
+#include "oxnumericproperty.h"
 #include "oxobject.h"
 #include "oxquestions.h"
 #include "oxscene.h"
 #include "oxscript.h"
 #include "oxskeleton.h"
+#include "oxtexture.h"
 #include "oxundostack.h"
 #include "oxwarpen.h"
 #include "oxwarpenbase.h"
@@ -20,7 +25,10 @@
 #include "oxwarpenzone.h"
 #include "warpentestscene.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QScriptEngine>
 #include <QStandardPaths>
@@ -65,11 +73,24 @@ OxWarpen* addFigureWithWarpen()
     return warpen;
 }
 
+// A fresh scene to load a preset into: a selected prop, or a selected figure.
+void freshProp()
+{
+    oxScene->selectOnly(oxtest::addGridPlane(QStringLiteral("plane")));
+}
+
+void freshFigure()
+{
+    oxtest::addTwoBoneFigure();
+    oxScene->selectOnly(oxScene->findNode(QStringLiteral("figure")));
+}
+
 struct PresetCase {
     const char* what;
     std::function<void()> setUp;
     int mode;
     const char* golden;
+    void (*fresh)();
 };
 
 const PresetCase kPresetCases[] = {
@@ -81,7 +102,7 @@ const PresetCase kPresetCases[] = {
          warpen->applyToNode(oxtest::addGridPlane(QStringLiteral("plane")));
          oxScene->selectOnly(warpen);
      },
-     OxWarpenFilter::WarpenMode, "mode1.kya"},
+     OxWarpenFilter::WarpenMode, "mode1.kya", freshProp},
     {"a prop with modifiers A then B is written B first",
      [] {
          OxNode* plane = oxtest::addGridPlane(QStringLiteral("plane"));
@@ -89,16 +110,75 @@ const PresetCase kPresetCases[] = {
          oxtest::addWarpen(QStringLiteral("B"), OxVec3(), OxVec3(0.5f, 0, 0))->applyToNode(plane);
          oxScene->selectOnly(plane);
      },
-     OxWarpenFilter::PropMode, "mode3.kya"},
+     OxWarpenFilter::PropMode, "mode3.kya", freshProp},
     {"a deformer whose targets are bones of a figure", [] { oxScene->selectOnly(addFigureWithWarpen()); },
-     OxWarpenFilter::WarpenOnFigureMode, "mode2.kya"},
+     OxWarpenFilter::WarpenOnFigureMode, "mode2.kya", freshFigure},
     {"a figure with a deformer on its bones",
      [] {
          addFigureWithWarpen();
          oxScene->selectOnly(oxScene->findNode(QStringLiteral("figure")));
      },
-     OxWarpenFilter::FigureMode, "mode4.kya"},
+     OxWarpenFilter::FigureMode, "mode4.kya", freshFigure},
 };
+
+// Runs the preset with a new plane selected; the deformer "Bend" it makes.
+OxWarpen* runOnNewPlane(const QString& code)
+{
+    oxScene->selectOnly(oxtest::addGridPlane(QStringLiteral("plane")));
+    OxScript preset(code);
+    if (!preset.execute())
+        ADD_FAILURE() << preset.getError().toStdString();
+    return qobject_cast<OxWarpen*>(oxScene->findNode(QStringLiteral("Bend")));
+}
+
+// An element's name, label, values and keys, and its parent's name when
+// `withParent`.
+QString describe(const OxElement* element, bool withParent)
+{
+    if (!element)
+        return QStringLiteral("none");
+    const auto* node = qobject_cast<const OxNode*>(element);
+    const OxNode* parent = node && withParent ? node->getNodeParent() : nullptr;
+    QStringList parts{element->getName(), element->getLabel(), parent ? parent->getName() : QString()};
+    for (int i = 0; i < element->getNumProperties(); ++i) {
+        const auto* numeric = qobject_cast<const OxNumericProperty*>(element->getProperty(i));
+        if (!numeric)
+            continue;
+        QString value = QStringLiteral("%1=%2").arg(numeric->getName()).arg(numeric->getRawDoubleValue());
+        for (int key = 0; key < numeric->getNumKeys(); ++key)
+            value += QStringLiteral(" @%1:%2").arg(numeric->getKeyTime(key)).arg(numeric->getKeyDoubleValue(key));
+        parts << value;
+    }
+    return parts.join(QLatin1Char('|'));
+}
+
+// Every deformer of the scene with its base, zone, values, spline and the
+// nodes it acts on; parents only when `withParents` (a preset for a prop puts
+// base and zone below the prop it is loaded onto).
+QString warpenSnapshot(bool withParents)
+{
+    QStringList lines;
+    for (int i = 0; i < oxScene->getNumNodes(); ++i) {
+        const auto* warpen = qobject_cast<const OxWarpen*>(oxScene->getNode(i));
+        if (!warpen)
+            continue;
+        QStringList line{describe(warpen, withParents), describe(warpen->getBase(), withParents),
+                         describe(warpen->getZone(), withParents)};
+        if (const OxWarpenZone* zone = warpen->getZone())
+            for (int point = 0; point < zone->getSpline().getNumPoints(); ++point)
+                line << QStringLiteral("(%1, %2)").arg(zone->getSpline().getX(point)).arg(zone->getSpline().getY(point));
+        QStringList targets;
+        for (int m = 0; m < warpen->getNumModifiers(); ++m) {
+            const OxObject* object = warpen->getModifier(m)->getObject();
+            targets << (object && object->getNode() ? object->getNode()->getName() : QString());
+        }
+        targets.sort();
+        line << QStringLiteral("on ") + targets.join(QLatin1Char(','));
+        lines << line.join(QLatin1Char('\n'));
+    }
+    lines.sort();
+    return lines.join(QStringLiteral("\n\n"));
+}
 
 class WarpenPresets : public ::testing::Test {
 protected:
@@ -234,10 +314,7 @@ TEST_F(WarpenPresets, AnAnimatedPresetShiftsTheKeysToTheLoadTime)
     oxScene->clear();
     oxUndoStack->clear();
     oxScene->setTime(160);
-    oxScene->selectOnly(oxtest::addGridPlane(QStringLiteral("plane")));
-    OxScript preset(code);
-    ASSERT_TRUE(preset.execute()) << preset.getError().toStdString();
-    auto* warpen = qobject_cast<OxWarpen*>(oxScene->findNode(QStringLiteral("Bend")));
+    OxWarpen* warpen = runOnNewPlane(code);
     ASSERT_NE(warpen, nullptr);
     OxFloatProperty* y = warpen->getYPosControl();
     ASSERT_EQ(y->getNumKeys(), 2);
@@ -269,4 +346,117 @@ TEST_F(WarpenPresets, HostileNamesRoundTripAndInjectNothing)
     auto* warpen = qobject_cast<OxWarpen*>(oxScene->findNode(hostile));
     ASSERT_NE(warpen, nullptr);
     EXPECT_EQ(warpen->getLabel(), hostile + QStringLiteral(" label"));
+}
+
+// With every row of the figure list blank, the preset names the first figure
+// of the list, as when that row alone is chosen.
+TEST_F(WarpenPresets, AllBlankFigureRowsChooseTheFirstFigure)
+{
+    OxWarpen* warpen = addFigureWithWarpen();
+    auto* other = new OxSkeleton(QStringLiteral("other"));
+    auto* leg = new OxBone(QStringLiteral("leg"));
+    other->addNodeChild(leg);
+    leg->setObject(oxtest::gridPlaneObject(QStringLiteral("leg")));
+    oxScene->addNode(other);
+    warpen->applyToNode(leg);
+    oxScene->selectOnly(warpen);
+    OxWarpenFilter filter;
+    ASSERT_EQ(filter.getPreIOErrorString(), QString());
+    ASSERT_EQ(filter.getMode(), int(OxWarpenFilter::WarpenOnFigureMode));
+    const auto codeFor = [&filter](const QStringList& rows) {
+        OxWarpenFilter::sharedNames() = rows;
+        return filter.presetCode();
+    };
+    const QString first = codeFor({QStringLiteral("figure"), QString()});
+    const QString second = codeFor({QString(), QStringLiteral("other")});
+    EXPECT_TRUE(first.contains(QStringLiteral("bone = target.findBone( \"hip\" );")));
+    EXPECT_FALSE(first.contains(QStringLiteral("bone = target.findBone( \"leg\" );")));
+    EXPECT_TRUE(second.contains(QStringLiteral("bone = target.findBone( \"leg\" );")));
+    EXPECT_EQ(codeFor({QString(), QString()}).toStdString(), first.toStdString());
+    EXPECT_EQ(codeFor({QStringLiteral(" "), QString()}).toStdString(), first.toStdString());
+}
+
+// An image-mapped value comes back with its keys and its image, named in the
+// preset relative to the content folders; an image outside them leaves the
+// value set but unmapped, and the preset still runs.
+TEST_F(WarpenPresets, AnImageMappedValueComesBackMapped)
+{
+    QTemporaryDir content;
+    QTemporaryDir outside;
+    ASSERT_TRUE(QDir(content.path()).mkpath(QStringLiteral("textures")));
+    const QString inside = content.filePath(QStringLiteral("textures/Bump.png"));
+    const QString stray = outside.filePath(QStringLiteral("Stray.png"));
+    for (const QString& path : {inside, stray}) {
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(Qt::gray);
+        ASSERT_TRUE(image.save(path));
+    }
+    OxContentMgr* contentMgr = oxApp->getContentMgr();
+    QStringList folders;
+    for (int i = 0; i < contentMgr->getNumContentDirectories(); ++i)
+        folders << contentMgr->getContentDirectoryPath(i);
+    contentMgr->setContentDirectories({content.path()});
+    struct MapCase {
+        const char* what;
+        QString image;
+        QString written;
+        bool mapped;
+    };
+    const MapCase cases[] = {
+        {"an image in a content folder", inside, QStringLiteral("\"/textures/Bump.png\" );"), true},
+        {"an image outside the content folders", stray, OxWarpenPresetWriter::quoted(stray) + QStringLiteral(" );"), false},
+    };
+    for (const MapCase& row : cases) {
+        SCOPED_TRACE(row.what);
+        oxScene->clear();
+        OxWarpen* saved = oxtest::addWarpen(QStringLiteral("Bend"), OxVec3(), OxVec3(0, 0.5f, 0));
+        saved->applyToNode(oxtest::addGridPlane(QStringLiteral("plane")));
+        saved->getYPosControl()->setMap(OxImageMgr::sharedImage(row.image));
+        oxScene->selectOnly(saved);
+        OxWarpenFilter filter;
+        ASSERT_EQ(filter.getPreIOErrorString(), QString());
+        const QString code = filter.presetCode();
+        const QString name = saved->getYPosControl()->getName();
+        EXPECT_TRUE(code.contains(
+            QStringLiteral("    target.setMappedPropertyKeys( \"%1\", [0, 0.5],\n        %2\n").arg(name, row.written)))
+            << code.toStdString();
+        EXPECT_EQ(QScriptEngine::checkSyntax(code).state(), QScriptSyntaxCheckResult::Valid);
+
+        oxScene->clear();
+        OxWarpen* warpen = runOnNewPlane(code);
+        ASSERT_NE(warpen, nullptr);
+        OxFloatProperty* y = warpen->getYPosControl();
+        EXPECT_FLOAT_EQ(y->getValue(), 0.5f);
+        ASSERT_EQ(y->isMapped(), row.mapped);
+        if (row.mapped)
+            EXPECT_EQ(QFileInfo(y->getMapValue()->getFilename()).canonicalFilePath(), QFileInfo(inside).canonicalFilePath());
+    }
+    contentMgr->setContentDirectories(folders);
+}
+
+// Each mode's preset, run on a fresh scene with a prop or a figure selected,
+// makes the saved deformers again as they were, in one undo step that Undo
+// takes back whole.
+TEST_F(WarpenPresets, EachPresetMakesItsDeformersAgainInOneUndoStep)
+{
+    for (const PresetCase& row : kPresetCases) {
+        SCOPED_TRACE(row.what);
+        oxScene->clear();
+        row.setUp();
+        const bool onFigure = row.fresh == freshFigure;
+        const QString saved = warpenSnapshot(onFigure);
+        OxWarpenFilter filter;
+        ASSERT_EQ(filter.getPreIOErrorString(), QString());
+        const QString code = filter.presetCode();
+        oxScene->clear();
+        oxUndoStack->clear();
+        row.fresh();
+        OxScript preset(code);
+        ASSERT_TRUE(preset.execute()) << preset.getError().toStdString();
+        EXPECT_EQ(warpenSnapshot(onFigure).toStdString(), saved.toStdString());
+        EXPECT_EQ(oxUndoStack->count(), 1);
+        EXPECT_EQ(oxUndoStack->getUndoCaption(), QStringLiteral("Warpen Preset"));
+        oxUndoStack->undo();
+        EXPECT_EQ(warpenSnapshot(onFigure), QString());
+    }
 }

@@ -1,5 +1,6 @@
 // The staged module loaded through the core's loader, as the application
 // loads it; the program links none of its code.
+#include "headlessscript.h"
 #include "oxapp.h"
 #include "oxclassfactory.h"
 #include "oxguid.h"
@@ -7,6 +8,7 @@
 #include "oxmainwindowtest.h"
 #include "oxplugin.h"
 #include "oxstagedplugin.h"
+#include "oxtestfolder.h"
 
 #include <QMenu>
 #include <gtest/gtest.h>
@@ -63,4 +65,24 @@ TEST_F(StagedWarpenEditor, RegistersItsFiveClassesInOrder)
     for (const QAction* entry : create->actions())
         entries << entry->text();
     EXPECT_TRUE(entries.contains(QStringLiteral("New Warpener..."))) << entries.join(", ").toStdString();
+}
+
+// The program loads the module and a script constructs each class by name.
+TEST(StagedWarpenEditorProgram, headlessScriptsConstructTheClasses)
+{
+    OxTestFolder folder;
+    const QString script = folder.filePath("construct.kya");
+    ASSERT_TRUE(oxtest::writeScript(script, "var names = [ 'OxWarpenPane', 'OxWarpenPaneAction', 'OxWarpenFilter',\n"
+                                            "              'OxNewWarpenerAction', 'OxWarpenFilterAction' ];\n"
+                                            "for( var i = 0; i < names.length; i++ ){\n"
+                                            "    var made = new this[names[i]]();\n"
+                                            "    print( 'made ' + String( made ).split( '(' )[0] );\n"
+                                            "}\n"));
+    const oxtest::ProcessResult run = oxtest::runHeadlessScript(script, folder.filePath("appdata"));
+    EXPECT_EQ(run.exitCode, 0) << run.error.toStdString();
+    for (const char* name :
+         {"OxWarpenPane", "OxWarpenPaneAction", "OxWarpenFilter", "OxNewWarpenerAction", "OxWarpenFilterAction"})
+        EXPECT_TRUE(run.output.contains(QStringLiteral("made %1\n").arg(QLatin1String(name))))
+            << name << "\n"
+            << run.output.toStdString() << run.error.toStdString();
 }

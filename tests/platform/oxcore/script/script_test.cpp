@@ -1,4 +1,7 @@
 #include "oxapp.h"
+#include "oxcolorproperty.h"
+#include "oxfloatproperty.h"
+#include "oxintproperty.h"
 #include "oxscript.h"
 #include "oxtestenvironment.h"
 #include "oxtesthelpers.h"
@@ -104,4 +107,41 @@ TEST(Script, aScriptFileHasOneOfTheFourExtensionsInAnyCase)
     };
     for (const auto& entry : cases)
         EXPECT_EQ(OxScript::isScriptFile(QString::fromLatin1(entry.name)), entry.script) << entry.name;
+}
+
+// A script keys values at times of its own: floats, integers and colours
+// each take the key at the time given, while the one-argument forms still set
+// the value without a key.
+TEST(Script, setsKeyedValuesAtTheTimesItGives)
+{
+    OxFloatProperty value(QStringLiteral("value"), true);
+    OxIntProperty count(QStringLiteral("count"), true);
+    OxColorProperty colour(QStringLiteral("colour"), true);
+    QScriptValue global = oxApp->getScriptEngine()->globalObject();
+    global.setProperty(QStringLiteral("value"), oxApp->getScriptEngine()->newQObject(&value));
+    global.setProperty(QStringLiteral("count"), oxApp->getScriptEngine()->newQObject(&count));
+    global.setProperty(QStringLiteral("colour"), oxApp->getScriptEngine()->newQObject(&colour));
+    OxScript script(QStringLiteral("value.setValue( 160, 0.5 );\nvalue.setValue( 4960, 2 );\ncount.setValue( 320, 7 );\n"
+                                   "colour.setColorValue( 480, new Color( 10, 20, 30 ) );\n"));
+    ASSERT_TRUE(script.execute()) << script.getError().toStdString();
+    ASSERT_EQ(value.getNumKeys(), 2);
+    EXPECT_EQ(value.getKeyTime(0), 160);
+    EXPECT_FLOAT_EQ(value.getKeyValue(0), 0.5f);
+    EXPECT_EQ(value.getKeyTime(1), 4960);
+    EXPECT_FLOAT_EQ(value.getKeyValue(1), 2.0f);
+    ASSERT_EQ(count.getNumKeys(), 1);
+    EXPECT_EQ(count.getKeyTime(0), 320);
+    EXPECT_EQ(count.getKeyValue(0), 7);
+    ASSERT_EQ(colour.getNumKeys(), 1);
+    EXPECT_EQ(colour.getKeyTime(0), 480);
+    EXPECT_EQ(colour.getColorValue(480), QColor(10, 20, 30));
+
+    OxFloatProperty plain(QStringLiteral("plain"));
+    global.setProperty(QStringLiteral("plain"), oxApp->getScriptEngine()->newQObject(&plain));
+    OxScript unkeyed(QStringLiteral("plain.setValue( 0.25 );\n"));
+    ASSERT_TRUE(unkeyed.execute()) << unkeyed.getError().toStdString();
+    EXPECT_EQ(plain.getNumKeys(), 0);
+    EXPECT_FLOAT_EQ(plain.getValue(), 0.25f);
+    for (const char* name : {"value", "count", "colour", "plain"})
+        global.setProperty(QLatin1String(name), QScriptValue());
 }
