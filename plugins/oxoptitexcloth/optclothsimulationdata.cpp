@@ -1,20 +1,65 @@
 #include "optclothsimulationdata.h"
 
+#include "cclothmodel.h"
+#include "cscenegraph3d.h"
+#include "cshape.h"
 #include "opanel.h"
+#include "optclothengine.h"
 #include "optclothsections.h"
 #include "optmapadoption.h"
 #include "ostitch.h"
 #include "oxassertcast.h"
 #include "oxinfile.h"
 #include "oxmap.h"
+#include "oxmaterial.h"
+#include "oxnode.h"
+#include "oxobject.h"
 #include "oxoutfile.h"
 #include "oxshape.h"
 
 OptClothSimulationData::OptClothSimulationData() : OxElementData(QStringLiteral("OptClothSimulationData")) {}
 
+OptClothSimulationData::~OptClothSimulationData()
+{
+    if (m_model && clothSceneGraphExists()) {
+        CSceneGraph3d& graph = clothSceneGraph();
+        for (int i = 0; i < graph.ShapeCount(); ++i)
+            if (graph.Shape(i)->Model() == m_model) {
+                graph.RemoveShape(graph.Shape(i));
+                break;
+            }
+    }
+    for (OPanel* panel : getPanels()) {
+        OxMaterial* material = panel->getMaterial();
+        if (material && material->findDataItem(panel->getName()) == panel)
+            material->takeDataItem(panel->getName());
+        delete panel;
+    }
+}
+
 OptClothSimulationData* OptClothSimulationData::find(const OxShape* shape)
 {
     return shape ? qobject_cast<OptClothSimulationData*>(shape->findDataItem(QStringLiteral("OptClothSimulationData"))) : nullptr;
+}
+
+OptClothSimulationData* OptClothSimulationData::getCurrentSimulationData(const OxNode* node)
+{
+    const OxObject* object = node ? node->getObject() : nullptr;
+    return object ? find(object->getCurrentShape()) : nullptr;
+}
+
+OxNode* OptClothSimulationData::getOwningNode() const
+{
+    const QObject* shape = getOwner();
+    const QObject* object = shape ? shape->parent() : nullptr;
+    return object ? qobject_cast<OxNode*>(object->parent()) : nullptr;
+}
+
+void OptClothSimulationData::setVertexBytes(const QByteArray& bytes)
+{
+    m_vertexBytes = bytes;
+    if (m_model)
+        m_model->SetVertexBytes(reinterpret_cast<const unsigned char*>(bytes.constData()), bytes.size());
 }
 
 void OptClothSimulationData::appendStitch(OStitch* stitch)
@@ -63,7 +108,7 @@ void OptClothSimulationData::save(OxOutFile* file)
 {
     OxElementData::save(file);
     file->writeByteArraySection(SectionVertexBytes, m_vertexBytes);
-    writeEngineObjectSection(*file, m_storedParameters);
+    writeEngineObjectSection(*file, m_model ? m_model->Params() : m_storedParameters);
     file->startSection(SectionStitches);
     for (int i = 0; i < m_stitches.size(); ++i)
         file->writePointer(m_stitches.at(i), short(i));

@@ -11,6 +11,7 @@ class CClothModel;
 class OPanel;
 class OStitch;
 class OxMap;
+class OxNode;
 class OxShape;
 
 // The cloth simulation data of a garment's shape: the engine model the shape
@@ -21,9 +22,17 @@ class OptClothSimulationData : public OxElementData {
     Q_OBJECT
 public:
     OptClothSimulationData();
+    // Bound or released: the model leaves the engine scene, the stitches go
+    // and each panel is taken off its material and deleted.
+    ~OptClothSimulationData() override;
 
     // The shape's data item "OptClothSimulationData", or null.
     static OptClothSimulationData* find(const OxShape* shape);
+
+    // The simulation data of the current shape of the node's object, or null.
+    static OptClothSimulationData* getCurrentSimulationData(const OxNode* node);
+    // The node whose object holds the owning shape, or null.
+    OxNode* getOwningNode() const;
 
     CClothModel* getModel() const { return m_model; }
     void setModel(CClothModel* model) { m_model = model; }
@@ -31,7 +40,9 @@ public:
     const CSimParams& getStoredParameters() const { return m_storedParameters; }
     void setStoredParameters(const CSimParams& params) { m_storedParameters = params; }
     const QByteArray& getVertexBytes() const { return m_vertexBytes; }
-    void setVertexBytes(const QByteArray& bytes) { m_vertexBytes = bytes; }
+    // A bound model takes the bytes too: as many as it has vertices, the rest
+    // of its vertices zero.
+    void setVertexBytes(const QByteArray& bytes);
     const QList<OStitch*>& getStitches() const { return m_stitches; }
     // Takes ownership.
     void appendStitch(OStitch* stitch);

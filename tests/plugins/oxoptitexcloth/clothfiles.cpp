@@ -122,6 +122,9 @@ QList<OStitch*> buildPattern(const Garment& garment)
     garmentParams.TimeStep = 0.02f;
     garmentParams.Iterations = 70;
     data->setStoredParameters(garmentParams);
+    // Bound, the engine holds the garment's values.
+    if (CClothModel* model = data->getModel())
+        model->SetParams(garmentParams);
     data->setVertexBytes(QByteArray("\x01\x00\x01", 3));
     return stitches;
 }
