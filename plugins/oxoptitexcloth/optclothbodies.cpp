@@ -84,24 +84,28 @@ const OxVertexMesh* geometryOf(OxObject* object, bool cached)
 
 } // namespace
 
+EngineMeshCounts engineMeshCounts(const OxPolyMesh& mesh)
+{
+    EngineMeshCounts counts{mesh.getNumVertices(), mesh.getNumTris(), mesh.getNumQuads()};
+    if (const auto* cloth = qobject_cast<const OptClothMesh*>(&mesh)) {
+        counts.vertices = baseCount(cloth->getBaseVertexCount(), counts.vertices);
+        counts.tris = baseCount(cloth->getBaseTriCount(), counts.tris);
+        counts.quads = baseCount(cloth->getBaseQuadCount(), counts.quads);
+    }
+    return counts;
+}
+
 void buildEngineMesh(const OxPolyMesh* polyMesh, CMesh3d* target, bool withParticles, bool keepFaceLists)
 {
-    int vertices = polyMesh->getNumVertices();
-    int tris = polyMesh->getNumTris();
-    int quads = polyMesh->getNumQuads();
-    if (const auto* cloth = qobject_cast<const OptClothMesh*>(polyMesh)) {
-        vertices = baseCount(cloth->getBaseVertexCount(), vertices);
-        tris = baseCount(cloth->getBaseTriCount(), tris);
-        quads = baseCount(cloth->getBaseQuadCount(), quads);
-    }
+    const EngineMeshCounts counts = engineMeshCounts(*polyMesh);
     FaceLists faces;
     const OxTriangle* triangles = polyMesh->getTrisPtr();
-    for (int i = 0; i < tris; ++i)
+    for (int i = 0; i < counts.tris; ++i)
         faces.add(triangles[i].vertex, triangles[i].uv, 0, 1, 2);
     const OxQuad* quadArray = polyMesh->getQuadsPtr();
-    for (int i = 0; i < quads; ++i)
+    for (int i = 0; i < counts.quads; ++i)
         faces.addQuad(quadArray[i].vertex, quadArray[i].uv);
-    fillTarget(*polyMesh, vertices, faces, target, withParticles);
+    fillTarget(*polyMesh, counts.vertices, faces, target, withParticles);
     Q_UNUSED(keepFaceLists)
 }
 

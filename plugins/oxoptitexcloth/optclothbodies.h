@@ -14,6 +14,14 @@ class OxSubDMesh;
 // too. Engine meshes hold triangles only: a quad (a, b, c, d) becomes
 // (a, b, c) and (c, d, a).
 
+// The vertices, triangles and quads an engine mesh takes from `mesh`: all of
+// them, or a cloth mesh's base counts, leaving its stitch and button
+// geometry out.
+struct EngineMeshCounts {
+    int vertices = 0, tris = 0, quads = 0;
+};
+EngineMeshCounts engineMeshCounts(const OxPolyMesh& mesh);
+
 // Exports each node as a collision body named
 // "<label>__<object>__<shape>__<vertex count>" (bones prefixed by their
 // skeleton's label), updating a body of that name and count in place and

@@ -12,6 +12,8 @@ class OPanel;
 class OStitch;
 class OxMap;
 class OxNode;
+class OxPolyMesh;
+class CShape;
 class OxShape;
 
 // The cloth simulation data of a garment's shape: the engine model the shape
@@ -52,6 +54,20 @@ public:
     // Takes ownership (null removes the map).
     void setClothMap(OxMap* map);
 
+    // Builds the engine model of `shape` (this data's owner) with a panel per
+    // material that names a face group and the stitches that have engine
+    // objects; a shape whose name the engine scene knows only has its
+    // vertices copied there.
+    void bindToEngine(OxShape* shape);
+    // Keeps the engine's values in the panels, stitches and stored values
+    // and removes the model from the engine scene.
+    void releaseEngine();
+    void rebuildStitchEngineObjects();
+    void refreshPanelsFromEngine();
+    // Wires each panel to the cloth pane's panel tab, when there is one.
+    void connectPanelsToPane();
+    void disconnectPanelsFromPane();
+
     OX_SAVES_SECTIONS_AND_POINTERS
 
     enum SimulationDataSection : short {
@@ -70,7 +86,14 @@ public Q_SLOTS:
     void fixPanelOwners();
 
 private:
+    void bindPanels(const OxShape& shape, const OxPolyMesh& mesh);
+    int bindStitches();
+    void wirePanels(bool connecting);
+    void removeModelFromGraph();
+
     CClothModel* m_model = nullptr;
+    // The engine shapes the model took from the stitches while bound.
+    QList<QPair<QPointer<OStitch>, CShape*>> m_boundStitches;
     CSimParams m_storedParameters;
     QByteArray m_vertexBytes;
     QList<OStitch*> m_stitches;
