@@ -55,6 +55,11 @@ struct SignalLink {
     }
 };
 
+SignalLink selectionLink(OxMaterial* material, QWidget* tab)
+{
+    return {material, SIGNAL(selectionStateChanged(OxMaterial*, bool)), tab, SLOT(PanelSelectionStateChanged(OxMaterial*, bool))};
+}
+
 } // namespace
 
 OptClothSimulationData::OptClothSimulationData() : OxElementData(QStringLiteral("OptClothSimulationData")) {}
@@ -129,7 +134,37 @@ void OptClothSimulationData::setClothMap(OxMap* map)
         map->setParent(this);
 }
 
-void OptClothSimulationData::fixPanelOwners() {}
+void OptClothSimulationData::fixPanelOwners()
+{
+    QWidget* tab = findClothPanelTab();
+    auto* shape = qobject_cast<OxShape*>(getOwner());
+    if (!tab || !shape)
+        return;
+    for (OPanel* panel : getPanels()) {
+        OxMaterial* old = panel->getMaterial();
+        OxMaterial* replacement = old ? shape->findMaterial(old->getName()) : nullptr;
+        if (!replacement || replacement == old)
+            continue;
+        if (old->findDataItem(panel->getName()) == panel)
+            old->takeDataItem(panel->getName());
+        if (!replacement->addDataItem(panel)) {
+            // Detached, the panel stays this data's until it goes.
+            panel->setParent(this);
+            oxApp->log(tr("Error re-assigning OptiTex cloth panel after material change."));
+            continue;
+        }
+        panel->setMaterial(replacement);
+        selectionLink(old, tab).apply(false);
+        selectionLink(replacement, tab).apply(true);
+    }
+}
+
+void OptClothSimulationData::postLoadFile(OxInFile* file)
+{
+    OxElementData::postLoadFile(file);
+    if (auto* shape = qobject_cast<OxShape*>(getOwner()))
+        connect(shape, &OxShape::materialListChanged, this, &OptClothSimulationData::fixPanelOwners, Qt::UniqueConnection);
+}
 
 bool OptClothSimulationData::isDataSection(short id)
 {

@@ -69,6 +69,7 @@ public:
     void disconnectPanelsFromPane();
 
     OX_SAVES_SECTIONS_AND_POINTERS
+    void postLoadFile(OxInFile* file) override;
 
     enum SimulationDataSection : short {
         SectionStitches = 15811,

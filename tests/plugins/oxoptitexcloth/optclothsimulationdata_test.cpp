@@ -99,6 +99,12 @@ namespace {
 struct Skirt {
     oxtest::Garment garment;
     QList<OStitch*> stitches;
+
+    CClothModel* bind()
+    {
+        garment.data->bindToEngine(garment.shape);
+        return garment.data->getModel();
+    }
 };
 
 Skirt releasedSkirt()
@@ -138,8 +144,7 @@ TEST_F(SimulationData, bindingBuildsTheModelItsPanelsAndStitches)
 {
     Skirt skirt = releasedSkirt();
     OptClothSimulationData& data = *skirt.garment.data;
-    data.bindToEngine(skirt.garment.shape);
-    CClothModel* model = data.getModel();
+    CClothModel* model = skirt.bind();
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(clothSceneGraph().FindModel("Skirt"), model);
     EXPECT_EQ(model->FileName(), "Skirt_File");
@@ -182,8 +187,7 @@ TEST_F(SimulationData, releaseAndBindAgainKeepTheEnginesValues)
 {
     Skirt skirt = releasedSkirt();
     OptClothSimulationData& data = *skirt.garment.data;
-    data.bindToEngine(skirt.garment.shape);
-    CClothModel* model = data.getModel();
+    CClothModel* model = skirt.bind();
     ASSERT_NE(model, nullptr);
     // Edits made in the engine while bound.
     model->Params().Iterations = 90;
