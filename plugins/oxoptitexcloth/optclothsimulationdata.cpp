@@ -4,6 +4,7 @@
 #include "cmesh3d.h"
 #include "cscenegraph3d.h"
 #include "cshape.h"
+#include "ocomodifier.h"
 #include "opanel.h"
 #include "optclothbodies.h"
 #include "optclothengine.h"
@@ -231,6 +232,13 @@ void OptClothSimulationData::removeModelFromGraph()
     CClothModel* model = std::exchange(m_model, nullptr);
     if (!model || !clothSceneGraphExists())
         return;
+    // Modifiers that read the model's vertices stop. Plain parents: this runs
+    // while the shape is being destroyed too.
+    const QObject* shape = parent();
+    if (QObject* object = shape ? shape->parent() : nullptr)
+        for (OCOModifier* modifier : object->findChildren<OCOModifier*>(QString(), Qt::FindDirectChildrenOnly))
+            if (modifier->getEngineVertices() == model->VertexArray())
+                modifier->setEngineVertices(nullptr, 0);
     CSceneGraph3d& graph = clothSceneGraph();
     for (int i = 0; i < graph.ShapeCount(); ++i)
         if (graph.Shape(i)->Model() == model) {

@@ -4,6 +4,7 @@
 #include "cscenegraph3d.h"
 #include "cshape.h"
 #include "oco.h"
+#include "ocomodifier.h"
 #include "opanel.h"
 #include "optclothengine.h"
 #include "optclothmesh.h"
@@ -129,8 +130,7 @@ Skirt releasedSkirt()
     for (int q = 0; q < 4; ++q)
         mesh.getQuadsPtr()[q].material = quint8(q < 2 ? 0 : 1);
     mesh.getTrisPtr()[0].material = 1;
-    clothSceneGraph().RemoveShape(clothSceneGraph().FindShape("Skirt"));
-    garment.data->setModel(nullptr);
+    garment.data->releaseEngine();
     garment.data->rebuildStitchEngineObjects();
     return skirt;
 }
@@ -199,6 +199,7 @@ TEST_F(SimulationData, releaseAndBindAgainKeepTheEnginesValues)
 
     data.releaseEngine();
     EXPECT_EQ(data.getModel(), nullptr);
+    EXPECT_EQ(skirt.garment.modifier->getEngineVertices(), nullptr) << "the model's vertices are gone";
     EXPECT_EQ(clothSceneGraph().FindModel("Skirt"), nullptr);
     EXPECT_EQ(clothSceneGraph().FindShape("Skirt"), nullptr);
     EXPECT_EQ(data.getStoredParameters().Iterations, 90);
