@@ -16,6 +16,7 @@
 #include "oxshape.h"
 #include "oxskeleton.h"
 #include "oxsubdmesh.h"
+#include "oxvertexmap.h"
 
 #include <vector>
 
@@ -195,6 +196,46 @@ TEST_F(ClothTest, SubdivisionShapesGiveTwoFacesPerPatch)
     const auto* subd = qobject_cast<const OxSubDMesh*>(prop->getObject()->getCurrentShape()->getGeometry());
     ASSERT_NE(subd, nullptr);
     EXPECT_EQ(body->Mesh()->FaceCount(), 2 * subd->getPatches().size());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ClothTest, TheEngineTakesTheClothUVMapWithItsSeams)
+{
+    oxtest::Garment garment = oxtest::makeGarment();
+    // One point per grid vertex, and the middle column split for the quads
+    // right of it (facets 1 and 3).
+    auto* clothMap = new OxVertexMap(OxMap::Pnt2Map, QStringLiteral("cloth"));
+    for (int i = 0; i < 12; ++i)
+        clothMap->appendPnt2Value(OxPnt2(float(i) / 16, 0.5f));
+    ASSERT_TRUE(clothMap->setDctIndex(1, 1, 9));
+    ASSERT_TRUE(clothMap->setDctIndex(4, 1, 10));
+    ASSERT_TRUE(clothMap->setDctIndex(4, 3, 10));
+    ASSERT_TRUE(clothMap->setDctIndex(7, 3, 11));
+    garment.mesh->setClothUVMap(clothMap);
+
+    CMesh3d target;
+    CShape* engineShape = clothSceneGraph().FindShape("Skirt");
+    buildEngineShapeMesh(garment.node->getObject(), engineShape, false, &target, false, false);
+    EXPECT_EQ(target.ParticleCount(), 9) << "an existing mesh gets particles";
+    ASSERT_EQ(target.UVCount(), 12);
+    EXPECT_FLOAT_EQ(target.UVPoints()[9 * 2], 9.0f / 16);
+    struct Row {
+        int face;
+        std::vector<int> vertices, uvs;
+    };
+    const Row rows[] = {
+        {0, {0, 1, 4}, {0, 1, 4}}, {1, {4, 3, 0}, {4, 3, 0}},  {2, {1, 2, 5}, {9, 2, 5}},   {3, {5, 4, 1}, {5, 10, 9}},
+        {4, {3, 4, 7}, {3, 4, 7}}, {6, {4, 5, 8}, {10, 5, 8}}, {7, {8, 7, 4}, {8, 11, 10}},
+    };
+    ASSERT_EQ(target.FaceCount(), 8);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.face);
+        EXPECT_EQ(std::vector<int>(target.Face(row.face), target.Face(row.face) + 3), row.vertices);
+        EXPECT_EQ(std::vector<int>(target.UVFace(row.face), target.UVFace(row.face) + 3), row.uvs);
+    }
 }
 
 } // namespace
