@@ -13,8 +13,10 @@
 #include "oxshape.h"
 #include "oxskeleton.h"
 #include "oxsubdmesh.h"
+#include "oxvertexmap.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
