@@ -5,6 +5,7 @@
 #include "cstitchpointlist.h"
 #include "optitex_export.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,12 @@ struct CVertex3d {
 struct CTextureEntry {
     std::string name;
     float transform[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+};
+
+// How a stitch is drawn: three colours and two values, handed on as they came.
+struct CDisplayMaterial {
+    uint32_t colors[3] = {0, 0, 0};
+    float values[2] = {0, 0};
 };
 
 // A triangle mesh of the engine: a collision body, a panel of a model, a
@@ -93,6 +100,8 @@ public:
     const CSimParams& Params() const { return m_params; }
     void SetParams(const CSimParams& params) { m_params = params; }
 
+    CDisplayMaterial& DisplayMaterial() { return m_displayMaterial; }
+    const CDisplayMaterial& DisplayMaterial() const { return m_displayMaterial; }
     std::vector<CTextureEntry>& TextureEntries() { return m_textures; }
     const std::vector<CTextureEntry>& TextureEntries() const { return m_textures; }
 
@@ -133,6 +142,7 @@ private:
     std::vector<int> m_vertexCorners, m_uvCorners, m_panelFaces;
     std::vector<CVertex3d> m_vertexArray;
     std::vector<CTextureEntry> m_textures;
+    CDisplayMaterial m_displayMaterial;
     int m_particleCount = 0;
     float m_boundsMin[3] = {0, 0, 0}, m_boundsMax[3] = {0, 0, 0};
     bool m_simulate = false, m_collide = false;

@@ -25,6 +25,7 @@ public:
 
     // The engine mesh's vertex array (not owned; null for none).
     void setEngineVertices(CVertex3d* vertices, int count);
+    const CVertex3d* getEngineVertices() const { return m_engineVertices; }
     // Puts the loaded positions into the engine vertices, as many as both hold.
     void restoreSavedVertices();
     const QVector<float>& getSavedPositions() const { return m_savedPositions; }

@@ -2,6 +2,7 @@
 
 #include "oxelementdata.h"
 
+class CClothModel;
 class OxNode;
 
 // The cloth state of a garment node: its engine model and drape cache.
@@ -13,6 +14,9 @@ public:
     // The node's data item "OptClothNodeData", or null.
     static OptClothNodeData* find(const OxNode* node);
 
+    // The engine model of the node's current shape, or null when the node,
+    // its object, current shape or simulation data is missing.
+    CClothModel* getClothModel() const;
     // Whether a drape of `frame` is cached.
     bool hasCachedFrame(int frame) const;
 };

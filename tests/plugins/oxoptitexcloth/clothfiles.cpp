@@ -14,6 +14,7 @@
 #include "optstylecategory.h"
 #include "ostitch.h"
 #include "oxdefaultmaterial.h"
+#include "oxmap.h"
 #include "oxobject.h"
 #include "oxoutfile.h"
 #include "oxpolyshape.h"
@@ -63,6 +64,24 @@ public:
 
 private:
     CSimParams m_params;
+};
+
+// Simulation data of an earlier version, which also stored a cloth map; its
+// class name is as long as OptClothSimulationData's.
+class OldClothSimulationData : public OptClothSimulationData {
+    Q_OBJECT
+public:
+    explicit OldClothSimulationData(OxMap* map) : m_map(map) {}
+    void save(OxOutFile* file) override
+    {
+        OptClothSimulationData::save(file);
+        file->startSection(SectionClothMap);
+        file->writePointer(m_map, 0);
+        file->endSection();
+    }
+
+private:
+    OxMap* m_map;
 };
 
 namespace oxtest {
@@ -122,8 +141,25 @@ QList<OStitch*> buildPattern(const Garment& garment)
     garmentParams.TimeStep = 0.02f;
     garmentParams.Iterations = 70;
     data->setStoredParameters(garmentParams);
+    // Bound, the engine holds the garment's values.
+    if (CClothModel* model = data->getModel())
+        model->SetParams(garmentParams);
     data->setVertexBytes(QByteArray("\x01\x00\x01", 3));
     return stitches;
+}
+
+void writeLegacyClothMapFile(const QString& path)
+{
+    const Garment garment = makeGarment();
+    buildPattern(garment);
+    auto* old = new OldClothSimulationData(garment.mesh->getUVs());
+    old->setStoredParameters(garment.data->getStoredParameters());
+    old->setVertexBytes(garment.data->getVertexBytes());
+    old->setModel(garment.model);
+    garment.data->setModel(nullptr);
+    delete garment.shape->takeDataItem(QStringLiteral("OptClothSimulationData"));
+    garment.shape->addDataItem(old);
+    saveRenamed("OldClothSimulationData", "OptClothSimulationData", path);
 }
 
 void writePatternFile(const QString& path)

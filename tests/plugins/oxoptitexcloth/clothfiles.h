@@ -22,6 +22,9 @@ OStitch* makeStitch(const QString& name, uint32_t flags, bool withValues);
 QList<OStitch*> buildPattern(const Garment& garment);
 // The pattern of buildPattern on the garment "Skirt".
 void writePatternFile(const QString& path);
+// The garment "Skirt" of makeGarment with simulation data of an earlier
+// version, which also held the garment's UV set as its cloth map (15817).
+void writeLegacyClothMapFile(const QString& path);
 
 // Scene files of garments, written through the open scene (left empty).
 // Fatal failures end a writer: call it inside ASSERT_NO_FATAL_FAILURE.

@@ -24,9 +24,10 @@ TEST_F(ClothSeeds, theSeedScenesLoad)
         ASSERT_NO_FATAL_FAILURE(oxtest::writeStyledGarmentFile(kSeeds + "/styles.kys"));
         ASSERT_NO_FATAL_FAILURE(oxtest::writeFabricSceneFile(kSeeds + "/fabric.kys", fabric));
         ASSERT_NO_FATAL_FAILURE(oxtest::writePatternFile(kSeeds + "/pattern.kys"));
+        ASSERT_NO_FATAL_FAILURE(oxtest::writeLegacyClothMapFile(kSeeds + "/clothmap.kys"));
     }
     const QStringList seeds = QDir(kSeeds).entryList({QStringLiteral("*.kys")});
-    EXPECT_EQ(seeds.size(), 4);
+    EXPECT_EQ(seeds.size(), 5);
     for (const QString& seed : seeds) {
         SCOPED_TRACE(seed.toStdString());
         oxScene->clear();
