@@ -1,6 +1,7 @@
 #include "lufiguremesh.h"
 
 #include "lufigurespace.h"
+#include "oxmaterial.h"
 #include "oxpolyfaces.h"
 
 #include "oxapp.h"

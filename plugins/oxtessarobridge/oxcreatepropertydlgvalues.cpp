@@ -8,6 +8,7 @@
 #include "oxfloatslider.h"
 #include "oximagemenu.h"
 #include "oxintslider.h"
+#include "oxnode.h"
 #include "oxnodemenu.h"
 #include "oxtexture.h"
 

@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QVariant>
 #include <algorithm>
 
 namespace {
@@ -74,6 +75,11 @@ OxWarpenPane::OxWarpenPane(QWidget* parent) : OxPane(QStringLiteral("Warpen"), p
 QSize OxWarpenPane::sizeHint() const
 {
     return QSize(260, 220);
+}
+
+OxSplineDialog* OxWarpenPane::getSplineDialog() const
+{
+    return m_splineDialog;
 }
 
 void OxWarpenPane::onSpawnWarpen()

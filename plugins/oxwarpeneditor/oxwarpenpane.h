@@ -16,7 +16,7 @@ public:
     explicit OxWarpenPane(QWidget* parent = nullptr);
     QSize sizeHint() const override;
 
-    OxSplineDialog* getSplineDialog() const { return m_splineDialog; }
+    OxSplineDialog* getSplineDialog() const;
 
 public Q_SLOTS:
     void onSpawnWarpen();

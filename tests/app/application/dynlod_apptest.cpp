@@ -1,9 +1,11 @@
 // A level of detail added to an imported prop, as a user meets it in the window.
+#include "ox3dviewport.h"
 #include "oxapplicationtest.h"
 
 #include "oxenumproperty.h"
 #include "oxenumpropertywgt.h"
 #include "oxenumslider.h"
+#include "oxmainwindow.h"
 #include "oxmrmshape.h"
 #include "oxnode.h"
 #include "oxobject.h"

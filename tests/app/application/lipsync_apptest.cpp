@@ -23,6 +23,7 @@
 #include "oxappsettings.h"
 #include "oxbone.h"
 #include "oxfloatproperty.h"
+#include "oxmainwindow.h"
 #include "oxmodifier.h"
 #include "oxobject.h"
 #include "oxpane.h"

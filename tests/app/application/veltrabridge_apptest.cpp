@@ -1,11 +1,13 @@
 // File > Send to Veltra... as a user does it in the window: the Veltra
 // application starts from the install folder the registry names, the figure
 // picked in the viewport reaches it, and a mesh it sends back shows.
+#include "ox3dviewport.h"
 #include "oxapplicationtest.h"
 
 #include "oxbone.h"
 #include "oxfakeveltra.h"
 #include "oxfigurewelder.h"
+#include "oxmainwindow.h"
 #include "oxmainwindowtest.h"
 #include "oxquestions.h"
 #include "oxscene.h"

@@ -8,6 +8,7 @@
 #include "oxbone.h"
 #include "oxbox3.h"
 #include "oxfloatproperty.h"
+#include "oxmainwindow.h"
 #include "oxmorph.h"
 #include "oxnode.h"
 #include "oxobject.h"

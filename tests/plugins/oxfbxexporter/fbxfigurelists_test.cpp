@@ -15,6 +15,7 @@
 #include "oxmorphdeltas.h"
 #include "oxobject.h"
 #include "oxpolymesh.h"
+#include "oxshape.h"
 #include "oxskeleton.h"
 
 #include <gtest/gtest.h>

@@ -10,6 +10,7 @@
 #include "oxdefaultmaterial.h"
 #include "oxfloatproperty.h"
 #include "oxlevelsmesh.h"
+#include "oxmap.h"
 #include "oxmeshobject.h"
 #include "oxmorph.h"
 #include "oxmorphdeltas.h"

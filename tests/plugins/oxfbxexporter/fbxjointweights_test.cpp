@@ -12,6 +12,7 @@
 #include "oxpolymesh.h"
 #include "oxposerbendparam.h"
 #include "oxposerjoint.h"
+#include "oxshape.h"
 #include "oxskeleton.h"
 
 #include <QDir>

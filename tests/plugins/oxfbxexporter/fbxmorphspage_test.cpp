@@ -14,6 +14,7 @@
 #include "oxmorphtreepage.h"
 #include "oxquestions.h"
 #include "oxscene.h"
+#include "oxtesthelpers.h"
 
 #include <QCheckBox>
 #include <QPushButton>

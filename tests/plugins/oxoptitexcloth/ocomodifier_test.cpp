@@ -5,6 +5,7 @@
 #include "oco.h"
 #include "ocomodifier.h"
 #include "optclothmesh.h"
+#include "optclothshape.h"
 #include "oxobject.h"
 #include "oxpolymesh.h"
 #include "oxscene.h"

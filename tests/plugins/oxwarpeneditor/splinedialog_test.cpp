@@ -9,6 +9,7 @@
 #include "oxtesthelpers.h"
 #include "oxundostack.h"
 #include "oxwarpen.h"
+#include "oxwarpenbase.h"
 #include "oxwarpenzone.h"
 #include "warpentestscene.h"
 

@@ -10,6 +10,7 @@
 #include "oxmorph.h"
 #include "oxmorphdeltas.h"
 #include "oxobject.h"
+#include "oxoutfile.h"
 #include "oxpolymesh.h"
 #include "oxposerbendparam.h"
 #include "oxposerjoint.h"
