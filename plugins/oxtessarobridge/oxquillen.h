@@ -77,6 +77,7 @@ public:
     void setRemovedUnusedVertices(bool removed) { m_removedUnusedVertices = removed; }
     void setWelderFlag4(bool flag) { m_welderFlag4 = flag; }
     // A script run before loading; "None" or empty runs none.
+    QString getPoseFile() const { return m_poseFile; }
     void setPoseFile(const QString& path) { m_poseFile = path; }
     short getErcType() const { return m_ercType; }
     void setErcType(short type) { m_ercType = type; }

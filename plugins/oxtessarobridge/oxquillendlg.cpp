@@ -1,13 +1,12 @@
 #include "oxquillendlg.h"
 
-#include "oxapp.h"
 #include "oxappsettings.h"
 #include "oxfileiokeys.h"
 #include "oxfileiopresetwidget.h"
 #include "oxfileiosettings.h"
-#include "oxhelpmgr.h"
 #include "oxmorphloadlog.h"
 #include "oxmorphsourcelist.h"
+#include "oxquillenhelp.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -22,12 +21,6 @@ namespace {
 const QString settingsGroup = QStringLiteral("QuillenPro");
 const QString nodesKey = QStringLiteral("Nodes");
 const QString presetKey = QStringLiteral("Preset");
-
-void setHelp(QWidget* widget, const QString& title, const QString& whatsThis)
-{
-    if (oxApp && oxApp->getHelpMgr())
-        oxApp->getHelpMgr()->setOnlineHelp(widget, title, whatsThis);
-}
 } // namespace
 
 OxQuillenDlg::OxQuillenDlg(QWidget* parent, bool allowPrimarySelection, OxVertexMesh* bridgeGeometry, OxNode* bridgeNode)
@@ -49,7 +42,7 @@ OxQuillenDlg::OxQuillenDlg(QWidget* parent, bool allowPrimarySelection, OxVertex
     if (bridgeGeometry)
         m_sourceList->addMesh(bridgeGeometry, bridgeNode);
     connect(m_sourceList, &OxMorphSourceList::saveObject, this, &OxQuillenDlg::saveObjectsOnly);
-    setHelp(m_sourceList, tr("Morph sources"), tr("The geometry files to make morphs from, each with its options."));
+    setQuillenHelp(m_sourceList, tr("Morph sources"), tr("The geometry files to make morphs from, each with its options."));
     if (!bridgeGeometry) {
         auto* listButtons = new QHBoxLayout;
         listButtons->setSpacing(m);
@@ -89,7 +82,7 @@ void OxQuillenDlg::buildStandardForm(QVBoxLayout* layout, bool allowPrimarySelec
         m_scopeCombo->setEnabled(false);
     }
     geometryLayout->addWidget(m_scopeCombo);
-    setHelp(m_scopeCombo, tr("Load Morphs for:"), tr("Which nodes the morphs are made on."));
+    setQuillenHelp(m_scopeCombo, tr("Load Morphs for:"), tr("Which nodes the morphs are made on."));
     layout->addWidget(geometry);
 
     auto* fileButtons = new QHBoxLayout;
@@ -143,7 +136,7 @@ void OxQuillenDlg::addButton(QLayout* layout, const QString& text, const QString
     button->setObjectName(name);
     connect(button, &QPushButton::clicked, this, slot);
     layout->addWidget(button);
-    setHelp(button, text, whatsThis);
+    setQuillenHelp(button, text, whatsThis);
 }
 
 void OxQuillenDlg::clearList()

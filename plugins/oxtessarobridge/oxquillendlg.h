@@ -3,10 +3,16 @@
 #include "oxbasicdialog.h"
 
 class OxFileIOPresetWidget;
+class OxMorphSourceItem;
 class OxMorphSourceList;
 class OxNode;
+class OxQuillen;
 class OxVertexMesh;
 class QComboBox;
+class QDomDocument;
+class QDomElement;
+class QTreeWidgetItem;
+struct OxQuillenConfigOption;
 class QTextBrowser;
 class QVBoxLayout;
 
@@ -14,7 +20,9 @@ class QVBoxLayout;
 // the creation of all morphs on the first accept and shows the run's log;
 // the second accept closes it, as accepted only after a clean run. With a
 // mesh received from the modeller it takes the bridge form: an action
-// choice and one source row for that mesh.
+// choice and one source row for that mesh. The sources and their options
+// are kept in configuration files (".kyx"): an object configuration beside
+// each geometry file and a project that lists the geometry files.
 class OxQuillenDlg : public OxBasicDialog {
     Q_OBJECT
 public:
@@ -23,18 +31,33 @@ public:
     QString getAction() const { return m_action; }
     OxMorphSourceList* sourceList() const { return m_sourceList; }
 
+    bool relativePaths() const { return m_relativePaths; }
+    void setRelativePaths(bool relative) { m_relativePaths = relative; }
+    bool saveObjectConfigurations() const { return m_saveObjectConfigurations; }
+    void setSaveObjectConfigurations(bool save) { m_saveObjectConfigurations = save; }
+
+    // The writers: false, after a warning naming the file, when it could not
+    // be written; an older file then stays as it was.
+    bool writeObjectConfiguration(QString fileName, QTreeWidgetItem* row, const QString& baseFolder);
+    bool writeProjectConfiguration(QString fileName);
+    // The object configuration of `row` beside its geometry file.
+    bool saveItemObjectConfiguration(QTreeWidgetItem* row);
+    // Reads a configuration the user chose; `folder` is its own folder.
+    void readConfigurationFile(const QString& fileName, const QString& folder);
+    // The path below `folder` as "/…"; else, after a warning, `path` itself and `ok` false.
+    QString makeRelativePath(const QString& folder, const QString& path, bool* ok);
+
 public Q_SLOTS:
     void accept() override;
-    // Built with the configuration files; until then they do nothing.
-    void chooseFiles() {}
+    void chooseFiles();
     void clearList();
     void removeItem();
     void moveUp();
     void moveDown();
-    void loadConfiguration() {}
-    void saveConfiguration() {}
+    void loadConfiguration();
+    void saveConfiguration();
     void actionChanged(const QString& action);
-    void saveObjectsOnly() {}
+    void saveObjectsOnly();
 
 private:
     void buildStandardForm(QVBoxLayout* layout, bool allowPrimarySelection);
@@ -44,6 +67,15 @@ private:
     void addButton(QLayout* layout, const QString& text, const QString& name, void (OxQuillenDlg::*slot)(),
                    const QString& whatsThis);
     void run();
+
+    void writeItemChildren(QDomElement& parent, QTreeWidgetItem* row, QDomDocument& document, const OxQuillen* options);
+    bool writeDocument(const QString& fileName, const QDomDocument& document);
+    // The Object paths of a project, last to first, each file with its object configuration.
+    void readProjectConfiguration(const QString& projectFile, const QStringList& objectPaths);
+    void readObjectConfigurationFile(const QString& fileName, const QString& baseFolder, const QString& geometryFile);
+    // Gives the options of `fileType` to the file row of `geometryFile`.
+    void applyObjectConfiguration(OxQuillenConfigOption fileType, const QString& baseFolder, const QString& geometryFile);
+    void applyItemConfiguration(OxMorphSourceItem* row, const OxQuillenConfigOption& scope, OxQuillen* options);
 
     bool m_hasRun = false;
     bool m_runClean = false;

@@ -9,6 +9,8 @@
 #include <vector>
 
 class OxScript;
+class QDomDocument;
+class QDomElement;
 
 // A tree of named values kept in the order they were first set. Values are
 // booleans, integers, floats, strings or nested trees; the tree can be
@@ -49,6 +51,13 @@ public:
     // Text form: one `key = value;` per line, nested trees in braces.
     QString toString() const;
     bool fromString(const QString& text);
+    // XML form: one "Setting" element (Key, Type, Value) per value under
+    // `parent`, nested trees as the children of theirs. fromDOM reads the
+    // "Setting" children of `element`; on anything it cannot read (an
+    // unknown element or type, a bad number) it returns false and keeps
+    // this tree as it was.
+    void toDOM(QDomDocument& document, QDomElement& parent) const;
+    bool fromDOM(const QDomElement& element);
     // The tree as nested variant maps (keys sorted), and back: numbers become
     // integers or floats, other values text.
     QVariantMap toVariantMap() const;

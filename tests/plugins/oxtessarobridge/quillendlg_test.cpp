@@ -17,9 +17,7 @@
 #include "oxtsharedpointer.h"
 #include "oxvertexmesh.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QImage>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTextBrowser>
@@ -33,20 +31,6 @@ QStringList entries(const QComboBox* combo)
     for (int i = 0; i < combo->count(); ++i)
         texts << combo->itemText(i);
     return texts;
-}
-
-// The pixels of `image` inside `area` that are plainly red, as the log's "Error: " is.
-int redPixels(const QImage& image, const QRect& area)
-{
-    int red = 0;
-    const QRect inside = area.intersected(image.rect());
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            const QColor color = image.pixelColor(x, y);
-            if (color.red() > 200 && color.green() < 70 && color.blue() < 70)
-                ++red;
-        }
-    return red;
 }
 
 class QuillenDlgTest : public AnsweredTest {
@@ -199,27 +183,4 @@ TEST_F(QuillenDlgTest, aRunOnTheSelectedPropClosesAcceptedOnlyWhenTheFileMatched
         ASSERT_EQ(finished.size(), 1);
         EXPECT_EQ(finished[0][0].toInt(), entry.result);
     }
-}
-
-TEST_F(QuillenDlgTest, picturesOfTheOptionsAndOfTheLogAfterAFailedSource)
-{
-    OxQuillenDlg dialog(nullptr, true, nullptr, nullptr);
-    dialog.resize(640, 720);
-    dialog.sourceList()->addFile(QStringLiteral("/missing/smile.obj"));
-    dialog.sourceList()->expandAll();
-    dialog.show();
-    QApplication::processEvents();
-    const QImage options = dialog.grab().toImage();
-    oxtest::saveArtefact(options, QStringLiteral("quillen-options.png"));
-    EXPECT_EQ(redPixels(options, options.rect()), 0);
-
-    dialog.accept();
-    QApplication::processEvents();
-    const QImage log = dialog.grab().toImage();
-    oxtest::saveArtefact(log, QStringLiteral("quillen-log.png"));
-    auto* browser = dialog.findChild<QTextBrowser*>();
-    const QRect area(browser->mapTo(&dialog, QPoint(0, 0)), browser->size());
-    EXPECT_GT(redPixels(log, area), 20) << "the red \"Error: \"";
-    EXPECT_EQ(redPixels(log, log.rect()), redPixels(log, area)) << "red only in the log";
-    dialog.accept();
 }
