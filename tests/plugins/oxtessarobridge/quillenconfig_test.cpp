@@ -6,6 +6,7 @@
 #include "oxmorphsourceitem.h"
 #include "oxmorphsourcelist.h"
 #include "oxquillendlg.h"
+#include "quillentestrows.h"
 
 #include "oxapp.h"
 #include "oxappsettings.h"
@@ -41,14 +42,8 @@ QStringList valueTexts(QTreeWidgetItem* row)
 
 OxMorphSourceItem* optionRow(QTreeWidgetItem* row, const QString& element)
 {
-    for (int i = 0; i < row->childCount(); ++i) {
-        auto* option = dynamic_cast<OxMorphSourceItem*>(row->child(i));
-        if (option && option->elementName() == element)
-            return option;
-        if (OxMorphSourceItem* inner = optionRow(row->child(i), element))
-            return inner;
-    }
-    return nullptr;
+    return quillentest::findOptionRow(row,
+                                      [&element](const OxMorphSourceItem* option) { return option->elementName() == element; });
 }
 
 QByteArray readAll(const QString& path)

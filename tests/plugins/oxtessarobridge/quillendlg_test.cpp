@@ -3,6 +3,7 @@
 #include "oxmorphmeshitem.h"
 #include "oxmorphsourcelist.h"
 #include "oxquillendlg.h"
+#include "quillentestrows.h"
 
 #include "oxappsettings.h"
 #include "oxbridgetestprop.h"
@@ -140,16 +141,7 @@ TEST_F(QuillenDlgTest, aRunOnTheSelectedPropClosesAcceptedOnlyWhenTheFileMatched
     QString module;
     static OxPlugin* const importers = oxtest::loadStagedPlugin(QStringLiteral("oxpz3importer.so"), &module);
     ASSERT_TRUE(importers) << "the staged OBJ importer";
-    const struct {
-        const char* what;
-        int extraVertices;
-        const char* logged;
-        int result;
-    } cases[] = {
-        {"one vertex moved", 0, "Created morph successfully.", QDialog::Accepted},
-        {"one vertex more", 1, "Geometry did not match, no morphs created.", QDialog::Rejected},
-    };
-    for (const auto& entry : cases) {
+    for (const quillentest::RunCase& entry : quillentest::runCases) {
         SCOPED_TRACE(entry.what);
         oxScene->clear();
         OxNode* prop =

@@ -4,6 +4,7 @@
 #include "bridgetestsupport.h"
 #include "oxmorphsourcelist.h"
 #include "oxquillendlg.h"
+#include "quillentestrows.h"
 
 #include "oxapp.h"
 #include "oxappsettings.h"
@@ -105,16 +106,7 @@ protected:
 
 TEST_F(QuillenDlgOnTheFigure, theStandardFormMakesTheMorphsOfAFileAndClosesByTheRun)
 {
-    const struct {
-        const char* what;
-        int extraVertices;
-        const char* logged;
-        int result;
-    } cases[] = {
-        {"a file of the figure", 0, "Created morph successfully.", QDialog::Accepted},
-        {"one vertex more in every group", 1, "Geometry did not match, no morphs created.", QDialog::Rejected},
-    };
-    for (const auto& entry : cases) {
+    for (const quillentest::RunCase& entry : quillentest::runCases) {
         SCOPED_TRACE(entry.what);
         const QString name = QStringLiteral("Smile%1").arg(entry.extraVertices);
         const QString path = writeFigureMorph(m_folder, m_figure, name, entry.extraVertices);

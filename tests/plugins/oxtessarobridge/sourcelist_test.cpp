@@ -4,6 +4,7 @@
 #include "oxmorphmeshitem.h"
 #include "oxmorphsourceboolitem.h"
 #include "oxmorphsourcelist.h"
+#include "quillentestrows.h"
 
 #include "oxapp.h"
 #include "oxbone.h"
@@ -25,14 +26,7 @@ namespace {
 // The first option row of `kind` under `source`, at any depth.
 OxMorphSourceItem* optionRow(QTreeWidgetItem* source, int kind)
 {
-    for (int i = 0; i < source->childCount(); ++i) {
-        auto* row = dynamic_cast<OxMorphSourceItem*>(source->child(i));
-        if (row && row->itemType() == kind)
-            return row;
-        if (OxMorphSourceItem* inner = optionRow(source->child(i), kind))
-            return inner;
-    }
-    return nullptr;
+    return quillentest::findOptionRow(source, [kind](const OxMorphSourceItem* row) { return row->itemType() == kind; });
 }
 
 class SourceListTest : public AnsweredTest {
