@@ -98,6 +98,9 @@ void OxQuillenDlg::writeItemChildren(QDomElement& parent, QTreeWidgetItem* row, 
 
 bool OxQuillenDlg::writeObjectConfiguration(QString fileName, QTreeWidgetItem* row, const QString& baseFolder)
 {
+    // A mesh from the modeller names no file: its configuration has no place on disk.
+    if (!QFileInfo(fileName).isAbsolute())
+        return false;
     fileName = withExtension(fileName);
     QDomDocument document;
     QDomElement fileType = newConfiguration(document, QStringLiteral("Object"));

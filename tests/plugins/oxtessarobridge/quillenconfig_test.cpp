@@ -17,6 +17,8 @@
 #include "oxskeleton.h"
 #include "oxtestfolder.h"
 #include "oxtesthelpers.h"
+#include "oxtsharedpointer.h"
+#include "oxvertexmesh.h"
 
 #include <QDir>
 #include <QFile>
@@ -397,4 +399,23 @@ TEST_F(QuillenConfigTest, nothingIsWrittenWithoutSourcesOrOptionsAndAFailedWrite
     EXPECT_TRUE(dialog.writeProjectConfiguration(m_folder.filePath(QStringLiteral("other"))));
     EXPECT_TRUE(OxQuestions::askedQuestions().last().contains(head + QStringLiteral(".kyx")));
     EXPECT_TRUE(QFile::exists(m_folder.filePath(QStringLiteral("other.kyx"))));
+}
+
+// A mesh from the modeller goes into a project like a file, but its
+// configuration is written nowhere, and reading the project skips it.
+TEST_F(QuillenConfigTest, aReceivedMeshIsListedInAProjectAndSkippedOnReading)
+{
+    const OxTSharedPointer<OxVertexMesh> mesh(new OxVertexMesh);
+    OxQuillenDlg dialog(nullptr, false, mesh.get(), m_figure);
+    dialog.sourceList()->topLevelItem(0)->setSelected(true);
+    dialog.saveObjectsOnly();
+    const QString project = m_folder.filePath(QStringLiteral("received.kyx"));
+    dialog.setRelativePaths(false);
+    ASSERT_TRUE(dialog.writeProjectConfiguration(project));
+    EXPECT_TRUE(readAll(project).contains("Name=\"TessaroMorph\""));
+    EXPECT_FALSE(QFile::exists(QStringLiteral("TessaroMorph.kyx"))) << "nothing in the working folder";
+    EXPECT_FALSE(QFile::exists(m_folder.filePath(QStringLiteral("TessaroMorph.kyx"))));
+    OxQuillenDlg reader(nullptr, true, nullptr, nullptr);
+    reader.readConfigurationFile(project, m_folder.path());
+    EXPECT_EQ(reader.sourceList()->topLevelItemCount(), 0);
 }
