@@ -5,6 +5,7 @@
 #include "oxmorphfileitem.h"
 #include "oxmorphsourceitem.h"
 #include "oxmorphsourcelist.h"
+#include "oxquillenconfigreader.h"
 #include "oxquillendlg.h"
 #include "quillentestrows.h"
 
@@ -13,6 +14,7 @@
 #include "oxfloatproperty.h"
 #include "oxpropertysettings.h"
 #include "oxquestions.h"
+#include "oxreaderror.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
 #include "oxtestfolder.h"
@@ -418,4 +420,29 @@ TEST_F(QuillenConfigTest, aReceivedMeshIsListedInAProjectAndSkippedOnReading)
     OxQuillenDlg reader(nullptr, true, nullptr, nullptr);
     reader.readConfigurationFile(project, m_folder.path());
     EXPECT_EQ(reader.sourceList()->topLevelItemCount(), 0);
+}
+
+// The fuzz seeds, and every input that ever broke the reader, read to an end.
+TEST(QuillenConfigReader, readsEverySeedToAnEnd)
+{
+    const QDir seeds(QStringLiteral(KYX_SEED_DIR));
+    const QStringList files = seeds.entryList(QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString& name : files) {
+        SCOPED_TRACE(name.toStdString());
+        try {
+            const OxQuillenConfiguration read = OxQuillenConfigReader::read(seeds.filePath(name), true);
+            if (name == QLatin1String("object.kyx")) {
+                const OxQuillenConfigOption* property = read.options.find(QStringLiteral("Property"));
+                ASSERT_TRUE(property && property->hasProperty);
+                EXPECT_TRUE(property->property.getBoolValue(QStringLiteral("Hidden")));
+                EXPECT_EQ(read.options.find(QStringLiteral("Pose"))->value, QStringLiteral("/poses/smile.oxs"));
+            }
+            if (name == QLatin1String("project.kyx"))
+                EXPECT_EQ(read.objectPaths, (QStringList{"/head.obj", "//server/share/arm.obj"}));
+        } catch (const OxReadError& error) {
+            EXPECT_FALSE(error.reason().isEmpty());
+            EXPECT_EQ(error.fileName(), seeds.filePath(name));
+        }
+    }
 }
