@@ -24,11 +24,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QImage>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -209,4 +212,25 @@ TEST_F(QuillenDlgOverTheMainWindow, chosenGeometryFilesBecomeSourcesAndTheirFold
     EXPECT_EQ(dialog.sourceList()->topLevelItem(0)->text(1), files.last()) << "the last added on top";
     EXPECT_EQ(OxAppSettings(QStringLiteral("QuillenPro")).getStringValue(QStringLiteral("LastDirectory")),
               folder.filePath(QStringLiteral("a")));
+}
+
+// With no folder remembered, the geometry chooser opens in the documents folder.
+TEST_F(QuillenDlgOverTheMainWindow, theFirstChooseOpensTheDocumentsFolder)
+{
+    OxAppSettings(QStringLiteral("QuillenPro")).removeValue(QStringLiteral("LastDirectory"));
+    OxQuillenDlg dialog(window, true, nullptr, nullptr);
+    QString opened;
+    QTimer::singleShot(0, [&opened] {
+        auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (chooser) {
+            opened = chooser->directory().absolutePath();
+            chooser->reject();
+        }
+    });
+    OxQuestions::setUnattended(false);
+    dialog.chooseFiles();
+    OxQuestions::setUnattended(true);
+    ASSERT_FALSE(opened.isEmpty()) << "the chooser was shown";
+    EXPECT_EQ(QDir(opened), QDir(oxApp->getDocumentsPath()));
+    EXPECT_EQ(dialog.sourceList()->topLevelItemCount(), 0) << "cancelled";
 }
