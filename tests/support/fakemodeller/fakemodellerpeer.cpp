@@ -162,6 +162,17 @@ void sendBack(Block& map, Block& returned)
     writeLog("{\"return\":true,\"bytes\":" + std::to_string(size) + "}");
 }
 
+// Gives up this program's view of a block it opened, as a modeller leaving does.
+void leave(Block& block)
+{
+    if (block.ref && block.guard()) {
+        const uint32_t count = word(block.ref);
+        setWord(block.ref, count > 0 ? count - 1 : 0);
+        block.unguard();
+    }
+    block.close();
+}
+
 void takeBlock(Block& map, Block& block)
 {
     block.key = "TESSARO_BRIDGE_DYNAMIC_MAP";
@@ -179,10 +190,8 @@ void takeBlock(Block& map, Block& block)
         for (;;)
             briefly();
     }
-    const uint32_t count = word(block.ref);
-    setWord(block.ref, count > 0 ? count - 1 : 0);
     block.unguard();
-    block.close();
+    leave(block);
     postUntilTaken(map, eDataReadDone);
 }
 } // namespace
@@ -220,6 +229,7 @@ int runFakeModellerPeer()
             break;
         case eAppClosed:
             writeLog("{\"code\":2}");
+            leave(map);
             return 0;
         default:
             if (!pendingReturn.empty() && !returned.bytes && !blockExists())

@@ -3,6 +3,7 @@
 #include "fakemodellerblock.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
@@ -85,9 +86,14 @@ void move(uint32_t index, float* xyz)
     std::istringstream moves(environment("FAKEMODELLER_MOVE"));
     std::string entry;
     while (std::getline(moves, entry, ';')) {
-        unsigned at = 0;
+        unsigned from = 0, to = 0;
         float dx = 0, dy = 0, dz = 0;
-        if (std::sscanf(entry.c_str(), "%u:%f,%f,%f", &at, &dx, &dy, &dz) == 4 && at == index) {
+        const bool range = std::sscanf(entry.c_str(), "%u-%u:%f,%f,%f", &from, &to, &dx, &dy, &dz) == 5;
+        if (!range && std::sscanf(entry.c_str(), "%u:%f,%f,%f", &from, &dx, &dy, &dz) == 4)
+            to = from;
+        else if (!range)
+            continue;
+        if (index >= from && index <= to) {
             xyz[0] += dx * 0.1f;
             xyz[1] += dy * 0.1f;
             xyz[2] += dz * 0.1f;

@@ -4,7 +4,8 @@
 // rewritten in the layout of a returned record, with the changes a test asks
 // for through the environment:
 //   FAKEMODELLER_RETURN   set: every block received is sent back
-//   FAKEMODELLER_MOVE     "INDEX:DX,DY,DZ;..." vertex moves in the bridge's units
+//   FAKEMODELLER_MOVE     "INDEX:DX,DY,DZ;FIRST-LAST:DX,DY,DZ;..." vertex moves
+//                         in the bridge's units
 //   FAKEMODELLER_RENAME   the shape's new name
 //   FAKEMODELLER_DAMAGE   "count" (a vertex count past the end), "vertex" (a
 //                         corner naming vertex V) or "tag" (the first face
