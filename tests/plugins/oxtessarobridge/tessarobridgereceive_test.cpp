@@ -33,6 +33,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -114,6 +115,27 @@ protected:
         EXPECT_TRUE(OxQuestions::unexpectedQuestions().isEmpty()) << OxQuestions::unexpectedQuestions().join('\n').toStdString();
         MainWindowTest::TearDown();
     }
+    // In a scene of a lamp alone, the bridge handles the lamp's shape sent
+    // back, its dialog answered with `action` (null: Cancel) after `more`.
+    OxNode* handleLampsShapeChoosing(ReturnedShapeBridge& bridge, const char* action,
+                                     const std::function<void(QDialog*)>& more = {})
+    {
+        oxScene->clear();
+        OxNode* lamp = addProp(QStringLiteral("Lamp"));
+        std::unique_ptr<OxShape> shape = returnedCopyOf(lamp);
+        bridge.fill = [&](QDialog* dialog) {
+            if (action)
+                chooseAction(dialog, QLatin1String(action));
+            if (more)
+                more(dialog);
+        };
+        OxQuestions::queueDialogResult(action ? QDialog::Accepted : QDialog::Rejected);
+        EXPECT_TRUE(bridge.handleReturnedShape(shape.get(), lamp));
+        bridge.fill = nullptr;
+        settleOwnership(shape);
+        return lamp;
+    }
+
     OxTestFolder folder;
 };
 
@@ -131,20 +153,11 @@ TEST_F(ReturnedShapeTest, eachActionOfTheCreateMorphDialogDoesWhatItNamesAndCanc
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.action ? c.action : "Cancel");
-        oxScene->clear();
-        OxNode* lamp = addProp(QStringLiteral("Lamp"));
-        std::unique_ptr<OxShape> shape = returnedCopyOf(lamp);
         ReturnedShapeBridge bridge;
-        bridge.fill = [&](QDialog* dialog) {
-            if (c.action)
-                chooseAction(dialog, QLatin1String(c.action));
+        OxNode* lamp = handleLampsShapeChoosing(bridge, c.action, [](QDialog* dialog) {
             dialog->findChild<QComboBox*>(QStringLiteral("TsBridgeMorphGroup"))->setEditText(QStringLiteral("Morphs\\Face"));
             dialog->findChild<QLineEdit*>(QStringLiteral("TsBridgeMorphName"))->setText(QStringLiteral("Wink"));
-        };
-        OxQuestions::queueDialogResult(c.action ? QDialog::Accepted : QDialog::Rejected);
-
-        EXPECT_TRUE(bridge.handleReturnedShape(shape.get(), lamp));
-        settleOwnership(shape);
+        });
         EXPECT_EQ(bridge.dialogs, QStringList{QStringLiteral("OxBridgeMorphDlg")});
         ASSERT_EQ(bridge.loads.size(), c.loads);
         EXPECT_EQ(oxScene->getNumNodes(), 1 + c.props);
@@ -171,17 +184,8 @@ TEST_F(ReturnedShapeTest, aNonZeroToolsSettingAsksWithTheQuillenDialogInstead)
     } cases[] = {{nullptr, 0, false}, {"Copy Materials", 0, true}, {"Create Prop", 1, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.action ? c.action : "Cancel");
-        oxScene->clear();
-        OxNode* lamp = addProp(QStringLiteral("Lamp"));
-        std::unique_ptr<OxShape> shape = returnedCopyOf(lamp);
         ReturnedShapeBridge bridge;
-        bridge.fill = [&](QDialog* dialog) {
-            if (c.action)
-                chooseAction(dialog, QLatin1String(c.action));
-        };
-        OxQuestions::queueDialogResult(c.action ? QDialog::Accepted : QDialog::Rejected);
-        EXPECT_TRUE(bridge.handleReturnedShape(shape.get(), lamp));
-        settleOwnership(shape);
+        OxNode* lamp = handleLampsShapeChoosing(bridge, c.action);
         EXPECT_EQ(bridge.dialogs, QStringList{QStringLiteral("OxQuillenDlg")});
         EXPECT_TRUE(bridge.loads.isEmpty()) << "the Quillen dialog makes its morphs itself";
         EXPECT_EQ(oxScene->getNumNodes(), 1 + c.props);
