@@ -319,6 +319,8 @@ bool OxQuillen::createMorph(OxNode* node, OxVertexMesh* geometry, bool matchGrou
     } else {
         morph = new OxMorph(deltas.release());
         morph->setName(m_morphName);
+        // The pane shows the channel by its label: the morph's name, not "Value".
+        morph->getValueChannel()->setLabel(m_morphName);
         morph->getValueChannel()->setPath(m_morphGroup);
         morph->getValueChannel()->setMinMax(-1.0f, 1.0f);
         morph->getValueChannel()->setIsClamped(true);

@@ -229,6 +229,7 @@ TEST_F(ModellerSendsBack, aPropMovedInTheModellerGainsTheMorphOfTheMovesUnderThe
     EXPECT_EQ(oxScene->getNumNodes(), 1) << "the shape became a morph, not a prop";
     OxMorph* morph = morphOf(lamp, QStringLiteral("My Morph"));
     EXPECT_EQ(morph->getValueChannel()->getPath(), QStringLiteral("Morphs/TessaroBridge"));
+    EXPECT_EQ(morph->getValueChannel()->getLabel(), QStringLiteral("My Morph")) << "the pane shows the morph's name";
     const OxMorphDeltas* deltas = morph->getDeltas();
     ASSERT_TRUE(deltas);
     ASSERT_EQ(deltas->getNumDeltas(), 2);
