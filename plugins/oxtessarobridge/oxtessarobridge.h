@@ -4,6 +4,7 @@
 #include "oxtarray.h"
 #include "oxtessarochannel.h"
 
+#include <QList>
 #include <QQueue>
 #include <QString>
 #include <memory>
