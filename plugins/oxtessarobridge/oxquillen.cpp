@@ -319,6 +319,8 @@ bool OxQuillen::createMorph(OxNode* node, OxVertexMesh* geometry, bool matchGrou
     } else {
         morph = new OxMorph(deltas.release());
         morph->setName(m_morphName);
+        // The pane shows the channel by its label: the morph's name, not "Value".
+        morph->getValueChannel()->setLabel(m_morphName);
         morph->getValueChannel()->setPath(m_morphGroup);
         morph->getValueChannel()->setMinMax(-1.0f, 1.0f);
         morph->getValueChannel()->setIsClamped(true);
@@ -576,8 +578,11 @@ QList<OxNode*> OxQuillen::setUpForReceivedMorph(OxNode* node, const QString& mor
     setMorphGroup(morphGroup);
     setMorphName(morphName);
     auto* figure = qobject_cast<OxSkeleton*>(node);
-    if (!figure)
+    if (!figure) {
+        // A prop's morph is its own: there is no figure control to link it to.
+        setCreateControl(false);
         return {node};
+    }
     setControlNode(figure);
     setCreateControl(true);
     setKyExported(true);
@@ -585,12 +590,20 @@ QList<OxNode*> OxQuillen::setUpForReceivedMorph(OxNode* node, const QString& mor
     setWeldedGeometry(true);
     setRemovedUnusedVertices(true);
     setWelderFlag4(true);
-    auto* existing = m_override != 0 ? qobject_cast<OxFloatProperty*>(figure->findProperty(morphName)) : nullptr;
+    OxProperty* found = figure->findProperty(morphName);
+    auto* existing = m_override != 0 ? qobject_cast<OxFloatProperty*>(found) : nullptr;
     if (existing) {
         setControlProperty(existing);
     } else {
+        if (found && m_override != 0)
+            figure->removeProperty(morphName);
+        // Without override a new control goes beside the old property: the
+        // figure keeps property names unique, so it takes a free name and
+        // shows the morph name as its label.
+        QString name = morphName;
+        figure->isPropertyNameUnique(name, true);
         // Unplaced: prepareControlProperty puts it on the figure before the morphs are made.
-        auto* control = new OxFloatProperty(morphName, true, false, 1.0f);
+        auto* control = new OxFloatProperty(name, true, false, 1.0f);
         control->setLabel(morphName);
         control->setDefaultDoubleValue(0.0);
         control->setPath(morphGroup);

@@ -2,12 +2,10 @@
 
 #include "oxapp.h"
 #include "oxbone.h"
-#include "oxbridgedatareader.h"
 #include "oxbridgedatawriter.h"
 #include "oxhelpmgr.h"
 #include "oxmessagebox.h"
 #include "oxobject.h"
-#include "oxpolyshape.h"
 #include "oxregistrykey.h"
 #include "oxscene.h"
 #include "oxsharedmemory.h"
@@ -159,7 +157,7 @@ void OxTessaroBridge::checkSharedMap()
             sendNextNode();
         break;
     case eDataSent:
-        receiveBlock();
+        receiveData(argument);
         break;
     case eAppClosed:
         m_attached = false;
@@ -200,24 +198,6 @@ OxSharedMemory& OxTessaroBridge::dataMap()
         m_dataMap->setAttachLockBound(m_dataLockWaitMs);
     }
     return *m_dataMap;
-}
-
-void OxTessaroBridge::receiveBlock()
-{
-    if (dataMap().exists() && m_dataMap->attach(1)) {
-        if (m_dataMap->tryLock(m_dataLockWaitMs)) {
-            QString text;
-            std::unique_ptr<OxPolyShape> shape(OxBridgeDataReader(m_dataMap->data(), m_dataMap->size()).readShape(text));
-            m_dataMap->unlock();
-            if (shape)
-                log(QStringLiteral("Received \"%1\" from Tessaro.").arg(shape->getName()));
-        } else {
-            log(QStringLiteral("Could not lock the block Tessaro sent (reason %1).").arg(m_dataMap->lastError()));
-        }
-    }
-    m_dataMap->detach();
-    m_dataMap->close();
-    postOrQueue(eDataReadDone);
 }
 
 void OxTessaroBridge::starting()

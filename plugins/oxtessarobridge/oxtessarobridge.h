@@ -4,13 +4,19 @@
 #include "oxtarray.h"
 #include "oxtessarochannel.h"
 
+#include <QList>
 #include <QQueue>
 #include <QString>
 #include <memory>
 #include <utility>
 
+class OxMorphLoadLog;
 class OxNode;
+class OxQuillen;
+class OxShape;
 class OxSharedMemory;
+class OxVertexMesh;
+class QDialog;
 class QProcess;
 class QTimer;
 
@@ -44,6 +50,18 @@ public:
     void addToSendList(OxNode* node);
     void sendNextNode();
 
+    // Takes the shape the modeller put in the data block and places it: on
+    // the nodes of its name, as the user chooses, else as a new prop.
+    void receiveData(quint32 argument);
+    // True when the shape has been dealt with for `node` (Cancel included);
+    // false when it is still to be placed.
+    bool handleReturnedShape(OxShape* shape, OxNode* node);
+    // The diffuse colours and colour maps of `from`'s materials onto the
+    // materials of the same names of `to`, or of each bone of a figure.
+    void copyMaterials(OxShape* from, OxNode* to);
+    // A new prop of the shape, which it then owns, labelled with a free name.
+    void addAsProp(OxShape* shape);
+
     OxTessaroChannel& channel() { return m_channel; }
     QTimer* pollTimer() const { return m_timer; }
     QProcess* modellerProcess() const { return m_process; }
@@ -63,12 +81,24 @@ protected Q_SLOTS:
     virtual void starting();
     virtual void closing();
 
+protected:
+    // Runs one dialog about a returned shape, through the question seam.
+    virtual int runDialog(QDialog* dialog);
+    // Lets the engine make the morphs of `geometry` on `targets`.
+    virtual void loadMorph(OxQuillen& loader, OxVertexMesh* geometry, const QList<OxNode*>& targets, OxMorphLoadLog& log);
+
 private:
     void forgetNode(OxNode* node);
     void postOrQueue(quint8 code);
     // The data block's object, made on first use.
     OxSharedMemory& dataMap();
-    void receiveBlock();
+    // The shape of the data block, read under its lock; null when there is none or it is refused.
+    OxShape* readReturnedShape();
+    bool askForMorph(OxShape* shape, OxNode* node);
+    bool askWithQuillen(OxShape* shape, OxNode* node);
+    // The morph of the shape on the node, or on every bone of a figure; false
+    // when the user would rather have it as a prop.
+    bool createMorph(OxShape* shape, OxNode* node, const QString& name, const QString& group, bool overrideExisting);
     // Lets go of the data block; false when a peer kept its lock.
     bool releaseDataMap();
     void logSendFailure(OxNode* node, const char* why, int reason);

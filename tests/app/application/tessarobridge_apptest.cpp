@@ -1,18 +1,34 @@
 // File > Send to Tessaro... as a user does it in the window: the modeller
-// starts from the install folder the registry names, and the figure picked
-// in the viewport reaches it as one block.
+// starts from the install folder the registry names, the figure picked in
+// the viewport reaches it as one block, and what it sends back is placed
+// through the bridge's dialogs.
 #include "oxapplicationtest.h"
 
+#include "modaldialoganswer.h"
+#include "ox3dviewport.h"
+#include "oxappsettings.h"
 #include "oxbone.h"
+#include "oxbridgetestprop.h"
+#include "oxdefaultmaterial.h"
 #include "oxfakemodeller.h"
 #include "oxfigurewelder.h"
+#include "oxfloatproperty.h"
+#include "oxmainwindow.h"
+#include "oxmorph.h"
+#include "oxobject.h"
 #include "oxquestions.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
 #include "oxtesthelpers.h"
 #include "oxvertexmesh.h"
 
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
 #include <functional>
 
 namespace {
@@ -27,9 +43,148 @@ protected:
                 sent << line;
         return sent;
     }
+    // The modeller installed, told to send each block back with `moves`.
+    void installReturningModeller(const QByteArray& moves)
+    {
+        const QString registry = folder.filePath(QStringLiteral("registry"));
+        ASSERT_TRUE(oxtest::FakeModeller::installAsTessaro(install, registry));
+        qputenv("NUVORA_REGISTRY", registry.toLocal8Bit());
+        qputenv("FAKEMODELLER_RETURN", "1");
+        qputenv("FAKEMODELLER_MOVE", moves);
+    }
+    void TearDown() override
+    {
+        for (const char* name : {"NUVORA_REGISTRY", "FAKEMODELLER_RETURN", "FAKEMODELLER_MOVE"})
+            qunsetenv(name);
+        OxAppSettings(QString()).removeValue(QStringLiteral("TessaroBridgeTools"));
+        ApplicationTest::TearDown();
+    }
+    // A lamp in the middle of the view, picked.
+    OxNode* pickedLamp()
+    {
+        OxNode* lamp =
+            oxtest::makeBridgeTestProp(new OxDefaultMaterial(QStringLiteral("a")), new OxDefaultMaterial(QStringLiteral("b")));
+        lamp->setLabel(QStringLiteral("Lamp"));
+        oxScene->addNode(lamp);
+        viewport()->frameCamera();
+        settle();
+        click(viewportPoint(OxVec3(10, 5, 0)));
+        EXPECT_EQ(oxScene->getPrimarySelection(), lamp);
+        return lamp;
+    }
+    // Sends the picked node from the File menu and waits for what comes back.
+    std::function<void()> sendAndWaitFor(const std::function<bool()>& back)
+    {
+        return [this, back] {
+            triggerMenu(QStringLiteral("File/Send to Tessaro..."));
+            EXPECT_TRUE(oxtest::waitUntil(back)) << "nothing came back";
+        };
+    }
+    // Until the modeller knows its block was read: a modeller ended before
+    // would leave the block behind for the next test.
+    void expectReadBack() const
+    {
+        EXPECT_TRUE(oxtest::waitUntil([this] {
+            for (const QJsonObject& line : oxtest::FakeModeller::received(install))
+                if (line.value("code").toInt(-1) == 3)
+                    return true;
+            return false;
+        }));
+    }
+    static OxMorph* morphOf(OxNode* node, const QString& name)
+    {
+        return node->getObject() ? qobject_cast<OxMorph*>(node->getObject()->findModifier(name)) : nullptr;
+    }
+
     QTemporaryDir folder;
     QString install = folder.filePath(QStringLiteral("Tessaro"));
 };
+
+// How many pixels of two pictures of one size differ.
+int differingPixels(const QImage& a, const QImage& b)
+{
+    int differing = 0;
+    for (int y = 0; y < qMin(a.height(), b.height()); ++y)
+        for (int x = 0; x < qMin(a.width(), b.width()); ++x)
+            differing += a.pixel(x, y) != b.pixel(x, y);
+    return differing;
+}
+
+TEST_F(TessaroBridgeInTheWindow, aPropMovedInTheModellerComesBackAsTheMorphTypedInTheCreateMorphDialog)
+{
+    installReturningModeller("0-3:0,6,0");
+    OxNode* lamp = pickedLamp();
+    QImage sent;
+    oxtest::grabWindowOnceDrawn(window, viewport(), &sent, [](const QImage&) { return true; });
+
+    const auto isCreateMorph = [](QWidget* widget) { return widget->objectName() == QLatin1String("Create Morph"); };
+    const auto typeAndCreate = [this](QWidget* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Action for Lamp"));
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("TsBridgeMorphName"));
+        auto* group = dialog->findChild<QComboBox*>(QStringLiteral("TsBridgeMorphGroup"));
+        ASSERT_TRUE(name && group);
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("My Morph"));
+        group->lineEdit()->selectAll();
+        QTest::keyClicks(group->lineEdit(), QStringLiteral("Morphs\\TessaroBridge"));
+        screenshot(QStringLiteral("create-morph"));
+        oxtest::saveArtefact(dialog->grab().toImage(), QStringLiteral("TessaroBridgeInTheWindow.create-morph-dialog.png"));
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    };
+    ASSERT_TRUE(oxtest::answerModalDialog(isCreateMorph, typeAndCreate,
+                                          sendAndWaitFor([&] { return morphOf(lamp, QStringLiteral("My Morph")) != nullptr; })))
+        << "no Create Morph dialog";
+
+    expectReadBack();
+    OxMorph* morph = morphOf(lamp, QStringLiteral("My Morph"));
+    ASSERT_TRUE(morph);
+    EXPECT_EQ(morph->getValueChannel()->getPath(), QStringLiteral("Morphs/TessaroBridge"));
+    EXPECT_EQ(oxScene->getNumNodes(), 1) << "no prop besides the morph";
+    typeInParameters(morph->getValueChannel(), QStringLiteral("1"));
+    EXPECT_FLOAT_EQ(morph->getValueChannel()->getValue(), 1.0f);
+    QImage morphed;
+    oxtest::grabWindowOnceDrawn(window, viewport(), &morphed,
+                                [&](const QImage& image) { return differingPixels(image, sent) > 200; });
+    EXPECT_GT(differingPixels(morphed, sent), 200) << "the viewport shows the moved shape";
+    screenshot(QStringLiteral("morphed"));
+}
+
+TEST_F(TessaroBridgeInTheWindow, withTheToolsSettingTheQuillenDialogAsksAndItsPropertyMenuCreates)
+{
+    installReturningModeller("0-3:0,6,0");
+    OxAppSettings(QString()).setIntValue(QStringLiteral("TessaroBridgeTools"), 1);
+    pickedLamp();
+
+    bool asked = false;
+    const auto isQuillen = [](QWidget* widget) { return widget->windowTitle() == QLatin1String("Quillen Pro"); };
+    const auto openPropertyMenu = [&](QWidget* dialog) {
+        asked = true;
+        screenshot(QStringLiteral("quillen"));
+        auto* action = dialog->findChild<QComboBox*>(QStringLiteral("TessaroBridgehAction"));
+        ASSERT_TRUE(action) << "the bridge form's \"Action:\" choice";
+        EXPECT_EQ(action->currentText(), QStringLiteral("Create Morph"));
+        auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("QuillenSourceList"));
+        ASSERT_TRUE(list);
+        EXPECT_EQ(list->topLevelItemCount(), 1) << "one source row, the mesh sent back";
+        const QList<QTreeWidgetItem*> rows = list->findItems(QStringLiteral("Property:"), Qt::MatchRecursive);
+        ASSERT_FALSE(rows.isEmpty());
+        list->scrollToItem(rows.first());
+        // The row's property menu, its "Create..." entry and the creation dialog, dismissed.
+        OxQuestions::queueChoice(0);
+        OxQuestions::queueDialogResult(QDialog::Rejected);
+        const QPoint at = list->visualItemRect(rows.first()).center();
+        emit list->customContextMenuRequested(QPoint(list->columnViewportPosition(1) + 4, at.y()));
+        EXPECT_EQ(OxQuestions::pendingAnswers(), 0) << OxQuestions::askedQuestions().join('\n').toStdString();
+        EXPECT_FALSE(OxQuestions::askedQuestions().filter(QStringLiteral("PropertyTreeMenuCreateDlg")).isEmpty())
+            << OxQuestions::askedQuestions().join('\n').toStdString();
+        qobject_cast<QDialog*>(dialog)->reject();
+    };
+    OxQuestions::reset();
+    ASSERT_TRUE(oxtest::answerModalDialog(isQuillen, openPropertyMenu, sendAndWaitFor([&] { return asked; })))
+        << "no Quillen Pro dialog";
+    expectReadBack();
+    EXPECT_EQ(oxScene->getNumNodes(), 1) << "Cancel places nothing";
+}
 
 TEST_F(TessaroBridgeInTheWindow, thePickedFigureReachesTheModellerLaunchedFromTheFileMenu)
 {

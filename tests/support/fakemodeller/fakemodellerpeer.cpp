@@ -1,6 +1,7 @@
 #include "fakemodellerpeer.h"
 
 #include "fakemodellerblock.h"
+#include "fakemodellerreturn.h"
 
 #include <chrono>
 #include <csignal>
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 #include <sys/prctl.h>
 
@@ -122,6 +124,55 @@ std::string describeRecord(const unsigned char* at, uint32_t size)
     return json;
 }
 
+// The record to send back once the bridge's block is gone; empty when none.
+std::vector<unsigned char> pendingReturn;
+
+void keepForReturn(const unsigned char* at, uint32_t size)
+{
+    if (!returnRequested())
+        return;
+    std::string why;
+    if (!returnedRecord(at, size, pendingReturn, why))
+        writeLog("{\"return\":false,\"error\":" + quoted(why) + "}");
+}
+
+bool blockExists()
+{
+    Block probe;
+    probe.key = "TESSARO_BRIDGE_DYNAMIC_MAP";
+    return OxNamedMapping::open(probe.name(), OxNamedMapping::ReadOnly) != nullptr;
+}
+
+// Writes the pending record into a block of its own and says so; the block
+// stays until the bridge has read it.
+void sendBack(Block& map, Block& returned)
+{
+    returned.key = "TESSARO_BRIDGE_DYNAMIC_MAP";
+    const uint32_t size = uint32_t(pendingReturn.size());
+    if (returned.make(true, int(size), size) != "created" || !returned.guard()) {
+        writeLog("{\"return\":false,\"error\":\"block\"}");
+        returned.close();
+        pendingReturn.clear();
+        return;
+    }
+    std::memcpy(returned.bytes, pendingReturn.data(), size);
+    returned.unguard();
+    pendingReturn.clear();
+    postUntilTaken(map, eDataSent);
+    writeLog("{\"return\":true,\"bytes\":" + std::to_string(size) + "}");
+}
+
+// Gives up this program's view of a block it opened, as a modeller leaving does.
+void leave(Block& block)
+{
+    if (block.ref && block.guard()) {
+        const uint32_t count = word(block.ref);
+        setWord(block.ref, count > 0 ? count - 1 : 0);
+        block.unguard();
+    }
+    block.close();
+}
+
 void takeBlock(Block& map, Block& block)
 {
     block.key = "TESSARO_BRIDGE_DYNAMIC_MAP";
@@ -133,15 +184,14 @@ void takeBlock(Block& map, Block& block)
     }
     const uint32_t size = std::min<uint32_t>(word(block.ref + 4), uint32_t(OxNamedMapping::viewSize(block.bytes)));
     writeLog("{\"code\":1," + describeRecord(block.bytes, size) + "}");
+    keepForReturn(block.bytes, size);
     if (std::getenv("FAKEMODELLER_HOLD")) {
         writeLog("{\"holding\":true}");
         for (;;)
             briefly();
     }
-    const uint32_t count = word(block.ref);
-    setWord(block.ref, count > 0 ? count - 1 : 0);
     block.unguard();
-    block.close();
+    leave(block);
     postUntilTaken(map, eDataReadDone);
 }
 } // namespace
@@ -152,7 +202,7 @@ int runFakeModellerPeer()
     // A modeller outliving the program that launched it would answer the next test's bridge.
     ::prctl(PR_SET_PDEATHSIG, SIGTERM);
     const auto deadline = std::chrono::steady_clock::now() + lifetime;
-    Block map, block;
+    Block map, block, returned;
     // The bridge makes its message map only once this program runs.
     while (map.make(false, 0, 0) != "opened") {
         map.close();
@@ -169,14 +219,21 @@ int runFakeModellerPeer()
         case eDataSent:
             takeBlock(map, block);
             break;
+        case eDataReadDone: // the bridge has read what was sent back
+            returned.close();
+            writeLog("{\"code\":3}");
+            break;
         case eCloseMap:
             block.close();
             writeLog("{\"code\":4}");
             break;
         case eAppClosed:
             writeLog("{\"code\":2}");
+            leave(map);
             return 0;
         default:
+            if (!pendingReturn.empty() && !returned.bytes && !blockExists())
+                sendBack(map, returned);
             briefly();
         }
     }
