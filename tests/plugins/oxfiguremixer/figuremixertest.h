@@ -1,5 +1,6 @@
 #pragma once
 
+#include "oxarmfigure.h"
 #include "oxfiguremixerhub.h"
 
 #include <QList>
@@ -7,6 +8,7 @@
 
 class OxFloatProperty;
 class OxSkeleton;
+class OxVertexMesh;
 
 namespace oxtest {
 
@@ -28,6 +30,23 @@ struct MixBase {
     OxSkeleton* skeleton;
     OxFigureMixerHub* hub;
     QList<OxFloatProperty*> controls;
+};
+
+// The largest distance between the vertices of two meshes of one size.
+float largestDistance(const OxVertexMesh& a, const OxVertexMesh& b);
+
+// A mix of two arms as the mixer makes it: FigA (radius 2, a Smile of 0.4)
+// prepared as the base, FigB (radius 3, a Smile of 1, a deformer at rest,
+// its elbow 0.6 across, 1 up and 0.4 back, bend angles 120, 30, 60, 150)
+// added, the controls made equal by `mix`.
+struct ArmsMix {
+    ArmsMix();
+    void mix();
+    // The figure control named `name` on FigA.
+    OxFloatProperty* control(const QString& name) const;
+    ArmFigure a;
+    ArmFigure b;
+    OxFigureMixerHub* hub = nullptr;
 };
 
 } // namespace oxtest
