@@ -194,8 +194,10 @@ TEST_F(AddFigure, aMixedArmIsTheMeanOfBothArms)
 
     OxTestFolder folder;
     const QString path = folder.filePath(QStringLiteral("mix.kys"));
-    for (const char* when : {"mixed", "loaded"}) {
-        SCOPED_TRACE(when);
+    // Checked as made, saved and loaded back, then as the fuzz seed holds it.
+    const QStringList loads = {path, QStringLiteral(OXFIGUREMIXER_SEEDS "/mix.kys"), QString()};
+    for (const QString& next : loads) {
+        SCOPED_TRACE(next.toStdString());
         const ArmFigure mixed = ArmFigure::find(QStringLiteral("FigA"));
         ASSERT_TRUE(mixed.forearm);
         figA = qobject_cast<OxFloatProperty*>(mixed.skeleton->findProperty(QStringLiteral("FigA")));
@@ -237,9 +239,12 @@ TEST_F(AddFigure, aMixedArmIsTheMeanOfBothArms)
         for (const ArmFigure* arm : {&mixed, static_cast<const ArmFigure*>(&plainA), &figureB})
             arm->forearm->getZRotControl()->setValue(0.0f);
 
-        ASSERT_TRUE(oxScene->saveScene(path));
+        if (next.isEmpty())
+            break;
+        if (next == path)
+            ASSERT_TRUE(oxScene->saveScene(path));
         oxScene->clear();
-        ASSERT_EQ(oxScene->loadScene(path), OxScene::Ok) << oxScene->getLastError().toStdString();
+        ASSERT_EQ(oxScene->loadScene(next), OxScene::Ok) << oxScene->getLastError().toStdString();
         plainA = ArmFigure::find(QStringLiteral("PlainA"));
     }
 }
