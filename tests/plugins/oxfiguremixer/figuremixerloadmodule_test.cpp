@@ -19,8 +19,8 @@
 #include <QMetaObject>
 #include <QMetaType>
 #include <QScriptEngine>
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace {

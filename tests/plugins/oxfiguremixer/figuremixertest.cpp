@@ -13,6 +13,7 @@
 
 #include <QEvent>
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace oxtest {
 
@@ -64,6 +65,15 @@ ArmFigure::Parts armParts(float radius, float smile, bool warpen)
 }
 
 } // namespace
+
+void runChecks(const std::vector<NamedCheck>& checks)
+{
+    for (const NamedCheck& c : checks) {
+        SCOPED_TRACE(c.name);
+        c.check();
+        oxScene->clear();
+    }
+}
 
 float largestDistance(const OxVertexMesh& a, const OxVertexMesh& b)
 {

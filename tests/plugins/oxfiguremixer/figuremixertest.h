@@ -5,6 +5,8 @@
 
 #include <QList>
 #include <QObject>
+#include <functional>
+#include <vector>
 
 class OxFloatProperty;
 class OxSkeleton;
@@ -31,6 +33,14 @@ struct MixBase {
     OxFigureMixerHub* hub;
     QList<OxFloatProperty*> controls;
 };
+
+// A case of a table: what it shows and the check that shows it.
+struct NamedCheck {
+    const char* name;
+    std::function<void()> check;
+};
+// Runs each check in a trace of its name; the scene is cleared after each.
+void runChecks(const std::vector<NamedCheck>& checks);
 
 // The largest distance between the vertices of two meshes of one size.
 float largestDistance(const OxVertexMesh& a, const OxVertexMesh& b);

@@ -1,3 +1,4 @@
+#include "figuremixertest.h"
 #include "oxaddfigure.h"
 #include "oxarmfigure.h"
 #include "oxblendbone.h"
@@ -110,11 +111,7 @@ protected:
 // What blending a figure bone into a base bone leaves on the base.
 TEST_F(BlendBone, partCases)
 {
-    struct Case {
-        const char* name;
-        std::function<void()> check;
-    };
-    const std::vector<Case> cases = {
+    oxtest::runChecks({
         {"a driven Smile keeps the dial's range against a channel of 0 to 1",
          [] {
              MixedArms arms({}, smiling());
@@ -276,12 +273,7 @@ TEST_F(BlendBone, partCases)
                    "Blend to figure has more jonts than the base figure in OxFigureMixerHub::addBlendBone()"})
                  EXPECT_TRUE(warnings.contains(QLatin1String(warning))) << warning << "\n" << warnings.join('\n').toStdString();
          }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        c.check();
-        oxScene->clear();
-    }
+    });
 }
 
 // The figure's weight maps on the base's bend: where their values are kept

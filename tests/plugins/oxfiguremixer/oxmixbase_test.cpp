@@ -1,3 +1,4 @@
+#include "figuremixertest.h"
 #include "oxarmfigure.h"
 #include "oxbone.h"
 #include "oxenumproperty.h"
@@ -44,11 +45,7 @@ protected:
 // What base preparation puts on a figure.
 TEST_F(MixBasePreparation, partCases)
 {
-    struct Case {
-        const char* name;
-        std::function<void()> check;
-    };
-    const std::vector<Case> cases = {
+    oxtest::runChecks({
         {"a prepared figure gives its control back without a second hub or link",
          [] {
              ArmFigure arm(QStringLiteral("FigA"), smilingWithMaps(1.0f));
@@ -156,12 +153,7 @@ TEST_F(MixBasePreparation, partCases)
              prepareMixBase(arm.skeleton);
              EXPECT_EQ(dials, QStringList({"forearm", "FigA"}));
          }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        c.check();
-        oxScene->clear();
-    }
+    });
 }
 
 } // namespace

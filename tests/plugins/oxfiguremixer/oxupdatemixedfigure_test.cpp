@@ -80,11 +80,7 @@ protected:
 // What the update makes of the mix morphs of a mixed figure.
 TEST_F(UpdateMixedFigure, partCases)
 {
-    struct Case {
-        const char* name;
-        std::function<void()> check;
-    };
-    const std::vector<Case> cases = {
+    oxtest::runChecks({
         {"an unbound mix morph is bound to the target and an empty copy takes its place",
          [] {
              InjectedMix mix;
@@ -151,12 +147,7 @@ TEST_F(UpdateMixedFigure, partCases)
              EXPECT_FALSE(mix.hub->isUpdateArmed());
              QCoreApplication::removePostedEvents(mix.hub);
          }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        c.check();
-        oxScene->clear();
-    }
+    });
 }
 
 // New deltas on the unbound mix morph of a mixed arm (the copy an update
