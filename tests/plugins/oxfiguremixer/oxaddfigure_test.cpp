@@ -4,6 +4,7 @@
 #include "oxapp.h"
 #include "oxarmfigure.h"
 #include "oxbone.h"
+#include "oxboolproperty.h"
 #include "oxfiguremixerhub.h"
 #include "oxfloatproperty.h"
 #include "oxgeomevaluator.h"
@@ -134,6 +135,34 @@ TEST_F(AddFigure, canMixCases)
         oxScene->clear();
     }
     EXPECT_FALSE(canMix(nullptr, nullptr));
+}
+
+// The base takes a copy of each property of the figure it lacks by name, of
+// the property's class, with its value, label, hidden state and path.
+TEST_F(AddFigure, missingPropertiesAreCopiedByTheirClassFactory)
+{
+    OxNode figure(QStringLiteral("figure"));
+    OxNode base(QStringLiteral("base"));
+    auto* extra = new OxFloatProperty(QStringLiteral("Extra"), true, true, 0.3f);
+    extra->setLabel(QStringLiteral("Extra Dial"));
+    extra->setHidden(true);
+    extra->setPath(QStringLiteral("/Figure Mix/More"));
+    figure.addProperty(extra);
+    auto* figureFlag = new OxBoolProperty(QStringLiteral("Flag"));
+    figureFlag->setBoolValue(true);
+    figure.addProperty(figureFlag);
+    auto* baseFlag = new OxBoolProperty(QStringLiteral("Flag"));
+    base.addProperty(baseFlag);
+    copyMissingProperties(&figure, &base);
+    auto* copy = qobject_cast<OxFloatProperty*>(base.findProperty(QStringLiteral("Extra")));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, extra);
+    EXPECT_FLOAT_EQ(copy->getValue(), 0.3f);
+    EXPECT_EQ(copy->getLabel(), QStringLiteral("Extra Dial"));
+    EXPECT_TRUE(copy->isHidden());
+    EXPECT_EQ(copy->getPath(), QStringLiteral("/Figure Mix/More"));
+    EXPECT_EQ(base.findProperty(QStringLiteral("Flag")), baseFlag);
+    EXPECT_FALSE(baseFlag->getBoolValue()) << "a property the base has is left alone";
 }
 
 // What a figure of the mix is made of, to compare before and after.

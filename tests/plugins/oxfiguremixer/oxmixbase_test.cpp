@@ -10,6 +10,7 @@
 #include "oxmorphdeltas.h"
 #include "oxobject.h"
 #include "oxposerbendparam.h"
+#include "oxposertwistparam.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
 #include "oxtestfigure.h"
