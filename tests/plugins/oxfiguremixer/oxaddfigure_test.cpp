@@ -30,10 +30,7 @@ namespace {
 using oxtest::ArmFigure;
 using oxtest::largestDistance;
 
-class AddFigure : public ::testing::Test {
-protected:
-    void TearDown() override { oxScene->clear(); }
-};
+using AddFigure = oxtest::ClearedSceneTest;
 
 OxObject* box()
 {

@@ -38,10 +38,7 @@ ArmFigure::Parts smilingWithMaps(float smile)
     return parts;
 }
 
-class MixBasePreparation : public ::testing::Test {
-protected:
-    void TearDown() override { oxScene->clear(); }
-};
+using MixBasePreparation = oxtest::ClearedSceneTest;
 
 // What base preparation puts on a figure.
 TEST_F(MixBasePreparation, partCases)
