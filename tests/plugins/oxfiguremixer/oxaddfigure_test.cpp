@@ -19,6 +19,8 @@
 #include "oxtestfolder.h"
 #include "oxvec3.h"
 #include "oxvertexmesh.h"
+#include "oxwarpen.h"
+#include "oxwarpenmodifier.h"
 
 #include <QSignalSpy>
 #include <functional>
@@ -208,6 +210,14 @@ TEST_F(AddFigure, aMixedArmIsTheMeanOfBothArms)
     EXPECT_EQ(progress[1][0].toString(), QStringLiteral("Adding figure FigB..."));
     EXPECT_EQ(progress[1][1].toInt(), 2 * descendants.size() + 2) << "two steps per descendant, one per bone";
 
+    // FigB's deformer is copied under FigA's forearm and applied to it.
+    OxNode* anchor = arms.a.forearm->findNodeChild(QStringLiteral("WBase"), false);
+    ASSERT_NE(anchor, nullptr);
+    EXPECT_NE(anchor->findNodeChild(QStringLiteral("WPull"), false), nullptr);
+    EXPECT_NE(arms.a.forearm->findNodeChild(QStringLiteral("WZone"), false), nullptr);
+    const OxModifier* pull = arms.a.forearm->getObject()->findModifier(QStringLiteral("WPull"));
+    ASSERT_NE(pull, nullptr);
+    EXPECT_EQ(qobject_cast<const OxWarpenModifier*>(pull)->getWarpen(), anchor->findNodeChild(QStringLiteral("WPull"), false));
     const Snapshot unchanged(arms.b);
     EXPECT_EQ(unchanged.rig, b.rig);
     EXPECT_EQ(unchanged.parts, b.parts);
