@@ -1,7 +1,7 @@
 #include "oxfiguremixer.h"
 
 #include "oxapp.h"
-#include "oxfigureadding.h"
+#include "oxaddfigure.h"
 #include "oxfiguremixerfilter.h"
 #include "oxfiguremixerhub.h"
 #include "oxmessagebox.h"

@@ -1,7 +1,7 @@
 #include "oxfiguremixerfilter.h"
 
 #include "oxapp.h"
-#include "oxfigureadding.h"
+#include "oxaddfigure.h"
 #include "oxskeleton.h"
 
 #include <QApplication>
@@ -21,7 +21,7 @@ void OxFigureMixerFilter::startFiltering()
 
 bool OxFigureMixerFilter::acceptNode(const OxNode* node)
 {
-    auto* candidate = qobject_cast<OxSkeleton*>(const_cast<OxNode*>(node));
+    const auto* candidate = qobject_cast<const OxSkeleton*>(node);
     if (!candidate)
         return false;
     try {

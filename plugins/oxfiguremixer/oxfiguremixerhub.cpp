@@ -2,6 +2,7 @@
 
 #include "oxapp.h"
 #include "oxassertcast.h"
+#include "oxblendbone.h"
 #include "oxbone.h"
 #include "oxerclink.h"
 #include "oxfloatproperty.h"
@@ -14,6 +15,8 @@
 #include "oxmixproperties.h"
 #include "oxmodifier.h"
 #include "oxmorph.h"
+#include "oxmorphdeltas.h"
+#include "oxnode.h"
 #include "oxobject.h"
 #include "oxoutfile.h"
 #include "oxposerjoint.h"
@@ -29,6 +32,34 @@
 #include <QEvent>
 #include <QList>
 #include <QPointer>
+#include <cmath>
+
+namespace {
+
+// An empty, unbound mix morph that takes the place of `morph`: its name,
+// label, channel settings and links.
+OxMorph* unboundCopy(const OxMorph* morph)
+{
+    auto* copy = new OxMorph;
+    copy->setName(morph->getName());
+    copy->setLabel(morph->getLabel());
+    const OxFloatProperty* channel = morph->getValueChannel();
+    OxFloatProperty* copyChannel = copy->getValueChannel();
+    copyChannelSettings(channel, copyChannel);
+    copyChannel->setHidden(channel->isHidden());
+    copyChannel->setLabel(channel->getLabel());
+    copyChannel->setName(channel->getName());
+    copyChannel->setPath(channel->getPath());
+    for (const OxPropertyController* controller : channel->controllerList())
+        if (const auto* link = qobject_cast<const OxERCLink*>(controller)) {
+            auto* linkCopy = new OxERCLink(link->getType(), link->getProperty(), link->getScalar(), link->getAddend());
+            linkCopy->setName(link->getName());
+            insertLink(copyChannel, linkCopy, -1);
+        }
+    return copy;
+}
+
+} // namespace
 
 namespace {
 
@@ -368,12 +399,107 @@ void OxFigureMixerHub::updateMixedFigure()
 {
     if (d->adjusting || d->skeletonRemoved || !hasValidTarget())
         return;
-    const OxElement* base = d->controls[d->figureToUpdate]->getOwner();
-    if (!base || !base->inherits("OxSkeleton"))
+    d->adjusting = true;
+    d->updateArmed = false;
+    OxFloatProperty* control = d->controls[d->figureToUpdate];
+    auto* base = qobject_cast<OxSkeleton*>(control->getOwner());
+    if (!base) {
+        d->adjusting = false;
         return;
-    // Binding the changed mix morphs to the target figure comes with the
-    // mix morphs; the hub is armed for the next change either way.
+    }
+    QList<OxNode*> nodes;
+    base->getNodeChildren(nodes, true);
+    nodes << base;
+    oxApp->startProgress(QStringLiteral("Updating mixed figure.."), nodes.size(), false, false);
+    try {
+        for (OxNode* node : qAsConst(nodes)) {
+            if (OxObject* object = node->getObject()) {
+                bindMixMorphs(node, object, control);
+                oxApp->stepProgress();
+            }
+        }
+    } catch (...) {
+        qWarning("Error fixing figure mixed properties.");
+    }
+    oxApp->finishProgress();
     d->updateArmed = true;
+    d->adjusting = false;
+}
+
+void OxFigureMixerHub::setUpdateArmed(bool armed)
+{
+    d->updateArmed = armed;
+}
+
+bool OxFigureMixerHub::isUpdateArmed() const
+{
+    return d->updateArmed;
+}
+
+void OxFigureMixerHub::addBlendBone(OxSkeleton* base, OxBone* figureBone, OxBone* baseBone, OxFloatProperty* control,
+                                    OxFigureMixerHub* hub)
+{
+    blendBone(base, figureBone, baseBone, control, hub);
+}
+
+OxMorph* OxFigureMixerHub::mergeMixMorph(OxMorph* source, OxObject* object, const QString& name, bool append)
+{
+    if (!source || !object)
+        return nullptr;
+    auto* existing = qobject_cast<OxMorph*>(object->findModifier(name));
+    if (source->getName().startsWith(OxMixKeys::kDeletedPrefix))
+        return existing;
+    if (!existing) {
+        existing = cloneMorph(source, nullptr);
+        existing->setDeltas(new OxMorphDeltas(QString(), source->getDeltas()->getVertCount()));
+        existing->setName(name);
+        object->addModifier(existing, append ? -1 : 0);
+        existing->getValueChannel()->setValue(0.0f);
+    }
+    disconnect(existing, nullptr, this, nullptr);
+    disconnect(source, nullptr, this, nullptr);
+    double figureWeight = 0.0;
+    double dial = 0.0;
+    OxFloatProperty* channel = source->getValueChannel();
+    const auto driverValue = [](const OxERCLink* link) {
+        const auto* driver = qobject_cast<const OxFloatProperty*>(link->getProperty());
+        return driver ? double(driver->getValue()) : 0.0;
+    };
+    for (int i = channel->getNumControllers() - 1; i >= 0; --i) {
+        auto* link = qobject_cast<OxERCLink*>(channel->getController(i));
+        if (!link)
+            continue;
+        if (link->getName() == OxMixKeys::kFigureLink) {
+            figureWeight = driverValue(link);
+            channel->removeController(link);
+        } else if (link->getName() == OxMixKeys::kDriveLink) {
+            dial = driverValue(link);
+            channel->removeController(link);
+        } else if (link->getProperty()) {
+            retargetMixMorphLink(link, append);
+            copyLinkUnlessPresent(existing->getValueChannel(), link);
+        }
+    }
+    source->setName(OxMixKeys::kDeletedPrefix + source->getName());
+    if (std::abs(figureWeight) < 0.001 || !hasMorphDeltas(source))
+        return nullptr;
+    addScaledDeltas(this, existing, source, figureWeight);
+    if (dial != existing->getValueChannel()->getRawValue())
+        existing->getValueChannel()->setValue(float(dial));
+    return existing;
+}
+
+void OxFigureMixerHub::retargetMixMorphLink(OxERCLink* link, bool append)
+{
+    OxNumericProperty* driver = link ? link->getProperty() : nullptr;
+    if (!qobject_cast<OxFloatProperty*>(driver) || !isOwnedByMorph(driver))
+        return;
+    auto* morph = static_cast<OxMorph*>(driver->getOwner());
+    const QString original = getOriginalModifierName(morph);
+    if (original == morph->getName())
+        return;
+    if (OxMorph* merged = mergeMixMorph(morph, qobject_cast<OxObject*>(morph->getElementParent()), original, append))
+        link->setProperty(merged->getValueChannel());
 }
 
 void OxFigureMixerHub::save(OxOutFile* file)
@@ -421,6 +547,42 @@ void OxFigureMixerHub::postUpdate()
 bool OxFigureMixerHub::hasValidTarget() const
 {
     return d->figureToUpdate >= 0 && d->figureToUpdate < d->controls.size();
+}
+
+void OxFigureMixerHub::bindMixMorphs(OxNode* node, OxObject* object, OxFloatProperty* control)
+{
+    QList<OxModifier*> replaced;
+    // The stack as the node's turn began: the copies made here are not visited.
+    QList<OxModifier*> stack;
+    for (int i = 0; i < object->getNumModifiers(); ++i)
+        stack << object->getModifier(i);
+    for (OxModifier* modifier : qAsConst(stack)) {
+        auto* morph = qobject_cast<OxMorph*>(modifier);
+        if (!hasMorphDeltas(morph) || !morph->getName().startsWith(OxMixKeys::kMorphPrefix) || isBound(morph))
+            continue;
+        OxFloatProperty* channel = morph->getValueChannel();
+        const int afterNodeLinks = moveNodeLinksToFront(channel);
+        OxMorph* copy = unboundCopy(morph);
+        const QString name = QString(OxMixKeys::kMorphPattern).arg(control->getName(), morph->getName());
+        if (OxModifier* earlier = object->findModifier(name)) {
+            replaced << earlier;
+            earlier->setName(name + OxMixKeys::kReplacedSuffix);
+        }
+        addFigureLink(channel, control, afterNodeLinks);
+        attachMorphDriver(morph, node, control);
+        object->addModifier(copy, -1);
+        connect(copy, &OxMorph::deltasChanged, this, &OxFigureMixerHub::needUpdate);
+    }
+    for (OxModifier* modifier : qAsConst(replaced))
+        object->removeModifier(modifier);
+}
+
+bool OxFigureMixerHub::isBound(const OxMorph* morph) const
+{
+    for (const OxPropertyController* controller : morph->getValueChannel()->controllerList())
+        if (const auto* link = qobject_cast<const OxERCLink*>(controller); link && isFigureControl(link->getProperty()))
+            return true;
+    return false;
 }
 
 OxFloatProperty* OxFigureMixerHub::parseMixName(const QString& mixName, QString* originalName) const

@@ -14,6 +14,7 @@ class OxNode;
 class OxNumericProperty;
 class OxObject;
 class OxProperty;
+class OxSkeleton;
 class OxWarpenModifier;
 class QEvent;
 
@@ -41,6 +42,16 @@ public:
     // Puts an unnamed copy of `link` first on `property`, unless a link from
     // the same driver is on it already.
     void copyLinkUnlessPresent(OxNumericProperty* property, OxERCLink* link);
+    // While disarmed, requests for an update post nothing: adding a figure
+    // disarms the hub for the changes it makes itself.
+    void setUpdateArmed(bool armed);
+    bool isUpdateArmed() const;
+
+    // Blends the figure's bone into the base's bone of the same name: its
+    // deformer nodes, morphs, deformer modifiers, joint weight maps and
+    // rigging and its mesh, each weighted by the figure's control.
+    static void addBlendBone(OxSkeleton* base, OxBone* figureBone, OxBone* baseBone, OxFloatProperty* control,
+                             OxFigureMixerHub* hub);
     // Merges the mix morph `source` into the object's plain morph `name`
     // (made, first or appended, when the object has none): its deltas at the
     // weight its figure has now, its dial's value and its other links. The
@@ -94,6 +105,11 @@ private Q_SLOTS:
 private:
     void postUpdate();
     bool hasValidTarget() const;
+    // Binds the unbound mix morphs of the node's object that have deltas to
+    // `control`, each replaced by an empty unbound copy.
+    void bindMixMorphs(OxNode* node, OxObject* object, OxFloatProperty* control);
+    // True when a figure control drives the morph's channel.
+    bool isBound(const OxMorph* morph) const;
     // The figure control a mix name starts with and the name without the
     // mix prefixes; the control is null when the name is no mix name.
     OxFloatProperty* parseMixName(const QString& mixName, QString* originalName) const;

@@ -1,6 +1,6 @@
 // The freeze steps of one node and one modifier, and the freeze of a whole
 // mix by the hub.
-#include "armfigure.h"
+#include "oxarmfigure.h"
 #include "oxapp.h"
 #include "oxbone.h"
 #include "oxerclink.h"
@@ -255,6 +255,7 @@ const FigureCase kFigureCases[] = {
     {"a scalar-2 link from the channel of __morph_B_Smile, B at 0.3, reads Smile with scalar 0.6",
      [](ArmMixBase& mix) {
          OxMorph* morph = addRaisingMorph(mix.arm, QStringLiteral("__morph_B_Smile"), false);
+         morph->getValueChannel()->insertController(namedLink(mix.b, OxMixKeys::kFigureLink));
          mix.arm.forearm->getXPosControl()->insertController(
              new OxERCLink(OxERCLink::DeltaAdd, morph->getValueChannel(), 2.0f, 0.0f));
      },

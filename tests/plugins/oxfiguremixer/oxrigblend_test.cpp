@@ -1,4 +1,4 @@
-#include "armfigure.h"
+#include "oxarmfigure.h"
 #include "oxbone.h"
 #include "oxerclink.h"
 #include "oxfloatproperty.h"
