@@ -1,7 +1,7 @@
 #include "oxfiguremixerfilter.h"
 
-#include "oxapp.h"
 #include "oxaddfigure.h"
+#include "oxapp.h"
 #include "oxskeleton.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The freeze steps of one node and one modifier, and the freeze of a whole
 // mix by the hub.
-#include "oxarmfigure.h"
 #include "oxapp.h"
+#include "oxarmfigure.h"
 #include "oxbone.h"
 #include "oxerclink.h"
 #include "oxfiguremixerhub.h"
