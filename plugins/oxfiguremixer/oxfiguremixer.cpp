@@ -5,6 +5,7 @@
 #include "oxfiguremixerfilter.h"
 #include "oxfiguremixerhub.h"
 #include "oxmessagebox.h"
+#include "oxmixbase.h"
 #include "oxnodedlg.h"
 #include "oxscene.h"
 #include "oxskeleton.h"

@@ -3,42 +3,15 @@
 #include "oxapp.h"
 #include "oxfiguremixerhub.h"
 #include "oxfreezemixfigdlg.h"
-#include "oxmainwindow.h"
+#include "oxmixredrawlock.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
 #include "oxundostacklock.h"
-#include "oxviewportmgr.h"
 
 #include <QDir>
 #include <QtDebug>
 
 namespace {
-
-OxViewportMgr* viewportMgr()
-{
-    OxMainWindow* window = oxApp ? oxApp->getInterface() : nullptr;
-    return window ? window->getViewportMgr() : nullptr;
-}
-
-// Holds viewport redraws while alive, when there is a window to redraw.
-class RedrawLock {
-public:
-    RedrawLock() : m_viewports(viewportMgr())
-    {
-        if (m_viewports)
-            m_viewports->lockRedraws();
-    }
-    ~RedrawLock()
-    {
-        if (m_viewports)
-            m_viewports->unlockRedraws();
-    }
-    RedrawLock(const RedrawLock&) = delete;
-    RedrawLock& operator=(const RedrawLock&) = delete;
-
-private:
-    OxViewportMgr* const m_viewports;
-};
 
 // Ends a progress that a failed step left running.
 class ProgressEnd {
@@ -74,7 +47,7 @@ void OxFigureMixerFreeze::freeze(OxSkeleton* skeleton, OxFigureMixerHub* hub, co
     // undo stack, on every way out.
     const OxUndoStackLock undoLock;
     const ProgressEnd progressEnd;
-    const RedrawLock redrawLock;
+    const OxMixRedrawLock redrawLock;
     try {
         hub->freezeFigure(name);
     } catch (...) {
