@@ -8,7 +8,7 @@
 #include "oxfiguremixerhub.h"
 #include "oxfloatproperty.h"
 #include "oxmainwindow.h"
-#include "oxmixkeys.h"
+#include "oxmixproperties.h"
 #include "oxobject.h"
 #include "oxposerjoint.h"
 #include "oxposerjointparam.h"
@@ -73,17 +73,6 @@ void copyDeformer(OxSkeleton* base, OxWarpen* deformer)
     copyVisibility(deformer, newDeformer);
     copyVisibility(zone, newZone);
     copyVisibility(anchor, newAnchor);
-}
-
-// The figure control: named like the figure, weighting it from 0 to 1.
-OxFloatProperty* makeFigureControl(const OxSkeleton* figure)
-{
-    auto* control = new OxFloatProperty(figure->getName(), true, false, 1.0f);
-    control->setLabel(figure->getLabel());
-    control->setMinMax(0.0f, 1.0f);
-    control->setIsClamped(false);
-    control->setPath(OxMixKeys::kFigureMixGroup);
-    return control;
 }
 
 // Holds viewport redraws while a figure is added, when there is a window.

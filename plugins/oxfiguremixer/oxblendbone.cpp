@@ -27,6 +27,7 @@
 #include <QList>
 #include <QRegularExpression>
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -224,6 +225,20 @@ OxNode* baseNodeOfDriver(const OxProperty* driver, const OxSkeleton* figure, OxS
     return node ? base->findNodeChild(node->getName(), true) : nullptr;
 }
 
+// Calls `transfer` with each mix property of the figure node and its
+// counterpart on the base node, when that is numeric.
+void forEachCounterpart(OxFloatProperty* control, const OxSkeleton* figure, const OxSkeleton* base, OxNode* baseNode,
+                        const OxNode* figureNode, const std::function<void(OxProperty*, OxNumericProperty*)>& transfer)
+{
+    if (!figure || !base || !baseNode || !figureNode)
+        return;
+    QList<OxProperty*> properties;
+    collectNodeProperties(figureNode, properties);
+    for (OxProperty* property : qAsConst(properties))
+        if (auto* target = qobject_cast<OxNumericProperty*>(findMatchingControl(control, property, baseNode)))
+            transfer(property, target);
+}
+
 } // namespace
 
 void copyNodeTransform(const OxNode* source, OxNode* target)
@@ -255,10 +270,7 @@ void blendBone(OxSkeleton* base, OxBone* figureBone, OxBone* baseBone, OxFloatPr
     if (!pair.figureObject || !pair.baseObject)
         return;
     // The stack as the walk began: what the blend adds is not visited.
-    QList<OxModifier*> modifiers;
-    for (int i = 0; i < pair.figureObject->getNumModifiers(); ++i)
-        modifiers << pair.figureObject->getModifier(i);
-    for (OxModifier* modifier : qAsConst(modifiers))
+    for (OxModifier* modifier : modifierStack(pair.figureObject))
         blendModifier(pair, modifier, switchInverse);
     blendRigProperties(figureBone, baseBone, control, base->getName());
     addGeometryMorph(pair.figureObject, pair.baseObject, control);
@@ -266,14 +278,9 @@ void blendBone(OxSkeleton* base, OxBone* figureBone, OxBone* baseBone, OxFloatPr
 
 void transferLinks(OxFloatProperty* control, OxSkeleton* figure, OxSkeleton* base, OxNode* baseNode, OxNode* figureNode)
 {
-    if (!figure || !base || !baseNode || !figureNode)
-        return;
-    QList<OxProperty*> properties;
-    collectNodeProperties(figureNode, properties);
-    for (OxProperty* property : qAsConst(properties)) {
-        auto* target = qobject_cast<OxNumericProperty*>(findMatchingControl(control, property, baseNode));
-        if (!target || target->getName().startsWith(OxMixKeys::kInterposedPrefix))
-            continue;
+    forEachCounterpart(control, figure, base, baseNode, figureNode, [&](OxProperty* property, OxNumericProperty* target) {
+        if (target->getName().startsWith(OxMixKeys::kInterposedPrefix))
+            return;
         const bool standard = templateNode().findProperty(target->getName()) != nullptr;
         // k counts the links of the property, used or not.
         int k = 0;
@@ -293,7 +300,7 @@ void transferLinks(OxFloatProperty* control, OxSkeleton* figure, OxSkeleton* bas
             }
             ++k;
         }
-    }
+    });
 }
 
 void transferPropertyLinks(OxFloatProperty* control, OxSkeleton* figure, OxSkeleton* base, OxNode* baseNode, OxNode* figureNode)

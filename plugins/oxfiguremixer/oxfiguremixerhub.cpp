@@ -407,9 +407,7 @@ void OxFigureMixerHub::updateMixedFigure()
         d->adjusting = false;
         return;
     }
-    QList<OxNode*> nodes;
-    base->getNodeChildren(nodes, true);
-    nodes << base;
+    const QList<OxNode*> nodes = nodesBaseLast(base);
     oxApp->startProgress(QStringLiteral("Updating mixed figure.."), nodes.size(), false, false);
     try {
         for (OxNode* node : qAsConst(nodes)) {
@@ -553,10 +551,7 @@ void OxFigureMixerHub::bindMixMorphs(OxNode* node, OxObject* object, OxFloatProp
 {
     QList<OxModifier*> replaced;
     // The stack as the node's turn began: the copies made here are not visited.
-    QList<OxModifier*> stack;
-    for (int i = 0; i < object->getNumModifiers(); ++i)
-        stack << object->getModifier(i);
-    for (OxModifier* modifier : qAsConst(stack)) {
+    for (OxModifier* modifier : modifierStack(object)) {
         auto* morph = qobject_cast<OxMorph*>(modifier);
         if (!hasMorphDeltas(morph) || !morph->getName().startsWith(OxMixKeys::kMorphPrefix) || isBound(morph))
             continue;

@@ -8,6 +8,7 @@
 #include "oxmixkeys.h"
 #include "oxmixlinks.h"
 #include "oxmixmorphs.h"
+#include "oxmixproperties.h"
 #include "oxmorph.h"
 #include "oxobject.h"
 #include "oxposerjoint.h"
@@ -76,10 +77,7 @@ void prepareNode(const MixBase& mix, OxNode* node)
         QObject::connect(object, &OxObject::modifierAdded, mix.hub, &OxFigureMixerHub::needUpdate);
         QObject::connect(object, &OxObject::modifierRemoved, mix.hub, &OxFigureMixerHub::needUpdate);
         QObject::connect(object, &OxObject::modifierStackChanged, mix.hub, &OxFigureMixerHub::needUpdate);
-        QList<OxModifier*> stack;
-        for (int i = 0; i < object->getNumModifiers(); ++i)
-            stack << object->getModifier(i);
-        for (OxModifier* modifier : qAsConst(stack))
+        for (OxModifier* modifier : modifierStack(object))
             prepareModifier(mix, node, modifier);
     }
     interposeNodeLinks(mix.control, node);
@@ -109,16 +107,6 @@ OxFloatProperty* makeMixTypeInverse(OxEnumProperty* mixType)
     return inverse;
 }
 
-OxFloatProperty* makeBaseControl(const OxSkeleton* base)
-{
-    auto* control = new OxFloatProperty(base->getName(), true, false, 1.0f);
-    control->setLabel(base->getLabel());
-    control->setMinMax(0.0f, 1.0f);
-    control->setIsClamped(false);
-    control->setPath(OxMixKeys::kFigureMixGroup);
-    return control;
-}
-
 // Adds a property made for the base; false (and it is gone) when the base
 // refuses it.
 template <class T> T* addToBase(OxSkeleton* base, T* property)
@@ -140,7 +128,7 @@ OxFloatProperty* prepareMixBase(OxSkeleton* base)
     MixBase mix{nullptr, nullptr, nullptr, nullptr, base->getName()};
     mix.mixType = addToBase(base, makeMixType());
     mix.mixTypeInverse = mix.mixType ? addToBase(base, makeMixTypeInverse(mix.mixType)) : nullptr;
-    mix.control = mix.mixTypeInverse ? addToBase(base, makeBaseControl(base)) : nullptr;
+    mix.control = mix.mixTypeInverse ? addToBase(base, makeFigureControl(base)) : nullptr;
     if (!mix.control) {
         qWarning("Figure mixer: %s has properties of the mix's names; it cannot become a mix base", qPrintable(mix.name));
         return nullptr;
@@ -148,9 +136,7 @@ OxFloatProperty* prepareMixBase(OxSkeleton* base)
     mix.hub = new OxFigureMixerHub(QLatin1String(OxFigureMixerHub::kDataName));
     mix.hub->addControl(mix.control);
     base->addDataItem(mix.hub);
-    QList<OxNode*> nodes;
-    base->getNodeChildren(nodes, true);
-    nodes << base;
+    const QList<OxNode*> nodes = nodesBaseLast(base);
     oxApp->startProgress(QStringLiteral("Preparing base mix figure..."), nodes.size(), false, false);
     try {
         for (OxNode* node : qAsConst(nodes)) {

@@ -33,6 +33,16 @@ OxERCLink* namedLink(int type, OxFloatProperty* driver, QLatin1String name)
     return link;
 }
 
+// A mix modifier's channel as the source modifier's: its settings, its
+// current value, hidden state and label.
+void copyChannel(const OxFloatProperty* source, OxFloatProperty* target)
+{
+    copyChannelSettings(source, target);
+    target->setValue(source->getValue());
+    target->setHidden(source->isHidden());
+    target->setLabel(source->getLabel());
+}
+
 } // namespace
 
 bool hasMorphDeltas(const OxMorph* morph)
@@ -108,12 +118,8 @@ OxMorph* cloneMorph(OxModifier* source, OxFloatProperty* figureControl)
     clone->copyFrom(morph);
     clone->setLabel(morph->getLabel());
     OxFloatProperty* channel = clone->getValueChannel();
-    const OxFloatProperty* sourceChannel = morph->getValueChannel();
-    copyChannelSettings(sourceChannel, channel);
-    channel->setValue(sourceChannel->getValue());
-    channel->setHidden(sourceChannel->isHidden());
-    channel->setPath(sourceChannel->getPath());
-    channel->setLabel(sourceChannel->getLabel());
+    copyChannel(morph->getValueChannel(), channel);
+    channel->setPath(morph->getValueChannel()->getPath());
     if (figureControl)
         addFigureLink(channel, figureControl);
     return clone;
@@ -201,12 +207,8 @@ OxWarpenModifier* transferDeformerModifier(OxWarpenModifier* source, OxFloatProp
     modifier->setLabel(source->getLabel());
     modifier->setName(source->getName());
     OxFloatProperty* channel = modifier->getValueChannel();
-    const OxFloatProperty* sourceChannel = source->getValueChannel();
-    copyChannelSettings(sourceChannel, channel);
-    channel->setValue(sourceChannel->getValue());
-    channel->setName(sourceChannel->getName());
-    channel->setHidden(sourceChannel->isHidden());
-    channel->setLabel(sourceChannel->getLabel());
+    copyChannel(source->getValueChannel(), channel);
+    channel->setName(source->getValueChannel()->getName());
     addFigureLink(channel, figureControl);
     return modifier;
 }

@@ -5,11 +5,13 @@
 #include "oxerclink.h"
 #include "oxfiguremixerhub.h"
 #include "oxfloatproperty.h"
+#include "oxmixkeys.h"
 #include "oxmorph.h"
 #include "oxmorphdeltas.h"
 #include "oxnode.h"
 #include "oxobject.h"
 #include "oxposerjoint.h"
+#include "oxskeleton.h"
 #include "oxwarpenmodifier.h"
 
 #include <QtMath>
@@ -134,6 +136,32 @@ void addScaledDeltas(OxFigureMixerHub* hub, OxMorph* target, const OxMorph* sour
         if (j != count)
             into->setDelta(j, into->getDeltaVec(j) + d);
     }
+}
+
+QList<OxModifier*> modifierStack(const OxObject* object)
+{
+    QList<OxModifier*> stack;
+    for (int i = 0; object && i < object->getNumModifiers(); ++i)
+        stack << object->getModifier(i);
+    return stack;
+}
+
+QList<OxNode*> nodesBaseLast(OxNode* base)
+{
+    QList<OxNode*> nodes;
+    base->getNodeChildren(nodes, true);
+    nodes << base;
+    return nodes;
+}
+
+OxFloatProperty* makeFigureControl(const OxSkeleton* figure)
+{
+    auto* control = new OxFloatProperty(figure->getName(), true, false, 1.0f);
+    control->setLabel(figure->getLabel());
+    control->setMinMax(0.0f, 1.0f);
+    control->setIsClamped(false);
+    control->setPath(OxMixKeys::kFigureMixGroup);
+    return control;
 }
 
 const OxNode& templateNode()

@@ -5,9 +5,13 @@
 
 class OxERCLink;
 class OxFigureMixerHub;
+class OxFloatProperty;
+class OxModifier;
 class OxMorph;
 class OxNode;
+class OxObject;
 class OxProperty;
+class OxSkeleton;
 
 // The rules by which the figure mixer names, finds and links properties
 // across the figures of a mix.
@@ -39,6 +43,14 @@ bool renameMixProperty(OxProperty* property, const QString& name);
 // Adds the source's deltas times `weight` into the target's, skipping those
 // that scale to nothing; the hub stops listening to both delta objects.
 void addScaledDeltas(OxFigureMixerHub* hub, OxMorph* target, const OxMorph* source, double weight);
+
+// The object's modifiers as they stand now, for a walk that adds some.
+QList<OxModifier*> modifierStack(const OxObject* object);
+// Every node below `base`, then `base` itself.
+QList<OxNode*> nodesBaseLast(OxNode* base);
+// A new figure control: named and labelled like the figure, 1 by default,
+// ranging from 0 to 1 unclamped, in "/Figure Mix".
+OxFloatProperty* makeFigureControl(const OxSkeleton* figure);
 
 // A node that is never in a scene, whose properties are those every node has.
 const OxNode& templateNode();

@@ -1,9 +1,11 @@
 #include "headlessscript.h"
 #include "oxapp.h"
 #include "oxarmfigure.h"
+#include "oxbone.h"
 #include "oxclassfactory.h"
 #include "oxelementdata.h"
 #include "oxfloatproperty.h"
+#include "oxgeomevaluator.h"
 #include "oxguid.h"
 #include "oxplugin.h"
 #include "oxscene.h"
@@ -11,12 +13,15 @@
 #include "oxstagedplugin.h"
 #include "oxtestfolder.h"
 #include "oxundostack.h"
+#include "oxvertexmesh.h"
 
 #include <QMetaMethod>
 #include <QMetaObject>
 #include <QMetaType>
 #include <QScriptEngine>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -137,6 +142,53 @@ TEST(StagedFigureMixer, aStoredHubIsFoundUnderItsLookupNameAndSavesWhatItHolds)
     EXPECT_TRUE(hasControl(hub, "A"));
     EXPECT_FALSE(hasControl(hub, "B"));
     EXPECT_TRUE(hasControl(hub, "C"));
+    oxScene->clear();
+    oxUndoStack->clear();
+}
+
+// The mix seed: FigB (radius 3, a Smile of 1, its elbow at (0.6, 11, -0.4))
+// mixed half and half into FigA (radius 2, a Smile of 0.4, its elbow at
+// (0, 10, 0)). Loaded and saved through the staged module, FigA's forearm
+// is the mean arm, its Smile dial lifts by the mean smile, and its elbow
+// sits halfway; the hub still keeps the controls summing to one.
+void expectMeanArm()
+{
+    const oxtest::ArmFigure mixed = oxtest::ArmFigure::find(QStringLiteral("FigA"));
+    ASSERT_TRUE(mixed.forearm && mixed.skeleton);
+    auto* figA = qobject_cast<OxFloatProperty*>(mixed.skeleton->findProperty(QStringLiteral("FigA")));
+    auto* figB = qobject_cast<OxFloatProperty*>(mixed.skeleton->findProperty(QStringLiteral("FigB")));
+    auto* dial = qobject_cast<OxFloatProperty*>(mixed.forearm->findProperty(QStringLiteral("Smile")));
+    ASSERT_TRUE(figA && figB && dial);
+    EXPECT_NEAR(figA->getValue(), 0.5f, 1e-6f);
+    for (const float smile : {0.0f, 1.0f}) {
+        dial->setValue(smile);
+        const std::unique_ptr<OxVertexMesh> mesh(OxGeomEvaluator::evaluate(*mixed.forearm, 0));
+        ASSERT_EQ(mesh->getNumVertices(), 88);
+        for (int i = 0; i < mesh->getNumVertices(); ++i) {
+            const OxVec3 v = mesh->getVertex(i);
+            EXPECT_NEAR(std::hypot(v.x, v.z), 2.5f, 1e-5f) << i;
+            EXPECT_NEAR(v.y, 10.0f + float(i / 8) + (i >= 80 ? 0.7f * smile : 0.0f), 1e-5f) << i;
+        }
+    }
+    dial->setValue(0.0f);
+    EXPECT_NEAR(mixed.forearm->getOrigin().x, 0.3f, 1e-5f);
+    EXPECT_NEAR(mixed.forearm->getOrigin().y, 10.5f, 1e-5f);
+    figA->setValue(0.8f);
+    EXPECT_NEAR(figB->getValue(), 0.2f, 1e-6f);
+    figA->setValue(0.5f);
+}
+
+TEST(StagedFigureMixer, theMixSeedLoadsAndSavesAsTheMeanArm)
+{
+    ASSERT_NE(stagedFigureMixer(), nullptr);
+    OxTestFolder folder;
+    for (const QString& path : {QStringLiteral(OXFIGUREMIXER_SEEDS "/mix.kys"), folder.filePath("mix.kys")}) {
+        SCOPED_TRACE(path.toStdString());
+        oxScene->clear();
+        ASSERT_EQ(oxScene->loadScene(path), OxScene::Ok) << oxScene->getLastError().toStdString();
+        expectMeanArm();
+        ASSERT_TRUE(oxScene->saveScene(folder.filePath("mix.kys")));
+    }
     oxScene->clear();
     oxUndoStack->clear();
 }

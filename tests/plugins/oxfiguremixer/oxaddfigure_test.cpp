@@ -1,8 +1,13 @@
+#include "figuremixertest.h"
+#include "linkedplugin.h"
 #include "oxaddfigure.h"
+#include "oxapp.h"
 #include "oxarmfigure.h"
 #include "oxbone.h"
 #include "oxfiguremixerhub.h"
 #include "oxfloatproperty.h"
+#include "oxgeomevaluator.h"
+#include "oxmorph.h"
 #include "oxobject.h"
 #include "oxposerbendparam.h"
 #include "oxposerjoint.h"
@@ -10,14 +15,19 @@
 #include "oxscene.h"
 #include "oxskeleton.h"
 #include "oxtestfigure.h"
+#include "oxtestfolder.h"
 #include "oxvec3.h"
+#include "oxvertexmesh.h"
 
+#include <QSignalSpy>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
 using oxtest::ArmFigure;
+using oxtest::largestDistance;
 
 class AddFigure : public ::testing::Test {
 protected:
@@ -124,6 +134,119 @@ TEST_F(AddFigure, canMixCases)
         oxScene->clear();
     }
     EXPECT_FALSE(canMix(nullptr, nullptr));
+}
+
+// What a figure of the mix is made of, to compare before and after.
+struct Snapshot {
+    QList<double> rig;
+    QStringList parts;
+    explicit Snapshot(const ArmFigure& arm)
+    {
+        for (const OxFloatProperty* property : arm.rigProperties())
+            rig << property->getDoubleValue();
+        for (const OxNode* node : arm.nodes()) {
+            for (const OxProperty* property : node->propertyList())
+                parts << node->getName() + QLatin1Char('.') + property->getName();
+            for (int i = 0; node->getObject() && i < node->getObject()->getNumModifiers(); ++i)
+                parts << node->getName() + QLatin1Char(':') + node->getObject()->getModifier(i)->getName();
+        }
+    }
+};
+
+// The mean of two meshes of one size, vertex by vertex.
+std::unique_ptr<OxVertexMesh> meanMesh(const OxVertexMesh& a, const OxVertexMesh& b)
+{
+    std::unique_ptr<OxVertexMesh> mean(a.clone());
+    for (int i = 0; i < a.getNumVertices(); ++i)
+        mean->getVerticesPtr()[i] = (a.getVertex(i) + b.getVertex(i)) * 0.5f;
+    return mean;
+}
+
+// FigB mixed into FigA: the shape, the dials and the rigging of FigA become
+// the means of both arms', as the core evaluates them; FigB stays as it was.
+TEST_F(AddFigure, aMixedArmIsTheMeanOfBothArms)
+{
+    oxtest::registerLinkedPlugin();
+    oxtest::ArmsMix arms;
+    // FigA as it was, to pose it beside the mix.
+    ArmFigure plainA(QStringLiteral("PlainA"));
+    const Snapshot a(arms.a);
+    const Snapshot b(arms.b);
+    std::unique_ptr<OxVertexMesh> restA(arms.a.posedForearm());
+    std::unique_ptr<OxVertexMesh> restB(arms.b.posedForearm());
+    QList<OxNode*> descendants;
+    arms.b.skeleton->getNodeChildren(descendants, true);
+    QSignalSpy progress(oxApp, &OxApp::progressStarted);
+    arms.mix();
+    ASSERT_GE(progress.size(), 2);
+    EXPECT_EQ(progress[1][0].toString(), QStringLiteral("Adding figure FigB..."));
+    EXPECT_EQ(progress[1][1].toInt(), 2 * descendants.size() + 2) << "two steps per descendant, one per bone";
+
+    const Snapshot unchanged(arms.b);
+    EXPECT_EQ(unchanged.rig, b.rig);
+    EXPECT_EQ(unchanged.parts, b.parts);
+    OxFloatProperty* figA = arms.control(QStringLiteral("FigA"));
+    OxFloatProperty* figB = arms.control(QStringLiteral("FigB"));
+    ASSERT_TRUE(figA && figB);
+    EXPECT_EQ(figB->getPath(), QStringLiteral("/Figure Mix"));
+    auto* dial = qobject_cast<OxFloatProperty*>(arms.a.forearm->findProperty(QStringLiteral("Smile")));
+    ASSERT_NE(dial, nullptr);
+
+    OxTestFolder folder;
+    const QString path = folder.filePath(QStringLiteral("mix.kys"));
+    // Checked as made, saved and loaded back, then as the fuzz seed holds it.
+    const QStringList loads = {path, QStringLiteral(OXFIGUREMIXER_SEEDS "/mix.kys"), QString()};
+    for (const QString& next : loads) {
+        SCOPED_TRACE(next.toStdString());
+        const ArmFigure mixed = ArmFigure::find(QStringLiteral("FigA"));
+        ASSERT_TRUE(mixed.forearm);
+        figA = qobject_cast<OxFloatProperty*>(mixed.skeleton->findProperty(QStringLiteral("FigA")));
+        figB = qobject_cast<OxFloatProperty*>(mixed.skeleton->findProperty(QStringLiteral("FigB")));
+        dial = qobject_cast<OxFloatProperty*>(mixed.forearm->findProperty(QStringLiteral("Smile")));
+        ASSERT_TRUE(figA && figB && dial);
+        const std::unique_ptr<OxVertexMesh> mean = meanMesh(*restA, *restB);
+        for (const float weightA : {0.5f, 1.0f, 0.0f}) {
+            figA->setValue(weightA);
+            EXPECT_NEAR(figB->getValue(), 1.0f - weightA, 1e-6f);
+            const std::unique_ptr<OxVertexMesh> blended(mixed.posedForearm());
+            const OxVertexMesh& expected = weightA == 0.5f ? *mean : weightA == 1.0f ? *restA : *restB;
+            EXPECT_LT(largestDistance(*blended, expected), 1e-5f) << weightA;
+        }
+        figA->setValue(0.5f);
+        dial->setValue(1.0f);
+        const std::unique_ptr<OxVertexMesh> smiling(mixed.posedForearm());
+        for (int i = 80; i < 88; ++i)
+            EXPECT_NEAR(smiling->getVertex(i).y - mean->getVertex(i).y, 0.5f * 0.4f + 0.5f * 1.0f, 1e-5f) << i;
+        dial->setValue(0.0f);
+        const QList<OxFloatProperty*> rig = mixed.rigProperties();
+        ASSERT_EQ(rig.size(), a.rig.size());
+        for (int i = 0; i < rig.size(); ++i)
+            EXPECT_NEAR(rig[i]->getDoubleValue(), 0.5 * (a.rig[i] + b.rig[i]), 1e-5) << rig[i]->getName().toStdString();
+
+        // Bent at the elbow, the mixed forearm lies between the two arms bent alike.
+        for (const ArmFigure* arm : {&mixed, static_cast<const ArmFigure*>(&plainA)})
+            arm->forearm->getZRotControl()->setValue(60.0f);
+        const ArmFigure figureB = ArmFigure::find(QStringLiteral("FigB"));
+        figureB.forearm->getZRotControl()->setValue(60.0f);
+        const std::unique_ptr<OxVertexMesh> bent(mixed.posedForearm());
+        const std::unique_ptr<OxVertexMesh> bentA(plainA.posedForearm());
+        const std::unique_ptr<OxVertexMesh> bentB(figureB.posedForearm());
+        const std::unique_ptr<OxVertexMesh> bentMean = meanMesh(*bentA, *bentB);
+        for (int i = 0; i < bent->getNumVertices(); ++i)
+            EXPECT_LE((bent->getVertex(i) - bentMean->getVertex(i)).length(),
+                      0.5f * (bentA->getVertex(i) - bentB->getVertex(i)).length() + 1e-3f)
+                << i;
+        for (const ArmFigure* arm : {&mixed, static_cast<const ArmFigure*>(&plainA), &figureB})
+            arm->forearm->getZRotControl()->setValue(0.0f);
+
+        if (next.isEmpty())
+            break;
+        if (next == path)
+            ASSERT_TRUE(oxScene->saveScene(path));
+        oxScene->clear();
+        ASSERT_EQ(oxScene->loadScene(next), OxScene::Ok) << oxScene->getLastError().toStdString();
+        plainA = ArmFigure::find(QStringLiteral("PlainA"));
+    }
 }
 
 } // namespace

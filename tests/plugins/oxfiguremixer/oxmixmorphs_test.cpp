@@ -1,3 +1,4 @@
+#include "figuremixertest.h"
 #include "oxerclink.h"
 #include "oxfiguremixerhub.h"
 #include "oxfloatproperty.h"
@@ -82,11 +83,7 @@ protected:
 // What the naming, cloning, geometry and merging of mix morphs make.
 TEST_F(MixMorphs, partCases)
 {
-    struct Case {
-        const char* name;
-        std::function<void()> check;
-    };
-    const std::vector<Case> cases = {
+    oxtest::runChecks({
         {"mix names parse back to the control and the source name",
          [] {
              Mix mix;
@@ -240,12 +237,7 @@ TEST_F(MixMorphs, partCases)
                  }
              }
          }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        c.check();
-        oxScene->clear();
-    }
+    });
 }
 
 } // namespace

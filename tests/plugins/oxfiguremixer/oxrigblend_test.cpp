@@ -1,3 +1,4 @@
+#include "figuremixertest.h"
 #include "oxarmfigure.h"
 #include "oxbone.h"
 #include "oxerclink.h"
@@ -26,6 +27,7 @@
 namespace {
 
 using oxtest::ArmFigure;
+using oxtest::largestDistance;
 
 constexpr double kWholeTurn = 6.28318530718;
 
@@ -314,15 +316,6 @@ TEST_F(RigBlend, everyRiggingValueIsTheControlWeightedSumBeforeAndAfterALoad)
         mix.arms.clear();
         oxScene->clear();
     }
-}
-
-// The largest distance between the vertices of two meshes of one size.
-float largestDistance(const OxVertexMesh& a, const OxVertexMesh& b)
-{
-    float largest = 0.0f;
-    for (int i = 0; i < a.getNumVertices(); ++i)
-        largest = std::max(largest, (a.getVertex(i) - b.getVertex(i)).length());
-    return largest;
 }
 
 // Two arms whose elbows sit and bend differently, blended half and half,

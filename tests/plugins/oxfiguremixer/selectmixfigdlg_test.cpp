@@ -1,6 +1,10 @@
 #include "figuremixertest.h"
+#include "oxbone.h"
 #include "oxfloatproperty.h"
 #include "oxmainwindowtest.h"
+#include "oxmorph.h"
+#include "oxmorphdeltas.h"
+#include "oxobject.h"
 #include "oxquestions.h"
 #include "oxselectmixfigdlg.h"
 
@@ -28,9 +32,11 @@ protected:
         base.reset();
         MainWindowTest::TearDown();
     }
-    // Asks for an update and answers the dialog with `answer` once it shows:
-    // what the combo showed, its rows, and whether it showed at all.
-    void answerUpdate(const std::function<void(OxSelectMixFigDlg*, QComboBox*)>& answer)
+    // Asks for an update (through `request`, else of the fixture's hub) and
+    // answers the dialog with `answer` once it shows: what the combo showed,
+    // its rows, and whether it showed at all.
+    void answerUpdate(const std::function<void(OxSelectMixFigDlg*, QComboBox*)>& answer,
+                      const std::function<void()>& request = nullptr)
     {
         shownRow = -2;
         rows.clear();
@@ -52,7 +58,10 @@ protected:
             answer(dialog, combo);
         };
         QTimer::singleShot(0, poll);
-        hub->needUpdate();
+        if (request)
+            request();
+        else
+            hub->needUpdate();
         settle();
     }
 
@@ -114,6 +123,31 @@ TEST_F(InjectionTarget, anUnattendedRunRejectsTheDialogAndRearms)
     hub->needUpdate();
     settle();
     EXPECT_EQ(hub->updateEvents, 2);
+}
+
+// A morph with deltas injected into the mixed arm as an unbound mix morph
+// asks for its target; answered with FigB, the update binds it to FigB.
+TEST_F(InjectionTarget, injectedDeltasAreBoundToTheFigureTheUserPicks)
+{
+    oxtest::ArmsMix arms;
+    arms.mix();
+    settle();
+    OxObject* forearm = arms.a.forearm->getObject();
+    auto* injected = new OxMorph(new OxMorphDeltas(QString(), 88));
+    injected->setName(QStringLiteral("__morph_Smile"));
+    injected->getDeltas()->addDelta(3, OxVec3(0, 0, 1));
+    answerUpdate(
+        [](OxSelectMixFigDlg* dialog, QComboBox* combo) {
+            combo->setCurrentIndex(2);
+            dialog->getAcceptButton()->click();
+        },
+        [&] { forearm->addModifier(injected, -1); });
+    EXPECT_EQ(shownRow, 0);
+    EXPECT_EQ(rows, QStringList({"All", "FigA", "FigB"}));
+    EXPECT_EQ(arms.hub->getFigureToUpdate(), 1);
+    EXPECT_EQ(injected->getName(), QStringLiteral("__morph_FigB___morph_Smile"));
+    EXPECT_NE(forearm->findModifier(QStringLiteral("__morph_Smile")), nullptr) << "an empty copy for the next change";
+    EXPECT_TRUE(arms.hub->isUpdateArmed());
 }
 
 } // namespace
