@@ -1,13 +1,14 @@
 #include "oxarmfigure.h"
 
 #include "oxbone.h"
+#include "oxdefaultmaterial.h"
 #include "oxfloatproperty.h"
 #include "oxgeomevaluator.h"
+#include "oxmeshobject.h"
 #include "oxmorph.h"
 #include "oxmorphdeltas.h"
 #include "oxobject.h"
 #include "oxpolymesh.h"
-#include "oxpolyshape.h"
 #include "oxposerbendparam.h"
 #include "oxposerjoint.h"
 #include "oxposertwistparam.h"
@@ -20,6 +21,7 @@
 #include "oxweightmap.h"
 #include "oxweightmapvalues.h"
 
+#include <QColor>
 #include <QFileInfo>
 #include <QVector>
 #include <QtMath>
@@ -32,20 +34,30 @@ namespace {
 constexpr int kSegments = 8;
 
 // A cylinder along Y from `bottom` to `top`: a ring of vertices at every
-// unit of height.
+// unit of height, quads between the rings, in a skin material.
 OxObject* cylinder(int bottom, int top, float radius)
 {
     auto* mesh = new OxPolyMesh;
+    mesh->beginEdit(true);
     for (int y = bottom; y <= top; ++y)
         for (int s = 0; s < kSegments; ++s) {
             const float angle = float(s) * 2.0f * float(M_PI) / kSegments;
             mesh->addVertex(OxVec3(radius * std::cos(angle), float(y), radius * std::sin(angle)));
         }
-    auto* shape = new OxPolyShape;
-    shape->setPolyMesh(mesh);
-    auto* object = new OxObject;
-    object->addShape(shape);
-    return object;
+    mesh->activateMaterial(0);
+    for (int ring = 0; ring < top - bottom; ++ring)
+        for (int s = 0; s < kSegments; ++s) {
+            const int next = (s + 1) % kSegments;
+            mesh->startFace();
+            for (const int corner : {ring * kSegments + s, ring * kSegments + next, (ring + 1) * kSegments + next,
+                                     (ring + 1) * kSegments + s})
+                mesh->addFaceEdge(corner);
+            mesh->finishFace();
+        }
+    mesh->finishEdit();
+    auto* skin = new OxDefaultMaterial(QStringLiteral("Skin"));
+    skin->setDiffuseColor(QColor(220, 170, 140));
+    return makeMeshObject(QStringLiteral("arm"), QStringLiteral("arm"), mesh, {skin});
 }
 
 // The forearm's morph "Smile": its top ring lifted by `lift`.

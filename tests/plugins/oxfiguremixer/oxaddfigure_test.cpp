@@ -245,7 +245,10 @@ TEST_F(AddFigure, aMixedArmIsTheMeanOfBothArms)
             ASSERT_TRUE(oxScene->saveScene(path));
         oxScene->clear();
         ASSERT_EQ(oxScene->loadScene(next), OxScene::Ok) << oxScene->getLastError().toStdString();
+        // The seed holds the mix alone.
         plainA = ArmFigure::find(QStringLiteral("PlainA"));
+        if (!plainA.skeleton)
+            plainA = ArmFigure(QStringLiteral("PlainA"));
     }
 }
 
