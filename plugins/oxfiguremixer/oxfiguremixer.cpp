@@ -1,7 +1,7 @@
 #include "oxfiguremixer.h"
 
-#include "oxapp.h"
 #include "oxaddfigure.h"
+#include "oxapp.h"
 #include "oxfiguremixerfilter.h"
 #include "oxfiguremixerhub.h"
 #include "oxmessagebox.h"

@@ -61,20 +61,6 @@ OxMorph* unboundCopy(const OxMorph* morph)
 
 } // namespace
 
-namespace {
-
-// The object's modifiers in stack order, as they are before a walk changes
-// the stack.
-QList<OxModifier*> modifiersOf(const OxObject* object)
-{
-    QList<OxModifier*> modifiers;
-    for (int i = 0; i < object->getNumModifiers(); ++i)
-        modifiers << object->getModifier(i);
-    return modifiers;
-}
-
-} // namespace
-
 struct OxFigureMixerHub::Private {
     QList<OxFloatProperty*> controls;
     bool adjusting = false;
@@ -319,7 +305,7 @@ void OxFigureMixerHub::freezeBone(OxBone* bone)
     OxObject* object = bone->getObject();
     if (!object)
         return;
-    const QList<OxModifier*> modifiers = modifiersOf(object);
+    const QList<OxModifier*> modifiers = modifierStack(object);
     bool jointSeen = false;
     for (OxModifier* modifier : modifiers) {
         if (oxApp)
@@ -360,7 +346,7 @@ void OxFigureMixerHub::removeDeletedItems(OxNode* node)
 {
     if (OxObject* object = node->getObject()) {
         QList<OxModifier*> deleted;
-        for (OxModifier* modifier : modifiersOf(object)) {
+        for (OxModifier* modifier : modifierStack(object)) {
             if (!modifier->getName().startsWith(OxMixKeys::kDeletedPrefix))
                 continue;
             deleted << modifier;

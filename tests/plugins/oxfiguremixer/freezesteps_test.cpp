@@ -69,6 +69,17 @@ OxMorph* addRaisingMorph(const ArmFigure& arm, const QString& name, bool weightM
     return morph;
 }
 
+// A mix deformer modifier on the forearm whose pre-mix name is Bulge, scaled
+// by control A.
+OxWarpenModifier* addMixDeformer(const ArmMixBase& mix)
+{
+    auto* warpen = new OxWarpenModifier;
+    warpen->setName(QStringLiteral("__warpen_A_Bulge"));
+    mix.arm.forearm->getObject()->addModifier(warpen);
+    warpen->getValueChannel()->insertController(namedLink(mix.a, OxMixKeys::kFigureLink));
+    return warpen;
+}
+
 class FreezeSteps : public ::testing::Test {
 protected:
     void TearDown() override { oxScene->clear(); }
@@ -96,10 +107,7 @@ const StepCase kStepCases[] = {
     {"a deformer modifier whose pre-mix name is Bulge takes the name and keeps its strength",
      [](ArmMixBase& mix) {
          OxObject* object = mix.arm.forearm->getObject();
-         auto* warpen = new OxWarpenModifier;
-         warpen->setName(QStringLiteral("__warpen_A_Bulge"));
-         object->addModifier(warpen);
-         warpen->getValueChannel()->insertController(namedLink(mix.a, OxMixKeys::kFigureLink));
+         OxWarpenModifier* warpen = addMixDeformer(mix);
          const float shown = warpen->getValueChannel()->getValue();
          mix.hub->freezeModifier(warpen, object, false);
          EXPECT_EQ(warpen->getName(), QStringLiteral("Bulge"));
@@ -112,10 +120,7 @@ const StepCase kStepCases[] = {
          auto* plain = new OxWarpenModifier;
          plain->setName(QStringLiteral("Bulge"));
          object->addModifier(plain);
-         auto* warpen = new OxWarpenModifier;
-         warpen->setName(QStringLiteral("__warpen_A_Bulge"));
-         object->addModifier(warpen);
-         warpen->getValueChannel()->insertController(namedLink(mix.a, OxMixKeys::kFigureLink));
+         OxWarpenModifier* warpen = addMixDeformer(mix);
          mix.hub->freezeModifier(warpen, object, false);
          EXPECT_EQ(warpen->getName(), QStringLiteral("__warpen_A_Bulge"));
          EXPECT_EQ(warpen->getValueChannel()->getNumControllers(), 1);
