@@ -272,12 +272,12 @@ void OxFigureMixerHub::freezeFigure(QString figName)
             removeDeletedItems(bone);
             progress.step();
         }
-        skeleton->removeProperty(QStringLiteral("WeightMapSwitchInverse"));
-        skeleton->removeProperty(QStringLiteral("WeightMapSwitch"));
+        skeleton->removeProperty(OxMixKeys::kWeightMapSwitchInverse);
+        skeleton->removeProperty(OxMixKeys::kWeightMapSwitch);
         releaseControls();
     } catch (...) {
-        // What was frozen stays frozen; the controls not yet released stay
-        // with the hub, which the freeze action then keeps.
+        // The rest of the freeze is skipped without a message: what was
+        // frozen stays frozen, the controls not yet released stay listed.
     }
     d->updateArmed = true;
 }
