@@ -202,6 +202,23 @@ const StepCase kStepCases[] = {
          EXPECT_EQ(shared->getVertex(0), before);
          EXPECT_NEAR(shape->getGeometry()->getVertex(0).y, before.y + 1.0f, 1e-5f);
      }},
+    {"a merged mix morph goes, its plain morph's channel taking the settings of the dial, which goes too",
+     [](ArmMixBase& mix) {
+         OxMorph* plain = addRaisingMorph(mix.arm, QStringLiteral("Smile"), false);
+         addRaisingMorph(mix.arm, QStringLiteral("__del_me__morph_A_Smile"), false);
+         auto* dial = new OxFloatProperty(QStringLiteral("Smile"), true, true);
+         dial->setMinMax(-2.0f, 3.0f);
+         dial->setPath(QStringLiteral("/Face"));
+         mix.arm.forearm->addProperty(dial);
+         mix.hub->removeDeletedItems(mix.arm.forearm);
+         OxObject* object = mix.arm.forearm->getObject();
+         EXPECT_EQ(object->findModifier(QStringLiteral("__del_me__morph_A_Smile")), nullptr);
+         EXPECT_EQ(object->findModifier(QStringLiteral("Smile")), plain);
+         EXPECT_EQ(mix.arm.forearm->findProperty(QStringLiteral("Smile")), nullptr);
+         EXPECT_FLOAT_EQ(plain->getValueChannel()->getMin(), -2.0f);
+         EXPECT_FLOAT_EQ(plain->getValueChannel()->getMax(), 3.0f);
+         EXPECT_EQ(plain->getValueChannel()->getPath(), QStringLiteral("/Face"));
+     }},
     {"node properties named __del_me... go, a name holding it inside stays",
      [](ArmMixBase& mix) {
          for (const char* name : {"__del_meSmile", "keep__del_me"}) {
