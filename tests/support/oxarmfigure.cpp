@@ -49,8 +49,8 @@ OxObject* cylinder(int bottom, int top, float radius)
         for (int s = 0; s < kSegments; ++s) {
             const int next = (s + 1) % kSegments;
             mesh->startFace();
-            for (const int corner : {ring * kSegments + s, ring * kSegments + next, (ring + 1) * kSegments + next,
-                                     (ring + 1) * kSegments + s})
+            for (const int corner :
+                 {ring * kSegments + s, ring * kSegments + next, (ring + 1) * kSegments + next, (ring + 1) * kSegments + s})
                 mesh->addFaceEdge(corner);
             mesh->finishFace();
         }
