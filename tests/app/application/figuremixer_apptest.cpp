@@ -9,10 +9,12 @@
 #include "oxgeomevaluator.h"
 #include "oxmainwindow.h"
 #include "oxmainwindowtest.h"
+#include "oxobject.h"
 #include "oxpropertywgt.h"
 #include "oxquestions.h"
 #include "oxscene.h"
 #include "oxscenefilemgr.h"
+#include "oxshape.h"
 #include "oxskeleton.h"
 #include "oxtestfolder.h"
 #include "oxundostack.h"
@@ -30,16 +32,30 @@ namespace {
 
 class FigureMixerInTheWindow : public oxtest::ApplicationTest {
 protected:
-    // Three sample figures side by side, named A, B and C, saved as a scene.
+    // Three sample figures side by side, named A, B and C, saved as a scene;
+    // B's chest is wider than A's and C's narrower, so that the mix differs
+    // from each.
     QString saveThreeFigures(const OxTestFolder& folder)
     {
-        for (const char* name : {"A", "B", "C"}) {
+        const struct {
+            const char* name;
+            float chestWidth;
+        } figures[] = {{"A", 1.0f}, {"B", 1.6f}, {"C", 0.7f}};
+        for (const auto& f : figures) {
             OxSkeleton* figure = importSampleFigure();
-            if (!figure)
+            OxBone* chest = figure ? figure->findBone(QStringLiteral("chest")) : nullptr;
+            if (!chest)
                 return QString();
-            figure->setName(QLatin1String(name));
-            figure->setLabel(QLatin1String(name));
+            figure->setName(QLatin1String(f.name));
+            figure->setLabel(QLatin1String(f.name));
             figure->getXPosControl()->setValue(float(oxScene->getNumSkeletons() - 2) * 60.0f);
+            OxVertexMesh* mesh = chest->getObject()->getCurrentShape()->getModifiableGeom();
+            const float middle = mesh->getBoundingBox().getCenter().x;
+            for (int i = 0; i < mesh->getNumVertices(); ++i) {
+                OxVec3 v = mesh->getVertex(i);
+                v.x = middle + (v.x - middle) * f.chestWidth;
+                mesh->setVertex(i, v);
+            }
         }
         const QString path = folder.filePath(QStringLiteral("figures.") + OxSceneFileMgr::fileExtension());
         return oxScene->saveScene(path) ? path : QString();
