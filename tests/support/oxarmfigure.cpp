@@ -138,7 +138,9 @@ ArmFigure::ArmFigure(const QString& name, const Parts& parts)
         forearm->addNodeChild(zone);
         base->addNodeChild(warpen);
         warpen->getXPosControl()->setValue(1.0f);
-        forearm->getObject()->addModifier(new OxWarpenModifier(warpen), 1);
+        auto* pull = new OxWarpenModifier(warpen);
+        pull->setName(warpen->getName());
+        forearm->getObject()->addModifier(pull, 1);
     }
     oxScene->addNode(skeleton);
 }

@@ -66,6 +66,11 @@ ArmFigure::Parts armParts(float radius, float smile, bool warpen)
 
 } // namespace
 
+void ClearedSceneTest::TearDown()
+{
+    oxScene->clear();
+}
+
 void runChecks(const std::vector<NamedCheck>& checks)
 {
     for (const NamedCheck& c : checks) {

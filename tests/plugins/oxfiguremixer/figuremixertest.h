@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <functional>
+#include <gtest/gtest.h>
 #include <vector>
 
 class OxFloatProperty;
@@ -32,6 +33,12 @@ struct MixBase {
     OxSkeleton* skeleton;
     OxFigureMixerHub* hub;
     QList<OxFloatProperty*> controls;
+};
+
+// A test whose scene is cleared at its end.
+class ClearedSceneTest : public ::testing::Test {
+protected:
+    void TearDown() override;
 };
 
 // A case of a table: what it shows and the check that shows it.

@@ -4,6 +4,7 @@
 #include "oxapp.h"
 #include "oxarmfigure.h"
 #include "oxbone.h"
+#include "oxboolproperty.h"
 #include "oxfiguremixerhub.h"
 #include "oxfloatproperty.h"
 #include "oxgeomevaluator.h"
@@ -18,6 +19,8 @@
 #include "oxtestfolder.h"
 #include "oxvec3.h"
 #include "oxvertexmesh.h"
+#include "oxwarpen.h"
+#include "oxwarpenmodifier.h"
 
 #include <QSignalSpy>
 #include <functional>
@@ -29,10 +32,7 @@ namespace {
 using oxtest::ArmFigure;
 using oxtest::largestDistance;
 
-class AddFigure : public ::testing::Test {
-protected:
-    void TearDown() override { oxScene->clear(); }
-};
+using AddFigure = oxtest::ClearedSceneTest;
 
 OxObject* box()
 {
@@ -136,6 +136,34 @@ TEST_F(AddFigure, canMixCases)
     EXPECT_FALSE(canMix(nullptr, nullptr));
 }
 
+// The base takes a copy of each property of the figure it lacks by name, of
+// the property's class, with its value, label, hidden state and path.
+TEST_F(AddFigure, missingPropertiesAreCopiedByTheirClassFactory)
+{
+    OxNode figure(QStringLiteral("figure"));
+    OxNode base(QStringLiteral("base"));
+    auto* extra = new OxFloatProperty(QStringLiteral("Extra"), true, true, 0.3f);
+    extra->setLabel(QStringLiteral("Extra Dial"));
+    extra->setHidden(true);
+    extra->setPath(QStringLiteral("/Figure Mix/More"));
+    figure.addProperty(extra);
+    auto* figureFlag = new OxBoolProperty(QStringLiteral("Flag"));
+    figureFlag->setBoolValue(true);
+    figure.addProperty(figureFlag);
+    auto* baseFlag = new OxBoolProperty(QStringLiteral("Flag"));
+    base.addProperty(baseFlag);
+    copyMissingProperties(&figure, &base);
+    auto* copy = qobject_cast<OxFloatProperty*>(base.findProperty(QStringLiteral("Extra")));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, extra);
+    EXPECT_FLOAT_EQ(copy->getValue(), 0.3f);
+    EXPECT_EQ(copy->getLabel(), QStringLiteral("Extra Dial"));
+    EXPECT_TRUE(copy->isHidden());
+    EXPECT_EQ(copy->getPath(), QStringLiteral("/Figure Mix/More"));
+    EXPECT_EQ(base.findProperty(QStringLiteral("Flag")), baseFlag);
+    EXPECT_FALSE(baseFlag->getBoolValue()) << "a property the base has is left alone";
+}
+
 // What a figure of the mix is made of, to compare before and after.
 struct Snapshot {
     QList<double> rig;
@@ -182,6 +210,14 @@ TEST_F(AddFigure, aMixedArmIsTheMeanOfBothArms)
     EXPECT_EQ(progress[1][0].toString(), QStringLiteral("Adding figure FigB..."));
     EXPECT_EQ(progress[1][1].toInt(), 2 * descendants.size() + 2) << "two steps per descendant, one per bone";
 
+    // FigB's deformer is copied under FigA's forearm and applied to it.
+    OxNode* anchor = arms.a.forearm->findNodeChild(QStringLiteral("WBase"), false);
+    ASSERT_NE(anchor, nullptr);
+    EXPECT_NE(anchor->findNodeChild(QStringLiteral("WPull"), false), nullptr);
+    EXPECT_NE(arms.a.forearm->findNodeChild(QStringLiteral("WZone"), false), nullptr);
+    const OxModifier* pull = arms.a.forearm->getObject()->findModifier(QStringLiteral("WPull"));
+    ASSERT_NE(pull, nullptr);
+    EXPECT_EQ(qobject_cast<const OxWarpenModifier*>(pull)->getWarpen(), anchor->findNodeChild(QStringLiteral("WPull"), false));
     const Snapshot unchanged(arms.b);
     EXPECT_EQ(unchanged.rig, b.rig);
     EXPECT_EQ(unchanged.parts, b.parts);

@@ -103,10 +103,7 @@ std::string describeLink(const OxProperty* property, int index)
         .toStdString();
 }
 
-class BlendBone : public ::testing::Test {
-protected:
-    void TearDown() override { oxScene->clear(); }
-};
+using BlendBone = oxtest::ClearedSceneTest;
 
 // What blending a figure bone into a base bone leaves on the base.
 TEST_F(BlendBone, partCases)

@@ -10,6 +10,7 @@
 #include "oxmorphdeltas.h"
 #include "oxobject.h"
 #include "oxposerbendparam.h"
+#include "oxposertwistparam.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
 #include "oxtestfigure.h"
@@ -37,10 +38,7 @@ ArmFigure::Parts smilingWithMaps(float smile)
     return parts;
 }
 
-class MixBasePreparation : public ::testing::Test {
-protected:
-    void TearDown() override { oxScene->clear(); }
-};
+using MixBasePreparation = oxtest::ClearedSceneTest;
 
 // What base preparation puts on a figure.
 TEST_F(MixBasePreparation, partCases)

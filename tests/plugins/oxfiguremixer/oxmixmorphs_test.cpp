@@ -75,10 +75,7 @@ OxMorph* mixSmile(const Mix& mix, OxObject* object)
     return morph;
 }
 
-class MixMorphs : public ::testing::Test {
-protected:
-    void TearDown() override { oxScene->clear(); }
-};
+using MixMorphs = oxtest::ClearedSceneTest;
 
 // What the naming, cloning, geometry and merging of mix morphs make.
 TEST_F(MixMorphs, partCases)

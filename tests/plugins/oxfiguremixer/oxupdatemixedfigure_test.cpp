@@ -72,10 +72,7 @@ QStringList linkNames(const OxProperty* property)
     return names;
 }
 
-class UpdateMixedFigure : public ::testing::Test {
-protected:
-    void TearDown() override { oxScene->clear(); }
-};
+using UpdateMixedFigure = oxtest::ClearedSceneTest;
 
 // What the update makes of the mix morphs of a mixed figure.
 TEST_F(UpdateMixedFigure, partCases)
