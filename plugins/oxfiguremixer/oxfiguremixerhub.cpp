@@ -3,24 +3,30 @@
 #include "oxapp.h"
 #include "oxassertcast.h"
 #include "oxblendbone.h"
+#include "oxbone.h"
 #include "oxerclink.h"
 #include "oxfloatproperty.h"
+#include "oxfreezesteps.h"
 #include "oxinfile.h"
 #include "oxmainwindow.h"
 #include "oxmixkeys.h"
 #include "oxmixlinks.h"
 #include "oxmixmorphs.h"
 #include "oxmixproperties.h"
+#include "oxmodifier.h"
 #include "oxmorph.h"
 #include "oxmorphdeltas.h"
 #include "oxnode.h"
 #include "oxobject.h"
 #include "oxoutfile.h"
+#include "oxposerjoint.h"
+#include "oxprogresshold.h"
 #include "oxquestions.h"
 #include "oxscene.h"
 #include "oxselectmixfigdlg.h"
 #include "oxskeleton.h"
 #include "oxundostack.h"
+#include "oxwarpenmodifier.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -232,8 +238,135 @@ void OxFigureMixerHub::setControlsEqual()
 
 void OxFigureMixerHub::freezeFigure(QString figName)
 {
-    // Baking a mix into plain values comes with the mixer's freeze action.
-    Q_UNUSED(figName)
+    if (d->controls.isEmpty())
+        return;
+    const OxNode* node = findControlNode(d->controls.first());
+    OxSkeleton* skeleton = node ? node->getSkeleton() : nullptr;
+    if (!skeleton)
+        return;
+    skeleton->setName(figName);
+    d->updateArmed = false;
+    bakePrivateProperties(skeleton);
+    QList<OxBone*> bones;
+    skeleton->getAllBones(bones);
+    int modifiers = 0;
+    for (const OxBone* bone : qAsConst(bones))
+        if (const OxObject* object = bone->getObject())
+            modifiers += object->getNumModifiers();
+    OxProgressHold progress(tr("Freezing Figure..."), 3 * bones.size() + d->controls.size() + modifiers, false, true);
+    try {
+        markGeometryChanged(skeleton);
+        // Every mesh is baked before any link or modifier is frozen, and
+        // those before anything marked for deletion goes.
+        for (OxBone* bone : qAsConst(bones)) {
+            if (OxObject* object = bone->getObject())
+                disconnect(object, nullptr, this, nullptr);
+            bakeWeightMapModifiers(bone);
+            progress.step();
+        }
+        for (OxBone* bone : qAsConst(bones)) {
+            freezeBone(bone);
+            progress.step();
+        }
+        for (OxBone* bone : qAsConst(bones)) {
+            removeDeletedItems(bone);
+            progress.step();
+        }
+        skeleton->removeProperty(OxMixKeys::kWeightMapSwitchInverse);
+        skeleton->removeProperty(OxMixKeys::kWeightMapSwitch);
+        releaseControls();
+    } catch (...) {
+        // The rest of the freeze is skipped without a message: what was
+        // frozen stays frozen, the controls not yet released stay listed.
+    }
+    d->updateArmed = true;
+}
+
+void OxFigureMixerHub::freezeBone(OxBone* bone)
+{
+    bakePrivateProperties(bone);
+    const QList<OxProperty*> properties = bone->propertyList();
+    for (OxProperty* property : properties) {
+        const QString name = property->getName();
+        if (name.startsWith(OxMixKeys::kInterposedPrefix) || name.startsWith(OxMixKeys::kDeletedPrefix))
+            continue;
+        const int count = property->getNumControllers();
+        for (int i = 0; i < count; ++i) {
+            auto* link = qobject_cast<OxERCLink*>(property->getController(i));
+            OxNumericProperty* driver = link ? link->getProperty() : nullptr;
+            if (!driver)
+                continue;
+            OxFloatProperty* control = getFigureControl(getMixPropertyName(driver));
+            retargetMixMorphLink(link, false);
+            if (link->getType() == OxERCLink::DeltaAdd)
+                foldLink(link, driver, control);
+        }
+    }
+    OxObject* object = bone->getObject();
+    if (!object)
+        return;
+    const QList<OxModifier*> modifiers = modifierStack(object);
+    bool jointSeen = false;
+    for (OxModifier* modifier : modifiers) {
+        if (oxApp)
+            oxApp->statusLine(tr("Freezing %1:%2...").arg(bone->getLabel(), modifier->getLabel()), false);
+        disconnect(modifier, nullptr, this, nullptr);
+        jointSeen = jointSeen || qobject_cast<OxPoserJoint*>(modifier);
+        freezeModifier(modifier, object, jointSeen);
+        if (oxApp)
+            oxApp->stepProgress();
+    }
+}
+
+void OxFigureMixerHub::freezeModifier(OxModifier* modifier, OxObject* object, bool jointSeen)
+{
+    const QString originalName = getOriginalModifierName(modifier);
+    if (auto* joint = qobject_cast<OxPoserJoint*>(modifier)) {
+        freezeJoint(joint);
+        return;
+    }
+    if (originalName == modifier->getName())
+        return;
+    if (auto* morph = qobject_cast<OxMorph*>(modifier))
+        mergeMixMorph(morph, object, originalName, jointSeen);
+    else if (auto* warpen = qobject_cast<OxWarpenModifier*>(modifier))
+        freezeWarpenModifier(warpen, object, originalName);
+}
+
+void OxFigureMixerHub::freezeWarpenModifier(OxWarpenModifier* modifier, OxObject* object, const QString& originalName)
+{
+    if (object->findModifier(originalName))
+        return;
+    modifier->setName(originalName);
+    if (OxFloatProperty* channel = modifier->getValueChannel())
+        bakeLinkedValue(channel);
+}
+
+void OxFigureMixerHub::removeDeletedItems(OxNode* node)
+{
+    if (OxObject* object = node->getObject()) {
+        QList<OxModifier*> deleted;
+        for (OxModifier* modifier : modifierStack(object)) {
+            if (!modifier->getName().startsWith(OxMixKeys::kDeletedPrefix))
+                continue;
+            deleted << modifier;
+            const QString originalName = getOriginalModifierName(modifier);
+            OxModifier* other = object->findModifier(originalName);
+            OxFloatProperty* channel = other && (qobject_cast<OxWarpenModifier*>(other) || qobject_cast<OxMorph*>(other))
+                                           ? other->getValueChannel()
+                                           : nullptr;
+            if (channel)
+                adoptPropertySettings(object, originalName, channel);
+        }
+        for (OxModifier* modifier : qAsConst(deleted))
+            object->removeModifier(modifier);
+    }
+    QList<OxProperty*> deleted;
+    for (OxProperty* property : node->propertyList())
+        if (property->getName().startsWith(OxMixKeys::kDeletedPrefix))
+            deleted << property;
+    for (OxProperty* property : qAsConst(deleted))
+        node->removeProperty(property);
 }
 
 QString OxFigureMixerHub::getOriginalModifierName(OxModifier* mod)
@@ -452,4 +585,42 @@ OxFloatProperty* OxFigureMixerHub::parseMixName(const QString& mixName, QString*
     if (originalName)
         *originalName = name;
     return found;
+}
+
+void OxFigureMixerHub::foldLink(OxERCLink* link, OxNumericProperty* driver, OxFloatProperty* control)
+{
+    if (isOwnedByMorph(driver)) {
+        if (control)
+            link->setScalar(link->getScalar() * control->getValue());
+        return;
+    }
+    if (!driver->getName().startsWith(OxMixKeys::kInterposedPrefix) || driver->getNumControllers() != 2)
+        return;
+    const auto* contribution = qobject_cast<OxERCLink*>(driver->getController(0));
+    const auto* weight = qobject_cast<OxERCLink*>(driver->getController(1));
+    if (!contribution || !weight || !isFigureControl(weight->getProperty()))
+        return;
+    // The interposed property held the contribution times the figure's
+    // weight: the link takes both, and the interposed property goes.
+    const auto* figureControl = static_cast<const OxFloatProperty*>(weight->getProperty());
+    link->setProperty(contribution->getProperty());
+    link->setScalar(contribution->getScalar() * figureControl->getValue());
+    driver->setName(OxMixKeys::kDeletedPrefix + driver->getName());
+}
+
+void OxFigureMixerHub::releaseControls()
+{
+    while (!d->controls.isEmpty()) {
+        OxFloatProperty* control = d->controls.last();
+        disconnect(control, nullptr, this, nullptr);
+        d->controls.removeAll(control);
+        const float value = control->getValue();
+        control->setHidden(true);
+        control->setMin(value);
+        control->setMax(value);
+        control->setIsClamped(true);
+        control->setIsUserProperty(true);
+        if (oxApp)
+            oxApp->stepProgress();
+    }
 }

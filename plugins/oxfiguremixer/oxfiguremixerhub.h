@@ -15,6 +15,7 @@ class OxNumericProperty;
 class OxObject;
 class OxProperty;
 class OxSkeleton;
+class OxWarpenModifier;
 class QEvent;
 
 // The element data on a mix base's skeleton that ties the mix together: the
@@ -60,6 +61,17 @@ public:
     // that the mix morph merges into.
     void retargetMixMorphLink(OxERCLink* link, bool append);
 
+    // The freeze of one bone: its private properties baked, the links of its
+    // properties folded to plain ones, the modifiers of its object frozen.
+    virtual void freezeBone(OxBone* bone);
+    // Freezes one modifier of `object`: a mix morph is merged into its plain
+    // morph (appended when `jointSeen`), a mix deformer modifier takes its
+    // plain name, a Poser joint is baked; others stay as they are.
+    void freezeModifier(OxModifier* modifier, OxObject* object, bool jointSeen);
+    void freezeWarpenModifier(OxWarpenModifier* modifier, OxObject* object, const QString& originalName);
+    // Removes the modifiers and node properties the mix marked "__del_me".
+    void removeDeletedItems(OxNode* node);
+
     // Binds the mix morphs that changed to the target figure; run by the
     // deferred update.
     virtual void updateMixedFigure();
@@ -101,6 +113,12 @@ private:
     // The figure control a mix name starts with and the name without the
     // mix prefixes; the control is null when the name is no mix name.
     OxFloatProperty* parseMixName(const QString& mixName, QString* originalName) const;
+    // Folds a delta-add link on a bone property, driven by `driver` (a mix
+    // morph's channel or an interposed property) before it was re-pointed,
+    // into a plain link weighted by the figure control.
+    void foldLink(OxERCLink* link, OxNumericProperty* driver, OxFloatProperty* control);
+    // Turns the figure controls into plain fixed user properties of the base.
+    void releaseControls();
 
     struct Private;
     std::unique_ptr<Private> d;

@@ -247,7 +247,7 @@ void dumpElement(QTextStream& out, const OxElement& element, const QString& inde
         OxElementData* item = element.getDataItem(i);
         out << indent << "  data " << item->className() << " " << item->getName();
         if (auto* source = qobject_cast<OxSourceFileData*>(item))
-            out << " " << source->getPath();
+            out << " " << source->getPath() << (source->isGeometryChanged() ? " changed" : "");
         if (auto* chains = qobject_cast<OxPoserIKChains*>(item))
             for (int c = 0; c < chains->getNumChains(); ++c) {
                 OxPoserIKChain* chain = chains->getChain(c);

@@ -270,6 +270,16 @@ QList<OxCamera*> OxScene::getCameraList() const
     return nodesOfClass<OxCamera>();
 }
 
+int OxScene::getNumSelectedSkeletons() const
+{
+    return selectedNodesOfClass<OxSkeleton>().size();
+}
+
+OxSkeleton* OxScene::getSelectedSkeleton(int index) const
+{
+    return selectedNodesOfClass<OxSkeleton>().value(index);
+}
+
 int OxScene::getNumSelectedLights() const
 {
     return selectedNodesOfClass<OxLight>().size();

@@ -72,7 +72,9 @@ public:
     Q_INVOKABLE void selectAllNodes(bool select);
     Q_INVOKABLE int getNumSelectedNodes() const { return m_selection.size(); }
     Q_INVOKABLE OxNode* getSelectedNode(int index) const { return m_selection.value(index); }
-    // The selected lights and cameras, in selection order.
+    // The selected skeletons, lights and cameras, in selection order.
+    Q_INVOKABLE int getNumSelectedSkeletons() const;
+    Q_INVOKABLE OxSkeleton* getSelectedSkeleton(int index) const;
     Q_INVOKABLE int getNumSelectedLights() const;
     Q_INVOKABLE OxLight* getSelectedLight(int index) const;
     QList<OxLight*> getSelectedLightList() const;

@@ -10,14 +10,19 @@ public:
 
     Q_INVOKABLE QString getPath() const { return m_path; }
     Q_INVOKABLE void setPath(const QString& path) { m_path = path; }
+    // True once the element's geometry was changed after it was read, so
+    // that it no longer matches the file.
+    Q_INVOKABLE bool isGeometryChanged() const { return m_geometryChanged; }
+    Q_INVOKABLE void setGeometryChanged(bool changed) { m_geometryChanged = changed; }
 
     OX_SAVES_SECTIONS
 
-    enum SourceSection : short { SectionPath = 800 };
+    enum SourceSection : short { SectionPath = 800, SectionGeometryChanged = 802 };
 
 protected:
     OxSourceFileData(const QString& name, const QString& path);
 
 private:
     QString m_path;
+    bool m_geometryChanged = false;
 };

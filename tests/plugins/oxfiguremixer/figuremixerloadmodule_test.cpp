@@ -208,4 +208,42 @@ TEST(StagedFigureMixer, headlessScriptsConstructTheClasses)
         EXPECT_TRUE(run.output.contains(QLatin1String(line))) << line << "\n" << run.output.toStdString();
 }
 
+// Without a window the mixer asks nothing: the first selected figure is the
+// base, the other selected ones are mixed into it; the freeze of a figure
+// without a hub only clears the selection.
+TEST(StagedFigureMixer, headlessMixingTakesTheSelectedFiguresInOrder)
+{
+    OxTestFolder folder;
+    oxScene->clear();
+    {
+        const oxtest::ArmFigure a(QStringLiteral("A"));
+        const oxtest::ArmFigure b(QStringLiteral("B"), {2.5f});
+        const oxtest::ArmFigure c(QStringLiteral("C"), {1.5f});
+        const oxtest::ArmFigure plain(QStringLiteral("Plain"));
+    }
+    ASSERT_TRUE(oxScene->saveScene(folder.filePath("arms.kys"))) << oxScene->getLastError().toStdString();
+    oxScene->clear();
+    oxUndoStack->clear();
+    const QString script = folder.filePath("mix.kya");
+    ASSERT_TRUE(oxtest::writeScript(
+        script,
+        QStringLiteral("if (Scene.loadScene('%1') != 0) throw new Error(Scene.getLastError());\n"
+                       "['A', 'B', 'C'].forEach(function (name) { Scene.selectNode(Scene.findNode(name)); });\n"
+                       "new OxFigureMixer().executeAction();\n"
+                       "var a = Scene.findNode('A');\n"
+                       "print('label ' + a.getLabel() + ', selected ' + Scene.getNumSelectedNodes());\n"
+                       "['A', 'B', 'C'].forEach(function (name) {\n"
+                       "  print('control ' + name + ' ' + a.findProperty(name).getValue().toFixed(4)); });\n"
+                       "Scene.selectNode(Scene.findNode('Plain'));\n"
+                       "new OxFigureMixerFreeze().executeAction();\n"
+                       "print('plain ' + Scene.findNode('Plain').getName() + ', selected ' + Scene.getNumSelectedNodes());\n")
+            .arg(folder.filePath("arms.kys"))
+            .toUtf8()));
+    const oxtest::ProcessResult run = oxtest::runHeadlessScript(script, folder.filePath("appdata"));
+    EXPECT_EQ(run.exitCode, 0) << run.error.toStdString();
+    for (const char* line :
+         {"label A X B X C, selected 0", "control A 0.3333", "control B 0.3333", "control C 0.3333", "plain Plain, selected 0"})
+        EXPECT_TRUE(run.output.contains(QLatin1String(line))) << line << "\n" << run.output.toStdString();
+}
+
 } // namespace

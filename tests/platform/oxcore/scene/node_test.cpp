@@ -1,7 +1,9 @@
 #include "oxbasiccamera.h"
+#include "oxbone.h"
 #include "oxfloatproperty.h"
 #include "oxnode.h"
 #include "oxscene.h"
+#include "oxskeleton.h"
 #include "oxtestvec3.h"
 
 #include <QtMath>
@@ -64,4 +66,26 @@ TEST(Camera, framingPutsTheBoxInFrontAtTheFocalDistance)
     EXPECT_NEAR(distance, camera.getFocalDistance(), 1e-3f);
     oxtest::expectNear(camera.getFocalPoint(), box.getCenter(), 1e-3f);
     EXPECT_GT(distance, std::sqrt(3.0f));
+}
+
+// The selected skeletons come in the order they were selected, other nodes
+// (a bone of one of them) left out.
+TEST(SceneSelection, selectedSkeletonsComeInSelectionOrder)
+{
+    OxScene scene;
+    auto* first = new OxSkeleton(QStringLiteral("first"));
+    auto* second = new OxSkeleton(QStringLiteral("second"));
+    auto* bone = new OxBone(QStringLiteral("bone"));
+    first->addNodeChild(bone);
+    scene.addNode(first);
+    scene.addNode(second);
+    scene.selectNode(second);
+    scene.selectNode(bone);
+    scene.selectNode(first);
+    ASSERT_EQ(scene.getNumSelectedSkeletons(), 2);
+    EXPECT_EQ(scene.getSelectedSkeleton(0), second);
+    EXPECT_EQ(scene.getSelectedSkeleton(1), first);
+    EXPECT_EQ(scene.getSelectedSkeleton(2), nullptr);
+    scene.selectAllNodes(false);
+    EXPECT_EQ(scene.getNumSelectedSkeletons(), 0);
 }

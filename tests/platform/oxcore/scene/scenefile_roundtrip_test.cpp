@@ -5,6 +5,7 @@
 #include "oxelementdata.h"
 #include "oxerclink.h"
 #include "oxfloatproperty.h"
+#include "oxgeomsourcefiledata.h"
 #include "oxguid.h"
 #include "oxinfile.h"
 #include "oxmorph.h"
@@ -18,6 +19,7 @@
 #include "oxscene.h"
 #include "oxshape.h"
 #include "oxskeleton.h"
+#include "oxsourcefiledata.h"
 #include "oxspotlight.h"
 #include "oxtclassfactory.h"
 #include "oxtexture.h"
@@ -334,6 +336,50 @@ TEST(SceneFileRoundTrip, aReferencedDataItemOfASharedMaterialStaysInsideIt)
     ASSERT_NE(loadedMaterial, nullptr);
     EXPECT_NE(loadedMaterial->findDataItem(QStringLiteral("panel")), nullptr);
     EXPECT_EQ(loadedPointing->target, loadedMaterial->findDataItem(QStringLiteral("panel")));
+}
+
+// Whether a figure's geometry was changed after it was read travels with
+// both kinds of source-file data; a file stored before the mark existed
+// reads as unchanged.
+TEST(SceneFileRoundTrip, theSourceFileDataKeepsWhetherTheGeometryChanged)
+{
+    QTemporaryDir folder;
+    for (const bool changed : {false, true}) {
+        OxScene original;
+        auto* figure = new OxSkeleton(QStringLiteral("figure"));
+        auto* source = new OxSourceFileData(QStringLiteral("/content/figure.cr2"));
+        auto* geometry = new OxGeomSourceFileData(QStringLiteral("/content/figure.obj"), QStringLiteral("hip"));
+        source->setGeometryChanged(changed);
+        geometry->setGeometryChanged(changed);
+        figure->addDataItem(source);
+        figure->addDataItem(geometry);
+        original.addNode(figure);
+        const QString path = folder.filePath(QStringLiteral("source%1.kys").arg(changed));
+        ASSERT_TRUE(original.saveScene(path));
+
+        OxScene reloaded;
+        ASSERT_EQ(reloaded.loadScene(path), OxScene::Ok) << reloaded.getLastError().toStdString();
+        const OxNode* loaded = reloaded.findNode(QStringLiteral("figure"));
+        ASSERT_NE(loaded, nullptr);
+        const auto* loadedSource = qobject_cast<OxSourceFileData*>(loaded->findDataItem(QStringLiteral("SourceFileData")));
+        const auto* loadedGeometry =
+            qobject_cast<OxGeomSourceFileData*>(loaded->findDataItem(QStringLiteral("GeomSourceFileData")));
+        ASSERT_NE(loadedSource, nullptr);
+        ASSERT_NE(loadedGeometry, nullptr);
+        EXPECT_EQ(loadedSource->isGeometryChanged(), changed);
+        EXPECT_EQ(loadedGeometry->isGeometryChanged(), changed);
+        EXPECT_EQ(loadedSource->getPath(), QStringLiteral("/content/figure.cr2"));
+        EXPECT_EQ(loadedGeometry->getGroup(), QStringLiteral("hip"));
+    }
+
+    OxScene older;
+    ASSERT_EQ(older.loadScene(QStringLiteral(SCENE_SEED_FOLDER "/sample.kys")), OxScene::Ok)
+        << older.getLastError().toStdString();
+    const OxNode* andy = older.findNode(QStringLiteral("Figure 1"));
+    ASSERT_NE(andy, nullptr);
+    const auto* olderSource = qobject_cast<OxSourceFileData*>(andy->findDataItem(QStringLiteral("SourceFileData")));
+    ASSERT_NE(olderSource, nullptr);
+    EXPECT_FALSE(olderSource->isGeometryChanged());
 }
 
 #include "scenefile_roundtrip_test.moc"
