@@ -7,8 +7,8 @@
 #include "oxclassfactory.h"
 #include "oxfiguremixerhub.h"
 #include "oxfloatproperty.h"
-#include "oxmainwindow.h"
 #include "oxmixproperties.h"
+#include "oxmixredrawlock.h"
 #include "oxobject.h"
 #include "oxposerjoint.h"
 #include "oxposerjointparam.h"
@@ -17,7 +17,6 @@
 #include "oxshape.h"
 #include "oxskeleton.h"
 #include "oxvertexmesh.h"
-#include "oxviewportmgr.h"
 #include "oxwarpen.h"
 #include "oxwarpenbase.h"
 #include "oxwarpenzone.h"
@@ -74,26 +73,6 @@ void copyDeformer(OxSkeleton* base, OxWarpen* deformer)
     copyVisibility(zone, newZone);
     copyVisibility(anchor, newAnchor);
 }
-
-// Holds viewport redraws while a figure is added, when there is a window.
-class RedrawLock {
-public:
-    RedrawLock() : m_viewports(oxApp && oxApp->getInterface() ? oxApp->getInterface()->getViewportMgr() : nullptr)
-    {
-        if (m_viewports)
-            m_viewports->lockRedraws();
-    }
-    ~RedrawLock()
-    {
-        if (m_viewports)
-            m_viewports->unlockRedraws();
-    }
-    RedrawLock(const RedrawLock&) = delete;
-    RedrawLock& operator=(const RedrawLock&) = delete;
-
-private:
-    OxViewportMgr* m_viewports;
-};
 
 // The deformer copies, the missing properties, the bones, the skeletons'
 // rigging and the links, each step counted in the progress.
@@ -218,7 +197,7 @@ void addFigureToMix(OxSkeleton* base, OxSkeleton* figure)
     }
     hub->addControl(control);
     {
-        const RedrawLock redraws;
+        const OxMixRedrawLock redraws;
         QList<OxNode*> descendants;
         figure->getNodeChildren(descendants, true);
         QList<OxBone*> bones;
