@@ -322,7 +322,7 @@ void CClothSolver::gatherCandidates(Half& half, double dt, double tolerance, con
         const size_t v = size_t(half.vertices[k]);
         Ball& ball = half.balls[k];
         half.spareStart[k] = uint32_t(half.spare.size());
-        const double need = tolerance + 2.0 * m_v[v].length() * dt + fall;
+        const double need = tolerance + 1.5 * m_v[v].length() * dt + fall;
         if (m_inverseMass[v] == 0 || !finiteVec(m_x[v]) || !(need + kBallSlack < widest)) {
             ball.radius = -1;
         } else if (kept && ball.radius >= 0 && (m_x[v] - ball.centre).length() + need <= ball.radius) {

@@ -53,7 +53,7 @@ public:
     // A vertex's ball of reachable triangles is grown by this beyond its
     // motion over a step (so that it serves a resting vertex for many
     // steps), and is at most kMaxBallCells grid cells wide.
-    static constexpr double kBallSlack = 0.25;
+    static constexpr double kBallSlack = 0.4;
     static constexpr double kMaxBallCells = 4;
 
     explicit CClothSolver(CClothModel& model);

@@ -39,12 +39,11 @@ public:
         // The squared distance from p: a cheap lower bound before the exact test.
         double DistanceSquared(const CVec3& p) const
         {
-            const double dx = gap(lo[0], p.x, hi[0]), dy = gap(lo[1], p.y, hi[1]), dz = gap(lo[2], p.z, hi[2]);
+            const double dx = std::max({lo[0] - p.x, 0.0, p.x - hi[0]}), dy = std::max({lo[1] - p.y, 0.0, p.y - hi[1]}),
+                         dz = std::max({lo[2] - p.z, 0.0, p.z - hi[2]});
             return dx * dx + dy * dy + dz * dz;
         }
         CVec3 Lo() const { return CVec3::fromFloats(lo); }
-        // How far x lies outside [low, high] (0 inside).
-        static double gap(double low, double x, double high) { return std::max(low - x, 0.0) + std::max(x - high, 0.0); }
         CVec3 Hi() const { return CVec3::fromFloats(hi); }
     };
 
