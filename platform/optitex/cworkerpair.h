@@ -1,5 +1,7 @@
 #pragma once
 
+#include "optitex_export.h"
+
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -16,7 +18,7 @@
 //
 // Between jobs of one step the threads wait spinning for a short while, as
 // the next job comes within microseconds; then they sleep.
-class CWorkerPair {
+class OPTITEX_EXPORT CWorkerPair {
 public:
     explicit CWorkerPair(bool withWorker);
     ~CWorkerPair();
