@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
+#include <thread>
 
 namespace {
 
@@ -89,12 +91,94 @@ void orderIndependent(std::vector<CClothSolver::Constraint>& constraints, size_t
     constraints = std::move(sorted);
 }
 
+// Which half each vertex falls in: 0 for the lower half along the rest
+// shape's widest axis (ties by index), 1 for the rest.
+std::vector<unsigned char> splitAtMedian(const CClothModel& model)
+{
+    const size_t count = size_t(model.VertexCount());
+    CVec3 lo(1e300, 1e300, 1e300), hi(-1e300, -1e300, -1e300);
+    for (size_t v = 0; v < count; ++v) {
+        const CVec3 p = restPoint(model, int(v));
+        if (!finiteVec(p))
+            continue;
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+    }
+    const CVec3 size = hi - lo;
+    const int axis = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
+    std::vector<std::pair<double, size_t>> keys(count);
+    for (size_t v = 0; v < count; ++v) {
+        const float coordinate = model.RestPositions()[v * 3 + size_t(axis)];
+        keys[v] = {std::isfinite(coordinate) ? double(coordinate) : 1e300, v};
+    }
+    std::sort(keys.begin(), keys.end());
+    std::vector<unsigned char> side(count, 1);
+    for (size_t k = 0; k < count / 2; ++k)
+        side[keys[k].second] = 0;
+    return side;
+}
+
+// The constraints of the model's edges: stretch along each edge, bending
+// across each edge two faces share; each list in vertex-disjoint runs.
+void modelConstraints(const CClothModel& model, std::vector<CClothSolver::Constraint>& stretch,
+                      std::vector<CClothSolver::Constraint>& bend)
+{
+    const auto params = faceParams(model);
+    struct EdgeUse {
+        int face;
+        int opposite;
+        int count;
+        int otherOpposite;
+    };
+    std::map<std::pair<int, int>, EdgeUse> edges;
+    for (int f = 0; f < model.FaceCount(); ++f) {
+        const int* c = model.Face(f);
+        for (int k = 0; k < 3; ++k) {
+            const int a = c[k], b = c[(k + 1) % 3], o = c[(k + 2) % 3];
+            auto [it, fresh] = edges.try_emplace({std::min(a, b), std::max(a, b)}, EdgeUse{f, o, 1, -1});
+            if (!fresh && ++it->second.count == 2)
+                it->second.otherOpposite = o;
+        }
+    }
+    for (const auto& [ends, use] : edges) {
+        const CSimParams& p = *params[size_t(use.face)];
+        double c2 = 1.0;
+        if (const int* uv = model.UVFace(use.face)) {
+            const int* corners = model.Face(use.face);
+            auto uvOf = [&](int vertex) {
+                for (int k = 0; k < 3; ++k)
+                    if (corners[k] == vertex)
+                        return model.UVPoints() + size_t(uv[k]) * 2;
+                return model.UVPoints() + size_t(uv[0]) * 2;
+            };
+            const float* ua = uvOf(ends.first);
+            const float* ub = uvOf(ends.second);
+            const double du = double(ub[0]) - ua[0], dv = double(ub[1]) - ua[1];
+            if (du * du + dv * dv > 0)
+                c2 = du * du / (du * du + dv * dv);
+        }
+        const double s2 = 1.0 - c2;
+        const double stiffness = p.SpringConstX * c2 * c2 + p.SpringConstY * s2 * s2 + 2.0 * c2 * s2 * p.Shear;
+        const double shrink = 1.0 - (double(p.ShrinkX) * c2 + double(p.ShrinkY) * s2);
+        const double rest = (restPoint(model, ends.first) - restPoint(model, ends.second)).length() * shrink;
+        stretch.push_back({ends.first, ends.second, std::max(rest, 0.0), stiffness > 0 ? 1.0 / stiffness : 1e30});
+        if (use.count == 2 && use.opposite != use.otherOpposite) {
+            const double stiff = p.BendSpringConst;
+            const double bendRest = (restPoint(model, use.opposite) - restPoint(model, use.otherOpposite)).length();
+            bend.push_back({use.opposite, use.otherOpposite, bendRest, stiff > 0 ? 1.0 / stiff : 1e30});
+        }
+    }
+    orderIndependent(stretch, size_t(model.VertexCount()));
+    orderIndependent(bend, size_t(model.VertexCount()));
+}
+
 } // namespace
 
-CClothSolver::CClothSolver(CClothModel& model) : m_model(model)
+CClothSolver::CClothSolver(CClothModel& model)
+    : m_model(model), m_threads(model.VertexCount() >= kThreadedVertices && std::thread::hardware_concurrency() >= 2)
 {
     buildMasses();
-    buildEdges();
+    buildConstraints();
     buildStitches();
 }
 
@@ -130,55 +214,18 @@ void CClothSolver::buildMasses()
     }
 }
 
-void CClothSolver::buildEdges()
+void CClothSolver::buildConstraints()
 {
-    const auto params = faceParams(m_model);
-    struct EdgeUse {
-        int face;
-        int opposite;
-        int count;
-        int otherOpposite;
-    };
-    std::map<std::pair<int, int>, EdgeUse> edges;
-    for (int f = 0; f < m_model.FaceCount(); ++f) {
-        const int* c = m_model.Face(f);
-        for (int k = 0; k < 3; ++k) {
-            const int a = c[k], b = c[(k + 1) % 3], o = c[(k + 2) % 3];
-            auto [it, fresh] = edges.try_emplace({std::min(a, b), std::max(a, b)}, EdgeUse{f, o, 1, -1});
-            if (!fresh && ++it->second.count == 2)
-                it->second.otherOpposite = o;
+    std::vector<Constraint> stretch, bend;
+    modelConstraints(m_model, stretch, bend);
+    const std::vector<unsigned char> side = splitAtMedian(m_model);
+    for (size_t v = 0; v < side.size(); ++v)
+        m_halves[side[v]].vertices.push_back(int(v));
+    for (const auto* list : {&stretch, &bend})
+        for (const Constraint& c : *list) {
+            const unsigned char a = side[size_t(c.a)], b = side[size_t(c.b)];
+            (a == b ? m_halves[a].inside : m_joining).constraints.push_back(c);
         }
-    }
-    for (const auto& [ends, use] : edges) {
-        const CSimParams& p = *params[size_t(use.face)];
-        double c2 = 1.0;
-        if (const int* uv = m_model.UVFace(use.face)) {
-            const int* corners = m_model.Face(use.face);
-            auto uvOf = [&](int vertex) {
-                for (int k = 0; k < 3; ++k)
-                    if (corners[k] == vertex)
-                        return m_model.UVPoints() + size_t(uv[k]) * 2;
-                return m_model.UVPoints() + size_t(uv[0]) * 2;
-            };
-            const float* ua = uvOf(ends.first);
-            const float* ub = uvOf(ends.second);
-            const double du = double(ub[0]) - ua[0], dv = double(ub[1]) - ua[1];
-            if (du * du + dv * dv > 0)
-                c2 = du * du / (du * du + dv * dv);
-        }
-        const double s2 = 1.0 - c2;
-        const double stiffness = p.SpringConstX * c2 * c2 + p.SpringConstY * s2 * s2 + 2.0 * c2 * s2 * p.Shear;
-        const double shrink = 1.0 - (double(p.ShrinkX) * c2 + double(p.ShrinkY) * s2);
-        const double rest = (restPoint(m_model, ends.first) - restPoint(m_model, ends.second)).length() * shrink;
-        m_stretch.push_back({ends.first, ends.second, std::max(rest, 0.0), stiffness > 0 ? 1.0 / stiffness : 1e30});
-        if (use.count == 2 && use.opposite != use.otherOpposite) {
-            const double bend = p.BendSpringConst;
-            const double bendRest = (restPoint(m_model, use.opposite) - restPoint(m_model, use.otherOpposite)).length();
-            m_bend.push_back({use.opposite, use.otherOpposite, bendRest, bend > 0 ? 1.0 / bend : 1e30});
-        }
-    }
-    orderIndependent(m_stretch, size_t(m_model.VertexCount()));
-    orderIndependent(m_bend, size_t(m_model.VertexCount()));
 }
 
 void CClothSolver::buildStitches()
@@ -208,6 +255,35 @@ bool CClothSolver::paramsFinite() const
     return true;
 }
 
+bool CClothSolver::bodiesMoved(const std::vector<const CMesh3d*>& bodies, double dt)
+{
+    auto record = [](const CMesh3d& body) {
+        const size_t floats = size_t(body.VertexCount()) * 3, corners = size_t(body.FaceCount()) * 3;
+        const int* faces = corners ? body.Face(0) : nullptr;
+        return BodyRecord{{body.Positions(), body.Positions() + floats},
+                          {body.Velocities(), body.Velocities() + floats},
+                          {faces, faces + corners}};
+    };
+    auto same = [](const auto& kept, const auto* now, size_t count) {
+        return kept.size() == count && (count == 0 || std::memcmp(kept.data(), now, count * sizeof(*now)) == 0);
+    };
+    bool moved = dt != m_bodyDt || bodies.size() != m_bodyRecords.size();
+    for (size_t k = 0; k < bodies.size() && !moved; ++k) {
+        const CMesh3d& body = *bodies[k];
+        const BodyRecord& kept = m_bodyRecords[k];
+        const size_t floats = size_t(body.VertexCount()) * 3, corners = size_t(body.FaceCount()) * 3;
+        moved = !same(kept.positions, body.Positions(), floats) || !same(kept.velocities, body.Velocities(), floats) ||
+                !same(kept.faces, corners ? body.Face(0) : nullptr, corners);
+    }
+    if (!moved)
+        return false;
+    m_bodyDt = dt;
+    m_bodyRecords.clear();
+    for (const CMesh3d* body : bodies)
+        m_bodyRecords.push_back(record(*body));
+    return true;
+}
+
 void CClothSolver::buildBodies(const std::vector<const CMesh3d*>& bodies, double dt)
 {
     std::vector<CTriangleGrid::Triangle>& triangles = m_bodies.Triangles();
@@ -216,22 +292,89 @@ void CClothSolver::buildBodies(const std::vector<const CMesh3d*>& bodies, double
         for (int f = 0; f < body->FaceCount(); ++f) {
             const int* c = body->Face(f);
             CTriangleGrid::Triangle& tri = triangles.emplace_back();
+            CVec3 velocity;
             for (int k = 0; k < 3; ++k) {
-                tri.corner[k] = CVec3::fromFloats(body->Positions() + size_t(c[k]) * 3);
+                const float* position = body->Positions() + size_t(c[k]) * 3;
                 const CVec3 v = CVec3::fromFloats(body->Velocities() + size_t(c[k]) * 3);
-                tri.motion[k] = v * dt;
-                tri.velocity += v * (1.0 / 3.0);
+                std::copy(position, position + 3, tri.corner[k]);
+                (v * dt).toFloats(tri.motion[k]);
+                velocity += v * (1.0 / 3.0);
             }
+            velocity.toFloats(tri.velocity);
         }
-    m_bodies.Build(double(m_model.Params().CollisionTolerance));
+    m_bodies.Build();
+    ++m_gridGeneration;
 }
 
-void CClothSolver::addWind(std::vector<CVec3>& acceleration) const
+void CClothSolver::gatherCandidates(Half& half, double dt, double tolerance, const CVec3& gravity)
 {
-    const CSimParams& p = m_model.Params();
-    const CVec3 wind = CVec3(p.WindDirection[0], p.WindDirection[1], p.WindDirection[2]).normalized() * double(p.WindSpeed);
-    if (wind.length() == 0)
-        return;
+    const size_t count = half.vertices.size();
+    const bool kept = half.ballsGeneration == m_gridGeneration;
+    half.ballsGeneration = m_gridGeneration;
+    half.balls.resize(count);
+    half.spareStart.resize(count + 1);
+    half.spare.clear();
+    // How far a vertex moves over a step, about, unless the constraints pull
+    // it harder; then it asks the grid itself.
+    const double fall = gravity.length() * dt * dt;
+    const double widest = kMaxBallCells * m_bodies.CellSize();
+    for (size_t k = 0; k < count; ++k) {
+        const size_t v = size_t(half.vertices[k]);
+        Ball& ball = half.balls[k];
+        half.spareStart[k] = uint32_t(half.spare.size());
+        const double need = tolerance + 1.5 * m_v[v].length() * dt + fall;
+        if (m_inverseMass[v] == 0 || !finiteVec(m_x[v]) || !(need + kBallSlack < widest)) {
+            ball.radius = -1;
+        } else if (kept && ball.radius >= 0 && (m_x[v] - ball.centre).length() + need <= ball.radius) {
+            half.spare.insert(half.spare.end(), half.candidates.begin() + half.candidateStart[k],
+                              half.candidates.begin() + half.candidateStart[k + 1]);
+        } else {
+            ball = {m_x[v], need + kBallSlack};
+            fillBall(half, k, ball.radius);
+        }
+    }
+    half.spareStart[count] = uint32_t(half.spare.size());
+    half.candidates.swap(half.spare);
+    half.candidateStart.swap(half.spareStart);
+    copyNearTriangles(half);
+}
+
+void CClothSolver::fillBall(Half& half, size_t k, double radius)
+{
+    const CVec3 centre = half.balls[k].centre;
+    const size_t first = half.spare.size();
+    const CVec3 lo = centre - CVec3(radius, radius, radius), hi = centre + CVec3(radius, radius, radius);
+    m_bodies.Query(lo, hi, half.marks, [&](uint32_t index) {
+        // The box holds the triangle over the whole step.
+        const double distance = std::sqrt(m_bodies.BoxAt(index).DistanceSquared(centre));
+        if (distance <= radius)
+            half.spare.push_back({index, kNotNear, distance});
+    });
+    std::sort(half.spare.begin() + first, half.spare.end(), [](const Candidate& l, const Candidate& r) {
+        return l.distance < r.distance || (l.distance == r.distance && l.index < r.index);
+    });
+}
+
+void CClothSolver::copyNearTriangles(Half& half)
+{
+    // The sub-steps then read the triangles front to back rather than all
+    // over the grid.
+    half.near.clear();
+    half.nearOf.resize(m_bodies.Count(), kNotNear);
+    for (Candidate& candidate : half.candidates) {
+        uint32_t& near = half.nearOf[candidate.index];
+        if (near == kNotNear) {
+            near = uint32_t(half.near.size());
+            half.near.push_back({m_bodies.BoxAt(candidate.index), m_bodies.At(candidate.index), candidate.index});
+        }
+        candidate.near = near;
+    }
+    for (const NearTriangle& near : half.near)
+        half.nearOf[near.index] = kNotNear;
+}
+
+void CClothSolver::addWind(std::vector<CVec3>& acceleration, const CVec3& wind) const
+{
     for (int f = 0; f < m_model.FaceCount(); ++f) {
         const int* c = m_model.Face(f);
         const CVec3 areaNormal = (m_x[size_t(c[1])] - m_x[size_t(c[0])]).cross(m_x[size_t(c[2])] - m_x[size_t(c[0])]);
@@ -247,30 +390,49 @@ void CClothSolver::addWind(std::vector<CVec3>& acceleration) const
     }
 }
 
-void CClothSolver::prepare(const std::vector<Constraint>& constraints, double h, std::vector<Projection>& projections) const
+void CClothSolver::prepare(ConstraintGroup& group, double h) const
 {
     const double h2 = h * h;
-    projections.resize(constraints.size());
-    for (size_t k = 0; k < constraints.size(); ++k) {
-        const Constraint& c = constraints[k];
+    group.projections.resize(group.constraints.size());
+    for (size_t k = 0; k < group.constraints.size(); ++k) {
+        const Constraint& c = group.constraints[k];
         const double w = m_inverseMass[size_t(c.a)] + m_inverseMass[size_t(c.b)] + c.compliance / h2;
-        projections[k] = {c.a, c.b, c.rest, w > 0 ? m_inverseMass[size_t(c.a)] / w : 0.0,
-                          w > 0 ? m_inverseMass[size_t(c.b)] / w : 0.0};
+        group.projections[k] = {uint32_t(c.a), uint32_t(c.b), float(c.rest), float(w > 0 ? m_inverseMass[size_t(c.a)] / w : 0.0),
+                                float(w > 0 ? m_inverseMass[size_t(c.b)] / w : 0.0)};
+    }
+}
+
+void CClothSolver::integrate(const Half& half, double h, const CVec3& gravity, bool windy)
+{
+    for (int vertex : half.vertices) {
+        const size_t v = size_t(vertex);
+        if (m_inverseMass[v] > 0)
+            m_v[v] += (windy ? m_acceleration[v] : gravity) * h;
+        else
+            m_v[v] = CVec3();
+        m_p[v] = m_x[v] + m_v[v] * h;
     }
 }
 
 void CClothSolver::solve(const std::vector<Projection>& projections)
 {
+    CVec3* p = m_p.data();
     for (const Projection& c : projections) {
-        CVec3& a = m_p[size_t(c.a)];
-        CVec3& b = m_p[size_t(c.b)];
-        const CVec3 d = a - b;
-        const double length = d.length();
-        if (length == 0)
+        CVec3& a = p[c.a];
+        CVec3& b = p[c.b];
+        const double dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
+        const double squared = dx * dx + dy * dy + dz * dz;
+        if (!(squared > 0))
             continue;
-        const CVec3 correction = d * ((length - c.rest) / length);
-        a -= correction * c.shareA;
-        b += correction * c.shareB;
+        const double length = std::sqrt(squared);
+        const double stretch = (length - double(c.rest)) / length;
+        const double sa = stretch * double(c.shareA), sb = stretch * double(c.shareB);
+        a.x -= dx * sa;
+        a.y -= dy * sa;
+        a.z -= dz * sa;
+        b.x += dx * sb;
+        b.y += dy * sb;
+        b.z += dz * sb;
     }
 }
 
@@ -290,34 +452,60 @@ void CClothSolver::sew(double h)
     }
 }
 
-void CClothSolver::collide(int vertex, double t, double h, double tolerance)
+void CClothSolver::finishSubStep(Half& half, bool colliding, double t, double h, double tolerance)
 {
-    CVec3& p = m_p[size_t(vertex)];
-    const CVec3& x = m_x[size_t(vertex)];
+    for (size_t k = 0; k < half.vertices.size(); ++k) {
+        const size_t v = size_t(half.vertices[k]);
+        if (colliding && m_inverseMass[v] > 0)
+            collide(half, k, t, h, tolerance);
+        m_v[v] = (m_p[v] - m_x[v]) * (m_keep[v] / h);
+        m_x[v] = m_p[v];
+    }
+}
+
+void CClothSolver::collide(Half& half, size_t k, double t, double h, double tolerance)
+{
+    const size_t vertex = size_t(half.vertices[k]);
+    CVec3& p = m_p[vertex];
+    const CVec3& x = m_x[vertex];
     const double travel = (p - x).length();
     if (!finiteVec(p) || travel > kRunawayDistance)
         return;
     const double reach = tolerance + travel;
-    const CVec3 lo(std::min(p.x, x.x) - tolerance, std::min(p.y, x.y) - tolerance, std::min(p.z, x.z) - tolerance);
-    const CVec3 hi(std::max(p.x, x.x) + tolerance, std::max(p.y, x.y) + tolerance, std::max(p.z, x.z) + tolerance);
-    int best = -1;
+    const CTriangleGrid::Triangle* best = nullptr;
+    uint32_t bestIndex = 0;
     double bestDistance = reach;
     CVec3 bestPoint;
-    m_bodies.Query(lo, hi, [&](int index) {
-        if (m_bodies.BoxDistanceSquared(index, p) >= bestDistance * bestDistance)
+    auto consider = [&](const CTriangleGrid::Box& box, const CTriangleGrid::Triangle& tri, uint32_t index) {
+        if (box.DistanceSquared(p) > bestDistance * bestDistance)
             return;
-        const CTriangleGrid::Triangle& tri = m_bodies.At(index);
         const CVec3 c = closestOnTriangle(p, tri.At(0, t), tri.At(1, t), tri.At(2, t));
         const double distance = (p - c).length();
-        if (distance < bestDistance) {
+        if (distance < bestDistance || (distance == bestDistance && best && index < bestIndex)) {
             bestDistance = distance;
-            best = index;
+            best = &tri;
+            bestIndex = index;
             bestPoint = c;
         }
-    });
-    if (best < 0)
+    };
+    const Ball& ball = half.balls[k];
+    const double offset = (p - ball.centre).length();
+    if (ball.radius >= 0 && offset + reach <= ball.radius) {
+        // A triangle is at least its distance from the centre less the offset away.
+        for (uint32_t c = half.candidateStart[k]; c < half.candidateStart[k + 1]; ++c) {
+            const Candidate& candidate = half.candidates[c];
+            if (candidate.distance - offset > bestDistance)
+                break;
+            const NearTriangle& near = half.near[candidate.near];
+            consider(near.box, near.triangle, near.index);
+        }
+    } else {
+        const CVec3 lo = p - CVec3(reach, reach, reach), hi = p + CVec3(reach, reach, reach);
+        m_bodies.Query(lo, hi, half.marks, [&](uint32_t index) { consider(m_bodies.BoxAt(index), m_bodies.At(index), index); });
+    }
+    if (!best)
         return;
-    const CTriangleGrid::Triangle& tri = m_bodies.At(best);
+    const CTriangleGrid::Triangle& tri = *best;
     const CVec3 n = (tri.At(1, t) - tri.At(0, t)).cross(tri.At(2, t) - tri.At(0, t)).normalized();
     if (n.length() == 0)
         return;
@@ -326,11 +514,11 @@ void CClothSolver::collide(int vertex, double t, double h, double tolerance)
     if (before < -tolerance || depth <= 0)
         return;
     p += n * depth;
-    const CVec3 relative = (p - x) - tri.velocity * h;
+    const CVec3 relative = (p - x) - tri.Velocity() * h;
     const CVec3 tangent = relative - n * relative.dot(n);
     const double slide = tangent.length();
     if (slide > 0)
-        p -= tangent * std::min(1.0, m_friction[size_t(vertex)] * depth / slide);
+        p -= tangent * std::min(1.0, m_friction[vertex] * depth / slide);
 }
 
 int CClothSolver::Step(double dt, const std::vector<const CMesh3d*>& bodies)
@@ -344,47 +532,43 @@ int CClothSolver::Step(double dt, const std::vector<const CMesh3d*>& bodies)
     const double h = dt / subSteps;
     const CSimParams& params = m_model.Params();
     const double tolerance = std::max(double(params.CollisionTolerance), 0.0);
-    buildBodies(bodies, dt);
-    prepare(m_stretch, h, m_stretchProjections);
-    prepare(m_bend, h, m_bendProjections);
+    if (bodiesMoved(bodies, dt))
+        buildBodies(bodies, dt);
+    for (ConstraintGroup* group : {&m_halves[0].inside, &m_halves[1].inside, &m_joining})
+        prepare(*group, h);
 
     m_x.resize(count);
     m_v.resize(count);
     m_p.resize(count);
+    m_keep.resize(count);
     for (size_t v = 0; v < count; ++v) {
         m_x[v] = CVec3::fromFloats(m_model.Positions() + v * 3);
         m_v[v] = CVec3::fromFloats(m_model.Velocities() + v * 3);
+        m_keep[v] = std::pow(1.0 - m_damping[v], h / 0.01);
     }
     const CVec3 gravity(0, params.Gravity, 0);
-    std::vector<double> keep(count);
-    for (size_t v = 0; v < count; ++v)
-        keep[v] = std::pow(1.0 - m_damping[v], h / 0.01);
-    std::vector<CVec3> acceleration(count);
+    const CVec3 wind =
+        CVec3(params.WindDirection[0], params.WindDirection[1], params.WindDirection[2]).normalized() * double(params.WindSpeed);
+    const bool windy = wind.length() != 0, colliding = !m_bodies.IsEmpty();
+    if (colliding)
+        m_threads.Run([&](int half) { gatherCandidates(m_halves[half], dt, tolerance, gravity); });
     for (int s = 0; s < subSteps; ++s) {
-        std::fill(acceleration.begin(), acceleration.end(), gravity);
-        addWind(acceleration);
-        for (size_t v = 0; v < count; ++v) {
-            if (m_inverseMass[v] > 0)
-                m_v[v] += acceleration[v] * h;
-            else
-                m_v[v] = CVec3();
-            m_p[v] = m_x[v] + m_v[v] * h;
+        if (windy) {
+            m_acceleration.assign(count, gravity);
+            addWind(m_acceleration, wind);
         }
-        for (int pass = 0; pass < kConstraintPasses; ++pass) {
-            solve(m_stretchProjections);
-            solve(m_bendProjections);
+        m_threads.Run([&](int half) {
+            integrate(m_halves[half], h, gravity, windy);
+            solve(m_halves[half].inside.projections);
+        });
+        solve(m_joining.projections);
+        for (int pass = 1; pass < kConstraintPasses; ++pass) {
+            m_threads.Run([&](int half) { solve(m_halves[half].inside.projections); });
+            solve(m_joining.projections);
         }
         sew(h);
-        if (!m_bodies.IsEmpty()) {
-            const double t = double(s + 1) / subSteps;
-            for (size_t v = 0; v < count; ++v)
-                if (m_inverseMass[v] > 0)
-                    collide(int(v), t, h, tolerance);
-        }
-        for (size_t v = 0; v < count; ++v) {
-            m_v[v] = (m_p[v] - m_x[v]) * (keep[v] / h);
-            m_x[v] = m_p[v];
-        }
+        const double t = double(s + 1) / subSteps;
+        m_threads.Run([&](int half) { finishSubStep(m_halves[half], colliding, t, h, tolerance); });
     }
     for (size_t v = 0; v < count; ++v)
         if (!finiteVec(m_x[v]) || !finiteVec(m_v[v]) || m_x[v].length() > kRunawayDistance)

@@ -2,14 +2,17 @@
 
 #include "ctrianglegrid.h"
 #include "cvec3.h"
+#include "cworkerpair.h"
 
+#include <cstdint>
 #include <vector>
 
 class CClothModel;
 class CMesh3d;
 
 // Position-based cloth dynamics (small steps, two constraint passes each) for
-// one garment model. Single-threaded and deterministic.
+// one garment model. Deterministic: the same inputs give the same bits, on
+// one thread or two.
 //
 // - Mass per vertex: a third of `SquareUnitMass` × rest area of each face
 //   around it (the face's panel values, else the model's); byte bit 0 pins.
@@ -23,9 +26,17 @@ class CMesh3d;
 // - Gravity along Y, wind drag on faces (air of density kAirDensity),
 //   velocities losing `SpringDamping` of their value every 10 ms.
 // - Collision against the step's bodies: vertices are kept
-//   `CollisionTolerance` in front of the body triangles (front = the side
-//   the winding's normal points to), with `Friction` against the body's
-//   motion. Bodies move from their positions by velocity × dt over a step.
+//   `CollisionTolerance` in front of the nearest body triangle (front = the
+//   side the winding's normal points to; of equally near ones the first in
+//   the grid's order), with `Friction` against the body's motion. Bodies
+//   move from their positions by velocity × dt over a step. Each vertex
+//   keeps the triangles within a ball around it that its motion over a step
+//   fits in (grown by its speed); sub-steps test those, and the vertex asks
+//   the grid again only when it leaves the ball or the bodies move.
+// - Threads: the vertices are split into two halves at the median of the
+//   rest shape's widest axis. The motion, collisions and constraints inside
+//   each half run on a thread of their own, the constraints joining the
+//   halves after them on one; which threads run them changes no bit.
 // Statuses: 0 ok; 1 a non-finite value or runaway position (the model keeps
 // the positions and velocities it had before the step); 3 nothing to step.
 class CClothSolver {
@@ -37,6 +48,13 @@ public:
     static constexpr double kAirDensity = 1.2e-3;
     static constexpr double kStitchClosingSpeed = 100.0;
     static constexpr double kRunawayDistance = 1.0e6;
+    // Models smaller than this step on one thread: waking a second costs more.
+    static constexpr int kThreadedVertices = 4096;
+    // A vertex's ball of reachable triangles is grown by this beyond its
+    // motion over a step (so that it serves a resting vertex for many
+    // steps), and is at most kMaxBallCells grid cells wide.
+    static constexpr double kBallSlack = 0.4;
+    static constexpr double kMaxBallCells = 4;
 
     explicit CClothSolver(CClothModel& model);
 
@@ -50,27 +68,83 @@ public:
 private:
     // A constraint ready for one step's sub-steps: the share of the
     // correction each end takes (its inverse mass over the total weight).
+    // Floats: the sub-steps stream these, and memory is the bound.
     struct Projection {
-        int a, b;
-        double rest, shareA, shareB;
+        uint32_t a, b;
+        float rest, shareA, shareB;
+    };
+    // Constraints solved in one go: stretch, then bending, each ordered in
+    // runs that share no vertex.
+    struct ConstraintGroup {
+        std::vector<Constraint> constraints;
+        std::vector<Projection> projections;
+    };
+    // A body triangle near some vertex of a half this step; index is the grid's.
+    struct NearTriangle {
+        CTriangleGrid::Box box;
+        CTriangleGrid::Triangle triangle;
+        uint32_t index;
+    };
+    // A ball around a vertex that holds every body triangle the vertex can
+    // reach for a while, and those triangles: their grid index, their place
+    // in the half's near triangles of the step and a lower bound of their
+    // distance from the ball's centre (nearest first).
+    struct Ball {
+        CVec3 centre;
+        double radius = -1; // below 0: none, the vertex asks the grid
+    };
+    struct Candidate {
+        uint32_t index, near;
+        double distance;
+    };
+    static constexpr uint32_t kNotNear = UINT32_MAX;
+    // One half of the vertices, the constraints inside it and the contacts
+    // of its vertices: per vertex k its ball, its candidates
+    // candidates[candidateStart[k]] up to the next start, and the copies of
+    // the triangles they name in the order the vertices first name them.
+    struct Half {
+        std::vector<int> vertices;
+        ConstraintGroup inside;
+        std::vector<Ball> balls;
+        std::vector<uint32_t> candidateStart, spareStart;
+        std::vector<Candidate> candidates, spare;
+        uint64_t ballsGeneration = 0; // of the grid the balls were filled from
+        std::vector<NearTriangle> near;
+        std::vector<uint32_t> nearOf; // per grid triangle its place in near, or kNotNear
+        CTriangleGrid::Marks marks;
+    };
+    // A body as the grid was last filed from it.
+    struct BodyRecord {
+        std::vector<float> positions, velocities;
+        std::vector<int> faces;
     };
 
     void buildMasses();
-    void buildEdges();
+    void buildConstraints();
     void buildStitches();
     bool paramsFinite() const;
+    bool bodiesMoved(const std::vector<const CMesh3d*>& bodies, double dt);
     void buildBodies(const std::vector<const CMesh3d*>& bodies, double dt);
-    void addWind(std::vector<CVec3>& acceleration) const;
-    void prepare(const std::vector<Constraint>& constraints, double h, std::vector<Projection>& projections) const;
+    void gatherCandidates(Half& half, double dt, double tolerance, const CVec3& gravity);
+    void fillBall(Half& half, size_t k, double radius);
+    void copyNearTriangles(Half& half);
+    void addWind(std::vector<CVec3>& acceleration, const CVec3& wind) const;
+    void prepare(ConstraintGroup& group, double h) const;
+    void integrate(const Half& half, double h, const CVec3& gravity, bool windy);
     void solve(const std::vector<Projection>& projections);
     void sew(double h);
-    void collide(int vertex, double t, double h, double tolerance);
+    void finishSubStep(Half& half, bool colliding, double t, double h, double tolerance);
+    void collide(Half& half, size_t k, double t, double h, double tolerance);
 
     CClothModel& m_model;
-    std::vector<double> m_inverseMass, m_damping, m_friction;
-    std::vector<Constraint> m_stretch, m_bend;
-    std::vector<Projection> m_stretchProjections, m_bendProjections;
+    std::vector<double> m_inverseMass, m_damping, m_friction, m_keep;
+    Half m_halves[2];
+    ConstraintGroup m_joining; // constraints with an end in each half
     std::vector<std::pair<int, int>> m_stitches;
-    std::vector<CVec3> m_x, m_p, m_v;
+    std::vector<CVec3> m_x, m_p, m_v, m_acceleration;
     CTriangleGrid m_bodies;
+    std::vector<BodyRecord> m_bodyRecords;
+    double m_bodyDt = 0;
+    uint64_t m_gridGeneration = 0;
+    CWorkerPair m_threads;
 };

@@ -1,7 +1,7 @@
 #include "ctrianglegrid.h"
 
 #include <algorithm>
-#include <cstring>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -11,21 +11,39 @@ namespace {
 const size_t kCellsPerTriangle = 8;
 const size_t kMinCells = 4096;
 
-void sweptBox(const CTriangleGrid::Triangle& tri, double margin, CVec3& lo, CVec3& hi)
+const float kInfinity = std::numeric_limits<float>::infinity();
+
+// value as the nearest float not above it, or not below it.
+float floatBelow(double value)
 {
-    lo = hi = tri.corner[0];
-    for (int k = 0; k < 3; ++k)
-        for (const CVec3& p : {tri.corner[k], tri.corner[k] + tri.motion[k]}) {
-            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
-            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
-        }
-    lo -= CVec3(margin, margin, margin);
-    hi += CVec3(margin, margin, margin);
+    const float near = float(value);
+    return double(near) > value ? std::nextafter(near, -kInfinity) : near;
 }
 
-bool finiteBox(const CVec3& lo, const CVec3& hi)
+float floatAbove(double value)
 {
-    return std::isfinite(lo.x + lo.y + lo.z + hi.x + hi.y + hi.z);
+    const float near = float(value);
+    return double(near) < value ? std::nextafter(near, kInfinity) : near;
+}
+
+// Whether the triangle's box is finite; a broken triangle gets a box that
+// meets nothing.
+bool sweptBox(const CTriangleGrid::Triangle& tri, CTriangleGrid::Box& box)
+{
+    for (int axis = 0; axis < 3; ++axis) {
+        double lo = tri.corner[0][axis], hi = lo;
+        for (int k = 0; k < 3; ++k)
+            for (const double p : {double(tri.corner[k][axis]), double(tri.corner[k][axis]) + tri.motion[k][axis]}) {
+                lo = std::min(lo, p);
+                hi = std::max(hi, p);
+            }
+        box.lo[axis] = floatBelow(lo);
+        box.hi[axis] = floatAbove(hi);
+    }
+    const bool finite = std::isfinite(box.lo[0] + box.lo[1] + box.lo[2] + box.hi[0] + box.hi[1] + box.hi[2]);
+    if (!finite)
+        box = {{kInfinity, kInfinity, kInfinity}, {-kInfinity, -kInfinity, -kInfinity}};
+    return finite;
 }
 
 } // namespace
@@ -47,11 +65,16 @@ bool CTriangleGrid::cellRange(const CVec3& lo, const CVec3& hi, int l[3], int h[
     return true;
 }
 
-void CTriangleGrid::nextStamp()
+void CTriangleGrid::nextStamp(Marks& marks) const
 {
-    if (++m_stamp == 0) {
-        std::fill(m_stamps.begin(), m_stamps.end(), 0u);
-        m_stamp = 1;
+    // Stamps left by an earlier build are all older than the next one.
+    if (marks.m_stamps.size() != m_triangles.size()) {
+        marks.m_stamps.assign(m_triangles.size(), 0u);
+        marks.m_stamp = 0;
+    }
+    if (++marks.m_stamp == 0) {
+        std::fill(marks.m_stamps.begin(), marks.m_stamps.end(), 0u);
+        marks.m_stamp = 1;
     }
 }
 
@@ -60,35 +83,25 @@ void CTriangleGrid::sortByCell()
     std::vector<std::pair<size_t, uint32_t>> keys(m_triangles.size());
     for (size_t index = 0; index < m_triangles.size(); ++index) {
         int l[3], h[3];
-        keys[index] = {cellRange(m_boxes[index * 2], m_boxes[index * 2 + 1], l, h)
+        keys[index] = {cellRange(m_boxes[index].Lo(), m_boxes[index].Hi(), l, h)
                            ? (size_t(l[2]) * size_t(m_dims[1]) + size_t(l[1])) * size_t(m_dims[0]) + size_t(l[0])
                            : SIZE_MAX,
                        uint32_t(index)};
     }
     std::sort(keys.begin(), keys.end());
     std::vector<Triangle> triangles(m_triangles.size());
-    std::vector<CVec3> boxes(m_boxes.size());
+    std::vector<Box> boxes(m_boxes.size());
     for (size_t k = 0; k < keys.size(); ++k) {
         triangles[k] = m_triangles[keys[k].second];
-        boxes[k * 2] = m_boxes[keys[k].second * 2];
-        boxes[k * 2 + 1] = m_boxes[keys[k].second * 2 + 1];
+        boxes[k] = m_boxes[keys[k].second];
     }
     m_triangles.swap(triangles);
     m_boxes.swap(boxes);
 }
 
-void CTriangleGrid::Build(double margin)
+void CTriangleGrid::Build()
 {
-    // Bodies at rest give the same triangles step after step: the grid stands.
-    if (margin == m_builtMargin && m_input.size() == m_built.size() &&
-        std::memcmp(m_input.data(), m_built.data(), m_input.size() * sizeof(Triangle)) == 0)
-        return;
-    m_built = m_input;
-    m_builtMargin = margin;
-    m_triangles = m_input;
-    m_boxes.resize(m_triangles.size() * 2);
-    m_stamps.assign(m_triangles.size(), 0);
-    m_stamp = 0;
+    m_boxes.resize(m_triangles.size());
     m_entries.clear();
     m_cellStart.assign(1, 0);
     m_dims[0] = m_dims[1] = m_dims[2] = 0;
@@ -97,16 +110,10 @@ void CTriangleGrid::Build(double margin)
     double extent = 0;
     size_t filed = 0;
     for (size_t index = 0; index < m_triangles.size(); ++index) {
-        CVec3& lo = m_boxes[index * 2];
-        CVec3& hi = m_boxes[index * 2 + 1];
-        sweptBox(m_triangles[index], margin, lo, hi);
-        if (!finiteBox(lo, hi)) {
-            // A broken body triangle is filed nowhere and never the nearest.
-            const double inf = std::numeric_limits<double>::infinity();
-            lo = CVec3(inf, inf, inf);
-            hi = CVec3(-inf, -inf, -inf);
+        // A broken body triangle is filed nowhere and never the nearest.
+        if (!sweptBox(m_triangles[index], m_boxes[index]))
             continue;
-        }
+        const CVec3 lo = m_boxes[index].Lo(), hi = m_boxes[index].Hi();
         extent += std::max({hi.x - lo.x, hi.y - lo.y, hi.z - lo.z});
         ++filed;
         m_origin = filed == 1 ? lo : CVec3(std::min(m_origin.x, lo.x), std::min(m_origin.y, lo.y), std::min(m_origin.z, lo.z));
@@ -134,7 +141,7 @@ void CTriangleGrid::Build(double margin)
     // Count the entries of each cell, turn counts into starts, then file.
     auto forEachCell = [&](size_t index, auto&& use) {
         int l[3], h[3];
-        if (!cellRange(m_boxes[index * 2], m_boxes[index * 2 + 1], l, h))
+        if (!cellRange(m_boxes[index].Lo(), m_boxes[index].Hi(), l, h))
             return;
         for (int k = l[2]; k <= h[2]; ++k)
             for (int j = l[1]; j <= h[1]; ++j)

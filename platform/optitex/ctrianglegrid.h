@@ -10,36 +10,55 @@
 // The broad phase of collisions: the triangles of the colliding bodies,
 // swept over one step, filed in a dense grid of cells over the bodies' box
 // (cell lists packed in one array), so that a query visits the triangles
-// near a point rather than all of them. The arrays are kept between builds.
+// near a point rather than all of them. The arrays are kept between builds;
+// the caller builds again only when the bodies moved.
 class CTriangleGrid {
 public:
+    // The triangles one query has visited already; one per querying thread.
+    class Marks {
+        friend class CTriangleGrid;
+        std::vector<uint32_t> m_stamps;
+        uint32_t m_stamp = 0;
+    };
+
+    // A body triangle over one step, in the floats the bodies come in.
     struct Triangle {
-        CVec3 corner[3]; // at the start of the step
-        CVec3 motion[3]; // over the whole step
-        CVec3 velocity;  // the corners' mean
-        CVec3 At(int k, double t) const { return corner[k] + motion[k] * t; }
+        float corner[3][3]; // at the start of the step
+        float motion[3][3]; // over the whole step
+        float velocity[3];  // the corners' mean
+        CVec3 At(int k, double t) const
+        {
+            return {corner[k][0] + motion[k][0] * t, corner[k][1] + motion[k][1] * t, corner[k][2] + motion[k][2] * t};
+        }
+        CVec3 Velocity() const { return CVec3::fromFloats(velocity); }
+    };
+
+    // A triangle's box, swept over the step, rounded outwards to floats.
+    struct Box {
+        float lo[3], hi[3];
+        // The squared distance from p: a cheap lower bound before the exact test.
+        double DistanceSquared(const CVec3& p) const
+        {
+            const double dx = std::max({lo[0] - p.x, 0.0, p.x - hi[0]}), dy = std::max({lo[1] - p.y, 0.0, p.y - hi[1]}),
+                         dz = std::max({lo[2] - p.z, 0.0, p.z - hi[2]});
+            return dx * dx + dy * dy + dz * dz;
+        }
+        CVec3 Lo() const { return CVec3::fromFloats(lo); }
+        CVec3 Hi() const { return CVec3::fromFloats(hi); }
     };
 
     // The triangles to file: filled by the caller, then Build (which reorders
     // them so that near triangles lie near in memory).
-    std::vector<Triangle>& Triangles() { return m_input; }
-    // margin widens every triangle's box (the collision tolerance).
-    void Build(double margin);
+    std::vector<Triangle>& Triangles() { return m_triangles; }
+    void Build();
     bool IsEmpty() const { return m_triangles.empty(); }
-    const Triangle& At(int index) const { return m_triangles[size_t(index)]; }
-    // The squared distance from p to a triangle's swept, widened box: a
-    // cheap lower bound before the exact test.
-    double BoxDistanceSquared(int index, const CVec3& p) const
-    {
-        const CVec3& lo = m_boxes[size_t(index) * 2];
-        const CVec3& hi = m_boxes[size_t(index) * 2 + 1];
-        const double dx = std::max({lo.x - p.x, 0.0, p.x - hi.x}), dy = std::max({lo.y - p.y, 0.0, p.y - hi.y}),
-                     dz = std::max({lo.z - p.z, 0.0, p.z - hi.z});
-        return dx * dx + dy * dy + dz * dz;
-    }
+    size_t Count() const { return m_triangles.size(); }
+    double CellSize() const { return m_cellSize; }
+    const Triangle& At(uint32_t index) const { return m_triangles[index]; }
+    const Box& BoxAt(uint32_t index) const { return m_boxes[index]; }
 
     // Calls visit(index) once for every triangle filed in a cell that [lo, hi] meets.
-    template <typename Visit> void Query(const CVec3& lo, const CVec3& hi, Visit&& visit)
+    template <typename Visit> void Query(const CVec3& lo, const CVec3& hi, Marks& marks, Visit&& visit) const
     {
         int l[3], h[3];
         if (!cellRange(lo, hi, l, h))
@@ -47,16 +66,16 @@ public:
         // A box of runaway size is cut: such a vertex fails its step anyway.
         for (int axis = 0; axis < 3; ++axis)
             h[axis] = std::min(h[axis], l[axis] + kMaxQueryCells);
-        nextStamp();
+        nextStamp(marks);
         for (int k = l[2]; k <= h[2]; ++k)
             for (int j = l[1]; j <= h[1]; ++j) {
                 const size_t row = (size_t(k) * size_t(m_dims[1]) + size_t(j)) * size_t(m_dims[0]);
                 const uint32_t* first = m_entries.data() + m_cellStart[row + size_t(l[0])];
                 const uint32_t* last = m_entries.data() + m_cellStart[row + size_t(h[0]) + 1];
                 for (const uint32_t* entry = first; entry != last; ++entry)
-                    if (m_stamps[*entry] != m_stamp) {
-                        m_stamps[*entry] = m_stamp;
-                        visit(int(*entry));
+                    if (marks.m_stamps[*entry] != marks.m_stamp) {
+                        marks.m_stamps[*entry] = marks.m_stamp;
+                        visit(*entry);
                     }
             }
     }
@@ -65,18 +84,14 @@ private:
     static constexpr int kMaxQueryCells = 32;
     // The cells of [lo, hi] clamped to the grid; false when it misses the grid.
     bool cellRange(const CVec3& lo, const CVec3& hi, int l[3], int h[3]) const;
-    void nextStamp();
+    void nextStamp(Marks& marks) const;
     void sortByCell();
 
-    std::vector<Triangle> m_input, m_built; // as the caller gave them, now and at the last build
-    double m_builtMargin = std::nan("");
-    std::vector<Triangle> m_triangles; // the last build's, near ones near
-    std::vector<CVec3> m_boxes;        // low and high corner per triangle
+    std::vector<Triangle> m_triangles; // after a build near ones near
+    std::vector<Box> m_boxes;
     std::vector<uint32_t> m_cellStart; // per cell, x fastest, its first entry; one past the end last
     std::vector<uint32_t> m_entries;   // triangle indices, cell after cell
-    std::vector<uint32_t> m_stamps;
-    uint32_t m_stamp = 0;
-    CVec3 m_origin, m_end; // the box of every triangle's box
+    CVec3 m_origin, m_end;             // the box of every triangle's box
     int m_dims[3] = {0, 0, 0};
     double m_cellSize = 1.0, m_inverseCellSize = 1.0;
 };

@@ -84,10 +84,10 @@ struct SphereDrop {
     CMesh3d* sphere;
     const double centre[3] = {100.0, 0.0, 100.0};
 
-    SphereDrop()
+    explicit SphereDrop(int cells = kCells)
     {
         const double corner[3] = {0.0, kRadius + 5.0, 0.0};
-        cloth = addCloth(graph, "Sheet", kCells, 200.0, corner, Plane::Horizontal);
+        cloth = addCloth(graph, "Sheet", cells, 200.0, corner, Plane::Horizontal);
         cloth->Params().Friction = 0.6;
         cloth->Params().SpringDamping = 0.03;
         sphere = addSphere(graph, "Ball", kRadius, centre, kStacks, kSlices);
@@ -251,12 +251,16 @@ TEST(ClothSolver, BadNumbersFailTheStepWithoutTouchingTheFloatingPointEnvironmen
 
 TEST(ClothSolver, TwoRunsAreBitIdentical)
 {
-    SphereDrop first, second;
-    ASSERT_EQ(runSteps(first.graph, 120), 0);
-    ASSERT_EQ(runSteps(second.graph, 120), 0);
-    const size_t floats = size_t(first.cloth->VertexCount()) * 3;
-    EXPECT_EQ(std::memcmp(first.cloth->Positions(), second.cloth->Positions(), floats * sizeof(float)), 0);
-    EXPECT_EQ(std::memcmp(first.cloth->Velocities(), second.cloth->Velocities(), floats * sizeof(float)), 0);
+    // The larger sheet steps on two threads, its halves meeting in the middle.
+    const std::vector<std::pair<int, int>> sizes = {{SphereDrop::kCells, 120}, {70, 40}};
+    for (const auto& [cells, steps] : sizes) {
+        SphereDrop first(cells), second(cells);
+        ASSERT_EQ(runSteps(first.graph, steps), 0) << cells;
+        ASSERT_EQ(runSteps(second.graph, steps), 0) << cells;
+        const size_t floats = size_t(first.cloth->VertexCount()) * 3;
+        EXPECT_EQ(std::memcmp(first.cloth->Positions(), second.cloth->Positions(), floats * sizeof(float)), 0) << cells;
+        EXPECT_EQ(std::memcmp(first.cloth->Velocities(), second.cloth->Velocities(), floats * sizeof(float)), 0) << cells;
+    }
 }
 
 TEST(SimulationManager, StepsOnlyTheModelsItWasGiven)
