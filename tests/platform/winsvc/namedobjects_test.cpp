@@ -148,3 +148,68 @@ TEST(NamedObjects, aHolderThatWasKilledKeepsNothingAlive)
     EXPECT_FALSE(entryExists(OxNamedMapping::entryOf(name)));
     EXPECT_FALSE(entryExists(OxNamedSemaphore::entryOf(name + "-lock")));
 }
+
+// A process killed as the last holder leaves its entries in /dev/shm (as a
+// modeller ended by the bridge does): they name objects that are gone, which
+// are neither opened again nor joined by create, as on the platform.
+TEST(NamedObjects, whatAKilledLastHolderLeftIsGoneForTheNextProcess)
+{
+    const std::string name = uniqueName();
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto mapping = OxNamedMapping::create(name, 16);
+        auto* view = mapping ? static_cast<char*>(mapping->mapView(OxNamedMapping::ReadWrite)) : nullptr;
+        auto semaphore = OxNamedSemaphore::create(name + "-lock", 1, 1);
+        // Killed while it holds the semaphore's only count.
+        const char byte = view && semaphore && semaphore->wait(0) == OxNamedSemaphore::Signalled ? 1 : 0;
+        if (view)
+            std::strcpy(view, "stale");
+        (void)!::write(ready[1], &byte, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    ASSERT_EQ(byte, 1);
+    ASSERT_TRUE(entryExists(OxNamedMapping::entryOf(name)));
+    ASSERT_TRUE(entryExists(OxNamedSemaphore::entryOf(name + "-lock")));
+
+    EXPECT_EQ(OxNamedMapping::open(name, OxNamedMapping::ReadOnly), nullptr);
+    EXPECT_EQ(OxWinsvcError::last(), unsigned(OxWinsvcError::FileNotFound));
+    EXPECT_FALSE(entryExists(OxNamedMapping::entryOf(name))) << "the gone mapping's entry is removed";
+
+    auto semaphore = OxNamedSemaphore::create(name + "-lock", 1, 1);
+    ASSERT_NE(semaphore, nullptr);
+    EXPECT_EQ(OxWinsvcError::last(), unsigned(OxWinsvcError::NoError)) << "a new semaphore, not the gone one";
+    EXPECT_EQ(semaphore->wait(0), OxNamedSemaphore::Signalled) << "its count is the new one's";
+    EXPECT_TRUE(semaphore->release());
+}
+
+// The same for create: a mapping left by a killed last holder is made anew.
+TEST(NamedObjects, createMakesAnewWhatAKilledLastHolderLeft)
+{
+    const std::string name = uniqueName();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto mapping = OxNamedMapping::create(name, 16);
+        ::kill(::getpid(), SIGKILL);
+    }
+    ::waitpid(child, nullptr, 0);
+    ASSERT_TRUE(entryExists(OxNamedMapping::entryOf(name)));
+
+    auto created = OxNamedMapping::create(name, 64);
+    ASSERT_NE(created, nullptr);
+    EXPECT_FALSE(created->alreadyExisted());
+    EXPECT_EQ(OxWinsvcError::last(), unsigned(OxWinsvcError::NoError));
+    EXPECT_EQ(created->realSize(), 64) << "the new mapping's size, not the gone one's";
+    created.reset();
+    EXPECT_FALSE(entryExists(OxNamedMapping::entryOf(name)));
+}
