@@ -136,8 +136,9 @@ protected:
             << "no Create Morph dialog";
         expectReadBack(readBefore + 1);
         OxMorph* morph = morphOf(lamp, name);
-        if (morph)
+        if (morph) {
             EXPECT_EQ(morph->getValueChannel()->getPath(), QStringLiteral("Morphs/TessaroBridge"));
+        }
         return morph;
     }
     static OxMorph* morphOf(OxNode* node, const QString& name)
