@@ -42,7 +42,13 @@ std::string OxNamedHolder::posixName(const std::string& name)
 std::string OxNamedHolder::stagingName(const std::string& name)
 {
     static std::atomic<unsigned> staged{0};
-    return name + ".new" + std::to_string(::getpid()) + "-" + std::to_string(staged++);
+    const std::string staging = name + ".new" + std::to_string(::getpid()) + "-" + std::to_string(staged++);
+    // The name is this process's alone (its id, its count): an entry under it,
+    // a mapping's or a semaphore's, was left by an earlier process of the same
+    // id killed while it made an object, and would refuse the new one.
+    for (const char* folder : {"/dev/shm/", "/dev/shm/sem."})
+        ::unlink((folder + systemName(staging)).c_str());
+    return staging;
 }
 
 std::unique_ptr<OxNamedHolder> OxNamedHolder::hold(int fd, const std::string& entry)
