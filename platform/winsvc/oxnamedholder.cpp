@@ -1,5 +1,7 @@
 #include "oxnamedholder.h"
 
+#include <atomic>
+#include <cerrno>
 #include <cstdlib>
 
 #include <fcntl.h>
@@ -32,16 +34,45 @@ std::string OxNamedHolder::systemName(const std::string& name)
     return space && *space ? std::string(space) + "-" + name : name;
 }
 
+std::string OxNamedHolder::posixName(const std::string& name)
+{
+    return "/" + systemName(name);
+}
+
+std::string OxNamedHolder::stagingName(const std::string& name)
+{
+    static std::atomic<unsigned> staged{0};
+    const std::string staging = name + ".new" + std::to_string(::getpid()) + "-" + std::to_string(staged++);
+    // The name is this process's alone (its id, its count): an entry under it,
+    // a mapping's or a semaphore's, was left by an earlier process of the same
+    // id killed while it made an object, and would refuse the new one.
+    for (const char* folder : {"/dev/shm/", "/dev/shm/sem."})
+        ::unlink((folder + systemName(staging)).c_str());
+    return staging;
+}
+
 std::unique_ptr<OxNamedHolder> OxNamedHolder::hold(int fd, const std::string& entry)
+{
+    return take(fd, entry, true);
+}
+
+std::unique_ptr<OxNamedHolder> OxNamedHolder::holdNew(int fd, const std::string& entry)
+{
+    return take(fd, entry, false);
+}
+
+std::unique_ptr<OxNamedHolder> OxNamedHolder::take(int fd, const std::string& entry, bool existing)
 {
     const int description = openDescription(fd);
     if (description < 0)
         return nullptr;
     std::unique_ptr<OxNamedHolder> holder(new OxNamedHolder(description, entry));
+    // An existing object that nobody holds lost its last holder to a kill:
+    // on the platform it went with that holder's handles, so it is not revived.
     // The last holder takes the exclusive lock only for as long as it takes to
     // remove the name; waiting here lets that finish, and the check after it
     // tells an object that was removed meanwhile.
-    if (lockRetrying(description, LOCK_SH) != 0 || !holder->entryNamesThisObject()) {
+    if ((existing && holder->removeIfLast()) || lockRetrying(description, LOCK_SH) != 0 || !holder->entryNamesThisObject()) {
         holder->entry.clear();
         return nullptr;
     }
@@ -67,11 +98,20 @@ bool OxNamedHolder::entryNamesThisObject() const
            named.st_ino == held.st_ino;
 }
 
-OxNamedHolder::~OxNamedHolder()
+bool OxNamedHolder::removeIfLast()
 {
     // The exclusive lock is granted only when no other description holds a
     // shared one: this holder is the last.
-    if (!entry.empty() && ::flock(description, LOCK_EX | LOCK_NB) == 0 && entryNamesThisObject())
+    if (::flock(description, LOCK_EX | LOCK_NB) != 0)
+        return false;
+    if (entryNamesThisObject())
         ::unlink(entry.c_str());
+    return true;
+}
+
+OxNamedHolder::~OxNamedHolder()
+{
+    if (!entry.empty())
+        removeIfLast();
     ::close(description);
 }

@@ -1,6 +1,5 @@
 #include "oxnamedmapping.h"
 
-#include <atomic>
 #include <cerrno>
 #include <map>
 #include <mutex>
@@ -14,11 +13,6 @@
 #include "oxwinsvcerror.h"
 
 namespace {
-std::string posixName(const std::string& name)
-{
-    return "/" + OxNamedHolder::systemName(name);
-}
-
 bool failWith(unsigned code)
 {
     OxWinsvcError::setLast(code);
@@ -48,7 +42,7 @@ std::unique_ptr<OxNamedMapping> OxNamedMapping::openFd(const std::string& name, 
 {
     // An object removed between opening and holding it is opened again.
     for (int attempt = 0; attempt < 8; ++attempt) {
-        const int fd = ::shm_open(posixName(name).c_str(), flags | O_CLOEXEC, OxNamedHolder::ownerOnlyMode);
+        const int fd = ::shm_open(OxNamedHolder::posixName(name).c_str(), flags | O_CLOEXEC, OxNamedHolder::ownerOnlyMode);
         if (fd < 0) {
             OxWinsvcError::setLast(OxWinsvcError::fromErrno(errno));
             return nullptr;
@@ -63,43 +57,61 @@ std::unique_ptr<OxNamedMapping> OxNamedMapping::openFd(const std::string& name, 
     return nullptr;
 }
 
+std::unique_ptr<OxNamedMapping> OxNamedMapping::publish(const std::string& name, std::int64_t size, int& failure)
+{
+    // The object is made under a name of its own and appears under `name`
+    // only once it is held and sized: a peer that opened it and let go before
+    // it was held would find itself the last holder and remove it.
+    const std::string staging = OxNamedHolder::stagingName(name);
+    const int fd = ::shm_open(OxNamedHolder::posixName(staging).c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC,
+                              OxNamedHolder::ownerOnlyMode);
+    if (fd < 0) {
+        failure = errno;
+        return nullptr;
+    }
+    auto holder = OxNamedHolder::holdNew(fd, entryOf(staging));
+    const bool ready = holder && ::fchmod(fd, OxNamedHolder::ownerOnlyMode) == 0 && ::ftruncate(fd, size) == 0;
+    failure = errno;
+    const bool published = ready && ::link(entryOf(staging).c_str(), entryOf(name).c_str()) == 0;
+    if (ready)
+        failure = errno;
+    ::shm_unlink(OxNamedHolder::posixName(staging).c_str());
+    if (!published) {
+        holder.reset();
+        ::close(fd);
+        return nullptr;
+    }
+    holder->setEntry(entryOf(name));
+    return std::unique_ptr<OxNamedMapping>(new OxNamedMapping(fd, ReadWrite, false, std::move(holder)));
+}
+
 std::unique_ptr<OxNamedMapping> OxNamedMapping::create(const std::string& name, std::int64_t size)
 {
     if (size < 1 || name.empty()) {
         OxWinsvcError::setLast(OxWinsvcError::InvalidParameter);
         return nullptr;
     }
-    // The object is made under a name of its own and appears under `name`
-    // only once it is held and sized: a peer that opened it and let go before
-    // it was held would find itself the last holder and remove it.
-    static std::atomic<unsigned> staged{0};
-    const std::string staging = name + ".new" + std::to_string(::getpid()) + "-" + std::to_string(staged++);
-    const int fd = ::shm_open(posixName(staging).c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, OxNamedHolder::ownerOnlyMode);
-    if (fd < 0) {
-        OxWinsvcError::setLast(OxWinsvcError::fromErrno(errno));
-        return nullptr;
+    // The mapping under the name may go before it is opened (its last holder
+    // let go, or it was gone already): then a new one is made after all.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        int failure = 0;
+        if (auto made = publish(name, size, failure)) {
+            OxWinsvcError::setLast(OxWinsvcError::NoError);
+            return made;
+        }
+        if (failure != EEXIST) {
+            OxWinsvcError::setLast(OxWinsvcError::fromErrno(failure));
+            return nullptr;
+        }
+        if (auto existing = openFd(name, O_RDWR, true)) {
+            OxWinsvcError::setLast(OxWinsvcError::AlreadyExists);
+            return existing;
+        }
+        if (OxWinsvcError::last() != OxWinsvcError::FileNotFound)
+            return nullptr;
     }
-    auto holder = OxNamedHolder::hold(fd, entryOf(staging));
-    const bool ready = holder && ::fchmod(fd, OxNamedHolder::ownerOnlyMode) == 0 && ::ftruncate(fd, size) == 0;
-    const int failure = errno;
-    const bool published = ready && ::link(entryOf(staging).c_str(), entryOf(name).c_str()) == 0;
-    const int linkFailure = errno;
-    ::shm_unlink(posixName(staging).c_str());
-    if (published) {
-        holder->setEntry(entryOf(name));
-        OxWinsvcError::setLast(OxWinsvcError::NoError);
-        return std::unique_ptr<OxNamedMapping>(new OxNamedMapping(fd, ReadWrite, false, std::move(holder)));
-    }
-    holder.reset();
-    ::close(fd);
-    if (!ready || linkFailure != EEXIST) {
-        OxWinsvcError::setLast(OxWinsvcError::fromErrno(ready ? linkFailure : failure));
-        return nullptr;
-    }
-    auto existing = openFd(name, O_RDWR, true);
-    if (existing)
-        OxWinsvcError::setLast(OxWinsvcError::AlreadyExists);
-    return existing;
+    OxWinsvcError::setLast(OxWinsvcError::Failure);
+    return nullptr;
 }
 
 std::unique_ptr<OxNamedMapping> OxNamedMapping::open(const std::string& name, Access access)

@@ -47,6 +47,9 @@ public:
 private:
     OxNamedMapping(int fd, Access access, bool existed, std::unique_ptr<OxNamedHolder> holder);
     static std::unique_ptr<OxNamedMapping> openFd(const std::string& name, int flags, bool existed);
+    // A new mapping of `size` bytes under `name`; null with the errno in
+    // `failure` (EEXIST: the name is taken).
+    static std::unique_ptr<OxNamedMapping> publish(const std::string& name, std::int64_t size, int& failure);
 
     int fd;
     Access access;

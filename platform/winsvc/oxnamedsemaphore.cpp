@@ -30,41 +30,64 @@ std::string OxNamedSemaphore::entryOf(const std::string& name)
     return "/dev/shm/sem." + OxNamedHolder::systemName(name);
 }
 
+std::unique_ptr<OxNamedHolder> OxNamedSemaphore::holdFile(const std::string& name, bool made)
+{
+    const std::string entry = entryOf(name);
+    const int fd = ::open(entry.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    auto holder = made ? OxNamedHolder::holdNew(fd, entry) : OxNamedHolder::hold(fd, entry);
+    if (made)
+        ::fchmod(fd, OxNamedHolder::ownerOnlyMode);
+    ::close(fd);
+    return holder;
+}
+
 std::unique_ptr<OxNamedSemaphore> OxNamedSemaphore::create(const std::string& name, unsigned initial, unsigned maximum)
 {
     if (name.empty() || maximum < 1 || initial > maximum) {
         OxWinsvcError::setLast(OxWinsvcError::InvalidParameter);
         return nullptr;
     }
-    const std::string posixName = "/" + OxNamedHolder::systemName(name);
-    const std::string entry = entryOf(name);
-    // A semaphore removed between opening and holding it is opened again.
+    // As a mapping, the semaphore is made under a name of its own and appears
+    // under `name` only once held. The one under `name` may go before it is
+    // held (its last holder let go, or it was gone already): then a new one
+    // is made after all.
     for (int attempt = 0; attempt < 8; ++attempt) {
-        bool created = true;
-        sem_t* semaphore = ::sem_open(posixName.c_str(), O_CREAT | O_EXCL, OxNamedHolder::ownerOnlyMode, initial);
-        if (semaphore == SEM_FAILED && errno == EEXIST) {
-            created = false;
-            semaphore = ::sem_open(posixName.c_str(), 0);
+        const std::string staging = OxNamedHolder::stagingName(name);
+        sem_t* made =
+            ::sem_open(OxNamedHolder::posixName(staging).c_str(), O_CREAT | O_EXCL, OxNamedHolder::ownerOnlyMode, initial);
+        if (made == SEM_FAILED) {
+            OxWinsvcError::setLast(OxWinsvcError::fromErrno(errno));
+            return nullptr;
         }
-        if (semaphore == SEM_FAILED) {
+        auto holder = holdFile(staging, true);
+        const bool published = holder && ::link(entryOf(staging).c_str(), entryOf(name).c_str()) == 0;
+        const int failure = holder ? errno : EIO;
+        ::sem_unlink(OxNamedHolder::posixName(staging).c_str());
+        if (published) {
+            holder->setEntry(entryOf(name));
+            OxWinsvcError::setLast(OxWinsvcError::NoError);
+            return std::unique_ptr<OxNamedSemaphore>(new OxNamedSemaphore(made, maximum, std::move(holder)));
+        }
+        holder.reset();
+        ::sem_close(made);
+        if (failure != EEXIST) {
+            OxWinsvcError::setLast(OxWinsvcError::fromErrno(failure));
+            return nullptr;
+        }
+        sem_t* existing = ::sem_open(OxNamedHolder::posixName(name).c_str(), 0);
+        if (existing == SEM_FAILED) {
             if (errno == ENOENT)
                 continue;
             OxWinsvcError::setLast(OxWinsvcError::fromErrno(errno));
             return nullptr;
         }
-        // The semaphore's file under /dev/shm carries the holds.
-        const int fd = ::open(entry.c_str(), O_RDONLY | O_CLOEXEC);
-        auto holder = fd >= 0 ? OxNamedHolder::hold(fd, entry) : nullptr;
-        if (fd >= 0) {
-            if (created)
-                ::fchmod(fd, OxNamedHolder::ownerOnlyMode);
-            ::close(fd);
+        if (auto held = holdFile(name, false)) {
+            OxWinsvcError::setLast(OxWinsvcError::AlreadyExists);
+            return std::unique_ptr<OxNamedSemaphore>(new OxNamedSemaphore(existing, maximum, std::move(held)));
         }
-        if (holder) {
-            OxWinsvcError::setLast(created ? OxWinsvcError::NoError : OxWinsvcError::AlreadyExists);
-            return std::unique_ptr<OxNamedSemaphore>(new OxNamedSemaphore(semaphore, maximum, std::move(holder)));
-        }
-        ::sem_close(semaphore);
+        ::sem_close(existing);
     }
     OxWinsvcError::setLast(OxWinsvcError::Failure);
     return nullptr;

@@ -35,6 +35,10 @@ public:
 
 private:
     OxNamedSemaphore(sem_t* semaphore, unsigned maximum, std::unique_ptr<OxNamedHolder> holder);
+    // The hold on the semaphore opened under `name`, through its file under
+    // /dev/shm; null when it cannot be held. `made`: this process has just
+    // made it under a name no other knows.
+    static std::unique_ptr<OxNamedHolder> holdFile(const std::string& name, bool made);
 
     sem_t* semaphore;
     unsigned maximum;

@@ -1,6 +1,8 @@
 #include "oxtestenvironment.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 
 #include "oxapp.h"
 
@@ -14,6 +16,8 @@
 
 namespace {
 QString g_appDataPath;
+// The namespace of named objects this program made for itself; empty when it was given one.
+QByteArray g_sharedMemoryNamespace;
 char g_programName[] = "nuvora-test";
 char* g_argv[] = {g_programName, nullptr};
 
@@ -43,6 +47,15 @@ void keepOpenGlDriversLoaded()
 void keepOpenGlDriversLoaded() {}
 #endif
 
+// Removes what stays of this program's named objects: entries of objects
+// whose last holder was killed (a modeller a test ended so) outlive it.
+void removeSharedMemoryEntries()
+{
+    const QDir shm(QStringLiteral("/dev/shm"));
+    for (const QString& entry : OxTestEnvironment::sharedMemoryEntries())
+        QFile::remove(shm.filePath(entry));
+}
+
 } // namespace
 
 void OxTestEnvironment::SetUp()
@@ -58,9 +71,13 @@ void OxTestEnvironment::SetUp()
         qputenv("NUVORA_QUICKSTART_HOST", "127.0.0.1:9");
     // Named shared memory of one test program (and the programs it starts)
     // in a namespace of its own: the bridges' names are fixed machine-wide,
-    // and tests run side by side.
-    if (qEnvironmentVariableIsEmpty("NUVORA_SHM_NAMESPACE"))
-        qputenv("NUVORA_SHM_NAMESPACE", "nuvoratest" + QByteArray::number(QCoreApplication::applicationPid()));
+    // and tests run side by side. What an earlier program of the same
+    // process id left there goes first.
+    if (qEnvironmentVariableIsEmpty("NUVORA_SHM_NAMESPACE")) {
+        g_sharedMemoryNamespace = "nuvoratest" + QByteArray::number(QCoreApplication::applicationPid());
+        qputenv("NUVORA_SHM_NAMESPACE", g_sharedMemoryNamespace);
+        removeSharedMemoryEntries();
+    }
     m_app = std::make_unique<OxApp>(1, g_argv, true, false);
 }
 
@@ -69,9 +86,19 @@ void OxTestEnvironment::TearDown()
     keepOpenGlDriversLoaded();
     m_app.reset();
     m_appData.reset();
+    removeSharedMemoryEntries();
 }
 
 QString OxTestEnvironment::appDataPath()
 {
     return g_appDataPath;
+}
+
+QStringList OxTestEnvironment::sharedMemoryEntries()
+{
+    if (g_sharedMemoryNamespace.isEmpty())
+        return {};
+    const QString space = QString::fromLatin1(g_sharedMemoryNamespace) + QLatin1Char('-');
+    return QDir(QStringLiteral("/dev/shm"))
+        .entryList({space + QLatin1Char('*'), QStringLiteral("sem.") + space + QLatin1Char('*')}, QDir::Files | QDir::System);
 }

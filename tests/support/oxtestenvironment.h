@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -14,6 +15,9 @@ public:
     void TearDown() override;
 
     static QString appDataPath();
+    // The entries under /dev/shm of this program's named objects, when the
+    // program keeps them in a namespace of its own (none otherwise).
+    static QStringList sharedMemoryEntries();
 
 private:
     std::unique_ptr<QTemporaryDir> m_appData;

@@ -19,12 +19,15 @@
 #include "oxquestions.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
+#include "oxtestenvironment.h"
 #include "oxtesthelpers.h"
 #include "oxvertexmesh.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -54,10 +57,25 @@ protected:
     }
     void TearDown() override
     {
+        quitModeller();
         for (const char* name : {"NUVORA_REGISTRY", "FAKEMODELLER_RETURN", "FAKEMODELLER_MOVE"})
             qunsetenv(name);
         OxAppSettings(QString()).removeValue(QStringLiteral("TessaroBridgeTools"));
         ApplicationTest::TearDown();
+        EXPECT_EQ(OxTestEnvironment::sharedMemoryEntries(), QStringList()) << "the link leaves nothing in /dev/shm";
+    }
+    // The modeller quit as its user would: it tells the bridge, which lets go
+    // of the link, and leaves. Ended with the window instead, it would be
+    // killed holding the link's names.
+    void quitModeller()
+    {
+        QAction* send = window ? menuAction(QStringLiteral("File/Send to Tessaro...")) : nullptr;
+        auto* modeller = send ? send->findChild<QProcess*>() : nullptr;
+        if (!modeller || modeller->state() == QProcess::NotRunning)
+            return;
+        modeller->terminate();
+        EXPECT_TRUE(oxtest::waitUntil([modeller] { return modeller->state() == QProcess::NotRunning; }))
+            << "the modeller did not quit";
     }
     // A lamp in the middle of the view, picked.
     OxNode* pickedLamp()
@@ -80,16 +98,48 @@ protected:
             EXPECT_TRUE(oxtest::waitUntil(back)) << "nothing came back";
         };
     }
-    // Until the modeller knows its block was read: a modeller ended before
-    // would leave the block behind for the next test.
-    void expectReadBack() const
+    // How often the modeller heard that the bridge read what it sent back.
+    int readBacks() const
     {
-        EXPECT_TRUE(oxtest::waitUntil([this] {
-            for (const QJsonObject& line : oxtest::FakeModeller::received(install))
-                if (line.value("code").toInt(-1) == 3)
-                    return true;
-            return false;
-        }));
+        int count = 0;
+        for (const QJsonObject& line : oxtest::FakeModeller::received(install))
+            count += line.value("code").toInt(-1) == 3;
+        return count;
+    }
+    // Until the modeller knows its `count`th block was read: a modeller ended
+    // before would leave the block behind for the next test.
+    void expectReadBack(int count = 1) const
+    {
+        EXPECT_TRUE(oxtest::waitUntil([this, count] { return readBacks() >= count; }));
+    }
+    // Sends the picked lamp, types the morph `name` in Morphs\TessaroBridge
+    // into the Create Morph dialog for what comes back and waits until the
+    // modeller knows it was read; `typed` sees the dialog before OK.
+    OxMorph* sendAndCreateMorph(OxNode* lamp, const QString& name, const std::function<void(QWidget*)>& typed)
+    {
+        const int readBefore = readBacks();
+        const auto isCreateMorph = [](QWidget* widget) { return widget->objectName() == QLatin1String("Create Morph"); };
+        const auto typeAndCreate = [&](QWidget* dialog) {
+            EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Action for Lamp"));
+            auto* nameEdit = dialog->findChild<QLineEdit*>(QStringLiteral("TsBridgeMorphName"));
+            auto* group = dialog->findChild<QComboBox*>(QStringLiteral("TsBridgeMorphGroup"));
+            ASSERT_TRUE(nameEdit && group);
+            nameEdit->selectAll();
+            QTest::keyClicks(nameEdit, name);
+            group->lineEdit()->selectAll();
+            QTest::keyClicks(group->lineEdit(), QStringLiteral("Morphs\\TessaroBridge"));
+            typed(dialog);
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        };
+        EXPECT_TRUE(oxtest::answerModalDialog(isCreateMorph, typeAndCreate,
+                                              sendAndWaitFor([&] { return morphOf(lamp, name) != nullptr; })))
+            << "no Create Morph dialog";
+        expectReadBack(readBefore + 1);
+        OxMorph* morph = morphOf(lamp, name);
+        if (morph) {
+            EXPECT_EQ(morph->getValueChannel()->getPath(), QStringLiteral("Morphs/TessaroBridge"));
+        }
+        return morph;
     }
     static OxMorph* morphOf(OxNode* node, const QString& name)
     {
@@ -117,28 +167,11 @@ TEST_F(TessaroBridgeInTheWindow, aPropMovedInTheModellerComesBackAsTheMorphTyped
     QImage sent;
     oxtest::grabWindowOnceDrawn(window, viewport(), &sent, [](const QImage&) { return true; });
 
-    const auto isCreateMorph = [](QWidget* widget) { return widget->objectName() == QLatin1String("Create Morph"); };
-    const auto typeAndCreate = [this](QWidget* dialog) {
-        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Action for Lamp"));
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("TsBridgeMorphName"));
-        auto* group = dialog->findChild<QComboBox*>(QStringLiteral("TsBridgeMorphGroup"));
-        ASSERT_TRUE(name && group);
-        name->selectAll();
-        QTest::keyClicks(name, QStringLiteral("My Morph"));
-        group->lineEdit()->selectAll();
-        QTest::keyClicks(group->lineEdit(), QStringLiteral("Morphs\\TessaroBridge"));
+    OxMorph* morph = sendAndCreateMorph(lamp, QStringLiteral("My Morph"), [this](QWidget* dialog) {
         screenshot(QStringLiteral("create-morph"));
         oxtest::saveArtefact(dialog->grab().toImage(), QStringLiteral("TessaroBridgeInTheWindow.create-morph-dialog.png"));
-        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-    };
-    ASSERT_TRUE(oxtest::answerModalDialog(isCreateMorph, typeAndCreate,
-                                          sendAndWaitFor([&] { return morphOf(lamp, QStringLiteral("My Morph")) != nullptr; })))
-        << "no Create Morph dialog";
-
-    expectReadBack();
-    OxMorph* morph = morphOf(lamp, QStringLiteral("My Morph"));
+    });
     ASSERT_TRUE(morph);
-    EXPECT_EQ(morph->getValueChannel()->getPath(), QStringLiteral("Morphs/TessaroBridge"));
     EXPECT_EQ(oxScene->getNumNodes(), 1) << "no prop besides the morph";
     typeInParameters(morph->getValueChannel(), QStringLiteral("1"));
     EXPECT_FLOAT_EQ(morph->getValueChannel()->getValue(), 1.0f);
@@ -147,6 +180,28 @@ TEST_F(TessaroBridgeInTheWindow, aPropMovedInTheModellerComesBackAsTheMorphTyped
                                 [&](const QImage& image) { return differingPixels(image, sent) > 200; });
     EXPECT_GT(differingPixels(morphed, sent), 200) << "the viewport shows the moved shape";
     screenshot(QStringLiteral("morphed"));
+}
+
+// The modeller launched once takes a second send of the session as it took
+// the first, through the same message map and a new data block each way.
+TEST_F(TessaroBridgeInTheWindow, aSecondSendInTheSameSessionComesBackAsASecondMorph)
+{
+    installReturningModeller("0-3:0,6,0");
+    OxNode* lamp = pickedLamp();
+    const auto noLook = [](QWidget*) {};
+    OxMorph* first = sendAndCreateMorph(lamp, QStringLiteral("First"), noLook);
+    ASSERT_TRUE(first);
+    screenshot(QStringLiteral("first-morph"));
+    ASSERT_EQ(oxScene->getPrimarySelection(), lamp) << "the lamp stays picked";
+    OxMorph* second = sendAndCreateMorph(lamp, QStringLiteral("Second"), noLook);
+    ASSERT_TRUE(second) << "the second round trip came back";
+    screenshot(QStringLiteral("second-morph"));
+
+    EXPECT_NE(first, second);
+    EXPECT_EQ(blocks().size(), 2) << "the one modeller received both sends";
+    EXPECT_EQ(oxScene->getNumNodes(), 1) << "no prop besides the morphs";
+    typeInParameters(second->getValueChannel(), QStringLiteral("1"));
+    EXPECT_FLOAT_EQ(second->getValueChannel()->getValue(), 1.0f);
 }
 
 TEST_F(TessaroBridgeInTheWindow, withTheToolsSettingTheQuillenDialogAsksAndItsPropertyMenuCreates)

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include <signal.h>
@@ -33,6 +34,42 @@ mode_t entryMode(const std::string& entry)
     struct stat status;
     return ::stat(entry.c_str(), &status) == 0 ? status.st_mode & 0777 : 0;
 }
+
+// Another process that makes named objects and holds them until it is killed.
+class HoldingProcess {
+public:
+    // `make` runs in the process; what it makes must outlive it (the process
+    // is killed, never ended). True when it made everything.
+    bool start(const std::function<bool()>& make)
+    {
+        int ready[2];
+        if (::pipe(ready) != 0 || (child = ::fork()) < 0)
+            return false;
+        if (child == 0) {
+            const char made = make() ? 1 : 0;
+            (void)!::write(ready[1], &made, 1);
+            ::pause();
+            ::_exit(0);
+        }
+        char made = 0;
+        const bool answered = ::read(ready[0], &made, 1) == 1;
+        ::close(ready[0]);
+        ::close(ready[1]);
+        return answered && made == 1;
+    }
+    ~HoldingProcess() { kill(); }
+    void kill()
+    {
+        if (child <= 0)
+            return;
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        child = 0;
+    }
+
+private:
+    pid_t child = 0;
+};
 } // namespace
 
 TEST(NamedMapping, createsOpensAndSizesAsThePlatformDoes)
@@ -120,31 +157,61 @@ TEST(NamedObjects, theLastHandleOrViewToGoRemovesTheName)
 TEST(NamedObjects, aHolderThatWasKilledKeepsNothingAlive)
 {
     const std::string name = uniqueName();
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        auto mapping = OxNamedMapping::create(name, 16);
-        auto semaphore = OxNamedSemaphore::create(name + "-lock", 1, 1);
-        const char byte = mapping && semaphore ? 1 : 0;
-        (void)!::write(ready[1], &byte, 1);
-        ::pause();
-        ::_exit(0);
-    }
-    char byte = 0;
-    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
-    ASSERT_EQ(byte, 1);
+    HoldingProcess holder;
+    ASSERT_TRUE(holder.start(
+        [&] { return OxNamedMapping::create(name, 16).release() && OxNamedSemaphore::create(name + "-lock", 1, 1).release(); }));
     auto mapping = OxNamedMapping::open(name, OxNamedMapping::ReadWrite);
     auto semaphore = OxNamedSemaphore::create(name + "-lock", 1, 1);
     ASSERT_TRUE(mapping && semaphore);
-    ::kill(child, SIGKILL);
-    ::waitpid(child, nullptr, 0);
-    ::close(ready[0]);
-    ::close(ready[1]);
+    holder.kill();
 
     mapping.reset();
     semaphore.reset();
     EXPECT_FALSE(entryExists(OxNamedMapping::entryOf(name)));
     EXPECT_FALSE(entryExists(OxNamedSemaphore::entryOf(name + "-lock")));
+}
+
+// A process killed as the last holder leaves its entries in /dev/shm (as a
+// modeller ended by the bridge does): they name objects that are gone, which
+// are neither opened again nor joined by create, as on the platform.
+TEST(NamedObjects, whatAKilledLastHolderLeftIsGoneForTheNextProcess)
+{
+    const std::string name = uniqueName();
+    HoldingProcess holder;
+    // Killed while it holds the semaphore's only count.
+    ASSERT_TRUE(holder.start([&] {
+        auto* semaphore = OxNamedSemaphore::create(name + "-lock", 1, 1).release();
+        return OxNamedMapping::create(name, 16).release() && semaphore && semaphore->wait(0) == OxNamedSemaphore::Signalled;
+    }));
+    holder.kill();
+    ASSERT_TRUE(entryExists(OxNamedMapping::entryOf(name)));
+    ASSERT_TRUE(entryExists(OxNamedSemaphore::entryOf(name + "-lock")));
+
+    EXPECT_EQ(OxNamedMapping::open(name, OxNamedMapping::ReadOnly), nullptr);
+    EXPECT_EQ(OxWinsvcError::last(), unsigned(OxWinsvcError::FileNotFound));
+    EXPECT_FALSE(entryExists(OxNamedMapping::entryOf(name))) << "the gone mapping's entry is removed";
+
+    auto semaphore = OxNamedSemaphore::create(name + "-lock", 1, 1);
+    ASSERT_NE(semaphore, nullptr);
+    EXPECT_EQ(OxWinsvcError::last(), unsigned(OxWinsvcError::NoError)) << "a new semaphore, not the gone one";
+    EXPECT_EQ(semaphore->wait(0), OxNamedSemaphore::Signalled) << "its count is the new one's";
+    EXPECT_TRUE(semaphore->release());
+}
+
+// The same for create: a mapping left by a killed last holder is made anew.
+TEST(NamedObjects, createMakesAnewWhatAKilledLastHolderLeft)
+{
+    const std::string name = uniqueName();
+    HoldingProcess holder;
+    ASSERT_TRUE(holder.start([&] { return OxNamedMapping::create(name, 16).release() != nullptr; }));
+    holder.kill();
+    ASSERT_TRUE(entryExists(OxNamedMapping::entryOf(name)));
+
+    auto created = OxNamedMapping::create(name, 64);
+    ASSERT_NE(created, nullptr);
+    EXPECT_FALSE(created->alreadyExisted());
+    EXPECT_EQ(OxWinsvcError::last(), unsigned(OxWinsvcError::NoError));
+    EXPECT_EQ(created->realSize(), 64) << "the new mapping's size, not the gone one's";
+    created.reset();
+    EXPECT_FALSE(entryExists(OxNamedMapping::entryOf(name)));
 }

@@ -6,8 +6,10 @@
 #include "oxfakemodeller.h"
 #include "oxquestions.h"
 #include "oxscene.h"
+#include "oxsharedmemory.h"
 #include "oxskeleton.h"
 #include "oxtessarobridge.h"
+#include "oxtessarochannel.h"
 #include "oxtestfolder.h"
 #include "oxtesthelpers.h"
 #include "oxtestvec3.h"
@@ -162,6 +164,25 @@ TEST_F(BridgeWithModeller, aModellerKilledHoldingTheBlocksLockFailsTheNextTransf
 
     bridge.sendNextNode();
     EXPECT_TRUE(bridge.sendList().isEmpty()) << "a fresh block goes once the dead peer's is gone";
+}
+
+// A bridge that goes with the modeller still running ends it after letting go
+// of the link: killed, the modeller leaves the link's names behind in /dev/shm.
+// They must not stop the next bridge of the process from linking.
+TEST_F(BridgeWithModeller, theNextSessionLinksAfterAModellerEndedWithTheLastOne)
+{
+    OxNode* lamp = addProp(QStringLiteral("Lamp"));
+    const OxSharedMemory map(OxTessaroChannel::defaultKey);
+    for (int session = 1; session <= 2; ++session) {
+        oxScene->selectNode(lamp);
+        OxTessaroBridge bridge;
+        QMetaObject::invokeMethod(&bridge, "executeAction");
+        ASSERT_TRUE(bridge.isLinked()) << "session " << session;
+        ASSERT_TRUE(oxtest::waitUntil([&] { return blocks().size() == session && !bridge.isBlockOutstanding(); }))
+            << "session " << session << ": " << blocks().size() << " blocks";
+        EXPECT_EQ(blocks().last().value("label").toString(), QStringLiteral("Lamp"));
+    }
+    EXPECT_TRUE(oxtest::waitUntil([&] { return !map.exists(); })) << "the map went with its last holder";
 }
 
 // The modeller sends each block back, changed as the test says, to a bridge
