@@ -19,4 +19,11 @@ public:
     CClothModel* getClothModel() const;
     // Whether a drape of `frame` is cached.
     bool hasCachedFrame(int frame) const;
+
+    // Where the animated drape is saved; empty for the scene file's folder.
+    QString getCacheFolder() const { return m_cacheFolder; }
+    void setCacheFolder(const QString& folder) { m_cacheFolder = folder; }
+
+private:
+    QString m_cacheFolder;
 };
