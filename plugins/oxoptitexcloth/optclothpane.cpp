@@ -345,6 +345,9 @@ void OptClothPane::drapeEffectActivated(int mode)
         return;
     m_affectMode = mode;
     updateSelectionLabel();
+    // The garment settings show the newly affected items.
+    if (m_preferencesTab)
+        m_preferencesTab->refreshSelected();
     OxAppSettings(OptClothSettings::Group).setIntValue(OptClothSettings::DrapeEffectKey, mode);
 }
 

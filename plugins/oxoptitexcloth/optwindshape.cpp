@@ -9,6 +9,7 @@ namespace {
 OptWindShape makeFan()
 {
     constexpr int kSides = 6;
+    constexpr float kSize = 10.0f;
     constexpr float kHub = 0.15f, kBlade = 1.0f, kBladeNarrowing = 0.35f;
     OptWindShape fan;
     QVector<int> hub;
@@ -34,6 +35,9 @@ OptWindShape makeFan()
     };
     quad(OxVec3(-0.05f, -0.1f, -0.1f), OxVec3(0.05f, -0.1f, -0.1f), OxVec3(0.05f, -1.2f, -0.1f), OxVec3(-0.05f, -1.2f, -0.1f));
     quad(OxVec3(-0.4f, -1.2f, 0.3f), OxVec3(0.4f, -1.2f, 0.3f), OxVec3(0.4f, -1.2f, -0.5f), OxVec3(-0.4f, -1.2f, -0.5f));
+    // Built one unit across, drawn at a size that shows beside a figure.
+    for (OxVec3& point : fan.points)
+        point *= kSize;
     return fan;
 }
 
