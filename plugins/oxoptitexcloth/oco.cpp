@@ -26,6 +26,19 @@ OptClothNodeData* OCO::ensureNodeData()
     m_nodeData = OptClothNodeData::find(this);
     if (!m_nodeData) {
         m_nodeData = new OptClothNodeData;
+        OptClothNodeData::attach(m_nodeData, this);
+    }
+    return m_nodeData;
+}
+
+// While loading, the node's own properties (its collision list among them)
+// are still to come: the data is only added, and follows the node once loaded.
+OptClothNodeData* OCO::loadingNodeData()
+{
+    if (!m_nodeData)
+        m_nodeData = OptClothNodeData::find(this);
+    if (!m_nodeData) {
+        m_nodeData = new OptClothNodeData;
         addDataItem(m_nodeData);
     }
     return m_nodeData;
@@ -101,7 +114,7 @@ bool OCO::loadSection(OxInFile* file, short id)
 {
     if (isNodeDataSection(id)) {
         m_nodeDataLoaded = true;
-        return ensureNodeData()->loadSection(file, id);
+        return loadingNodeData()->loadSection(file, id);
     }
     switch (id) {
     case SectionNodeData:
@@ -134,7 +147,7 @@ void OCO::setPointer(const OxInFile* file, short id, short index, OxBase* object
         return;
     case SectionNodeDataCollisions:
     case SectionNodeDataObjects:
-        ensureNodeData()->setPointer(file, id, index, object);
+        loadingNodeData()->setPointer(file, id, index, object);
         return;
     case SectionStyleCategories:
         if (auto* category = OxAssertCast<OptStyleCategory>(object)) {

@@ -59,6 +59,7 @@ public Q_SLOTS:
 
 private:
     static bool isNodeDataSection(short id);
+    OptClothNodeData* loadingNodeData();
 
     QPointer<OptClothNodeData> m_nodeData;
     bool m_savedAutoRigEnabled = true;

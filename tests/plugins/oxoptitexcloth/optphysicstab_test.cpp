@@ -107,7 +107,7 @@ TEST_F(PhysicsTabCases, AGarmentAddedLaterGetsTheStoredGravityAtTheNextDrape)
     typeIntoSlider(gravitySlider(), QStringLiteral("0.5"));
     const Garment skirt = makeClothItem(QStringLiteral("Skirt"));
     EXPECT_FLOAT_EQ(skirt.model->Params().Gravity, -981.0f);
-    pane->applyGlobalSettings();
+    pane->applyGravity({});
     EXPECT_FLOAT_EQ(skirt.model->Params().Gravity, -490.5f);
     restartPane();
     EXPECT_FLOAT_EQ(pane->getPhysicsTab()->findChild<OxFloatSlider*>(QStringLiteral("OptPhysicsTabGravitySlider"))->getValue(),
