@@ -19,4 +19,9 @@ public:
     CClothModel* getClothModel() const;
     // Whether a drape of `frame` is cached.
     bool hasCachedFrame(int frame) const;
+    // The lowest and highest layer of the model's panels; false without a
+    // model (the outputs stay as they were when the model has no panel).
+    bool getLayerRange(int& low, int& high) const;
+    // Moves every panel's layer by `delta`, never taking the lowest below 1.
+    void shiftLayers(int delta);
 };
