@@ -24,4 +24,11 @@ public:
     bool getLayerRange(int& low, int& high) const;
     // Moves every panel's layer by `delta`, never taking the lowest below 1.
     void shiftLayers(int delta);
+
+    // Where the animated drape is saved; empty for the scene file's folder.
+    QString getCacheFolder() const { return m_cacheFolder; }
+    void setCacheFolder(const QString& folder) { m_cacheFolder = folder; }
+
+private:
+    QString m_cacheFolder;
 };

@@ -18,7 +18,7 @@ QGroupBox* makeGroup(const QString& title, const QString& name, QWidget* parent)
 {
     auto* group = new QGroupBox(title, parent);
     group->setObjectName(name);
-    registerOnlineHelp(group, title);
+    OptClothWidgets::registerHelp(group, title, QString());
     return group;
 }
 
@@ -35,7 +35,7 @@ OptGarmentTab::OptGarmentTab(OptClothPane* pane, QWidget* parent) : QScrollArea(
 {
     setObjectName(QStringLiteral("clothPaneGarmentTab"));
     setWidgetResizable(true);
-    const int spacing = styleLayoutSpacing(this);
+    const int spacing = OptClothWidgets::layoutSpacing();
     auto* contents = new QWidget;
     contents->setObjectName(QStringLiteral("OptGarmentTabScrollContents"));
     auto* layout = new QVBoxLayout(contents);

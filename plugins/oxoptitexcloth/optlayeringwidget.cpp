@@ -28,7 +28,7 @@ OptLayeringWidget::OptLayeringWidget(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("OptGarmentTabLayeringWidget"));
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
-    const int spacing = styleLayoutSpacing(this);
+    const int spacing = OptClothWidgets::layoutSpacing();
     auto* layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("OptLayeringWidgetMainVBoxLyout"));
     layout->setContentsMargins(0, 0, 0, 0);
@@ -49,9 +49,9 @@ OptLayeringWidget::OptLayeringWidget(QWidget* parent) : QWidget(parent)
     buttons->addWidget(up);
     buttons->addWidget(down);
     layout->addLayout(buttons);
-    registerOnlineHelp(m_list, tr("Layering"));
-    registerOnlineHelp(up, tr("Move Up"));
-    registerOnlineHelp(down, tr("Move Down"));
+    OptClothWidgets::registerHelp(m_list, tr("Layering"), QString());
+    OptClothWidgets::registerHelp(up, tr("Move Up"), QString());
+    OptClothWidgets::registerHelp(down, tr("Move Down"), QString());
     setMinimumSize(minimumSizeHint());
     connect(up, &QPushButton::clicked, this, &OptLayeringWidget::upButtonClicked);
     connect(down, &QPushButton::clicked, this, &OptLayeringWidget::downButtonClicked);

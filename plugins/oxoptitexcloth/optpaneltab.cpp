@@ -113,7 +113,7 @@ QWidget* makeBox(QWidget* parent, const QString& name, QBoxLayout* layout, int m
 OptPanelTab::OptPanelTab(QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("clothPanePanelTab"));
-    const int spacing = styleLayoutSpacing(this);
+    const int spacing = OptClothWidgets::layoutSpacing();
     auto* layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("OptPanelTabBoxLayout"));
     layout->setContentsMargins(0, 0, 0, 0);
@@ -146,9 +146,9 @@ OptPanelTab::OptPanelTab(QWidget* parent) : QFrame(parent)
     limitsToggled(m_limits->isChecked());
     for (QWidget* widget : std::initializer_list<QWidget*>{m_switchButton, m_selectionButton, m_popupList, m_dockedList,
                                                            m_layerEdit, m_layerUp, m_layerDown, m_limits})
-        registerOnlineHelp(widget, widget->objectName());
+        OptClothWidgets::registerHelp(widget, widget->objectName(), QString());
     for (OxFloatSlider* slider : m_sliders)
-        registerOnlineHelp(slider, slider->getLabel());
+        OptClothWidgets::registerHelp(slider, slider->getLabel(), QString());
     connectSignals();
     UpdateUISimParams();
 }
@@ -160,7 +160,8 @@ OptPanelTab::~OptPanelTab()
 
 void OptPanelTab::buildSelectionRow(QWidget* parent, QLayout* layout)
 {
-    QWidget* row = makeBox(parent, QStringLiteral("OptPanelTabSelectionHBox"), new QHBoxLayout, 0, styleLayoutSpacing(this));
+    QWidget* row =
+        makeBox(parent, QStringLiteral("OptPanelTabSelectionHBox"), new QHBoxLayout, 0, OptClothWidgets::layoutSpacing());
     m_switchButton = new QPushButton(row);
     m_switchButton->setObjectName(QStringLiteral("SelectionSwitchButton"));
     m_switchButton->setCheckable(true);
@@ -181,7 +182,7 @@ void OptPanelTab::buildSelectionRow(QWidget* parent, QLayout* layout)
 
 QWidget* OptPanelTab::buildPropertyView(QWidget* parent)
 {
-    const int spacing = styleLayoutSpacing(this);
+    const int spacing = OptClothWidgets::layoutSpacing();
     m_propertyView = makeBox(parent, QStringLiteral("OptPanelTabPropertyView"), new QVBoxLayout, spacing, spacing);
     QWidget* layerRow = makeBox(m_propertyView, QStringLiteral("OptPanelDrapeOrderHBox"), new QHBoxLayout, 0, spacing);
     auto* layerLabel = new QLabel(tr("Layer"), layerRow);
@@ -205,15 +206,10 @@ QWidget* OptPanelTab::buildPropertyView(QWidget* parent)
     auto* groupLayout = new QVBoxLayout(group);
     QWidget* grid = makeBox(group, QStringLiteral("OptPanelClothTypeGrid"), new QVBoxLayout, 0, spacing);
     for (int f = 0; f < FabricCount; ++f) {
-        auto* slider = new OxFloatSlider(grid, QLatin1String(kFabric[f].sliderName));
-        slider->setShowLabel(true);
-        slider->setLabel(tr(kFabric[f].label));
-        slider->setTextEditable(true);
-        slider->setSensitivity(1);
-        slider->setMinMax(kFabric[f].minimum, kFabric[f].maximum);
+        OxFloatSlider* slider = OptClothWidgets::addFloatSlider(grid->layout(), tr(kFabric[f].label), kFabric[f].sliderName,
+                                                                kFabric[f].minimum, kFabric[f].maximum, 1);
         slider->setSizePolicy(QSizePolicy::Expanding, slider->sizePolicy().verticalPolicy());
         slider->setMinimumWidth(110);
-        grid->layout()->addWidget(slider);
         m_sliders[f] = slider;
     }
     m_limits = new QCheckBox(tr("Limits"), grid);
@@ -227,7 +223,7 @@ QWidget* OptPanelTab::buildPropertyView(QWidget* parent)
 
 QWidget* OptPanelTab::buildValueSummary(QWidget* parent)
 {
-    const int spacing = styleLayoutSpacing(this);
+    const int spacing = OptClothWidgets::layoutSpacing();
     m_valueSummary = new QWidget(parent);
     m_valueSummary->setObjectName(QStringLiteral("OptPanelTabFreePropertyView"));
     auto* grid = new QGridLayout(m_valueSummary);
