@@ -197,6 +197,9 @@ QWidget* OptPanelTab::buildPropertyView(QWidget* parent)
     m_layerUp->setObjectName(QStringLiteral("SimLevelPlsBtn"));
     m_layerDown = new QPushButton(QStringLiteral("-"), layerRow);
     m_layerDown->setObjectName(QStringLiteral("SimLevelMinBtn"));
+    // The edit takes the spare width: the minimum and maximum text is long.
+    for (QPushButton* step : {m_layerUp, m_layerDown})
+        step->setMaximumWidth(2 * step->minimumSizeHint().height());
     for (QWidget* widget : std::initializer_list<QWidget*>{layerLabel, m_layerEdit, m_layerUp, m_layerDown})
         layerRow->layout()->addWidget(widget);
     m_propertyView->layout()->addWidget(layerRow);
