@@ -426,7 +426,7 @@ void OptClothNodeData::shapeSwitched()
     oxApp->clearBusyCursor();
 }
 
-bool OptClothNodeData::getLayerRange(int& min, int& max)
+bool OptClothNodeData::getLayerRange(int& min, int& max) const
 {
     CClothModel* model = getClothModel();
     if (!model)

@@ -4,9 +4,11 @@
 #include "optclothsettings.h"
 #include "optclothwidgets.h"
 #include "optdrapedriver.h"
+#include "optgarmenttab.h"
 #include "optiscene.h"
 #include "optnodelistedit.h"
 #include "optnodelistproperty.h"
+#include "optpaneltab.h"
 #include "optphysicstab.h"
 #include "optpreferencestab.h"
 #include "oxaction.h"
@@ -170,6 +172,10 @@ void OptClothPane::buildWidgets()
 void OptClothPane::buildTabs(QTabWidget* tabs)
 {
     // In this order: "Garment", "Panel", physics, preferences.
+    m_garmentTab = new OptGarmentTab(this, this);
+    tabs->addTab(m_garmentTab, tr("Garment"));
+    m_panelTab = new OptPanelTab(tabs);
+    tabs->addTab(m_panelTab, tr("Panel"));
     m_physicsTab = new OptPhysicsTab(this);
     tabs->addTab(m_physicsTab, tr("Physics"));
     m_preferencesTab = new OptPreferencesTab(this);
@@ -258,7 +264,11 @@ unsigned int OptClothPane::getSubFrames() const
     return unsigned(subFrames);
 }
 
-void OptClothPane::getLayerOrder(QList<OxNode*>&) const {}
+void OptClothPane::getLayerOrder(QList<OxNode*>& order) const
+{
+    if (auto* garments = qobject_cast<OptGarmentTab*>(m_garmentTab))
+        garments->getLayerOrder(order);
+}
 
 void OptClothPane::applyWind(OxNode* garment)
 {
