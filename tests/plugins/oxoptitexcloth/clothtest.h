@@ -11,6 +11,8 @@ class OCOModifier;
 class OptClothMesh;
 class OptClothShape;
 class OptClothSimulationData;
+class OxNode;
+struct OxVec3;
 
 namespace oxtest {
 
@@ -29,6 +31,12 @@ struct Garment {
 // In the open scene, named `name`. The model's positions are the grid's
 // world positions; its vertices are handed to the modifier.
 Garment makeGarment(const QString& name = QStringLiteral("Skirt"));
+// Gives the garment's model the grid's faces (two triangles a quad), so
+// that its vertices have mass and drape.
+void addModelFaces(const Garment& garment);
+// A sphere prop (a latitude-longitude mesh) in the open scene.
+OxNode* addSphere(const QString& name, const OxVec3& centre, float radius);
+
 // A stitch of the model named `name` over model vertices 0 → 2 and 6 → 8.
 CShape* addStitch(CClothModel& model, const QString& name);
 // A button of that size: a square of four corners at the grid's centre,

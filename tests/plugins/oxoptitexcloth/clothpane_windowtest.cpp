@@ -1,0 +1,180 @@
+// The cloth pane in the shown main window: two garments over a sphere are
+// draped, cleared and frozen through the pane's buttons and options menu.
+#include "cclothmodel.h"
+#include "clothtest.h"
+#include "linkedplugin.h"
+#include "oco.h"
+#include "ocomodifier.h"
+#include "optclothlookups.h"
+#include "optclothnodedata.h"
+#include "optclothpane.h"
+#include "optdrapedriver.h"
+#include "optnodelistproperty.h"
+#include "oxaction.h"
+#include "oxactionmenu.h"
+#include "oxactionmgr.h"
+#include "oxapp.h"
+#include "oxmainwindow.h"
+#include "oxmainwindowtest.h"
+#include "oxfloatproperty.h"
+#include "oxmorph.h"
+#include "oxobject.h"
+#include "oxpanemgr.h"
+#include "oxquestions.h"
+#include "oxscene.h"
+#include "oxtesthelpers.h"
+#include "oxundostack.h"
+#include "oxvertexmesh.h"
+
+#include <QDebug>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+namespace {
+
+using oxtest::Garment;
+
+// The mean height of the node's shown geometry (the object's cache).
+float heightOf(const OxNode* node)
+{
+    const OxVertexMesh* mesh = node->getDeformedGeometry();
+    float sum = 0;
+    for (const OxVec3& v : mesh ? mesh->getVertices() : QVector<OxVec3>())
+        sum += v.y;
+    return mesh && mesh->getNumVertices() ? sum / mesh->getNumVertices() : 0.0f;
+}
+
+// Shirt and Skirt (one unit higher) over a sphere, every cloth item affected.
+class ClothPaneWindowTest : public oxtest::MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        oxtest::registerLinkedPlugin();
+        MainWindowTest::SetUp();
+        oxApp->getPaneMgr()->showPane(QStringLiteral("OptClothPane"));
+        pane = findClothPane();
+        ASSERT_NE(pane, nullptr);
+        pane->drapeEffectActivated(OptClothPane::AllClothInScene);
+        sphere = oxtest::addSphere(QStringLiteral("Ball"), OxVec3(1, -1.2f, 1), 1.0f);
+        for (Garment* garment : {&shirt, &skirt}) {
+            *garment = oxtest::makeGarment(garment == &shirt ? QStringLiteral("Shirt") : QStringLiteral("Skirt"));
+            garment->node->ensureNodeData();
+            oxtest::addModelFaces(*garment);
+        }
+        skirt.node->getYPosControl()->setValue(1.0f);
+        settle();
+    }
+    void TearDown() override
+    {
+        OxQuestions::reset();
+        MainWindowTest::TearDown();
+    }
+    QPushButton* button(const char* name) const { return pane->findChild<QPushButton*>(QLatin1String(name)); }
+    OxAction* freezeAction() const { return oxApp->getActionMgr()->findAction(QStringLiteral("OptFreezeAction")); }
+    void clickDrape()
+    {
+        QTest::mouseClick(button("clothPaneDrapeButton"), Qt::LeftButton);
+        settle();
+    }
+
+    OptClothPane* pane = nullptr;
+    OxNode* sphere = nullptr;
+    Garment shirt;
+    Garment skirt;
+};
+
+TEST_F(ClothPaneWindowTest, theScreenshotShowsEveryNamedWidget)
+{
+    for (const char* name :
+         {"clothPaneSelectionLabel", "clothPaneAffectHBox", "clothPaneDrapeEffectLabel", "clothPaneDrapeEffectCombo",
+          "clothPaneDrapeButton", "clothPaneClearButton", "clothPaneModeButtonGroup", "clothPaneSingleFrameModeRadio",
+          "clothPaneAnimateModeRadio", "clothPaneOptionsButtonGroup", "clothPaneCollideWithButton",
+          "clothPaneAllSelectableCheckBox", "clothPaneTabWidget"}) {
+        auto* widget = pane->findChild<QWidget*>(QLatin1String(name));
+        ASSERT_NE(widget, nullptr) << name;
+        EXPECT_TRUE(widget->isVisible()) << name;
+    }
+    oxtest::saveArtefact(window->grab().toImage(), QStringLiteral("clothpane_window.png"));
+}
+
+TEST_F(ClothPaneWindowTest, drapeMovesTheGarmentsOntoTheSphere)
+{
+    const float shirtHeight = heightOf(shirt.node), skirtHeight = heightOf(skirt.node);
+    clickDrape();
+    qWarning("model y0 %f running %d mask %d modifier %d", shirt.model->Positions()[1], shirt.model->IsSimulated(), shirt.model->IsActive(), shirt.modifier->isEnabled());
+    qWarning() << OxQuestions::askedQuestions();
+    EXPECT_LT(heightOf(shirt.node), shirtHeight - 0.1f);
+    EXPECT_LT(heightOf(skirt.node), skirtHeight - 0.1f);
+    EXPECT_TRUE(OxQuestions::unexpectedQuestions().isEmpty()) << OxQuestions::unexpectedQuestions().join('\n').toStdString();
+    oxtest::saveArtefact(window->grab().toImage(), QStringLiteral("clothpane_draped.png"));
+}
+
+TEST_F(ClothPaneWindowTest, theActionsWaitWhileAnAnimatedDrapeRuns)
+{
+    oxScene->setPlayRange(OxTimeRange(0, 4 * oxScene->getTimeStep()));
+    pane->animatedModeToggled(true);
+    QList<bool> enabledDuringRun;
+    QTimer::singleShot(0, pane, [&] {
+        for (const char* name : {"clothPaneDrapeButton", "clothPaneClearButton", "clothPaneCollideWithButton"})
+            enabledDuringRun << button(name)->isEnabled();
+        enabledDuringRun << freezeAction()->isEnabled() << pane->getDrapeDriver()->isRunning();
+    });
+    clickDrape();
+    EXPECT_EQ(enabledDuringRun, QList<bool>({false, false, false, false, true}));
+    for (const char* name : {"clothPaneDrapeButton", "clothPaneClearButton", "clothPaneCollideWithButton"})
+        EXPECT_TRUE(button(name)->isEnabled()) << name;
+    EXPECT_TRUE(freezeAction()->isEnabled());
+    EXPECT_TRUE(shirt.model->HasFrame(4));
+
+    OxQuestions::queueButton(QMessageBox::Cancel);
+    QTest::mouseClick(button("clothPaneClearButton"), Qt::LeftButton);
+    EXPECT_TRUE(shirt.model->HasCachedFrames()) << "Cancel keeps the cache";
+    OxQuestions::queueButton(QMessageBox::Ok);
+    QTest::mouseClick(button("clothPaneClearButton"), Qt::LeftButton);
+    EXPECT_FALSE(shirt.model->HasCachedFrames());
+    EXPECT_FALSE(skirt.model->HasCachedFrames());
+    EXPECT_EQ(OxQuestions::askedQuestions().filter(QStringLiteral("Clear Animation: ")).size(), 2);
+}
+
+TEST_F(ClothPaneWindowTest, freezeSimulationFromTheOptionsMenuLeavesPropsWithTheirMorph)
+{
+    clickDrape();
+    const OxActionMenu* menu = pane->rebuildOptionsMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_GT(menu->count(), 0);
+    EXPECT_EQ(menu->getText(menu->count() - 1), QStringLiteral("OptFreezeAction"));
+    freezeAction()->executeAction();
+    settle();
+    for (const QString& label : {QStringLiteral("Shirt"), QStringLiteral("Skirt")}) {
+        OxNode* prop = oxScene->findNodeByLabel(label);
+        ASSERT_NE(prop, nullptr) << label.toStdString();
+        EXPECT_FALSE(prop->inherits("OCO")) << label.toStdString();
+        ASSERT_TRUE(prop->getObject());
+        EXPECT_NE(prop->getObject()->findModifier(QStringLiteral("ClothMorph")), nullptr) << label.toStdString();
+    }
+}
+
+TEST_F(ClothPaneWindowTest, collideWithShowsTheUnionAndEveryItemTakesTheChoice)
+{
+    auto* box = oxtest::addSphere(QStringLiteral("Box"), OxVec3(5, 0, 0), 1.0f);
+    OptNodeListProperty* shirtList = shirt.node->getNodeData()->getCollisionProperty();
+    OptNodeListProperty* skirtList = skirt.node->getNodeData()->getCollisionProperty();
+    ASSERT_TRUE(shirtList && skirtList);
+    shirtList->setNodeList({sphere});
+    shirtList->setEverything(false);
+    skirtList->setNodeList({sphere, box});
+    skirtList->setEverything(false);
+    oxUndoStack->clear();
+    OxQuestions::queueDialogResult(QDialog::Accepted);
+    QTest::mouseClick(button("clothPaneCollideWithButton"), Qt::LeftButton);
+    for (const OptNodeListProperty* list : {shirtList, skirtList}) {
+        QList<OxNode*> nodes;
+        list->getNodes(nodes);
+        EXPECT_EQ(nodes, QList<OxNode*>({sphere, box}));
+    }
+    EXPECT_EQ(oxUndoStack->getUndoCaption(), QStringLiteral("Collision List Change"));
+}
+
+} // namespace
