@@ -78,22 +78,21 @@ OxPolyMesh* boxMesh()
 
 } // namespace
 
-OxNode* addSphere(const QString& label, float radius, const OxVec3& centre)
+OxNode* addSphere(const QString& label, float radius, const OxVec3& centre, int columns, int rows)
 {
-    constexpr int kColumns = 33, kRows = 17;
     auto* mesh = new OxPolyMesh;
-    mesh->setVertexArray(kColumns * kRows);
+    mesh->setVertexArray(columns * rows);
     auto* uvs = new OxMap(OxMap::Pnt2Map);
-    for (int r = 0; r < kRows; ++r)
-        for (int c = 0; c < kColumns; ++c) {
-            const double theta = M_PI * r / (kRows - 1), phi = 2 * M_PI * c / (kColumns - 1);
-            mesh->setVertex(r * kColumns + c,
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            const double theta = M_PI * r / (rows - 1), phi = 2 * M_PI * c / (columns - 1);
+            mesh->setVertex(r * columns + c,
                             centre + OxVec3(float(radius * std::sin(theta) * std::cos(phi)), float(radius * std::cos(theta)),
                                             float(radius * std::sin(theta) * std::sin(phi))));
-            uvs->appendPnt2Value(OxPnt2(float(c) / (kColumns - 1), float(r) / (kRows - 1)));
+            uvs->appendPnt2Value(OxPnt2(float(c) / (columns - 1), float(r) / (rows - 1)));
         }
     mesh->addUVSet(uvs);
-    addGridFaces(*mesh, kColumns, kRows);
+    addGridFaces(*mesh, columns, rows);
     return addMeshNode<OxNode>(label, mesh, nullptr);
 }
 

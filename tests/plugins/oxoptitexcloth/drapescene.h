@@ -10,8 +10,9 @@ class OxVec3;
 
 namespace oxtest {
 
-// A prop of one shape: a UV sphere of `radius` about `centre`.
-OxNode* addSphere(const QString& label, float radius, const OxVec3& centre);
+// A prop of one shape: a UV sphere of `radius` about `centre`, `columns`
+// vertices round and `rows` from pole to pole.
+OxNode* addSphere(const QString& label, float radius, const OxVec3& centre, int columns = 33, int rows = 17);
 // A prop whose shape is a unit box (a node with geometry).
 OxNode* addBox(const QString& label, OxNode* parent = nullptr);
 // A node without object (a light stands for one here).
