@@ -25,9 +25,10 @@ TEST_F(ClothSeeds, theSeedScenesLoad)
         ASSERT_NO_FATAL_FAILURE(oxtest::writeFabricSceneFile(kSeeds + "/fabric.kys", fabric));
         ASSERT_NO_FATAL_FAILURE(oxtest::writePatternFile(kSeeds + "/pattern.kys"));
         ASSERT_NO_FATAL_FAILURE(oxtest::writeLegacyClothMapFile(kSeeds + "/clothmap.kys"));
+        ASSERT_NO_FATAL_FAILURE(oxtest::writeNodeDataFile(kSeeds + "/nodedata.kys"));
     }
     const QStringList seeds = QDir(kSeeds).entryList({QStringLiteral("*.kys")});
-    EXPECT_EQ(seeds.size(), 5);
+    EXPECT_EQ(seeds.size(), 6);
     for (const QString& seed : seeds) {
         SCOPED_TRACE(seed.toStdString());
         oxScene->clear();

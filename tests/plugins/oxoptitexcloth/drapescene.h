@@ -1,0 +1,27 @@
+#pragma once
+
+#include "clothtest.h"
+
+#include <QString>
+
+class OxNode;
+class OxSkeleton;
+class OxVec3;
+
+namespace oxtest {
+
+// A prop of one shape: a UV sphere of `radius` about `centre`, `columns`
+// vertices round and `rows` from pole to pole.
+OxNode* addSphere(const QString& label, float radius, const OxVec3& centre, int columns = 33, int rows = 17);
+// A prop whose shape is a unit box (a node with geometry).
+OxNode* addBox(const QString& label, OxNode* parent = nullptr);
+// A node without object (a light stands for one here).
+OxNode* addShapelessNode(const QString& label);
+// A figure with two bones "Hip" and "Chest" right under it, both with shapes.
+OxSkeleton* addFigure(const QString& label);
+// A flat garment: `side` × `side` vertices over a square of `size` centred
+// on the Y axis at `height`, bound to the engine through its simulation data
+// with node data attached and its modifier fed from the model.
+Garment makeSheet(const QString& label, int side, float size, float height);
+
+} // namespace oxtest
