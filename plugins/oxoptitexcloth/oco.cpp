@@ -15,19 +15,7 @@
 #include "oxoutfile.h"
 #include "oxscene.h"
 
-OCO::OCO()
-{
-    connect(this, &OxNode::objectChanged, this, &OCO::watchGeometryControl);
-}
-
-// A shape switched by other means (an undo, a script) shows in the styles.
-void OCO::watchGeometryControl(OxNode*, OxObject* oldObject, OxObject* newObject)
-{
-    if (OxEnumProperty* control = oldObject ? oldObject->getGeometryControl() : nullptr)
-        disconnect(control, &OxProperty::currentValueChanged, this, &OCO::refreshCurrentStyle);
-    if (OxEnumProperty* control = newObject ? newObject->getGeometryControl() : nullptr)
-        connect(control, &OxProperty::currentValueChanged, this, &OCO::refreshCurrentStyle, Qt::UniqueConnection);
-}
+OCO::OCO() = default;
 
 OptClothNodeData* OCO::getNodeData() const
 {
@@ -39,6 +27,19 @@ OptClothNodeData* OCO::ensureNodeData()
     if (m_nodeData)
         return m_nodeData;
     m_nodeData = OptClothNodeData::find(this);
+    if (!m_nodeData) {
+        m_nodeData = new OptClothNodeData;
+        OptClothNodeData::attach(m_nodeData, this);
+    }
+    return m_nodeData;
+}
+
+// While loading, the node's own properties (its collision list among them)
+// are still to come: the data is only added, and follows the node once loaded.
+OptClothNodeData* OCO::loadingNodeData()
+{
+    if (!m_nodeData)
+        m_nodeData = OptClothNodeData::find(this);
     if (!m_nodeData) {
         m_nodeData = new OptClothNodeData;
         addDataItem(m_nodeData);
@@ -192,7 +193,7 @@ bool OCO::loadSection(OxInFile* file, short id)
 {
     if (isNodeDataSection(id)) {
         m_nodeDataLoaded = true;
-        return ensureNodeData()->loadSection(file, id);
+        return loadingNodeData()->loadSection(file, id);
     }
     switch (id) {
     case SectionNodeData:
@@ -225,7 +226,7 @@ void OCO::setPointer(const OxInFile* file, short id, short index, OxBase* object
         return;
     case SectionNodeDataCollisions:
     case SectionNodeDataObjects:
-        ensureNodeData()->setPointer(file, id, index, object);
+        loadingNodeData()->setPointer(file, id, index, object);
         return;
     case SectionStyleCategories:
         if (auto* category = OxAssertCast<OptStyleCategory>(object)) {

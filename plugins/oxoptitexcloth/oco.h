@@ -10,7 +10,6 @@
 class OptClothNodeData;
 class OptStyleCategory;
 class OxBoolProperty;
-class OxObject;
 class OxShape;
 
 // A garment in the scene: a node whose object carries the garment modifier
@@ -72,10 +71,10 @@ public Q_SLOTS:
 
 private:
     static bool isNodeDataSection(short id);
-    void watchGeometryControl(OxNode* node, OxObject* oldObject, OxObject* newObject);
     void takeStyleCategory(int index, OptStyleCategory* category);
     // The descriptor the shape shown is filed under (the last entry found), or empty.
     QString shownStyleDescriptor() const;
+    OptClothNodeData* loadingNodeData();
 
     QPointer<OptClothNodeData> m_nodeData;
     bool m_savedAutoRigEnabled = true;

@@ -30,7 +30,7 @@ bool OptLayerListItem::operator<(const QTreeWidgetItem& other) const
 
 bool OptLayerListItem::layerRange(const OxNode* node, int& low, int& high)
 {
-    const OptClothNodeData* data = OptClothNodeData::find(node);
+    OptClothNodeData* data = OptClothNodeData::find(node);
     return data && data->getClothModel() && data->getLayerRange(low, high);
 }
 
