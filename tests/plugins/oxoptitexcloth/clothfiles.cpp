@@ -184,6 +184,9 @@ void writeStyledGarmentFile(const QString& path)
     for (const char* name : {"Sleeves", "Collar"}) {
         auto* category = new OptStyleCategory;
         category->setName(QLatin1String(name));
+        for (const char* style : {"Long", "Short"})
+            category->addStyle(QLatin1String(style));
+        category->setCurrentStyle(1, false);
         category->setParent(garment);
         garment->categories << category;
     }

@@ -29,7 +29,8 @@ void writeLegacyClothMapFile(const QString& path);
 // Scene files of garments, written through the open scene (left empty).
 // Fatal failures end a writer: call it inside ASSERT_NO_FATAL_FAILURE.
 
-// A garment "Dress" whose node holds two style categories (Sleeves, Collar)
+// A garment "Dress" whose node holds two style categories (Sleeves, Collar;
+// styles Long and Short, Short current)
 // and two style shapes, the second under an index without descriptor.
 void writeStyledGarmentFile(const QString& path);
 // An earlier file's cloth scene data holding the fabric `params` (15813).
