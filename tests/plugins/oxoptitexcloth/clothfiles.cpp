@@ -12,8 +12,10 @@
 #include "optclothsimulationdata.h"
 #include "optiscene.h"
 #include "optstylecategory.h"
+#include "paneledgarments.h"
 #include "ostitch.h"
 #include "oxdefaultmaterial.h"
+#include "oxfloatproperty.h"
 #include "oxmap.h"
 #include "oxobject.h"
 #include "oxoutfile.h"
@@ -192,6 +194,37 @@ void writeStyledGarmentFile(const QString& path)
     }
     oxScene->addNode(garment);
     saveRenamed("OCX", "OCO", path);
+}
+
+void writeLayeredGarmentsFile(const QString& path)
+{
+    const struct {
+        const char* name;
+        float x;
+        int layer;
+    } garments[] = {{"Shirt", -3.5f, 1}, {"Dress", -1.0f, 11}, {"Coat", 1.5f, 21}};
+    for (const auto& made : garments) {
+        const PaneledGarment garment = makePaneledGarment(QLatin1String(made.name), {"Front"});
+        garment.panels.first()->setRawSimLevel(made.layer);
+        OCO* node = garment.garment.node;
+        node->getXPosControl()->setValue(made.x);
+        node->getXRotControl()->setValue(90); // standing, facing the camera
+        if (QLatin1String(made.name) != QLatin1String("Dress"))
+            continue;
+        auto* longShape = new OptClothShape;
+        longShape->setName(QStringLiteral("Long"));
+        buildGrid(*longShape->getClothMesh(), 2.0f);
+        node->getObject()->addShape(longShape);
+        auto* length = new OptStyleCategory;
+        length->setName(QStringLiteral("Length"));
+        length->addStyle(QStringLiteral("Short"));
+        length->addStyle(QStringLiteral("Long"));
+        node->insertStyleCategory(0, length);
+        node->setStyleShape(QStringLiteral("::Short"), garment.garment.shape);
+        node->setStyleShape(QStringLiteral("::Long"), longShape);
+    }
+    ASSERT_TRUE(oxScene->saveScene(path)) << oxScene->getLastError().toStdString();
+    oxScene->clear();
 }
 
 void writeFabricSceneFile(const QString& path, const CSimParams& params)

@@ -33,6 +33,10 @@ void writeLegacyClothMapFile(const QString& path);
 // styles Long and Short, Short current)
 // and two style shapes, the second under an index without descriptor.
 void writeStyledGarmentFile(const QString& path);
+// Three garments standing side by side, each with one panel: Shirt (layer
+// 1), Dress (layer 11; the category Length, its Short shape filed under
+// ::Short and a twice as long one under ::Long) and Coat (layer 21).
+void writeLayeredGarmentsFile(const QString& path);
 // An earlier file's cloth scene data holding the fabric `params` (15813).
 void writeFabricSceneFile(const QString& path, const CSimParams& params);
 // The garment "Skirt" draped: its modifier enabled with the engine's

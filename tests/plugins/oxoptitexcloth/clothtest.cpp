@@ -25,13 +25,15 @@ namespace {
 
 constexpr int kSide = 3;
 
-void buildGrid(OptClothMesh& mesh)
+} // namespace
+
+void buildGrid(OptClothMesh& mesh, float depth)
 {
     mesh.setVertexArray(kSide * kSide);
     auto* uvs = new OxMap(OxMap::Pnt2Map);
     for (int z = 0; z < kSide; ++z)
         for (int x = 0; x < kSide; ++x) {
-            mesh.setVertex(z * kSide + x, OxVec3(float(x), 0, float(z)));
+            mesh.setVertex(z * kSide + x, OxVec3(float(x), 0, depth * float(z)));
             uvs->appendPnt2Value(OxPnt2(float(x) / (kSide - 1), float(z) / (kSide - 1)));
         }
     mesh.addUVSet(uvs);
@@ -45,8 +47,6 @@ void buildGrid(OptClothMesh& mesh)
         }
     mesh.finishEdit();
 }
-
-} // namespace
 
 Garment makeGarment(const QString& name)
 {

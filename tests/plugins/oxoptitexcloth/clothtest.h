@@ -26,6 +26,8 @@ struct Garment {
     OptClothSimulationData* data = nullptr;
     CClothModel* model = nullptr;
 };
+// The 3 × 3 vertex grid in the XZ plane, `depth` apart along Z.
+void buildGrid(OptClothMesh& mesh, float depth = 1.0f);
 // In the open scene, named `name`. The model's positions are the grid's
 // world positions; its vertices are handed to the modifier.
 Garment makeGarment(const QString& name = QStringLiteral("Skirt"));
