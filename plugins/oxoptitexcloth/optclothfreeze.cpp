@@ -3,6 +3,7 @@
 #include "oxapp.h"
 #include "oxnode.h"
 #include "oxscene.h"
+#include "oxskeleton.h"
 #include "oxundostackhold.h"
 
 #include <QCoreApplication>
