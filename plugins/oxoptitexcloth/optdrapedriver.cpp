@@ -13,6 +13,7 @@
 #include "oxmainwindow.h"
 #include "oxmessagebox.h"
 #include "oxnode.h"
+#include "oxobject.h"
 #include "oxscene.h"
 #include "oxtime.h"
 #include "oxviewportmgr.h"

@@ -10,6 +10,11 @@ OptLayerListItem::OptLayerListItem(QTreeWidget* list, OxNode* node) : OxQ3ListIt
     refreshText();
 }
 
+OxNode* OptLayerListItem::getNode() const
+{
+    return m_node;
+}
+
 int OptLayerListItem::compare(const QTreeWidgetItem* other, int column) const
 {
     const auto* row = other->type() == RowType ? static_cast<const OptLayerListItem*>(other) : nullptr;
