@@ -15,19 +15,7 @@
 #include "oxoutfile.h"
 #include "oxscene.h"
 
-OCO::OCO()
-{
-    connect(this, &OxNode::objectChanged, this, &OCO::watchGeometryControl);
-}
-
-// A shape switched by other means (an undo, a script) shows in the styles.
-void OCO::watchGeometryControl(OxNode*, OxObject* oldObject, OxObject* newObject)
-{
-    if (OxEnumProperty* control = oldObject ? oldObject->getGeometryControl() : nullptr)
-        disconnect(control, &OxProperty::currentValueChanged, this, &OCO::refreshCurrentStyle);
-    if (OxEnumProperty* control = newObject ? newObject->getGeometryControl() : nullptr)
-        connect(control, &OxProperty::currentValueChanged, this, &OCO::refreshCurrentStyle, Qt::UniqueConnection);
-}
+OCO::OCO() = default;
 
 OptClothNodeData* OCO::getNodeData() const
 {

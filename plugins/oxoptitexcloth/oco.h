@@ -10,7 +10,6 @@
 class OptClothNodeData;
 class OptStyleCategory;
 class OxBoolProperty;
-class OxObject;
 class OxShape;
 
 // A garment in the scene: a node whose object carries the garment modifier

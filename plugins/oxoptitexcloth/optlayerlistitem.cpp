@@ -10,6 +10,11 @@ OptLayerListItem::OptLayerListItem(QTreeWidget* list, OxNode* node) : OxQ3ListIt
     refreshText();
 }
 
+OxNode* OptLayerListItem::getNode() const
+{
+    return m_node;
+}
+
 int OptLayerListItem::compare(const QTreeWidgetItem* other, int column) const
 {
     const auto* row = other->type() == RowType ? static_cast<const OptLayerListItem*>(other) : nullptr;
@@ -30,7 +35,7 @@ bool OptLayerListItem::operator<(const QTreeWidgetItem& other) const
 
 bool OptLayerListItem::layerRange(const OxNode* node, int& low, int& high)
 {
-    const OptClothNodeData* data = OptClothNodeData::find(node);
+    OptClothNodeData* data = OptClothNodeData::find(node);
     return data && data->getClothModel() && data->getLayerRange(low, high);
 }
 

@@ -13,7 +13,7 @@ public:
 
     OptLayerListItem(QTreeWidget* list, OxNode* node);
 
-    OxNode* getNode() const { return m_node; }
+    OxNode* getNode() const;
     // By lowest, then highest layer when both garments have a layer range,
     // else by `column`'s text.
     int compare(const QTreeWidgetItem* other, int column) const;

@@ -8,6 +8,11 @@ OptPanelListViewItem::OptPanelListViewItem(QTreeWidgetItem* parent, OxMaterial* 
     setText(0, material->getLabel());
 }
 
+OxMaterial* OptPanelListViewItem::getMaterial() const
+{
+    return m_material;
+}
+
 void OptPanelListViewItem::followMaterial(bool selected)
 {
     m_syncing = true;

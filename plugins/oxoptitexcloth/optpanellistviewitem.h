@@ -13,7 +13,7 @@ public:
 
     OptPanelListViewItem(QTreeWidgetItem* parent, OxMaterial* material);
 
-    OxMaterial* getMaterial() const { return m_material; }
+    OxMaterial* getMaterial() const;
     // Set while the row follows its material: the list then leaves the
     // material alone.
     bool isSyncing() const { return m_syncing; }

@@ -19,6 +19,7 @@
 #include "oxactionmgr.h"
 #include "oxapp.h"
 #include "oxdefaultmaterial.h"
+#include "oxfloatproperty.h"
 #include "oxmap.h"
 #include "oxobject.h"
 #include "oxoutfile.h"
@@ -26,6 +27,7 @@
 #include "oxscene.h"
 #include "oxtestfolder.h"
 #include "oxvertexmap.h"
+#include "paneledgarments.h"
 
 #include <QTemporaryDir>
 
@@ -191,11 +193,45 @@ void writeStyledGarmentFile(const QString& path)
     for (const char* name : {"Sleeves", "Collar"}) {
         auto* category = new OptStyleCategory;
         category->setName(QLatin1String(name));
+        for (const char* style : {"Long", "Short"})
+            category->addStyle(QLatin1String(style));
+        category->setCurrentStyle(1, false);
         category->setParent(garment);
         garment->categories << category;
     }
     oxScene->addNode(garment);
     saveRenamed("OCX", "OCO", path);
+}
+
+void writeLayeredGarmentsFile(const QString& path)
+{
+    const struct {
+        const char* name;
+        float x;
+        int layer;
+    } garments[] = {{"Shirt", -3.5f, 1}, {"Dress", -1.0f, 11}, {"Coat", 1.5f, 21}};
+    for (const auto& made : garments) {
+        const PaneledGarment garment = makePaneledGarment(QLatin1String(made.name), {"Front"});
+        garment.panels.first()->setRawSimLevel(made.layer);
+        OCO* node = garment.garment.node;
+        node->getXPosControl()->setValue(made.x);
+        node->getXRotControl()->setValue(90); // standing, facing the camera
+        if (QLatin1String(made.name) != QLatin1String("Dress"))
+            continue;
+        auto* longShape = new OptClothShape;
+        longShape->setName(QStringLiteral("Long"));
+        buildGrid(*longShape->getClothMesh(), 2.0f);
+        node->getObject()->addShape(longShape);
+        auto* length = new OptStyleCategory;
+        length->setName(QStringLiteral("Length"));
+        length->addStyle(QStringLiteral("Short"));
+        length->addStyle(QStringLiteral("Long"));
+        node->insertStyleCategory(0, length);
+        node->setStyleShape(QStringLiteral("::Short"), garment.garment.shape);
+        node->setStyleShape(QStringLiteral("::Long"), longShape);
+    }
+    ASSERT_TRUE(oxScene->saveScene(path)) << oxScene->getLastError().toStdString();
+    oxScene->clear();
 }
 
 void writeFabricSceneFile(const QString& path, const CSimParams& params)

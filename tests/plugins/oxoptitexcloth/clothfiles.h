@@ -29,9 +29,14 @@ void writeLegacyClothMapFile(const QString& path);
 // Scene files of garments, written through the open scene (left empty).
 // Fatal failures end a writer: call it inside ASSERT_NO_FATAL_FAILURE.
 
-// A garment "Dress" whose node holds two style categories (Sleeves, Collar)
+// A garment "Dress" whose node holds two style categories (Sleeves, Collar;
+// styles Long and Short, Short current)
 // and two style shapes, the second under an index without descriptor.
 void writeStyledGarmentFile(const QString& path);
+// Three garments standing side by side, each with one panel: Shirt (layer
+// 1), Dress (layer 11; the category Length, its Short shape filed under
+// ::Short and a twice as long one under ::Long) and Coat (layer 21).
+void writeLayeredGarmentsFile(const QString& path);
 // An earlier file's cloth scene data holding the fabric `params` (15813).
 void writeFabricSceneFile(const QString& path, const CSimParams& params);
 // The garment "Skirt" draped: its modifier enabled with the engine's

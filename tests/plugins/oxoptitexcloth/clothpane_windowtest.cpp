@@ -1,7 +1,7 @@
 // The cloth pane in the shown main window: two garments over a sphere are
 // draped, cleared and frozen through the pane's buttons and options menu.
 #include "cclothmodel.h"
-#include "clothtest.h"
+#include "drapescene.h"
 #include "linkedplugin.h"
 #include "oco.h"
 #include "ocomodifier.h"
@@ -14,9 +14,9 @@
 #include "oxactionmenu.h"
 #include "oxactionmgr.h"
 #include "oxapp.h"
+#include "oxfloatproperty.h"
 #include "oxmainwindow.h"
 #include "oxmainwindowtest.h"
-#include "oxfloatproperty.h"
 #include "oxmorph.h"
 #include "oxobject.h"
 #include "oxpanemgr.h"
@@ -26,7 +26,6 @@
 #include "oxundostack.h"
 #include "oxvertexmesh.h"
 
-#include <QDebug>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -46,24 +45,21 @@ float heightOf(const OxNode* node)
     return mesh && mesh->getNumVertices() ? sum / mesh->getNumVertices() : 0.0f;
 }
 
-// Shirt and Skirt (one unit higher) over a sphere, every cloth item affected.
+// Sheets Shirt and Skirt (ten units higher) over a sphere, every cloth item affected.
 class ClothPaneWindowTest : public oxtest::MainWindowTest {
 protected:
     void SetUp() override
     {
         oxtest::registerLinkedPlugin();
+        oxtest::clearClothSettings();
         MainWindowTest::SetUp();
         oxApp->getPaneMgr()->showPane(QStringLiteral("OptClothPane"));
         pane = findClothPane();
         ASSERT_NE(pane, nullptr);
         pane->drapeEffectActivated(OptClothPane::AllClothInScene);
-        sphere = oxtest::addSphere(QStringLiteral("Ball"), OxVec3(1, -1.2f, 1), 1.0f);
-        for (Garment* garment : {&shirt, &skirt}) {
-            *garment = oxtest::makeGarment(garment == &shirt ? QStringLiteral("Shirt") : QStringLiteral("Skirt"));
-            garment->node->ensureNodeData();
-            oxtest::addModelFaces(*garment);
-        }
-        skirt.node->getYPosControl()->setValue(1.0f);
+        sphere = oxtest::addSphere(QStringLiteral("Ball"), 20, OxVec3());
+        shirt = oxtest::makeSheet(QStringLiteral("Shirt"), 9, 80, 30);
+        skirt = oxtest::makeSheet(QStringLiteral("Skirt"), 9, 80, 40);
         settle();
     }
     void TearDown() override
@@ -103,10 +99,8 @@ TEST_F(ClothPaneWindowTest, drapeMovesTheGarmentsOntoTheSphere)
 {
     const float shirtHeight = heightOf(shirt.node), skirtHeight = heightOf(skirt.node);
     clickDrape();
-    qWarning("model y0 %f running %d mask %d modifier %d", shirt.model->Positions()[1], shirt.model->IsSimulated(), shirt.model->IsActive(), shirt.modifier->isEnabled());
-    qWarning() << OxQuestions::askedQuestions();
-    EXPECT_LT(heightOf(shirt.node), shirtHeight - 0.1f);
-    EXPECT_LT(heightOf(skirt.node), skirtHeight - 0.1f);
+    EXPECT_LT(heightOf(shirt.node), shirtHeight - 2.0f);
+    EXPECT_LT(heightOf(skirt.node), skirtHeight - 2.0f);
     EXPECT_TRUE(OxQuestions::unexpectedQuestions().isEmpty()) << OxQuestions::unexpectedQuestions().join('\n').toStdString();
     oxtest::saveArtefact(window->grab().toImage(), QStringLiteral("clothpane_draped.png"));
 }
@@ -158,7 +152,7 @@ TEST_F(ClothPaneWindowTest, freezeSimulationFromTheOptionsMenuLeavesPropsWithThe
 
 TEST_F(ClothPaneWindowTest, collideWithShowsTheUnionAndEveryItemTakesTheChoice)
 {
-    auto* box = oxtest::addSphere(QStringLiteral("Box"), OxVec3(5, 0, 0), 1.0f);
+    OxNode* box = oxtest::addBox(QStringLiteral("Box"));
     OptNodeListProperty* shirtList = shirt.node->getNodeData()->getCollisionProperty();
     OptNodeListProperty* skirtList = skirt.node->getNodeData()->getCollisionProperty();
     ASSERT_TRUE(shirtList && skirtList);

@@ -2,8 +2,6 @@
 
 #include "oco.h"
 #include "optclothpane.h"
-#include "optclothsettings.h"
-#include "oxappsettings.h"
 #include "oxquestions.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
@@ -19,12 +17,7 @@ namespace oxtest {
 void ClothPaneTest::SetUp()
 {
     ClothTest::SetUp();
-    OxAppSettings settings(OptClothSettings::Group);
-    for (const QString& key :
-         {OptClothSettings::DrapeEffectKey, OptClothSettings::DrapeModeKey, OptClothSettings::AllSelectableKey,
-          OptClothSettings::TimeStepKey, OptClothSettings::IterationsKey, OptClothSettings::AnimSubFramesKey,
-          OptClothSettings::IsSequentialDrapeKey, OptClothSettings::IsConcurrentDrapeKey, OptClothSettings::GravityKey})
-        settings.removeValue(key);
+    clearClothSettings();
     OxQuestions::reset();
     OxQuestions::setUnattended(true);
     restartPane();

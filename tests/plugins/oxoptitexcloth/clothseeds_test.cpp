@@ -1,4 +1,4 @@
-// The cloth harness's seed scenes: written by the writers of these tests when
+// The cloth harness's seed scenes and the application tests' garments: written by the writers of these tests when
 // OXOPTITEXCLOTH_WRITE_SEEDS is set, and loading cleanly either way.
 #include "clothfiles.h"
 #include "clothtest.h"
@@ -12,6 +12,8 @@ namespace {
 using ClothSeeds = oxtest::ClothTest;
 
 const QString kSeeds = QStringLiteral(OXOPTITEXCLOTH_TEST_DIR "/../../fuzz/seeds/cloth");
+// The scenes the whole-application tests open.
+const QString kAppScenes = QStringLiteral(OXOPTITEXCLOTH_TEST_DIR "/../../data/cloth");
 
 TEST_F(ClothSeeds, theSeedScenesLoad)
 {
@@ -26,13 +28,18 @@ TEST_F(ClothSeeds, theSeedScenesLoad)
         ASSERT_NO_FATAL_FAILURE(oxtest::writePatternFile(kSeeds + "/pattern.kys"));
         ASSERT_NO_FATAL_FAILURE(oxtest::writeLegacyClothMapFile(kSeeds + "/clothmap.kys"));
         ASSERT_NO_FATAL_FAILURE(oxtest::writeNodeDataFile(kSeeds + "/nodedata.kys"));
+        ASSERT_TRUE(QDir().mkpath(kAppScenes));
+        ASSERT_NO_FATAL_FAILURE(oxtest::writeLayeredGarmentsFile(kAppScenes + "/layeredgarments.kys"));
     }
-    const QStringList seeds = QDir(kSeeds).entryList({QStringLiteral("*.kys")});
-    EXPECT_EQ(seeds.size(), 6);
-    for (const QString& seed : seeds) {
-        SCOPED_TRACE(seed.toStdString());
+    QStringList scenes;
+    for (const QString& seed : QDir(kSeeds).entryList({QStringLiteral("*.kys")}))
+        scenes << kSeeds + "/" + seed;
+    EXPECT_EQ(scenes.size(), 6);
+    scenes << kAppScenes + "/layeredgarments.kys";
+    for (const QString& scene : scenes) {
+        SCOPED_TRACE(scene.toStdString());
         oxScene->clear();
-        EXPECT_EQ(oxScene->loadScene(kSeeds + "/" + seed), OxScene::Ok) << oxScene->getLastError().toStdString();
+        EXPECT_EQ(oxScene->loadScene(scene), OxScene::Ok) << oxScene->getLastError().toStdString();
     }
 }
 

@@ -8,11 +8,11 @@
 #include "ocomodifier.h"
 #include "optclothengine.h"
 #include "optclothmesh.h"
+#include "optclothsettings.h"
 #include "optclothshape.h"
 #include "optclothsimulationdata.h"
+#include "oxappsettings.h"
 #include "oxmap.h"
-#include "oxmeshobject.h"
-#include "oxpolymesh.h"
 #include "oxobject.h"
 #include "oxscene.h"
 #include "oxscenefileseal.h"
@@ -20,7 +20,6 @@
 
 #include <QFile>
 #include <QtEndian>
-#include <cmath>
 
 namespace oxtest {
 
@@ -28,13 +27,15 @@ namespace {
 
 constexpr int kSide = 3;
 
-void buildGrid(OptClothMesh& mesh)
+} // namespace
+
+void buildGrid(OptClothMesh& mesh, float depth)
 {
     mesh.setVertexArray(kSide * kSide);
     auto* uvs = new OxMap(OxMap::Pnt2Map);
     for (int z = 0; z < kSide; ++z)
         for (int x = 0; x < kSide; ++x) {
-            mesh.setVertex(z * kSide + x, OxVec3(float(x), 0, float(z)));
+            mesh.setVertex(z * kSide + x, OxVec3(float(x), 0, depth * float(z)));
             uvs->appendPnt2Value(OxPnt2(float(x) / (kSide - 1), float(z) / (kSide - 1)));
         }
     mesh.addUVSet(uvs);
@@ -48,8 +49,6 @@ void buildGrid(OptClothMesh& mesh)
         }
     mesh.finishEdit();
 }
-
-} // namespace
 
 Garment makeGarment(const QString& name)
 {
@@ -84,56 +83,14 @@ Garment makeGarment(const QString& name)
     return garment;
 }
 
-void addModelFaces(const Garment& garment)
+void clearClothSettings()
 {
-    std::vector<int> corners;
-    for (int z = 0; z + 1 < kSide; ++z)
-        for (int x = 0; x + 1 < kSide; ++x) {
-            const int a = z * kSide + x, b = a + 1, c = a + kSide + 1, d = a + kSide;
-            corners.insert(corners.end(), {a, b, c, a, c, d});
-        }
-    const int faces = int(corners.size() / 3);
-    std::vector<int> uvCorners = corners;
-    garment.model->SetFaces(std::move(corners), faces, std::move(uvCorners));
-    garment.model->Finalize();
-}
-
-OxNode* addSphere(const QString& name, const OxVec3& centre, float radius)
-{
-    constexpr int kRings = 8, kSides = 12;
-    auto* mesh = new OxPolyMesh;
-    QVector<OxVec3> points;
-    points << centre + OxVec3(0, radius, 0);
-    for (int ring = 1; ring < kRings; ++ring)
-        for (int side = 0; side < kSides; ++side) {
-            const float polar = float(M_PI) * ring / kRings, azimuth = 2 * float(M_PI) * side / kSides;
-            points << centre + radius * OxVec3(std::sin(polar) * std::cos(azimuth), std::cos(polar),
-                                               std::sin(polar) * std::sin(azimuth));
-        }
-    points << centre + OxVec3(0, -radius, 0);
-    mesh->setVertexArray(points.size());
-    for (int i = 0; i < points.size(); ++i)
-        mesh->setVertex(i, points.at(i));
-    const auto ringVertex = [](int ring, int side) { return 1 + (ring - 1) * kSides + side % kSides; };
-    const int bottom = points.size() - 1;
-    mesh->beginEdit(true);
-    const auto face = [mesh](std::initializer_list<int> corners) {
-        mesh->startFace();
-        for (int corner : corners)
-            mesh->addFaceEdge(corner, -1);
-        mesh->finishFace();
-    };
-    for (int side = 0; side < kSides; ++side) {
-        face({0, ringVertex(1, side + 1), ringVertex(1, side)});
-        for (int ring = 1; ring + 1 < kRings; ++ring)
-            face({ringVertex(ring, side), ringVertex(ring, side + 1), ringVertex(ring + 1, side + 1), ringVertex(ring + 1, side)});
-        face({ringVertex(kRings - 1, side), ringVertex(kRings - 1, side + 1), bottom});
-    }
-    mesh->finishEdit();
-    auto* node = new OxNode(name);
-    node->setObject(makeMeshObject(name, name, mesh, {}));
-    oxScene->addNode(node);
-    return node;
+    OxAppSettings settings(OptClothSettings::Group);
+    for (const QString& key :
+         {OptClothSettings::DrapeEffectKey, OptClothSettings::DrapeModeKey, OptClothSettings::AllSelectableKey,
+          OptClothSettings::TimeStepKey, OptClothSettings::IterationsKey, OptClothSettings::AnimSubFramesKey,
+          OptClothSettings::IsSequentialDrapeKey, OptClothSettings::IsConcurrentDrapeKey, OptClothSettings::GravityKey})
+        settings.removeValue(key);
 }
 
 CShape* addStitch(CClothModel& model, const QString& name)

@@ -11,8 +11,6 @@ class OCOModifier;
 class OptClothMesh;
 class OptClothShape;
 class OptClothSimulationData;
-class OxNode;
-struct OxVec3;
 
 namespace oxtest {
 
@@ -28,14 +26,14 @@ struct Garment {
     OptClothSimulationData* data = nullptr;
     CClothModel* model = nullptr;
 };
+// The 3 × 3 vertex grid in the XZ plane, `depth` apart along Z.
+void buildGrid(OptClothMesh& mesh, float depth = 1.0f);
 // In the open scene, named `name`. The model's positions are the grid's
 // world positions; its vertices are handed to the modifier.
 Garment makeGarment(const QString& name = QStringLiteral("Skirt"));
-// Gives the garment's model the grid's faces (two triangles a quad), so
-// that its vertices have mass and drape.
-void addModelFaces(const Garment& garment);
-// A sphere prop (a latitude-longitude mesh) in the open scene.
-OxNode* addSphere(const QString& name, const OxVec3& centre, float radius);
+// Forgets the cloth pane's and its tabs' stored settings: a new pane starts
+// as at a first start.
+void clearClothSettings();
 
 // A stitch of the model named `name` over model vertices 0 → 2 and 6 → 8.
 CShape* addStitch(CClothModel& model, const QString& name);

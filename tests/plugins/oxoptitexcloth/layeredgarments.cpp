@@ -29,7 +29,7 @@ Garment makeLayeredGarment(const QString& name, const QList<int>& layers)
 QString layerRange(const OxNode* node)
 {
     int low = 0, high = 0;
-    const OptClothNodeData* data = OptClothNodeData::find(node);
+    OptClothNodeData* data = OptClothNodeData::find(node);
     if (!data || !data->getLayerRange(low, high))
         return QStringLiteral("none");
     return QStringLiteral("%1-%2").arg(low).arg(high);
@@ -57,6 +57,7 @@ StyledGarment makeStyledGarment()
 {
     StyledGarment styled;
     styled.garment = makeGarment(QStringLiteral("Dress"));
+    styled.garment.node->ensureNodeData()->watchObject(); // as after a load
     auto* shortShape = new OptClothShape;
     shortShape->setName(QStringLiteral("Short"));
     styled.garment.node->getObject()->addShape(shortShape);

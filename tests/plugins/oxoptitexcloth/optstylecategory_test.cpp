@@ -6,6 +6,8 @@
 #include "optstylecategory.h"
 #include "oxenumproperty.h"
 #include "oxobject.h"
+#include "oxscene.h"
+#include "oxtestfolder.h"
 #include "oxundostack.h"
 
 #include <QSignalSpy>
@@ -101,6 +103,23 @@ TEST_F(GarmentStyles, descriptorsSwitchesAndRefreshes)
         oxUndoStack->clear();
         c.check();
     }
+}
+
+TEST_F(GarmentStyles, aSavedSceneKeepsTheStylesAndTheCurrentOnes)
+{
+    const OxTestFolder folder;
+    const QString path = folder.filePath(QStringLiteral("styles.kys"));
+    oxtest::StyledGarment styled = oxtest::makeStyledGarment();
+    styled.colour->setCurrentStyle(1, false);
+    ASSERT_TRUE(oxScene->saveScene(path)) << oxScene->getLastError().toStdString();
+    oxScene->clear();
+    ASSERT_EQ(oxScene->loadScene(path), OxScene::Ok) << oxScene->getLastError().toStdString();
+    auto* loaded = qobject_cast<OCO*>(oxScene->findNode(QStringLiteral("Dress")));
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_EQ(loaded->getNumStyleCategories(), 2);
+    EXPECT_EQ(loaded->getStyleCategory(0)->getNumStyles(), 2);
+    EXPECT_EQ(loaded->getStyleCategory(0)->getStyle(0), QStringLiteral("Short"));
+    EXPECT_EQ(loaded->currentStyleDescriptor(), QStringLiteral("::Long::Blue"));
 }
 
 } // namespace
