@@ -3,6 +3,7 @@
 #include "optclothnodedata.h"
 #include "optclothpane.h"
 #include "optclothsettings.h"
+#include "optdrapedriver.h"
 #include "oxappsettings.h"
 #include "oxboolproperty.h"
 #include "oxquestions.h"
@@ -12,12 +13,20 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <stdexcept>
 
 namespace oxtest {
 namespace {
+
+// A pane whose drape fails inside the run, as an engine exception would.
+class FailingDrapePane : public OptClothPane {
+public:
+    void applyGlobalSettings(const QList<OxNode*>&) override { throw std::runtime_error("engine failure"); }
+};
 
 using ClothPaneCases = ClothPaneTest;
 
@@ -159,6 +168,19 @@ TEST_F(ClothPaneCases, ActionsWithoutClothItemsAskTheirSelectionError)
         (pane.get()->*c.action)();
         EXPECT_EQ(takeQuestions(), QStringList("Selection Error: " + c.text));
     }
+}
+
+TEST_F(ClothPaneCases, AnExceptionOutOfTheDrapeShowsSimulationError)
+{
+    makeClothItem(QStringLiteral("Shirt"));
+    FailingDrapePane failing;
+    failing.drapeEffectActivated(OptClothPane::AllClothInScene);
+    OxQuestions::queueButton(QMessageBox::Ok);
+    QTest::mouseClick(failing.findChild<QPushButton*>(QStringLiteral("clothPaneDrapeButton")), Qt::LeftButton);
+    EXPECT_EQ(takeQuestions(),
+              QStringList("Simulation Error: Nuvora encountered an error while performing the cloth simulation."));
+    EXPECT_TRUE(failing.findChild<QPushButton*>(QStringLiteral("clothPaneDrapeButton"))->isEnabled());
+    EXPECT_FALSE(failing.getDrapeDriver()->isRunning());
 }
 
 } // namespace

@@ -88,7 +88,8 @@ TEST_F(WindNodeCases, TheBoxIsTheFan)
 {
     const OxBox3 box = addWind()->getLocalBoundingBox();
     EXPECT_FALSE(box.isEmpty());
-    EXPECT_LT(box.getMin().y, -10.0f);
+    EXPECT_NEAR(box.getMin().y, 0.0f, 1e-4f) << "the fan stands on its base";
+    EXPECT_GT(box.getMax().y, 20.0f);
     EXPECT_GT(box.getMax().x, 9.0f);
 }
 
