@@ -8,8 +8,10 @@
 #include "optclothlookups.h"
 #include "optclothnodedata.h"
 #include "optclothpane.h"
+#include "optclothsimulationdata.h"
 #include "optdrapedriver.h"
 #include "optnodelistproperty.h"
+#include "optwindnode.h"
 #include "oxaction.h"
 #include "oxactionmenu.h"
 #include "oxactionmgr.h"
@@ -169,6 +171,46 @@ TEST_F(ClothPaneWindowTest, collideWithShowsTheUnionAndEveryItemTakesTheChoice)
         EXPECT_EQ(nodes, QList<OxNode*>({sphere, box}));
     }
     EXPECT_EQ(oxUndoStack->getUndoCaption(), QStringLiteral("Collision List Change"));
+}
+
+// The mean of the model's vertices.
+OxVec3 meanPosition(const CClothModel& model)
+{
+    OxVec3 sum;
+    for (int v = 0; v < model.VertexCount(); ++v)
+        sum += OxVec3(model.Positions()[3 * v], model.Positions()[3 * v + 1], model.Positions()[3 * v + 2]);
+    return sum * (1.0f / float(model.VertexCount()));
+}
+
+// A sheet pinned along its edge at z = -40 falls and hangs in the x-y plane,
+// across a wind along +Z.
+OxVec3 drapePinnedSheet(OptClothPane& pane, bool withWind)
+{
+    oxScene->clear();
+    const Garment sheet = oxtest::makeSheet(QStringLiteral("Flag"), 7, 80, 100);
+    QByteArray pins(7 * 7, 0);
+    for (int x = 0; x < 7; ++x)
+        pins[x] = char(CClothModel::VertexPinned);
+    sheet.data->setVertexBytes(pins);
+    if (withWind) {
+        auto* wind = new OptWindNode;
+        wind->getYRotControl()->setValue(180);
+        wind->getVelocityProperty()->setValue(3000);
+        oxScene->addNode(wind);
+    }
+    pane.drapeEffectActivated(OptClothPane::AllClothInScene);
+    pane.drapeClicked();
+    return meanPosition(*sheet.model);
+}
+
+TEST_F(ClothPaneWindowTest, aSingleFrameDrapeBlowsAHangingClothAlongTheWind)
+{
+    const OxVec3 still = drapePinnedSheet(*pane, false);
+    const OxVec3 blown = drapePinnedSheet(*pane, true);
+    EXPECT_LT(still.y, 90.0f) << "the sheet falls from its pinned edge";
+    EXPECT_NEAR(still.x, 0.0f, 0.5f) << "and hangs straight";
+    EXPECT_GT(blown.z, still.z + 2.0f) << "the wind blows it along +Z";
+    EXPECT_NEAR(blown.x, 0.0f, 0.5f);
 }
 
 } // namespace
