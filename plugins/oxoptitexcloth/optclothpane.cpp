@@ -316,6 +316,9 @@ void OptClothPane::drapeClicked()
                                tr("Nuvora encountered an error while performing the cloth simulation."));
     }
     setActionsEnabled(true);
+    // The garments show their drape: the views draw them again.
+    if (oxScene)
+        oxScene->update();
 }
 
 void OptClothPane::setActionsEnabled(bool enabled)

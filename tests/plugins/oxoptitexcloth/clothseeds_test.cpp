@@ -3,6 +3,7 @@
 #include "clothfiles.h"
 #include "clothtest.h"
 #include "csimparams.h"
+#include "drapescene.h"
 #include "oxscene.h"
 
 #include <QDir>
@@ -30,12 +31,13 @@ TEST_F(ClothSeeds, theSeedScenesLoad)
         ASSERT_NO_FATAL_FAILURE(oxtest::writeNodeDataFile(kSeeds + "/nodedata.kys"));
         ASSERT_TRUE(QDir().mkpath(kAppScenes));
         ASSERT_NO_FATAL_FAILURE(oxtest::writeLayeredGarmentsFile(kAppScenes + "/layeredgarments.kys"));
+        ASSERT_NO_FATAL_FAILURE(oxtest::writeSheetsOverBallFile(kAppScenes + "/sheetsoverball.kys"));
     }
     QStringList scenes;
     for (const QString& seed : QDir(kSeeds).entryList({QStringLiteral("*.kys")}))
         scenes << kSeeds + "/" + seed;
     EXPECT_EQ(scenes.size(), 6);
-    scenes << kAppScenes + "/layeredgarments.kys";
+    scenes << kAppScenes + "/layeredgarments.kys" << kAppScenes + "/sheetsoverball.kys";
     for (const QString& scene : scenes) {
         SCOPED_TRACE(scene.toStdString());
         oxScene->clear();

@@ -153,4 +153,13 @@ Garment makeSheet(const QString& label, int side, float size, float height)
     return garment;
 }
 
+void writeSheetsOverBallFile(const QString& path)
+{
+    addSphere(QStringLiteral("Ball"), 30, OxVec3());
+    makeSheet(QStringLiteral("Shirt"), 9, 80, 40);
+    makeSheet(QStringLiteral("Skirt"), 9, 80, 50);
+    ASSERT_TRUE(oxScene->saveScene(path)) << oxScene->getLastError().toStdString();
+    oxScene->clear();
+}
+
 } // namespace oxtest

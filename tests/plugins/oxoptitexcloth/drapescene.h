@@ -24,4 +24,9 @@ OxSkeleton* addFigure(const QString& label);
 // with node data attached and its modifier fed from the model.
 Garment makeSheet(const QString& label, int side, float size, float height);
 
+// The scene of the whole-application drape: sheets "Shirt" and "Skirt"
+// (9 × 9 vertices over 80 units, at heights 40 and 50) over the sphere
+// "Ball" of radius 30 about the origin, saved at `path` (the scene is left empty).
+void writeSheetsOverBallFile(const QString& path);
+
 } // namespace oxtest
