@@ -21,23 +21,6 @@ namespace oxtest {
 
 namespace {
 
-template <class Node> Node* addMeshNode(const QString& label, OxPolyMesh* mesh, OxNode* parent)
-{
-    auto* node = new Node(label);
-    node->setLabel(label);
-    auto* object = new OxObject(label);
-    auto* shape = new OxShape;
-    shape->setName(label);
-    shape->setGeometry(mesh);
-    object->addShape(shape);
-    node->setObject(object);
-    if (parent)
-        parent->addNodeChild(node);
-    else
-        oxScene->addNode(node);
-    return node;
-}
-
 void addFace(OxPolyMesh& mesh, std::initializer_list<int> corners)
 {
     mesh.startFace();

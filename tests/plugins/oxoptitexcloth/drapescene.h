@@ -4,11 +4,35 @@
 
 #include <QString>
 
-class OxNode;
+#include "oxnode.h"
+#include "oxobject.h"
+#include "oxscene.h"
+#include "oxshape.h"
+
 class OxSkeleton;
 class OxVec3;
+class OxVertexMesh;
 
 namespace oxtest {
+
+// A node whose object and shape are all named and labelled `label`, showing
+// `geometry`, under `parent` or in the open scene.
+template <class Node> Node* addMeshNode(const QString& label, OxVertexMesh* geometry, OxNode* parent = nullptr)
+{
+    auto* node = new Node(label);
+    node->setLabel(label);
+    auto* object = new OxObject(label);
+    auto* shape = new OxShape;
+    shape->setName(label);
+    shape->setGeometry(geometry);
+    object->addShape(shape);
+    node->setObject(object);
+    if (parent)
+        parent->addNodeChild(node);
+    else
+        oxScene->addNode(node);
+    return node;
+}
 
 // A prop of one shape: a UV sphere of `radius` about `centre`, `columns`
 // vertices round and `rows` from pole to pole.
