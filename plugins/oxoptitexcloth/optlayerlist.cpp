@@ -35,12 +35,14 @@ OptLayerList::OptLayerList(QWidget* parent) : QTreeWidget(parent)
         connect(oxScene, &OxScene::nodeAdded, this, &OptLayerList::nodeAdded);
         connect(oxScene, &OxScene::nodeRemoved, this, &OptLayerList::nodeRemoved);
         connect(oxScene, &OxScene::sceneLoadStarting, this, &OptLayerList::sceneLoadStarting);
-        connect(oxScene, &OxScene::sceneLoaded, this, &OptLayerList::sceneLoaded);
+        // Queued: the loaded garments bind to the engine, which gives them
+        // their layers, in their own answer to the same signal.
+        connect(oxScene, &OxScene::sceneLoaded, this, &OptLayerList::sceneLoaded, Qt::QueuedConnection);
         connect(oxScene, &OxScene::primarySelectionChanged, this, &OptLayerList::sceneSelectionChanged);
     }
     if (OxImportMgr* imports = oxApp ? oxApp->getImportMgr() : nullptr) {
         connect(imports, &OxImportMgr::fileImportStarting, this, &OptLayerList::sceneLoadStarting);
-        connect(imports, &OxImportMgr::fileImported, this, &OptLayerList::sceneLoaded);
+        connect(imports, &OxImportMgr::fileImported, this, &OptLayerList::sceneLoaded, Qt::QueuedConnection);
     }
     connect(this, &QTreeWidget::itemSelectionChanged, this, &OptLayerList::listSelectionChanged);
 }

@@ -215,12 +215,20 @@ void writeLayeredGarmentsFile(const QString& path)
         garment.panels.first()->setRawSimLevel(made.layer);
         OCO* node = garment.garment.node;
         node->getXPosControl()->setValue(made.x);
-        node->getXRotControl()->setValue(90); // standing, facing the camera
+        node->getXRotControl()->setValue(-90); // standing, facing the camera
         if (QLatin1String(made.name) != QLatin1String("Dress"))
             continue;
         auto* longShape = new OptClothShape;
         longShape->setName(QStringLiteral("Long"));
         buildGrid(*longShape->getClothMesh(), 2.0f);
+        // The long style's own pattern: one panel, on the same layer.
+        auto* front = new OxDefaultMaterial(QStringLiteral("Front"));
+        longShape->addMaterial(front);
+        auto* panel = new OPanel;
+        front->addDataItem(panel);
+        panel->setMaterial(front);
+        panel->setRawSimLevel(made.layer);
+        longShape->ensureSimulationData()->appendPanel(panel);
         node->getObject()->addShape(longShape);
         auto* length = new OptStyleCategory;
         length->setName(QStringLiteral("Length"));

@@ -19,6 +19,7 @@
 #include "oxtestfolder.h"
 #include "paneledgarments.h"
 
+#include <QCoreApplication>
 #include <functional>
 
 namespace {
@@ -49,6 +50,14 @@ void pick(OptLayeringWidget& widget, bool top)
     (top ? list->rows().first() : list->rows().last())->setSelected(true);
 }
 
+QStringList rowLabels(const OptLayerList& list)
+{
+    QStringList labels;
+    for (const OptLayerListItem* row : list.rows())
+        labels << row->text(0);
+    return labels;
+}
+
 // Garments whose nodes arrive between the signals of a load or an import.
 void arriveBetween(OptLayerList& list, const std::function<void()>& start, const std::function<void()>& end,
                    const QList<QPair<QString, QList<int>>>& garments, const QString& removed = QString())
@@ -61,6 +70,7 @@ void arriveBetween(OptLayerList& list, const std::function<void()>& start, const
             oxScene->removeNode(made.node);
     }
     end();
+    QCoreApplication::processEvents(); // the list places them once the garments are bound
 }
 
 TEST_F(GarmentLayering, orderRepackMovesAndArrivals)
@@ -220,6 +230,8 @@ TEST_F(GarmentLayering, aSavedSceneKeepsEveryGarmentsLayers)
     oxScene->clear();
     OptLayerList list;
     ASSERT_EQ(oxScene->loadScene(path), OxScene::Ok) << oxScene->getLastError().toStdString();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rowLabels(list), QStringList({"Coat", "Shirt"})) << "sorted as shown";
     EXPECT_EQ(layering(list), QStringLiteral("Coat:12-12 Shirt:1-1"));
 }
 
