@@ -21,6 +21,7 @@
 #include "oxtestfolder.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDockWidget>
 #include <QLabel>
@@ -121,6 +122,12 @@ TEST_F(ClothInTheWindow, aPanelsWeightDraggedOnThePanelTabIsUndoneFromTheEditMen
     ASSERT_NE(pane, nullptr);
     OxNode* coat = oxScene->findNode(QStringLiteral("Coat"));
     ASSERT_NE(coat, nullptr);
+    // Garments are picked in the viewport only once the pane lets them be.
+    auto* selectable = pane->findChild<QCheckBox*>(QStringLiteral("clothPaneAllSelectableCheckBox"));
+    if (!selectable->isChecked())
+        QTest::mouseClick(selectable, Qt::LeftButton, {}, QPoint(8, selectable->height() / 2)); // on its box
+    ASSERT_TRUE(coat->isSelectable());
+    settle();
     click(viewportPoint(OxVec3(2.5f, -1.0f, 0.0f)));
     EXPECT_EQ(oxScene->getPrimarySelection(), coat) << "picked in the viewport";
 
