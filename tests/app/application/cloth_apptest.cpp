@@ -128,7 +128,7 @@ TEST_F(ClothInTheWindow, aPanelsWeightDraggedOnThePanelTabIsUndoneFromTheEditMen
         QTest::mouseClick(selectable, Qt::LeftButton, {}, QPoint(8, selectable->height() / 2)); // on its box
     ASSERT_TRUE(coat->isSelectable());
     settle();
-    click(viewportPoint(OxVec3(2.5f, -1.0f, 0.0f)));
+    click(viewportPoint(coat->getWSBoundingBox().getCenter()));
     EXPECT_EQ(oxScene->getPrimarySelection(), coat) << "picked in the viewport";
 
     QTest::mouseClick(pane->findChild<QPushButton*>(QStringLiteral("SelectionSwitchButton")), Qt::LeftButton);
