@@ -6,6 +6,7 @@
 #include "oco.h"
 #include "ocomodifier.h"
 #include "optclothengine.h"
+#include "optclothmesh.h"
 #include "optclothnodedata.h"
 #include "optdrapedriver.h"
 #include "optdrapesettings.h"

@@ -2,6 +2,7 @@
 // undo step applied by every selected panel; and the panel list it picks
 // panels from.
 #include "cshape.h"
+#include "oco.h"
 #include "opanel.h"
 #include "optfloatlabel.h"
 #include "optpanellistview.h"
