@@ -26,6 +26,10 @@ TEST_F(ClothSeeds, theSeedScenesLoad)
         ASSERT_NO_FATAL_FAILURE(oxtest::writePatternFile(kSeeds + "/pattern.kys"));
         ASSERT_NO_FATAL_FAILURE(oxtest::writeLegacyClothMapFile(kSeeds + "/clothmap.kys"));
         ASSERT_NO_FATAL_FAILURE(oxtest::writeNodeDataFile(kSeeds + "/nodedata.kys"));
+        // The application's test opens this one through the window.
+        const QString cached = QStringLiteral(OXOPTITEXCLOTH_TEST_DIR "/data/clothcache");
+        ASSERT_TRUE(QDir().mkpath(cached));
+        ASSERT_NO_FATAL_FAILURE(oxtest::writeCachedDrapeScene(cached + "/drape.kys"));
     }
     const QStringList seeds = QDir(kSeeds).entryList({QStringLiteral("*.kys")});
     EXPECT_EQ(seeds.size(), 6);
