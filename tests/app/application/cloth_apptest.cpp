@@ -12,6 +12,7 @@
 #include "oxquestions.h"
 #include "oxscene.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -105,7 +106,13 @@ TEST_F(ClothInTheWindow, aPanelsWeightDraggedOnThePanelTabIsUndoneFromTheEditMen
     ASSERT_NE(pane, nullptr);
     OxNode* coat = oxScene->findNode(QStringLiteral("Coat"));
     ASSERT_NE(coat, nullptr);
-    click(viewportPoint(OxVec3(2.5f, -1.0f, 0.0f)));
+    // Garments are picked in the viewport once the pane lets them.
+    auto* allSelectable = pane->findChild<QAbstractButton*>(QStringLiteral("clothPaneAllSelectableCheckBox"));
+    ASSERT_NE(allSelectable, nullptr);
+    if (!allSelectable->isChecked())
+        QTest::mouseClick(allSelectable, Qt::LeftButton, {}, QPoint(8, allSelectable->height() / 2));
+    ASSERT_TRUE(allSelectable->isChecked());
+    click(viewportPoint(OxVec3(2.5f, 1.0f, 0.0f)));
     EXPECT_EQ(oxScene->getPrimarySelection(), coat) << "picked in the viewport";
 
     QTest::mouseClick(pane->findChild<QPushButton*>(QStringLiteral("SelectionSwitchButton")), Qt::LeftButton);
