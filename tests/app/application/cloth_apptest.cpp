@@ -11,12 +11,11 @@
 #include "oxnode.h"
 #include "oxquestions.h"
 #include "oxscene.h"
+#include "oxtesthelpers.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -132,15 +131,7 @@ TEST_F(ClothInTheWindow, aPanelsWeightDraggedOnThePanelTabIsUndoneFromTheEditMen
     auto* weightValue = pane->findChild<QLabel*>(QStringLiteral("OptPanelTabWeightFreeValue"));
     ASSERT_TRUE(weight && weightValue && weight->isVisible());
     const QString before = weightValue->text();
-    const QPoint start = weight->sliderRect().center();
-    const auto send = [weight](QEvent::Type type, const QPoint& at, Qt::MouseButtons buttons) {
-        QMouseEvent event(type, at, weight->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
-        QApplication::sendEvent(weight, &event);
-    };
-    send(QEvent::MouseButtonPress, start, Qt::LeftButton);
-    for (int step = 1; step <= 4; ++step)
-        send(QEvent::MouseMove, start + QPoint(15 * step, 0), Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, start + QPoint(60, 0), Qt::NoButton);
+    oxtest::dragOn(weight, weight->sliderRect().center(), QPoint(60, 0));
     EXPECT_NE(weightValue->text(), before);
     screenshot(QStringLiteral("dragged"));
 
