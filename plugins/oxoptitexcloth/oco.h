@@ -71,10 +71,11 @@ public Q_SLOTS:
 
 private:
     static bool isNodeDataSection(short id);
+    OptClothNodeData* loadingNodeData();
+    void watchGeometryControl(OxNode* node, OxObject* oldObject, OxObject* newObject);
     void takeStyleCategory(int index, OptStyleCategory* category);
     // The descriptor the shape shown is filed under (the last entry found), or empty.
     QString shownStyleDescriptor() const;
-    OptClothNodeData* loadingNodeData();
 
     QPointer<OptClothNodeData> m_nodeData;
     bool m_savedAutoRigEnabled = true;

@@ -426,7 +426,7 @@ void OptClothNodeData::shapeSwitched()
     oxApp->clearBusyCursor();
 }
 
-bool OptClothNodeData::getLayerRange(int& min, int& max)
+bool OptClothNodeData::getLayerRange(int& min, int& max) const
 {
     CClothModel* model = getClothModel();
     if (!model)
@@ -525,8 +525,8 @@ void OptClothNodeData::writeCache(OxOutFile* file)
 void OptClothNodeData::save(OxOutFile* file)
 {
     OxElementData::save(file);
-    if (m_modifier)
-        file->writePointerSection(SectionModifier, m_modifier, 0);
+    if (OCOModifier* modifier = getModifier())
+        file->writePointerSection(SectionModifier, modifier, 0);
     writeCache(file);
     file->writePointerSection(SectionCollisionProperty, m_collisionProperty, 0);
 }

@@ -94,7 +94,7 @@ public Q_SLOTS:
     void objectChanged(OxNode* node, OxObject* oldObject, OxObject* newObject);
     void modifierStackChanged();
     void shapeSwitched();
-    bool getLayerRange(int& min, int& max);
+    bool getLayerRange(int& min, int& max) const;
     void shiftLayers(int delta);
     void layersChanged();
 

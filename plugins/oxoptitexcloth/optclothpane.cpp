@@ -1,15 +1,19 @@
 #include "optclothpane.h"
 
-#include "cclothmodel.h"
 #include "optclothnodedata.h"
 #include "optclothsettings.h"
 #include "optclothwidgets.h"
+#include "optdrapedriver.h"
 #include "optgarmenttab.h"
 #include "optiscene.h"
+#include "optnodelistedit.h"
+#include "optnodelistproperty.h"
 #include "optpaneltab.h"
 #include "optphysicstab.h"
 #include "optpreferencestab.h"
+#include "oxaction.h"
 #include "oxactionmenu.h"
+#include "oxactionmgr.h"
 #include "oxapp.h"
 #include "oxappsettings.h"
 #include "oxboolproperty.h"
@@ -31,6 +35,7 @@
 #include <QResizeEvent>
 #include <QTabWidget>
 #include <cstdlib>
+#include <exception>
 
 using namespace OptClothWidgets;
 
@@ -65,7 +70,7 @@ void appendItem(QList<OptClothNodeData*>& items, const OxNode* node)
 
 } // namespace
 
-OptClothPane::OptClothPane() : OxPane(QStringLiteral("Dynamic Clothing"))
+OptClothPane::OptClothPane() : OxPane(QStringLiteral("Dynamic Clothing")), m_driver(std::make_unique<OptDrapeDriver>(this))
 {
     setObjectName(QStringLiteral("Dynamic Clothing"));
     buildWidgets();
@@ -220,8 +225,7 @@ void OptClothPane::getAffectedNodes(QList<OxNode*>& nodes, int mode) const
 CSimParams* OptClothPane::getNodeGarmentParams(const OxNode* node)
 {
     const OptClothNodeData* data = OptClothNodeData::find(node);
-    CClothModel* model = data ? data->getClothModel() : nullptr;
-    return model ? &model->Params() : nullptr;
+    return data ? data->getGarmentParams() : nullptr;
 }
 
 OxSkeleton* OptClothPane::findFigureSkeleton(const OxNode* node)
@@ -240,20 +244,36 @@ OxSkeleton* OptClothPane::findFigureSkeleton(const OxNode* node)
     return nullptr;
 }
 
-int OptClothPane::getSubFrames() const
-{
-    int subFrames = 1;
-    if (!m_preferencesTab || !m_preferencesTab->getSubFrames(subFrames))
-        return 1;
-    return subFrames;
-}
-
-void OptClothPane::applyGlobalSettings()
+void OptClothPane::applyGlobalSettings(const QList<OxNode*>&)
 {
     if (m_preferencesTab)
         m_preferencesTab->applyGlobalSettings();
+}
+
+void OptClothPane::applyGravity(const QList<OxNode*>&)
+{
     if (m_physicsTab)
         m_physicsTab->gravityChanged();
+}
+
+unsigned int OptClothPane::getSubFrames() const
+{
+    int subFrames = 1;
+    if (!m_preferencesTab || !m_preferencesTab->getSubFrames(subFrames) || subFrames < 1)
+        return 1;
+    return unsigned(subFrames);
+}
+
+void OptClothPane::getLayerOrder(QList<OxNode*>& order) const
+{
+    if (auto* garments = qobject_cast<OptGarmentTab*>(m_garmentTab))
+        garments->getLayerOrder(order);
+}
+
+void OptClothPane::applyWind(OxNode* garment)
+{
+    if (m_physicsTab)
+        m_physicsTab->applyWind(garment);
 }
 
 void OptClothPane::buildOptionsMenu(OxActionMenu* menu)
@@ -288,6 +308,26 @@ void OptClothPane::drapeClicked()
                          "affect\" setting and try again."));
         return;
     }
+    setActionsEnabled(false);
+    try {
+        m_driver->drape(m_preferencesTab->getIterations(), nodes, m_drapeMode, m_preferencesTab->isSequentialDrape());
+    } catch (...) {
+        OxMessageBox::critical(oxApp ? oxApp->getInterface() : nullptr, tr("Simulation Error"),
+                               tr("Nuvora encountered an error while performing the cloth simulation."));
+    }
+    setActionsEnabled(true);
+    // The garments show their drape: the views draw them again.
+    if (oxScene)
+        oxScene->update();
+}
+
+void OptClothPane::setActionsEnabled(bool enabled)
+{
+    for (QPushButton* button : {m_drapeButton, m_clearButton, m_collideButton})
+        button->setEnabled(enabled);
+    OxActionMgr* actions = oxApp ? oxApp->getActionMgr() : nullptr;
+    if (OxAction* freeze = actions ? actions->findAction(QStringLiteral("OptFreezeAction")) : nullptr)
+        freeze->setEnabled(enabled);
 }
 
 void OptClothPane::clearClicked()
@@ -330,6 +370,8 @@ void OptClothPane::clearSingleFrameDrape()
 {
     QList<OptClothNodeData*> items;
     getAffectedItems(items, m_affectMode);
+    for (OptClothNodeData* item : qAsConst(items))
+        item->clearDrape();
 }
 
 void OptClothPane::clearAnimation()
@@ -343,6 +385,8 @@ void OptClothPane::clearAnimation()
         return;
     QList<OptClothNodeData*> items;
     getAffectedItems(items, m_affectMode);
+    for (OptClothNodeData* item : qAsConst(items))
+        item->doDeleteCacheAnim();
 }
 
 void OptClothPane::drapeEffectActivated(int mode)
@@ -351,6 +395,9 @@ void OptClothPane::drapeEffectActivated(int mode)
         return;
     m_affectMode = mode;
     updateSelectionLabel();
+    // The garment settings show the newly affected items.
+    if (m_preferencesTab)
+        m_preferencesTab->refreshSelected();
     OxAppSettings(OptClothSettings::Group).setIntValue(OptClothSettings::DrapeEffectKey, mode);
 }
 
@@ -362,6 +409,11 @@ void OptClothPane::collideWithClicked()
         warnSelection(tr("You must select cloth objects to affect before setting collision objects."));
         return;
     }
+    QList<OptNodeListProperty*> lists;
+    for (const OptClothNodeData* item : qAsConst(items))
+        if (OptNodeListProperty* list = item->getCollisionProperty())
+            lists.append(list);
+    editCollisionLists(lists, this);
 }
 
 void OptClothPane::toggleAllSelectable(bool on)

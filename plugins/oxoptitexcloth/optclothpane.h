@@ -1,10 +1,13 @@
 #pragma once
 
+#include "optdrapesettings.h"
 #include "oxpane.h"
 
 #include <QList>
+#include <memory>
 
 class CSimParams;
+class OptDrapeDriver;
 class OptClothNodeData;
 class OptPhysicsTab;
 class OptPreferencesTab;
@@ -20,7 +23,8 @@ class QTabWidget;
 // The pane "Dynamic Clothing": chooses the cloth items the cloth actions
 // affect, drapes and clears them, sets their collision lists and their
 // selectability, and holds the garment, panel, physics and preferences tabs.
-class OptClothPane : public OxPane {
+// Owns the drape driver and gives it the tabs' settings.
+class OptClothPane : public OxPane, public OptDrapeSettings {
     Q_OBJECT
 public:
     // Which cloth items the actions affect.
@@ -42,11 +46,16 @@ public:
     // the figure a child skeleton follows; null for none.
     static OxSkeleton* findFigureSkeleton(const OxNode* node);
 
-    // For the drape: the animated drape's sub-frames per frame (1 without
-    // the preferences tab), and, before every drape, the simulation settings
-    // and gravity into every cloth item.
-    int getSubFrames() const;
-    void applyGlobalSettings();
+    OptDrapeDriver* getDrapeDriver() const { return m_driver.get(); }
+
+    // For the drape driver: before every drape the preferences tab's
+    // simulation settings and the physics tab's gravity go into every cloth
+    // item; sub-frames come from the preferences tab (1 without it).
+    void applyGlobalSettings(const QList<OxNode*>& garments) override;
+    void applyGravity(const QList<OxNode*>& garments) override;
+    unsigned int getSubFrames() const override;
+    void getLayerOrder(QList<OxNode*>& order) const override;
+    void applyWind(OxNode* garment) override;
 
     // The tabs; null until the pane has them.
     QWidget* getGarmentTab() const { return m_garmentTab; }
@@ -86,6 +95,8 @@ private:
     void setDrapeMode(int mode);
     QString selectionText() const;
     void warnSelection(const QString& text) const;
+    // The buttons and the freeze action refuse while a drape runs.
+    void setActionsEnabled(bool enabled);
 
     QLabel* m_selectionLabel = nullptr;
     OxQ3ButtonGroup* m_optionsGroup = nullptr;
@@ -99,4 +110,5 @@ private:
     QPushButton* m_drapeButton = nullptr;
     QPushButton* m_clearButton = nullptr;
     QPushButton* m_collideButton = nullptr;
+    std::unique_ptr<OptDrapeDriver> m_driver;
 };

@@ -297,19 +297,25 @@ bool OptDrapeDriver::drapeFrameSequential(int iterations)
     return true;
 }
 
+bool OptDrapeDriver::startAnimation(AnimationSpan& span)
+{
+    m_animating = true;
+    span.start = oxScene->getTime();
+    span.end = oxScene->getPlayRange().end;
+    oxScene->setTime(span.start);
+    span.step = oxScene->getTimeStep();
+    if (span.step <= 0)
+        m_animating = false;
+    return span.step > 0;
+}
+
 bool OptDrapeDriver::drapeAnimation()
 {
     CSceneGraph3d& graph = clothSceneGraph();
-    const OxTimeRange range = oxScene->getPlayRange();
-    m_animating = true;
-    const int t0 = oxScene->getTime();
-    const int end = range.end;
-    oxScene->setTime(t0);
-    const int step = oxScene->getTimeStep();
-    if (step <= 0) {
-        m_animating = false;
+    AnimationSpan span;
+    if (!startAnimation(span))
         return false;
-    }
+    const int t0 = span.start, end = span.end, step = span.step;
     lockRedraws();
     oxApp->startProgress(tr("Simulating Cloth"), int(float(end - t0) / float(step)) * int(m_subFrames), true, true);
     oxApp->setProgress(0);
@@ -383,16 +389,10 @@ bool OptDrapeDriver::finishAnimation(int reached)
 bool OptDrapeDriver::drapeAnimationSequential()
 {
     CSceneGraph3d& graph = clothSceneGraph();
-    const OxTimeRange range = oxScene->getPlayRange();
-    m_animating = true;
-    const int t0 = oxScene->getTime();
-    const int end = range.end;
-    oxScene->setTime(t0);
-    const int step = oxScene->getTimeStep();
-    if (step <= 0) {
-        m_animating = false;
+    AnimationSpan span;
+    if (!startAnimation(span))
         return false;
-    }
+    const int t0 = span.start, end = span.end, step = span.step;
     // Each garment's own manager, limited to its model.
     QHash<OxNode*, std::shared_ptr<CSimulationManager>> managers;
     managers.reserve(17);

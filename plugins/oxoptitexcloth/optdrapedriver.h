@@ -51,6 +51,12 @@ private:
     // Steps the manager `iterations` times, re-applying `shown`'s modifiers
     // after each; false when the user cancelled.
     bool iterate(CSimulationManager& manager, int iterations, const QList<OxNode*>& shown);
+    // From the current time to the play range's end, a scene time step apart.
+    struct AnimationSpan {
+        int start = 0, end = 0, step = 0;
+    };
+    // Starts an animated run over the span; false for a step that is not positive.
+    bool startAnimation(AnimationSpan& span);
     void startAnimatedGarment(OptClothNodeData& data, int frame, float dt);
     // Every garment re-applies its modifier and keeps its positions as `frame`.
     void storeAnimatedFrame(int frame);

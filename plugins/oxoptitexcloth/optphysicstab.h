@@ -18,8 +18,8 @@ public:
     explicit OptPhysicsTab(OptClothPane* pane);
 
     // The summed wind of every wind node into `item`'s garment set, or into
-    // every cloth item's with no item.
-    void applyWind(OxNode* item = nullptr);
+    // every cloth item's with no item. (The node data calls it by name.)
+    Q_INVOKABLE void applyWind(OxNode* item = nullptr);
     // Appends the scene's wind nodes in scene order.
     static void collectWindNodes(QList<OxNode*>& nodes);
 

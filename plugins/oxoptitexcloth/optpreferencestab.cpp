@@ -69,8 +69,7 @@ void setFlagBit(CSimParams& params, unsigned flag, bool on)
 
 CSimParams* garmentParamsOf(const OptClothNodeData* item)
 {
-    CClothModel* model = item ? item->getClothModel() : nullptr;
-    return model ? &model->Params() : nullptr;
+    return item ? item->getGarmentParams() : nullptr;
 }
 
 } // namespace

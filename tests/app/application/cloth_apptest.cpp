@@ -2,23 +2,33 @@
 // opened with File > Open listed in their layer order on the Garment tab, a
 // style chosen there switching the shape in the viewport and undone from the
 // Edit menu; a panel picked on the Panel tab and its weight dragged, undone
-// from the Edit menu.
+// from the Edit menu. Two sheets over a ball draped from the pane's Drape
+// button and frozen into props from its options menu, kept through Save As
+// and Open; a wind node added from the Physics tab, drawn as a fan and picked
+// in the viewport.
 #include "oxapplicationtest.h"
 
 #include "ox3dviewport.h"
 #include "oxfloatslider.h"
+#include "oxmainwindow.h"
 #include "oxmaterial.h"
+#include "oxmodifier.h"
 #include "oxnode.h"
+#include "oxobject.h"
+#include "oxpane.h"
 #include "oxquestions.h"
 #include "oxscene.h"
+#include "oxtestfolder.h"
 #include "oxtesthelpers.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace {
@@ -33,6 +43,11 @@ protected:
         triggerMenu(QStringLiteral("File/Open..."));
         EXPECT_TRUE(OxQuestions::unexpectedQuestions().isEmpty()) << OxQuestions::unexpectedQuestions().join('\n').toStdString();
         viewport()->frameCamera();
+        return showClothPaneTab(tab);
+    }
+    // Shows the cloth pane with its tab `tab` in front.
+    QWidget* showClothPaneTab(const QString& tab)
+    {
         QWidget* pane = showPane(QStringLiteral("Dynamic Clothing"));
         if (!pane)
             return nullptr;
@@ -137,6 +152,90 @@ TEST_F(ClothInTheWindow, aPanelsWeightDraggedOnThePanelTabIsUndoneFromTheEditMen
 
     triggerMenu(QStringLiteral("Edit/Undo Panel Properties Change"));
     EXPECT_EQ(weightValue->text(), before);
+}
+
+class DrapeInTheWindow : public ClothInTheWindow {
+protected:
+    QWidget* openSheets()
+    {
+        OxQuestions::reset();
+        OxQuestions::queueFile(QStringLiteral(NUVORA_SOURCE_DIR "/tests/data/cloth/sheetsoverball.kys"));
+        triggerMenu(QStringLiteral("File/Open..."));
+        viewport()->frameCamera();
+        QWidget* pane = showPane(QStringLiteral("Dynamic Clothing"));
+        if (!pane)
+            return nullptr;
+        auto* affect = pane->findChild<QComboBox*>(QStringLiteral("clothPaneDrapeEffectCombo"));
+        affect->setFocus();
+        while (affect->currentIndex() < 2)
+            QTest::keyClick(affect, Qt::Key_Down);
+        settle();
+        return pane;
+    }
+    // Triggers the entry `text` of the pane's options menu, as a pick in its dock's options button does.
+    void chooseOption(QWidget* pane, const QString& text)
+    {
+        QDockWidget* dock = static_cast<OxPane*>(pane)->getDock();
+        auto* button = dock ? dock->findChild<QToolButton*>(QStringLiteral("PaneOptionsButton")) : nullptr;
+        ASSERT_TRUE(button && button->menu());
+        emit button->menu()->aboutToShow();
+        for (QAction* action : button->menu()->actions())
+            if (action->text() == text) {
+                action->trigger();
+                settle();
+                return;
+            }
+        FAIL() << "no option " << text.toStdString();
+    }
+};
+
+TEST_F(DrapeInTheWindow, drapedSheetsHangOverTheBallAndFreezeIntoPropsKeptThroughSaving)
+{
+    QWidget* pane = openSheets();
+    ASSERT_NE(pane, nullptr);
+    const QImage flat = viewportPicture([](const QImage&) { return true; });
+    screenshot(QStringLiteral("flat"));
+    QTest::mouseClick(pane->findChild<QPushButton*>(QStringLiteral("clothPaneDrapeButton")), Qt::LeftButton);
+    settle();
+    const QImage draped = viewportPicture([&flat](const QImage& shown) { return shown != flat; });
+    EXPECT_NE(draped, flat) << "the sheets hang over the ball";
+    screenshot(QStringLiteral("draped"));
+
+    ASSERT_NO_FATAL_FAILURE(chooseOption(pane, QStringLiteral("Freeze Simulation")));
+    OxTestFolder folder;
+    const QString saved = folder.filePath(QStringLiteral("frozen.kys"));
+    OxQuestions::queueFile(saved);
+    triggerMenu(QStringLiteral("File/Save As/Scene..."));
+    OxQuestions::queueFile(saved);
+    triggerMenu(QStringLiteral("File/Open..."));
+    for (const QString& label : {QStringLiteral("Shirt"), QStringLiteral("Skirt")}) {
+        OxNode* prop = oxScene->findNodeByLabel(label);
+        ASSERT_NE(prop, nullptr) << label.toStdString();
+        EXPECT_FALSE(prop->inherits("OCO")) << label.toStdString();
+        ASSERT_NE(prop->getObject(), nullptr);
+        EXPECT_NE(prop->getObject()->findModifier(QStringLiteral("ClothMorph")), nullptr) << label.toStdString();
+    }
+    EXPECT_TRUE(OxQuestions::unexpectedQuestions().isEmpty()) << OxQuestions::unexpectedQuestions().join('\n').toStdString();
+}
+
+TEST_F(DrapeInTheWindow, aWindDirectionAddedOnThePhysicsTabShowsAsAFanAndIsPicked)
+{
+    QWidget* pane = showClothPaneTab(QStringLiteral("Physics"));
+    ASSERT_NE(pane, nullptr);
+    const QImage before = viewportPicture([](const QImage&) { return true; });
+    OxQuestions::queueButton(QMessageBox::Ok);
+    QTest::mouseClick(pane->findChild<QPushButton*>(QStringLiteral("OptPhysicsTabAddWindNodeBtn")), Qt::LeftButton);
+    settle();
+    OxNode* wind = oxScene->findNodeByLabel(QStringLiteral("Wind"));
+    ASSERT_NE(wind, nullptr);
+    EXPECT_EQ(OxQuestions::askedQuestions().filter(QStringLiteral("Added Wind Direction: Wind direction \"Wind\" added.")).size(),
+              1);
+    const QImage withFan = viewportPicture([&before](const QImage& shown) { return shown != before; });
+    EXPECT_NE(withFan, before) << "the grey fan shows";
+    screenshot(QStringLiteral("fan"));
+    click(viewportPoint(OxVec3(0, 12, 0)));
+    EXPECT_EQ(oxScene->getPrimarySelection(), wind) << "picked on its hub";
+    EXPECT_TRUE(OxQuestions::unexpectedQuestions().isEmpty()) << OxQuestions::unexpectedQuestions().join('\n').toStdString();
 }
 
 } // namespace

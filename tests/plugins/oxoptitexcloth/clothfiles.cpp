@@ -1,19 +1,23 @@
 #include "clothfiles.h"
-
 #include "cclothmodel.h"
 #include "clothtest.h"
 #include "csimparams.h"
 #include "oco.h"
 #include "ocomodifier.h"
 #include "opanel.h"
+#include "optactionproperty.h"
+#include "optclothaction.h"
 #include "optclothmesh.h"
+#include "optclothnodedata.h"
 #include "optclothsections.h"
 #include "optclothshape.h"
 #include "optclothsimulationdata.h"
 #include "optiscene.h"
+#include "optnodelistproperty.h"
 #include "optstylecategory.h"
-#include "paneledgarments.h"
 #include "ostitch.h"
+#include "oxactionmgr.h"
+#include "oxapp.h"
 #include "oxdefaultmaterial.h"
 #include "oxfloatproperty.h"
 #include "oxmap.h"
@@ -23,6 +27,9 @@
 #include "oxscene.h"
 #include "oxtestfolder.h"
 #include "oxvertexmap.h"
+#include "paneledgarments.h"
+
+#include <QTemporaryDir>
 
 // A garment whose style sections are written by hand: two categories, and
 // dictionary entries of which the second names an index without descriptor.
@@ -257,6 +264,33 @@ void writeDrapedGarmentFile(const QString& path)
     garment.modifier->enable();
     garment.node->getObject()->getCachedGeom(*garment.node);
     garment.mesh->setDrapeGeometry(true, false);
+    ASSERT_TRUE(oxScene->saveScene(path)) << oxScene->getLastError().toStdString();
+    oxScene->clear();
+}
+
+void writeNodeDataFile(const QString& path)
+{
+    // The action lives in the (headless) interface's action manager.
+    if (!oxApp->getActionMgr())
+        oxApp->createInterface();
+    auto* action = new OptClothAction(QStringLiteral("Cloth"));
+    oxApp->getActionMgr()->addAction(action);
+    Garment garment = makeGarment();
+    garment.node->setLabel(QStringLiteral("Skirt"));
+    OptClothNodeData* data = garment.node->ensureNodeData();
+    auto* box = new OxNode(QStringLiteral("Box"));
+    oxScene->addNode(box);
+    data->getCollisionProperty()->setEverything(false);
+    data->getCollisionProperty()->setNodeList({box});
+    auto* button = new OptActionProperty;
+    button->setName(QStringLiteral("ClothCacheActionProp"));
+    button->setAction(action);
+    garment.node->addProperty(button);
+    for (int frame = 0; frame < 3; ++frame)
+        garment.model->StoreFrame(frame, true);
+    // The folder is gone when the file is read again.
+    QTemporaryDir cache;
+    data->setCacheFolder(cache.path());
     ASSERT_TRUE(oxScene->saveScene(path)) << oxScene->getLastError().toStdString();
     oxScene->clear();
 }

@@ -44,4 +44,9 @@ void writeFabricSceneFile(const QString& path, const CSimParams& params);
 // scene data.
 void writeDrapedGarmentFile(const QString& path);
 
+// A garment "Skirt" whose node data holds a collision list of one node, a
+// cache folder that is gone later and cached frames, and whose node keeps an
+// earlier file's action button.
+void writeNodeDataFile(const QString& path);
+
 } // namespace oxtest

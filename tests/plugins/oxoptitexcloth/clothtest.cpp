@@ -8,8 +8,10 @@
 #include "ocomodifier.h"
 #include "optclothengine.h"
 #include "optclothmesh.h"
+#include "optclothsettings.h"
 #include "optclothshape.h"
 #include "optclothsimulationdata.h"
+#include "oxappsettings.h"
 #include "oxmap.h"
 #include "oxobject.h"
 #include "oxscene.h"
@@ -79,6 +81,16 @@ Garment makeGarment(const QString& name)
     garment.shape->addDataItem(garment.data);
     garment.modifier->setEngineVertices(garment.model->VertexArray(), garment.model->VertexCount());
     return garment;
+}
+
+void clearClothSettings()
+{
+    OxAppSettings settings(OptClothSettings::Group);
+    for (const QString& key :
+         {OptClothSettings::DrapeEffectKey, OptClothSettings::DrapeModeKey, OptClothSettings::AllSelectableKey,
+          OptClothSettings::TimeStepKey, OptClothSettings::IterationsKey, OptClothSettings::AnimSubFramesKey,
+          OptClothSettings::IsSequentialDrapeKey, OptClothSettings::IsConcurrentDrapeKey, OptClothSettings::GravityKey})
+        settings.removeValue(key);
 }
 
 CShape* addStitch(CClothModel& model, const QString& name)
