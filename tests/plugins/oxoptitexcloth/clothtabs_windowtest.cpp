@@ -10,6 +10,7 @@
 #include "optclothpane.h"
 #include "optclothshape.h"
 #include "optclothsimulationdata.h"
+#include "optdrapedriver.h"
 #include "optgarmenttab.h"
 #include "optlayerlist.h"
 #include "optpaneltab.h"
@@ -81,6 +82,18 @@ TEST_F(ClothTabsWindowTest, theTabsAreThePanesFirstTwo)
     EXPECT_EQ(tabs->tabText(1), QStringLiteral("Panel"));
     EXPECT_EQ(tabs->widget(1)->objectName(), QStringLiteral("clothPanePanelTab"));
     EXPECT_EQ(findClothGarmentTab(), garmentTab);
+}
+
+TEST_F(ClothTabsWindowTest, aSequentialDrapeGoesDownTheGarmentListFromTheTop)
+{
+    const oxtest::Garment shirt = oxtest::makeLayeredGarment(QStringLiteral("Shirt"), {1, 2});
+    const oxtest::Garment coat = oxtest::makeLayeredGarment(QStringLiteral("Coat"), {21});
+    const oxtest::Garment vest = oxtest::makeLayeredGarment(QStringLiteral("Vest"), {11, 12});
+    garmentTab->updateLayerList();
+    const OptDrapeDriver driver(pane);
+    QList<OxNode*> order;
+    driver.resolveDrapeOrder({shirt.node, coat.node, vest.node}, order);
+    EXPECT_EQ(oxtest::labels(order), QStringLiteral("Coat Vest Shirt"));
 }
 
 TEST_F(ClothTabsWindowTest, thePanesWiringReachesThePanelsAndGoesAgain)
