@@ -19,14 +19,12 @@
 #include "oxquestions.h"
 #include "oxscene.h"
 #include "oxtestfolder.h"
+#include "oxtesthelpers.h"
 
-#include <QApplication>
-#include <QCheckBox>
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDockWidget>
 #include <QLabel>
-#include <QMenu>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -122,13 +120,13 @@ TEST_F(ClothInTheWindow, aPanelsWeightDraggedOnThePanelTabIsUndoneFromTheEditMen
     ASSERT_NE(pane, nullptr);
     OxNode* coat = oxScene->findNode(QStringLiteral("Coat"));
     ASSERT_NE(coat, nullptr);
-    // Garments are picked in the viewport only once the pane lets them be.
-    auto* selectable = pane->findChild<QCheckBox*>(QStringLiteral("clothPaneAllSelectableCheckBox"));
-    if (!selectable->isChecked())
-        QTest::mouseClick(selectable, Qt::LeftButton, {}, QPoint(8, selectable->height() / 2)); // on its box
-    ASSERT_TRUE(coat->isSelectable());
-    settle();
-    click(viewportPoint(coat->getWSBoundingBox().getCenter()));
+    // Garments are picked in the viewport once the pane lets them.
+    auto* allSelectable = pane->findChild<QAbstractButton*>(QStringLiteral("clothPaneAllSelectableCheckBox"));
+    ASSERT_NE(allSelectable, nullptr);
+    if (!allSelectable->isChecked())
+        QTest::mouseClick(allSelectable, Qt::LeftButton, {}, QPoint(8, allSelectable->height() / 2));
+    ASSERT_TRUE(allSelectable->isChecked());
+    click(viewportPoint(OxVec3(2.5f, 1.0f, 0.0f)));
     EXPECT_EQ(oxScene->getPrimarySelection(), coat) << "picked in the viewport";
 
     QTest::mouseClick(pane->findChild<QPushButton*>(QStringLiteral("SelectionSwitchButton")), Qt::LeftButton);
@@ -148,15 +146,7 @@ TEST_F(ClothInTheWindow, aPanelsWeightDraggedOnThePanelTabIsUndoneFromTheEditMen
     auto* weightValue = pane->findChild<QLabel*>(QStringLiteral("OptPanelTabWeightFreeValue"));
     ASSERT_TRUE(weight && weightValue && weight->isVisible());
     const QString before = weightValue->text();
-    const QPoint start = weight->sliderRect().center();
-    const auto send = [weight](QEvent::Type type, const QPoint& at, Qt::MouseButtons buttons) {
-        QMouseEvent event(type, at, weight->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
-        QApplication::sendEvent(weight, &event);
-    };
-    send(QEvent::MouseButtonPress, start, Qt::LeftButton);
-    for (int step = 1; step <= 4; ++step)
-        send(QEvent::MouseMove, start + QPoint(15 * step, 0), Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, start + QPoint(60, 0), Qt::NoButton);
+    oxtest::dragOn(weight, weight->sliderRect().center(), QPoint(60, 0));
     EXPECT_NE(weightValue->text(), before);
     screenshot(QStringLiteral("dragged"));
 

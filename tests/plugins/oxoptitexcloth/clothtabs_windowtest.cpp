@@ -10,6 +10,7 @@
 #include "optclothpane.h"
 #include "optclothshape.h"
 #include "optclothsimulationdata.h"
+#include "optdrapedriver.h"
 #include "optgarmenttab.h"
 #include "optlayerlist.h"
 #include "optpaneltab.h"
@@ -29,10 +30,8 @@
 #include "oxundostackhold.h"
 #include "paneledgarments.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -65,24 +64,13 @@ protected:
     OptGarmentTab* garmentTab = nullptr;
 };
 
-// A mouse drag along the slider's track: press, moves past the drag
-// threshold, and release or Esc.
+// A mouse drag along the slider's track, let go or given up with Esc.
 void dragSlider(OxFloatSlider* slider, int pixels, bool cancel)
 {
-    const QPoint start = slider->sliderRect().center();
-    const auto send = [slider](QEvent::Type type, const QPoint& at, Qt::MouseButtons buttons) {
-        QMouseEvent event(type, at, slider->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
-        QApplication::sendEvent(slider, &event);
-    };
-    send(QEvent::MouseButtonPress, start, Qt::LeftButton);
-    for (int step = 1; step <= 4; ++step)
-        send(QEvent::MouseMove, start + QPoint(pixels * step / 4, 0), Qt::LeftButton);
-    if (cancel) {
-        QTest::keyClick(slider, Qt::Key_Escape);
-        send(QEvent::MouseButtonRelease, start + QPoint(pixels, 0), Qt::NoButton);
-    } else {
-        send(QEvent::MouseButtonRelease, start + QPoint(pixels, 0), Qt::NoButton);
-    }
+    oxtest::dragOn(slider, slider->sliderRect().center(), QPoint(pixels, 0), [slider, cancel] {
+        if (cancel)
+            QTest::keyClick(slider, Qt::Key_Escape);
+    });
 }
 
 TEST_F(ClothTabsWindowTest, theTabsAreThePanesFirstTwo)
@@ -94,6 +82,18 @@ TEST_F(ClothTabsWindowTest, theTabsAreThePanesFirstTwo)
     EXPECT_EQ(tabs->tabText(1), QStringLiteral("Panel"));
     EXPECT_EQ(tabs->widget(1)->objectName(), QStringLiteral("clothPanePanelTab"));
     EXPECT_EQ(findClothGarmentTab(), garmentTab);
+}
+
+TEST_F(ClothTabsWindowTest, aSequentialDrapeGoesDownTheGarmentListFromTheTop)
+{
+    const oxtest::Garment shirt = oxtest::makeLayeredGarment(QStringLiteral("Shirt"), {1, 2});
+    const oxtest::Garment coat = oxtest::makeLayeredGarment(QStringLiteral("Coat"), {21});
+    const oxtest::Garment vest = oxtest::makeLayeredGarment(QStringLiteral("Vest"), {11, 12});
+    garmentTab->updateLayerList();
+    const OptDrapeDriver driver(pane);
+    QList<OxNode*> order;
+    driver.resolveDrapeOrder({shirt.node, coat.node, vest.node}, order);
+    EXPECT_EQ(oxtest::labels(order), QStringLiteral("Coat Vest Shirt"));
 }
 
 TEST_F(ClothTabsWindowTest, thePanesWiringReachesThePanelsAndGoesAgain)

@@ -5,9 +5,6 @@
 #include "oco.h"
 #include "opanel.h"
 #include "optclothnodedata.h"
-#include "optdrapedriver.h"
-#include "optdrapesettings.h"
-#include "optgarmenttab.h"
 #include "optlayeringwidget.h"
 #include "optlayerlist.h"
 #include "optlayerlistitem.h"
@@ -190,33 +187,6 @@ TEST_F(GarmentLayering, rowClicksAndSceneSelectionsFollowEachOther)
     EXPECT_EQ(static_cast<OptLayerListItem*>(list.selectedItems().first())->getNode(), shirt.node);
     oxScene->setPrimarySelection(figure);
     EXPECT_TRUE(list.selectedItems().isEmpty());
-}
-
-// The drape settings as the pane gives them: the garment tab's layer order.
-class TabDrapeSettings : public OptDrapeSettings {
-public:
-    explicit TabDrapeSettings(OptGarmentTab& tab) : m_tab(tab) {}
-    void applyGlobalSettings(const QList<OxNode*>&) override {}
-    void applyGravity(const QList<OxNode*>&) override {}
-    unsigned int getSubFrames() const override { return 1; }
-    void getLayerOrder(QList<OxNode*>& order) const override { m_tab.getLayerOrder(order); }
-    void applyWind(OxNode*) override {}
-
-private:
-    OptGarmentTab& m_tab;
-};
-
-TEST_F(GarmentLayering, aSequentialDrapeGoesDownTheListFromTheTop)
-{
-    const oxtest::Garment shirt = oxtest::makeLayeredGarment(QStringLiteral("Shirt"), {1, 2});
-    const oxtest::Garment coat = oxtest::makeLayeredGarment(QStringLiteral("Coat"), {21});
-    const oxtest::Garment vest = oxtest::makeLayeredGarment(QStringLiteral("Vest"), {11, 12});
-    OptGarmentTab tab(nullptr);
-    TabDrapeSettings settings(tab);
-    const OptDrapeDriver driver(&settings);
-    QList<OxNode*> order;
-    driver.resolveDrapeOrder({shirt.node, coat.node, vest.node}, order);
-    EXPECT_EQ(oxtest::labels(order), QStringLiteral("Coat Vest Shirt"));
 }
 
 TEST_F(GarmentLayering, aSavedSceneKeepsEveryGarmentsLayers)
