@@ -152,6 +152,20 @@ TEST_F(ClothPaneWindowTest, freezeSimulationFromTheOptionsMenuLeavesPropsWithThe
     }
 }
 
+TEST_F(ClothPaneWindowTest, freezingWithoutClothItemsAsksItsSelectionError)
+{
+    pane->drapeEffectActivated(OptClothPane::AllSelectedCloth);
+    oxScene->selectAllNodes(false);
+    OxQuestions::reset();
+    OxQuestions::queueButton(QMessageBox::Ok);
+    freezeAction()->executeAction();
+    EXPECT_EQ(OxQuestions::askedQuestions(),
+              QStringList("Selection Error: No cloth items were active for conversion. Please check your selection\nand "
+                          "the \"Cloth actions affect\" setting and try again."));
+    EXPECT_TRUE(shirt.node->inherits("OCO"));
+    EXPECT_GE(oxScene->getNodeIndex(shirt.node), 0) << "the garment stays";
+}
+
 TEST_F(ClothPaneWindowTest, collideWithShowsTheUnionAndEveryItemTakesTheChoice)
 {
     OxNode* box = oxtest::addBox(QStringLiteral("Box"));
