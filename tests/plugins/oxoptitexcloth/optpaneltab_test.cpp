@@ -2,6 +2,7 @@
 // undo step applied by every selected panel; and the panel list it picks
 // panels from.
 #include "cshape.h"
+#include "oco.h"
 #include "opanel.h"
 #include "optfloatlabel.h"
 #include "optpanellistview.h"
@@ -10,6 +11,7 @@
 #include "oxappsettings.h"
 #include "oxfloatslider.h"
 #include "oxmaterial.h"
+#include "oxnode.h"
 #include "oxobject.h"
 #include "oxscene.h"
 #include "oxundostack.h"
