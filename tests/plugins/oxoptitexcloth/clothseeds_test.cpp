@@ -3,9 +3,9 @@
 #include "clothfiles.h"
 #include "clothtest.h"
 #include "csimparams.h"
+#include "drapescene.h"
 #include "optwindnode.h"
 #include "oxfloatproperty.h"
-#include "drapescene.h"
 #include "oxscene.h"
 
 #include <QDir>
