@@ -615,8 +615,13 @@ void OptClothNodeData::readCache()
     const QString path = cacheFileForLoad();
     if (!getClothModel() || !QFileInfo::exists(path))
         return;
-    if (clothSceneGraph().ReadCache(QDir::toNativeSeparators(path).toStdString(), true))
-        goToCachedFrame(oxScene->getFrame());
+    if (!clothSceneGraph().ReadCache(QDir::toNativeSeparators(path).toStdString(), true) || !goToCachedFrame(oxScene->getFrame()))
+        return;
+    // The loaded frame shows as the scene's time would show it.
+    if (OCOModifier* modifier = getModifier())
+        modifier->forceEnable();
+    if (OCO* garment = getGarment())
+        garment->setDrapeGeometry(true);
 }
 
 void OptClothNodeData::takeCollisionProperty()

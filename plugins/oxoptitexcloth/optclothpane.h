@@ -15,7 +15,6 @@ class OxNode;
 class OxQ3ButtonGroup;
 class OxSkeleton;
 class QCheckBox;
-class QComboBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;

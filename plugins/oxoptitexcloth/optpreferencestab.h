@@ -7,7 +7,6 @@ class OptClothNodeData;
 class OptClothPane;
 class OxFloatSlider;
 class OxIntSlider;
-class OxQ3ButtonGroup;
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;

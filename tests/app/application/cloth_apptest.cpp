@@ -22,6 +22,7 @@
 #include "oxtesthelpers.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QDockWidget>
 #include <QLabel>

@@ -2,6 +2,7 @@
 #include "cclothmodel.h"
 #include "clothtest.h"
 #include "csimparams.h"
+#include "drapescene.h"
 #include "oco.h"
 #include "ocomodifier.h"
 #include "opanel.h"
@@ -291,6 +292,30 @@ void writeNodeDataFile(const QString& path)
     // The folder is gone when the file is read again.
     QTemporaryDir cache;
     data->setCacheFolder(cache.path());
+    ASSERT_TRUE(oxScene->saveScene(path)) << oxScene->getLastError().toStdString();
+    oxScene->clear();
+}
+
+void writeCachedDrapeScene(const QString& path)
+{
+    const Garment garment = makeSheet(QStringLiteral("Skirt"), 11, 100, 0);
+    ASSERT_NE(garment.model, nullptr);
+    const std::vector<float> rest(garment.model->Positions(), garment.model->Positions() + 3 * garment.model->VertexCount());
+    for (int frame = 0; frame <= 10; ++frame) {
+        std::vector<float> folded = rest;
+        // Each frame lifts the far half of the sheet into a wall.
+        for (size_t v = 0; v < folded.size(); v += 3)
+            if (folded[v + 2] > 0) {
+                folded[v + 1] = folded[v + 2] * float(frame) / 5.0f;
+                folded[v + 2] = 0;
+            }
+        garment.model->SetPositions(folded);
+        garment.model->StoreFrame(frame, true);
+    }
+    garment.model->SetPositions(rest);
+    garment.modifier->setEngineVertices(garment.model->VertexArray(), garment.model->VertexCount());
+    oxScene->setPlayRange(OxTimeRange(0, 10 * oxScene->getTimeStep()));
+    oxScene->setTime(5 * oxScene->getTimeStep());
     ASSERT_TRUE(oxScene->saveScene(path)) << oxScene->getLastError().toStdString();
     oxScene->clear();
 }

@@ -48,5 +48,9 @@ void writeDrapedGarmentFile(const QString& path);
 // cache folder that is gone later and cached frames, and whose node keeps an
 // earlier file's action button.
 void writeNodeDataFile(const QString& path);
+// A flat garment "Skirt" whose drape cache holds frames 0 to 10, each raising
+// and folding it further, saved at frame 5 with its modifier off: only the
+// cache beside the scene (written with it) shows the drape.
+void writeCachedDrapeScene(const QString& path);
 
 } // namespace oxtest

@@ -8,6 +8,7 @@
 class OptClothPane;
 class OxNode;
 class OxSlider;
+class QWidget;
 
 namespace oxtest {
 

@@ -47,6 +47,10 @@ TEST_F(ClothSeeds, theSeedScenesLoad)
         ASSERT_TRUE(QDir().mkpath(kAppScenes));
         ASSERT_NO_FATAL_FAILURE(oxtest::writeLayeredGarmentsFile(kAppScenes + "/layeredgarments.kys"));
         ASSERT_NO_FATAL_FAILURE(oxtest::writeSheetsOverBallFile(kAppScenes + "/sheetsoverball.kys"));
+        // The application's test opens this one through the window.
+        const QString cached = QStringLiteral(OXOPTITEXCLOTH_TEST_DIR "/data/clothcache");
+        ASSERT_TRUE(QDir().mkpath(cached));
+        ASSERT_NO_FATAL_FAILURE(oxtest::writeCachedDrapeScene(cached + "/drape.kys"));
     }
     QStringList scenes;
     for (const QString& seed : QDir(kSeeds).entryList({QStringLiteral("*.kys")}))

@@ -287,7 +287,9 @@ TEST_F(NodeData, theCacheIsWrittenBesideTheSceneAndReadAfterLoading)
         ASSERT_NE(model, nullptr) << "bound once the node reached the scene";
         EXPECT_EQ(model->FirstFrame(), 0);
         EXPECT_EQ(model->LastFrame(), 30);
-        EXPECT_EQ(firstHeight(*model), 5.0f) << "the current frame is shown";
+        EXPECT_EQ(firstHeight(*model), 5.0f) << "the current frame is loaded";
+        ASSERT_NE(data->getModifier(), nullptr);
+        EXPECT_TRUE(data->getModifier()->isEnabled()) << "and shown";
     }
 }
 

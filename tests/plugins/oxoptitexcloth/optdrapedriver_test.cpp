@@ -6,6 +6,7 @@
 #include "oco.h"
 #include "ocomodifier.h"
 #include "optclothengine.h"
+#include "optclothmesh.h"
 #include "optclothnodedata.h"
 #include "optdrapedriver.h"
 #include "optdrapesettings.h"
@@ -193,7 +194,8 @@ TEST_F(DrapeDriver, anAnimatedDrapeCachesEveryFrameOfThePlayRange)
     oxScene->setPlayRange(OxTimeRange(0, 10 * step));
     oxScene->setTime(0);
     int total = 0;
-    QObject::connect(oxApp, &OxApp::progressStarted, [&total](const QString&, int steps, bool) { total = steps; });
+    const QObject listening;
+    QObject::connect(oxApp, &OxApp::progressStarted, &listening, [&total](const QString&, int steps, bool) { total = steps; });
     TestSettings settings;
     OptDrapeDriver driver(&settings);
     ASSERT_TRUE(driver.drape(50, {garment.node}, OptDrapeDriver::Animated, false));

@@ -46,17 +46,6 @@ protected:
         EXPECT_TRUE(viewport->renderHardware(&handler));
         return handler.getImage();
     }
-    // Where a world point shows in the viewport, in widget pixels.
-    QPoint viewportPoint(const OxVec3& world) const
-    {
-        const OxViewCamera& camera = viewport->getCamera();
-        const QRect area = viewport->rect();
-        const QVector3D shown =
-            QVector3D(world.x, world.y, world.z)
-                .project(camera.getViewMatrix(), camera.getProjectionMatrix(float(area.width()) / float(area.height())), area);
-        return QPoint(qRound(shown.x()), area.height() - qRound(shown.y()));
-    }
-
     Ox3DViewport* viewport = nullptr;
 };
 
@@ -94,7 +83,7 @@ TEST_F(WindNodeViewport, theNodeOfIndex255IsPickedInItsColourAndAClickSelectsIt)
     ASSERT_EQ(oxScene->getNodeIndex(wind), 255);
     settle();
     // The hub's middle: the hexagon is filled in the pick pass.
-    const QPoint hub = viewportPoint(OxVec3(0, 12, 0));
+    const QPoint hub = oxtest::viewportPointOf(*viewport, OxVec3(0, 12, 0));
     int id = 0;
     EXPECT_EQ(viewport->pickAt(hub, id), OxDrawStyle::PickNode);
     EXPECT_EQ(id, 255) << "the pixel (0, 1, 255) names scene index 255";
