@@ -158,6 +158,11 @@ OptPanelTab::~OptPanelTab()
     delete m_popupList;
 }
 
+OptPanelListView* OptPanelTab::getPopupList() const
+{
+    return m_popupList;
+}
+
 void OptPanelTab::buildSelectionRow(QWidget* parent, QLayout* layout)
 {
     QWidget* row =

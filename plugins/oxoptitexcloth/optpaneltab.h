@@ -40,6 +40,8 @@ public:
     static double toEngine(Fabric fabric, float value);
     static float fromEngine(Fabric fabric, double value);
     bool isEditOpen() const { return m_editOpen; }
+    // The popup panel list (a window of its own), null once it is gone.
+    OptPanelListView* getPopupList() const;
 
 Q_SIGNALS:
     // The set lives on the emitter's stack: receivers copy what they need.

@@ -11,6 +11,7 @@
 #include "oxappsettings.h"
 #include "oxfloatslider.h"
 #include "oxmaterial.h"
+#include "oxnode.h"
 #include "oxobject.h"
 #include "oxscene.h"
 #include "oxundostack.h"
@@ -342,13 +343,10 @@ TEST_F(PanelTabTest, aPickInThePopupSelectsThePanelAndClosesIt)
     OptPanelTab tab;
     oxtest::wireToTab(garment, tab);
     tab.show();
-    OptPanelListView* popup = nullptr;
     tab.doSelectionPopup();
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* list = qobject_cast<OptPanelListView*>(widget); list && list->isPopup())
-            popup = list;
+    OptPanelListView* popup = tab.getPopupList();
     ASSERT_NE(popup, nullptr);
-    EXPECT_TRUE(popup->isVisible());
+    ASSERT_TRUE(popup->isVisible());
     EXPECT_EQ(popup->windowFlags() & Qt::Popup, Qt::Popup);
     QTreeWidgetItem* front = popup->topLevelItem(0)->child(1);
     QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, popup->visualItemRect(front).center());

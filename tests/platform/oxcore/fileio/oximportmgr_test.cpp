@@ -61,16 +61,16 @@ TEST_F(ImportMgrTest, ImportsIntoTheSceneInOneUndoStep)
 TEST_F(ImportMgrTest, SignalsFrameEveryImportAndTheNodesItAdds)
 {
     QStringList events;
-    QObject::connect(importMgr(), &OxImportMgr::fileImportStarting, [&events] { events << QStringLiteral("starting"); });
-    QObject::connect(importMgr(), &OxImportMgr::fileImported, [&events] { events << QStringLiteral("imported"); });
-    const QMetaObject::Connection added =
-        QObject::connect(oxScene, &OxScene::nodeAdded, [&events](OxNode* node) { events << node->getName(); });
+    const QObject listener; // the connections end with the test
+    QObject::connect(importMgr(), &OxImportMgr::fileImportStarting, &listener,
+                     [&events] { events << QStringLiteral("starting"); });
+    QObject::connect(importMgr(), &OxImportMgr::fileImported, &listener, [&events] { events << QStringLiteral("imported"); });
+    QObject::connect(oxScene, &OxScene::nodeAdded, &listener, [&events](OxNode* node) { events << node->getName(); });
     ASSERT_EQ(importMgr()->importFile(write(QStringLiteral("tri.tshape"), "triangle")), 0u);
     EXPECT_EQ(events, QStringList({"starting", "tri", "imported"}));
     events.clear();
     EXPECT_NE(importMgr()->importFile(QStringLiteral("missing.txt")), 0u);
     EXPECT_EQ(events, QStringList({"starting", "imported"}));
-    QObject::disconnect(added);
 }
 
 struct FailureCase {
