@@ -18,6 +18,7 @@ public:
     const std::vector<float>* Find(int frame) const;
     bool Has(int frame) const { return Find(frame) != nullptr; }
     void Clear() { m_frames.clear(); }
+    void Remove(int frame) { m_frames.erase(frame); }
     bool IsEmpty() const { return m_frames.empty(); }
     // First and last stored frame; both 0 when empty.
     int First() const { return m_frames.empty() ? 0 : m_frames.begin()->first; }

@@ -1,11 +1,14 @@
 #include "oco.h"
 
+#include "optclothlookups.h"
 #include "optclothmesh.h"
 #include "optclothnodedata.h"
 #include "optclothshape.h"
+#include "optgarmenttab.h"
 #include "optstylecategory.h"
 #include "oxassertcast.h"
 #include "oxboolproperty.h"
+#include "oxenumproperty.h"
 #include "oxinfile.h"
 #include "oxmodifier.h"
 #include "oxobject.h"
@@ -24,6 +27,19 @@ OptClothNodeData* OCO::ensureNodeData()
     if (m_nodeData)
         return m_nodeData;
     m_nodeData = OptClothNodeData::find(this);
+    if (!m_nodeData) {
+        m_nodeData = new OptClothNodeData;
+        OptClothNodeData::attach(m_nodeData, this);
+    }
+    return m_nodeData;
+}
+
+// While loading, the node's own properties (its collision list among them)
+// are still to come: the data is only added, and follows the node once loaded.
+OptClothNodeData* OCO::loadingNodeData()
+{
+    if (!m_nodeData)
+        m_nodeData = OptClothNodeData::find(this);
     if (!m_nodeData) {
         m_nodeData = new OptClothNodeData;
         addDataItem(m_nodeData);
@@ -68,9 +84,85 @@ void OCO::updateAutoRigForFrame(int frame)
         m_autoRigEnabled->setBoolValue(wanted);
 }
 
-void OCO::changeToCurrentStyle() {}
+OptStyleCategory* OCO::getStyleCategory(int index) const
+{
+    return m_styleCategories.value(index);
+}
 
-void OCO::refreshCurrentStyle() {}
+void OCO::insertStyleCategory(int index, OptStyleCategory* category)
+{
+    if (!category)
+        return;
+    category->setParent(this);
+    takeStyleCategory(index, category);
+}
+
+void OCO::takeStyleCategory(int index, OptStyleCategory* category)
+{
+    m_styleCategories.insert(qBound(0, index, m_styleCategories.size()), category);
+    connect(category, &OptStyleCategory::currentStyleChanged, this, &OCO::changeToCurrentStyle, Qt::UniqueConnection);
+}
+
+void OCO::setStyleShape(const QString& descriptor, OxShape* shape)
+{
+    m_styleShapes.insert(descriptor, shape);
+}
+
+QString OCO::currentStyleDescriptor() const
+{
+    QString descriptor;
+    for (const OptStyleCategory* category : m_styleCategories)
+        if (category && category->getNumStyles() > 0)
+            descriptor = QStringLiteral("%1::%2").arg(descriptor, category->getCurrentStyle());
+    return descriptor;
+}
+
+void OCO::changeToCurrentStyle()
+{
+    const auto found = m_styleShapes.constFind(currentStyleDescriptor());
+    OxObject* object = getObject();
+    if (found == m_styleShapes.cend() || !object || !object->getGeometryControl())
+        return;
+    for (int i = 0; i < object->getNumShapes(); ++i)
+        if (object->getShape(i) == found.value()) {
+            object->getGeometryControl()->setValue(i);
+            return;
+        }
+}
+
+QString OCO::shownStyleDescriptor() const
+{
+    const OxObject* object = getObject();
+    const OxShape* shown = object ? object->getCurrentShape() : nullptr;
+    if (!shown || !shown->inherits("OptClothShape"))
+        return QString();
+    QString descriptor;
+    for (auto entry = m_styleShapes.cbegin(); entry != m_styleShapes.cend(); ++entry)
+        if (entry.value() == shown)
+            descriptor = entry.key();
+    return descriptor;
+}
+
+void OCO::refreshCurrentStyle()
+{
+    const QString shown = shownStyleDescriptor();
+    if (shown.isEmpty() || shown == currentStyleDescriptor())
+        return;
+    const QStringList parts = shown.split(QStringLiteral("::"), Qt::SkipEmptyParts);
+    bool matched = false;
+    for (int i = 0; i < parts.size() && i < m_styleCategories.size(); ++i) {
+        OptStyleCategory* category = m_styleCategories.at(i);
+        for (int style = 0; category && style < category->getNumStyles(); ++style)
+            if (category->getStyle(style) == parts.at(i)) {
+                category->setCurrentStyle(style, false);
+                matched = true;
+            }
+    }
+    if (!matched || shown != currentStyleDescriptor())
+        return;
+    if (auto* tab = qobject_cast<OptGarmentTab*>(findClothGarmentTab()))
+        tab->updateComboBoxSelections(this);
+}
 
 bool OCO::isNodeDataSection(short id)
 {
@@ -101,7 +193,7 @@ bool OCO::loadSection(OxInFile* file, short id)
 {
     if (isNodeDataSection(id)) {
         m_nodeDataLoaded = true;
-        return ensureNodeData()->loadSection(file, id);
+        return loadingNodeData()->loadSection(file, id);
     }
     switch (id) {
     case SectionNodeData:
@@ -134,14 +226,13 @@ void OCO::setPointer(const OxInFile* file, short id, short index, OxBase* object
         return;
     case SectionNodeDataCollisions:
     case SectionNodeDataObjects:
-        ensureNodeData()->setPointer(file, id, index, object);
+        loadingNodeData()->setPointer(file, id, index, object);
         return;
     case SectionStyleCategories:
         if (auto* category = OxAssertCast<OptStyleCategory>(object)) {
             if (!category->parent())
                 category->setParent(this);
-            m_styleCategories.insert(qBound(0, int(index), m_styleCategories.size()), category);
-            connect(category, &OptStyleCategory::currentStyleChanged, this, &OCO::changeToCurrentStyle);
+            takeStyleCategory(index, category);
         }
         return;
     case SectionStyleShapes:

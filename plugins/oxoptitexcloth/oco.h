@@ -38,6 +38,16 @@ public:
 
     const QList<QPointer<OptStyleCategory>>& getStyleCategories() const { return m_styleCategories; }
     const QHash<QString, OxShape*>& getStyleShapes() const { return m_styleShapes; }
+    int getNumStyleCategories() const { return m_styleCategories.size(); }
+    // The category at `index`, or null.
+    OptStyleCategory* getStyleCategory(int index) const;
+    // Takes `category` (first when `index` is negative, last when past the
+    // end); its style switches then switch the node's shape.
+    void insertStyleCategory(int index, OptStyleCategory* category);
+    // Files `shape` under the style combination `descriptor`.
+    void setStyleShape(const QString& descriptor, OxShape* shape);
+    // "::A::B": the current style of every category that has styles, in order.
+    QString currentStyleDescriptor() const;
 
     OX_SAVES_SECTIONS_AND_POINTERS
     void postLoadFile(OxInFile* file) override;
@@ -53,12 +63,19 @@ public:
     Q_ENUM(OCOSection)
 
 public Q_SLOTS:
-    // The garment's styles switch its shape here; without styles nothing changes.
+    // Shows the shape filed under the current styles, when there is one.
     void changeToCurrentStyle();
+    // Makes the current styles those of the shape shown (silently) and
+    // updates the garment tab's combo boxes.
     void refreshCurrentStyle();
 
 private:
     static bool isNodeDataSection(short id);
+    OptClothNodeData* loadingNodeData();
+    void watchGeometryControl(OxNode* node, OxObject* oldObject, OxObject* newObject);
+    void takeStyleCategory(int index, OptStyleCategory* category);
+    // The descriptor the shape shown is filed under (the last entry found), or empty.
+    QString shownStyleDescriptor() const;
 
     QPointer<OptClothNodeData> m_nodeData;
     bool m_savedAutoRigEnabled = true;

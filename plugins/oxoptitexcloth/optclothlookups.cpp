@@ -1,6 +1,7 @@
 #include "optclothlookups.h"
 
 #include "optclothpane.h"
+#include "optphysicstab.h"
 #include "oxapp.h"
 #include "oxpanemgr.h"
 

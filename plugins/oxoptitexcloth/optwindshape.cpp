@@ -9,6 +9,7 @@ namespace {
 OptWindShape makeFan()
 {
     constexpr int kSides = 6;
+    constexpr float kSize = 10.0f, kBaseDepth = 1.2f;
     constexpr float kHub = 0.15f, kBlade = 1.0f, kBladeNarrowing = 0.35f;
     OptWindShape fan;
     QVector<int> hub;
@@ -32,8 +33,14 @@ OptWindShape makeFan()
         fan.points << a << b << c << d;
         fan.faces.append({first, first + 1, first + 2, first + 3});
     };
-    quad(OxVec3(-0.05f, -0.1f, -0.1f), OxVec3(0.05f, -0.1f, -0.1f), OxVec3(0.05f, -1.2f, -0.1f), OxVec3(-0.05f, -1.2f, -0.1f));
-    quad(OxVec3(-0.4f, -1.2f, 0.3f), OxVec3(0.4f, -1.2f, 0.3f), OxVec3(0.4f, -1.2f, -0.5f), OxVec3(-0.4f, -1.2f, -0.5f));
+    quad(OxVec3(-0.05f, -0.1f, -0.1f), OxVec3(0.05f, -0.1f, -0.1f), OxVec3(0.05f, -kBaseDepth, -0.1f),
+         OxVec3(-0.05f, -kBaseDepth, -0.1f));
+    quad(OxVec3(-0.4f, -kBaseDepth, 0.3f), OxVec3(0.4f, -kBaseDepth, 0.3f), OxVec3(0.4f, -kBaseDepth, -0.5f),
+         OxVec3(-0.4f, -kBaseDepth, -0.5f));
+    // Built one unit across about the hub, drawn at a size that shows beside
+    // a figure, standing on its base plate.
+    for (OxVec3& point : fan.points)
+        point = (point + OxVec3(0, kBaseDepth, 0)) * kSize;
     return fan;
 }
 

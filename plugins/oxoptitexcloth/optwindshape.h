@@ -6,7 +6,7 @@
 #include <QVector>
 
 // A built-in outline the wind node draws: points and faces (each a loop of
-// point indices), in the node's space, one unit across.
+// point indices), in the node's space, twenty units (centimetres) across.
 struct OptWindShape {
     QVector<OxVec3> points;
     QVector<QVector<int>> faces;

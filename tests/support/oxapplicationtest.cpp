@@ -171,13 +171,7 @@ Ox3DViewport* ApplicationTest::viewport() const
 
 QPoint ApplicationTest::viewportPoint(const OxVec3& world) const
 {
-    const Ox3DViewport* view = viewport();
-    const OxViewCamera& camera = view->getCamera();
-    const QRect area = view->rect();
-    const QVector3D shown =
-        QVector3D(world.x, world.y, world.z)
-            .project(camera.getViewMatrix(), camera.getProjectionMatrix(float(area.width()) / float(area.height())), area);
-    return QPoint(qRound(shown.x()), area.height() - qRound(shown.y()));
+    return viewportPointOf(*viewport(), world);
 }
 
 void ApplicationTest::sendMouse(QEvent::Type type, const QPoint& at, Qt::KeyboardModifiers modifiers)

@@ -1,10 +1,13 @@
 #include "oxmainwindowtest.h"
 
+#include "ox3dviewport.h"
 #include "oxapp.h"
 #include "oxmainwindow.h"
 #include "oxquestions.h"
 #include "oxscene.h"
 #include "oxundostack.h"
+#include "oxvec3.h"
+#include "oxviewcamera.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -13,6 +16,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QVector3D>
 
 namespace oxtest {
 
@@ -27,6 +31,16 @@ QImage grabWindowOnceDrawn(QWidget* window, QWidget* viewport, QImage* shown, co
         *shown = screenshot.copy(QRect(viewport->mapTo(window, QPoint(0, 0)), viewport->size()));
     } while (!drawn(*shown) && waited.elapsed() < 30000);
     return screenshot;
+}
+
+QPoint viewportPointOf(const Ox3DViewport& view, const OxVec3& world)
+{
+    const OxViewCamera& camera = view.getCamera();
+    const QRect area = view.rect();
+    const QVector3D shown =
+        QVector3D(world.x, world.y, world.z)
+            .project(camera.getViewMatrix(), camera.getProjectionMatrix(float(area.width()) / float(area.height())), area);
+    return QPoint(qRound(shown.x()), area.height() - qRound(shown.y()));
 }
 
 double sampleShirtShare(const QImage& image)

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <gtest/gtest.h>
 
+class Ox3DViewport;
 class OxMainWindow;
+class OxVec3;
 class QWidget;
 
 namespace oxtest {
@@ -32,6 +35,9 @@ protected:
 // frame of the old scene or size for seconds after the window is exposed.
 // `shown` receives the viewport's part.
 QImage grabWindowOnceDrawn(QWidget* window, QWidget* viewport, QImage* shown, const std::function<bool(const QImage&)>& drawn);
+
+// Where a world point shows in `view`, in widget pixels.
+QPoint viewportPointOf(const Ox3DViewport& view, const OxVec3& world);
 
 // The share of `image` in the blue shirt of the sample figure of
 // examples/sample, shaded: how much of the figure a viewport shows.

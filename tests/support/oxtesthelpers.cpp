@@ -3,13 +3,16 @@
 #include "oxapp.h"
 #include "oxplugin.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QWidget>
 
 namespace oxtest {
 
@@ -29,6 +32,20 @@ QString readLog()
     QFile file(oxApp->getLogFilePath());
     file.open(QIODevice::ReadOnly);
     return QString::fromUtf8(file.readAll());
+}
+
+void dragOn(QWidget* widget, const QPoint& from, const QPoint& offset, const std::function<void()>& beforeRelease)
+{
+    const auto send = [widget](QEvent::Type type, const QPoint& at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(widget, &event);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    for (int step = 1; step <= 4; ++step)
+        send(QEvent::MouseMove, from + offset * step / 4, Qt::LeftButton);
+    if (beforeRelease)
+        beforeRelease();
+    send(QEvent::MouseButtonRelease, from + offset, Qt::NoButton);
 }
 
 QString saveArtefact(const QImage& image, const QString& name)

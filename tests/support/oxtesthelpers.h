@@ -8,6 +8,8 @@
 #include <functional>
 
 class OxPlugin;
+class QPoint;
+class QWidget;
 
 namespace oxtest {
 
@@ -26,6 +28,11 @@ bool waitUntil(const std::function<bool()>& done, int milliseconds = 20000);
 // The JSON objects of a file written one a line (a peer program's log);
 // empty when the file cannot be read.
 QList<QJsonObject> readJsonLines(const QString& path);
+
+// A left-button drag on `widget` from `from` by `offset`, in four moves, as
+// the mouse gives it; `beforeRelease` runs while the button is still down
+// (an Esc that cancels the drag).
+void dragOn(QWidget* widget, const QPoint& from, const QPoint& offset, const std::function<void()>& beforeRelease = {});
 
 // Saves an image of a test into the build folder's "test-artefacts" folder;
 // returns the path written.

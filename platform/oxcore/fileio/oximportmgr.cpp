@@ -131,6 +131,14 @@ unsigned OxImportMgr::importFile(const QString& path)
 
 unsigned OxImportMgr::importFile(const QString& path, bool askOptions)
 {
+    emit fileImportStarting();
+    const unsigned result = runImport(path, askOptions);
+    emit fileImported();
+    return result;
+}
+
+unsigned OxImportMgr::runImport(const QString& path, bool askOptions)
+{
     if (isPreset(path))
         return applyPreset(path, askOptions);
     m_lastError.clear();

@@ -58,7 +58,14 @@ public:
     // What went wrong in the last import; empty after a success.
     Q_INVOKABLE QString getLastError() const { return m_lastError; }
 
+Q_SIGNALS:
+    // Around every importFile, also a failed one: what the import adds to the
+    // scene comes between the two, as in a scene load.
+    void fileImportStarting();
+    void fileImported();
+
 private:
+    unsigned runImport(const QString& path, bool askOptions);
     OxFileFilter makeFilter(bool geometryOnly) const;
     // With `interactive` the user also sees the failure in a message box (titled `title`,
     // "Import" when empty); without `warn` the reason was reported already and is not

@@ -140,7 +140,7 @@ void OxInFile::readRecords(OxBase* root)
         return root;
     });
     while (m_pos < m_bodyLength)
-        readObjectRecord([this](const QString& className) { return createObject(className); });
+        m_topLevel.append(readObjectRecord([this](const QString& className) { return createObject(className); }));
 }
 
 // Reads what the parser did not, so that damage is reported as such even when
@@ -205,16 +205,20 @@ bool OxInFile::load(OxBase* root)
 }
 
 // Objects nobody took would leak: shared ones nothing references, and after a
-// failure also those that never reached an owner. What `root` owns goes with it.
+// failure also those that never reached an owner. After a success the records
+// of their own that no owner took (the stray parts of a damaged file) go too;
+// objects read inside a record belong to whoever read them. What `root` owns
+// goes with it.
 void OxInFile::releaseUnclaimed()
 {
     const bool failed = !m_error.isEmpty();
-    for (const QPointer<OxBase>& object : qAsConst(m_created)) {
-        if (!object || object->parent() || dynamic_cast<const OxRefCountedItem*>(object.data()))
-            continue;
-        if (failed)
+    const auto unowned = [](const QPointer<OxBase>& object) {
+        return object && !object->parent() && !dynamic_cast<const OxRefCountedItem*>(object.data());
+    };
+    for (const QPointer<OxBase>& object : qAsConst(failed ? m_created : m_topLevel))
+        if (unowned(object))
             delete object.data();
-    }
+    m_topLevel.clear();
     for (const QPointer<OxBase>& object : qAsConst(m_created)) {
         if (!object || object->parent())
             continue;

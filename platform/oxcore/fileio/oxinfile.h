@@ -128,5 +128,7 @@ private:
     QVector<QPointer<OxBase>> m_loadOrder;
     QVector<PendingPointer> m_pointers;
     QVector<QPointer<OxBase>> m_created;
+    // The records after the root's, which no other record holds.
+    QVector<QPointer<OxBase>> m_topLevel;
     std::function<void(qint64, qint64)> m_progress;
 };

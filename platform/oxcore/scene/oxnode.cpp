@@ -505,6 +505,8 @@ void OxNode::setWSRot(const OxQuat& rotation)
     m_zRot->setValue(qRadiansToDegrees(radians.z));
 }
 
+void OxNode::drawOutline(const OxDrawStyle&, int) const {}
+
 OxBox3 OxNode::getLocalBoundingBox() const
 {
     OxBox3 box;

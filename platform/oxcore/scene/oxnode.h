@@ -15,6 +15,7 @@
 
 class OxBakerSettings;
 class OxBoolProperty;
+class OxDrawStyle;
 class OxFloatProperty;
 class OxNumericNodeProperty;
 class OxObject;
@@ -125,6 +126,13 @@ public:
     // The box of the node's (deformed) geometry in its own frame / in the world.
     virtual OxBox3 getLocalBoundingBox() const;
     OxBox3 getWSBoundingBox() const;
+
+    // Nodes without geometry that are seen in viewports answer true and draw
+    // their outline in drawOutline, in shaded and pick passes alike (in the
+    // pick pass in OxDrawStyle::nodePickColor(sceneIndex)). Lights and
+    // cameras draw themselves through their own draw.
+    virtual bool drawsOwnOutline() const { return false; }
+    virtual void drawOutline(const OxDrawStyle& style, int sceneIndex) const;
 
     // The posed, morphed geometry at the scene's current time, in world space,
     // computed through OxGeomEvaluator; null without geometry.

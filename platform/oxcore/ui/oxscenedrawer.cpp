@@ -171,6 +171,11 @@ void OxSceneDrawer::drawNode(const OxDrawStyle& style, Ox3DViewport* viewport, O
         }
         return;
     }
+    if (node->drawsOwnOutline()) {
+        if (!materialPick)
+            node->drawOutline(style, index);
+        return;
+    }
     std::unique_ptr<OxVertexMesh> evaluated(OxGeomEvaluator::evaluate(*node, time));
     const auto* mesh = qobject_cast<const OxPolyMesh*>(evaluated.get());
     if (!mesh)

@@ -1,19 +1,26 @@
 #include "clothfiles.h"
-
 #include "cclothmodel.h"
 #include "clothtest.h"
 #include "csimparams.h"
+#include "drapescene.h"
 #include "oco.h"
 #include "ocomodifier.h"
 #include "opanel.h"
+#include "optactionproperty.h"
+#include "optclothaction.h"
 #include "optclothmesh.h"
+#include "optclothnodedata.h"
 #include "optclothsections.h"
 #include "optclothshape.h"
 #include "optclothsimulationdata.h"
 #include "optiscene.h"
+#include "optnodelistproperty.h"
 #include "optstylecategory.h"
 #include "ostitch.h"
+#include "oxactionmgr.h"
+#include "oxapp.h"
 #include "oxdefaultmaterial.h"
+#include "oxfloatproperty.h"
 #include "oxmap.h"
 #include "oxobject.h"
 #include "oxoutfile.h"
@@ -21,6 +28,9 @@
 #include "oxscene.h"
 #include "oxtestfolder.h"
 #include "oxvertexmap.h"
+#include "paneledgarments.h"
+
+#include <QTemporaryDir>
 
 // A garment whose style sections are written by hand: two categories, and
 // dictionary entries of which the second names an index without descriptor.
@@ -184,11 +194,53 @@ void writeStyledGarmentFile(const QString& path)
     for (const char* name : {"Sleeves", "Collar"}) {
         auto* category = new OptStyleCategory;
         category->setName(QLatin1String(name));
+        for (const char* style : {"Long", "Short"})
+            category->addStyle(QLatin1String(style));
+        category->setCurrentStyle(1, false);
         category->setParent(garment);
         garment->categories << category;
     }
     oxScene->addNode(garment);
     saveRenamed("OCX", "OCO", path);
+}
+
+void writeLayeredGarmentsFile(const QString& path)
+{
+    const struct {
+        const char* name;
+        float x;
+        int layer;
+    } garments[] = {{"Shirt", -3.5f, 1}, {"Dress", -1.0f, 11}, {"Coat", 1.5f, 21}};
+    for (const auto& made : garments) {
+        const PaneledGarment garment = makePaneledGarment(QLatin1String(made.name), {"Front"});
+        garment.panels.first()->setRawSimLevel(made.layer);
+        OCO* node = garment.garment.node;
+        node->getXPosControl()->setValue(made.x);
+        node->getXRotControl()->setValue(-90); // standing, facing the camera
+        if (QLatin1String(made.name) != QLatin1String("Dress"))
+            continue;
+        auto* longShape = new OptClothShape;
+        longShape->setName(QStringLiteral("Long"));
+        buildGrid(*longShape->getClothMesh(), 2.0f);
+        // The long style's own pattern: one panel, on the same layer.
+        auto* front = new OxDefaultMaterial(QStringLiteral("Front"));
+        longShape->addMaterial(front);
+        auto* panel = new OPanel;
+        front->addDataItem(panel);
+        panel->setMaterial(front);
+        panel->setRawSimLevel(made.layer);
+        longShape->ensureSimulationData()->appendPanel(panel);
+        node->getObject()->addShape(longShape);
+        auto* length = new OptStyleCategory;
+        length->setName(QStringLiteral("Length"));
+        length->addStyle(QStringLiteral("Short"));
+        length->addStyle(QStringLiteral("Long"));
+        node->insertStyleCategory(0, length);
+        node->setStyleShape(QStringLiteral("::Short"), garment.garment.shape);
+        node->setStyleShape(QStringLiteral("::Long"), longShape);
+    }
+    ASSERT_TRUE(oxScene->saveScene(path)) << oxScene->getLastError().toStdString();
+    oxScene->clear();
 }
 
 void writeFabricSceneFile(const QString& path, const CSimParams& params)
@@ -213,6 +265,57 @@ void writeDrapedGarmentFile(const QString& path)
     garment.modifier->enable();
     garment.node->getObject()->getCachedGeom(*garment.node);
     garment.mesh->setDrapeGeometry(true, false);
+    ASSERT_TRUE(oxScene->saveScene(path)) << oxScene->getLastError().toStdString();
+    oxScene->clear();
+}
+
+void writeNodeDataFile(const QString& path)
+{
+    // The action lives in the (headless) interface's action manager.
+    if (!oxApp->getActionMgr())
+        oxApp->createInterface();
+    auto* action = new OptClothAction(QStringLiteral("Cloth"));
+    oxApp->getActionMgr()->addAction(action);
+    Garment garment = makeGarment();
+    garment.node->setLabel(QStringLiteral("Skirt"));
+    OptClothNodeData* data = garment.node->ensureNodeData();
+    auto* box = new OxNode(QStringLiteral("Box"));
+    oxScene->addNode(box);
+    data->getCollisionProperty()->setEverything(false);
+    data->getCollisionProperty()->setNodeList({box});
+    auto* button = new OptActionProperty;
+    button->setName(QStringLiteral("ClothCacheActionProp"));
+    button->setAction(action);
+    garment.node->addProperty(button);
+    for (int frame = 0; frame < 3; ++frame)
+        garment.model->StoreFrame(frame, true);
+    // The folder is gone when the file is read again.
+    QTemporaryDir cache;
+    data->setCacheFolder(cache.path());
+    ASSERT_TRUE(oxScene->saveScene(path)) << oxScene->getLastError().toStdString();
+    oxScene->clear();
+}
+
+void writeCachedDrapeScene(const QString& path)
+{
+    const Garment garment = makeSheet(QStringLiteral("Skirt"), 11, 100, 0);
+    ASSERT_NE(garment.model, nullptr);
+    const std::vector<float> rest(garment.model->Positions(), garment.model->Positions() + 3 * garment.model->VertexCount());
+    for (int frame = 0; frame <= 10; ++frame) {
+        std::vector<float> folded = rest;
+        // Each frame lifts the far half of the sheet into a wall.
+        for (size_t v = 0; v < folded.size(); v += 3)
+            if (folded[v + 2] > 0) {
+                folded[v + 1] = folded[v + 2] * float(frame) / 5.0f;
+                folded[v + 2] = 0;
+            }
+        garment.model->SetPositions(folded);
+        garment.model->StoreFrame(frame, true);
+    }
+    garment.model->SetPositions(rest);
+    garment.modifier->setEngineVertices(garment.model->VertexArray(), garment.model->VertexCount());
+    oxScene->setPlayRange(OxTimeRange(0, 10 * oxScene->getTimeStep()));
+    oxScene->setTime(5 * oxScene->getTimeStep());
     ASSERT_TRUE(oxScene->saveScene(path)) << oxScene->getLastError().toStdString();
     oxScene->clear();
 }

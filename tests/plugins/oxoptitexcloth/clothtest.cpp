@@ -8,8 +8,10 @@
 #include "ocomodifier.h"
 #include "optclothengine.h"
 #include "optclothmesh.h"
+#include "optclothsettings.h"
 #include "optclothshape.h"
 #include "optclothsimulationdata.h"
+#include "oxappsettings.h"
 #include "oxmap.h"
 #include "oxobject.h"
 #include "oxscene.h"
@@ -25,13 +27,15 @@ namespace {
 
 constexpr int kSide = 3;
 
-void buildGrid(OptClothMesh& mesh)
+} // namespace
+
+void buildGrid(OptClothMesh& mesh, float depth)
 {
     mesh.setVertexArray(kSide * kSide);
     auto* uvs = new OxMap(OxMap::Pnt2Map);
     for (int z = 0; z < kSide; ++z)
         for (int x = 0; x < kSide; ++x) {
-            mesh.setVertex(z * kSide + x, OxVec3(float(x), 0, float(z)));
+            mesh.setVertex(z * kSide + x, OxVec3(float(x), 0, depth * float(z)));
             uvs->appendPnt2Value(OxPnt2(float(x) / (kSide - 1), float(z) / (kSide - 1)));
         }
     mesh.addUVSet(uvs);
@@ -45,8 +49,6 @@ void buildGrid(OptClothMesh& mesh)
         }
     mesh.finishEdit();
 }
-
-} // namespace
 
 Garment makeGarment(const QString& name)
 {
@@ -79,6 +81,16 @@ Garment makeGarment(const QString& name)
     garment.shape->addDataItem(garment.data);
     garment.modifier->setEngineVertices(garment.model->VertexArray(), garment.model->VertexCount());
     return garment;
+}
+
+void clearClothSettings()
+{
+    OxAppSettings settings(OptClothSettings::Group);
+    for (const QString& key :
+         {OptClothSettings::DrapeEffectKey, OptClothSettings::DrapeModeKey, OptClothSettings::AllSelectableKey,
+          OptClothSettings::TimeStepKey, OptClothSettings::IterationsKey, OptClothSettings::AnimSubFramesKey,
+          OptClothSettings::IsSequentialDrapeKey, OptClothSettings::IsConcurrentDrapeKey, OptClothSettings::GravityKey})
+        settings.removeValue(key);
 }
 
 CShape* addStitch(CClothModel& model, const QString& name)

@@ -26,9 +26,15 @@ struct Garment {
     OptClothSimulationData* data = nullptr;
     CClothModel* model = nullptr;
 };
+// The 3 × 3 vertex grid in the XZ plane, `depth` apart along Z.
+void buildGrid(OptClothMesh& mesh, float depth = 1.0f);
 // In the open scene, named `name`. The model's positions are the grid's
 // world positions; its vertices are handed to the modifier.
 Garment makeGarment(const QString& name = QStringLiteral("Skirt"));
+// Forgets the cloth pane's and its tabs' stored settings: a new pane starts
+// as at a first start.
+void clearClothSettings();
+
 // A stitch of the model named `name` over model vertices 0 → 2 and 6 → 8.
 CShape* addStitch(CClothModel& model, const QString& name);
 // A button of that size: a square of four corners at the grid's centre,

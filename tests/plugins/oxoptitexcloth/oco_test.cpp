@@ -57,13 +57,15 @@ TEST_F(GarmentNode, theAutoRigBindingIsCapturedRestoredAndLeftAloneOutsidePlayba
     rig->enabled()->setBoolValue(false);
     garment.node->updateAutoRigForFrame(3);
     EXPECT_FALSE(rig->enabled()->getBoolValue()) << "not playing: nothing changes";
+    rig->enabled()->setBoolValue(true);
+    // The node data captures the binding's value when playback starts.
     oxScene->setPlaying(true);
+    rig->enabled()->setBoolValue(false);
     garment.node->updateAutoRigForFrame(3);
     EXPECT_TRUE(rig->enabled()->getBoolValue()) << "a frame without cached drape follows the rig";
-    oxScene->setPlaying(false);
     rig->enabled()->setBoolValue(false);
-    garment.node->restoreAutoRigState();
-    EXPECT_TRUE(rig->enabled()->getBoolValue());
+    oxScene->setPlaying(false);
+    EXPECT_TRUE(rig->enabled()->getBoolValue()) << "restored when playback ends";
     rig->enabled()->setBoolValue(false);
     garment.node->restoreAutoRigState();
     EXPECT_FALSE(rig->enabled()->getBoolValue()) << "forgotten after the first restore";

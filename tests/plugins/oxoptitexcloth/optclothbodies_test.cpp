@@ -3,6 +3,7 @@
 #include "cmesh3d.h"
 #include "cscenegraph3d.h"
 #include "cshape.h"
+#include "drapescene.h"
 #include "oco.h"
 #include "optclothbodies.h"
 #include "optclothengine.h"
@@ -48,24 +49,6 @@ OxPolyMesh* makeSquare(int vertices = 4)
     return mesh;
 }
 
-// A node in the open scene whose object and shape are both named `name`.
-template <class Node> Node* addNode(const QString& name, OxVertexMesh* geometry, OxNode* parent = nullptr)
-{
-    auto* node = new Node(name);
-    node->setLabel(name);
-    auto* object = new OxObject(name);
-    auto* shape = new OxShape;
-    shape->setName(name);
-    shape->setGeometry(geometry);
-    object->addShape(shape);
-    node->setObject(object);
-    if (parent)
-        parent->addNodeChild(node);
-    else
-        oxScene->addNode(node);
-    return node;
-}
-
 std::vector<int> faces(const CMesh3d& mesh, bool uv)
 {
     std::vector<int> corners;
@@ -92,7 +75,7 @@ TEST_F(ClothTest, BonesAreNamedAfterTheirFigureAndUpdatedInPlace)
     auto* figure = new OxSkeleton(QStringLiteral("Woman"));
     figure->setLabel(QStringLiteral("Woman"));
     oxScene->addNode(figure);
-    OxBone* chest = addNode<OxBone>(QStringLiteral("Chest"), makeSquare(812), figure);
+    OxBone* chest = oxtest::addMeshNode<OxBone>(QStringLiteral("Chest"), makeSquare(812), figure);
     figure->getXPosControl()->setValue(2.0f);
 
     exportCollisionBodies({chest}, false, false, 0.1f, true);
@@ -114,7 +97,7 @@ TEST_F(ClothTest, BonesAreNamedAfterTheirFigureAndUpdatedInPlace)
 
 TEST_F(ClothTest, BodiesSplitQuadsAndFollowTheNodeInVelocityMode)
 {
-    OxNode* prop = addNode<OxNode>(QStringLiteral("Box"), makeSquare());
+    OxNode* prop = oxtest::addMeshNode<OxNode>(QStringLiteral("Box"), makeSquare());
     exportCollisionBodies({prop}, false, false, 0.5f, true);
     CShape* body = clothSceneGraph().FindShape("Box__Box__Box__4");
     ASSERT_NE(body, nullptr);
@@ -139,7 +122,7 @@ TEST_F(ClothTest, BodiesSplitQuadsAndFollowTheNodeInVelocityMode)
 
 TEST_F(ClothTest, ABodyOfAnotherVertexCountIsRebuilt)
 {
-    OxNode* prop = addNode<OxNode>(QStringLiteral("Box"), makeSquare());
+    OxNode* prop = oxtest::addMeshNode<OxNode>(QStringLiteral("Box"), makeSquare());
     exportCollisionBodies({prop}, false, false, 0.1f, true);
     CShape* body = clothSceneGraph().FindShape("Box__Box__Box__4");
     ASSERT_NE(body, nullptr);
@@ -158,7 +141,7 @@ TEST_F(ClothTest, AGarmentInTheListOnlyCollides)
     garment.node->ensureNodeData();
     const int shapes = clothSceneGraph().ShapeCount();
     ASSERT_FALSE(garment.model->IsCollider());
-    OxNode* nodeWithout = addNode<OxNode>(QStringLiteral("Empty"), nullptr);
+    OxNode* nodeWithout = oxtest::addMeshNode<OxNode>(QStringLiteral("Empty"), nullptr);
     exportCollisionBodies({garment.node, nodeWithout, nullptr}, false, false, 0.1f, true);
     EXPECT_TRUE(garment.model->IsCollider());
     EXPECT_EQ(clothSceneGraph().ShapeCount(), shapes);
@@ -189,7 +172,7 @@ TEST_F(ClothTest, ClothMeshesExportOnlyTheirBaseGeometry)
 TEST_F(ClothTest, SubdivisionShapesGiveTwoFacesPerPatch)
 {
     std::unique_ptr<OxPolyMesh> square(makeSquare());
-    OxNode* prop = addNode<OxNode>(QStringLiteral("Cushion"), OxSubDMesh::fromPolyMesh(*square));
+    OxNode* prop = oxtest::addMeshNode<OxNode>(QStringLiteral("Cushion"), OxSubDMesh::fromPolyMesh(*square));
     exportCollisionBodies({prop}, false, false, 0.1f, true);
     CShape* body = clothSceneGraph().FindShape("Cushion__Cushion__Cushion__4");
     ASSERT_NE(body, nullptr);

@@ -14,6 +14,7 @@
 #include "oxtestshapeimporter.h"
 #include "oxundostack.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -53,6 +54,23 @@ TEST_F(ImportMgrTest, ImportsIntoTheSceneInOneUndoStep)
     EXPECT_EQ(oxUndoStack->getUndoCaption(), QStringLiteral("Import tri.tshape"));
     oxUndoStack->undo();
     EXPECT_EQ(oxScene->getNumNodes(), 0);
+}
+
+// What the import adds comes between the two signals, also for a failed one,
+// so listeners can treat an import like a scene load.
+TEST_F(ImportMgrTest, SignalsFrameEveryImportAndTheNodesItAdds)
+{
+    QStringList events;
+    const QObject listener; // the connections end with the test
+    QObject::connect(importMgr(), &OxImportMgr::fileImportStarting, &listener,
+                     [&events] { events << QStringLiteral("starting"); });
+    QObject::connect(importMgr(), &OxImportMgr::fileImported, &listener, [&events] { events << QStringLiteral("imported"); });
+    QObject::connect(oxScene, &OxScene::nodeAdded, &listener, [&events](OxNode* node) { events << node->getName(); });
+    ASSERT_EQ(importMgr()->importFile(write(QStringLiteral("tri.tshape"), "triangle")), 0u);
+    EXPECT_EQ(events, QStringList({"starting", "tri", "imported"}));
+    events.clear();
+    EXPECT_NE(importMgr()->importFile(QStringLiteral("missing.txt")), 0u);
+    EXPECT_EQ(events, QStringList({"starting", "imported"}));
 }
 
 struct FailureCase {

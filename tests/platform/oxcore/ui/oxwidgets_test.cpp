@@ -1,5 +1,6 @@
 #include "oxactionmenu.h"
 #include "oxdividerbar.h"
+#include "oxdropbutton.h"
 #include "oxdynamictooltips.h"
 #include "oxfilefilter.h"
 #include "oxfileiopresetwidget.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStyleOption>
 #include <QTest>
@@ -130,6 +132,25 @@ TEST(StyleTest, MenuTogglesShowTheirCheckBoxes)
 
 // A menu button too narrow for its item cuts it short with "…" and gives the
 // whole item in its tool tip; a tool tip of its own stays.
+// The drop button looks like a menu button but opens nothing: the caller
+// answers its click.
+TEST(DropButtonTest, DrawsAnArrowBesideItsTextAndOnlyReportsClicks)
+{
+    OxDropButton drop(nullptr, QStringLiteral("Choice"));
+    QPushButton plain;
+    for (QPushButton* button : {static_cast<QPushButton*>(&drop), &plain}) {
+        button->setText(QStringLiteral("<None>"));
+        button->resize(120, 24);
+    }
+    EXPECT_EQ(drop.objectName(), QStringLiteral("Choice"));
+    EXPECT_NE(drop.grab().toImage(), plain.grab().toImage()) << "the arrow is drawn";
+    QSignalSpy clicked(&drop, &QPushButton::clicked);
+    drop.show();
+    QTest::mouseClick(&drop, Qt::LeftButton);
+    EXPECT_EQ(clicked.count(), 1);
+    EXPECT_EQ(drop.menu(), nullptr);
+}
+
 TEST(MenuButtonTest, CutsShortAnItemTooLongAndShowsItWholeInTheToolTip)
 {
     const QString item = QStringLiteral("A rather long item name");

@@ -1,0 +1,276 @@
+#include "cclothmodel.h"
+#include "clothtest.h"
+#include "cscenegraph3d.h"
+#include "cshape.h"
+#include "drapescene.h"
+#include "oco.h"
+#include "ocomodifier.h"
+#include "optclothengine.h"
+#include "optclothmesh.h"
+#include "optclothnodedata.h"
+#include "optdrapedriver.h"
+#include "optdrapesettings.h"
+#include "optnodelistproperty.h"
+#include "oxapp.h"
+#include "oxobject.h"
+#include "oxquestions.h"
+#include "oxscene.h"
+#include "oxtestfolder.h"
+#include "oxtesthelpers.h"
+#include "oxvertexmesh.h"
+
+#include <QSet>
+#include <QTimer>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// The pane's settings in a test: a layer order and sub-frames, counting calls.
+struct TestSettings : OptDrapeSettings {
+    QList<OxNode*> order;
+    unsigned int subFrames = 3;
+    int globalCalls = 0, gravityCalls = 0;
+    void applyGlobalSettings(const QList<OxNode*>&) override { ++globalCalls; }
+    void applyGravity(const QList<OxNode*>&) override { ++gravityCalls; }
+    unsigned int getSubFrames() const override { return subFrames; }
+    void getLayerOrder(QList<OxNode*>& out) const override { out = order; }
+    void applyWind(OxNode*) override {}
+};
+
+class DrapeDriver : public oxtest::ClothTest {
+protected:
+    void SetUp() override
+    {
+        oxtest::ClothTest::SetUp();
+        OxQuestions::reset();
+        sphere = oxtest::addSphere(QStringLiteral("Ball"), kRadius, OxVec3());
+    }
+    void TearDown() override
+    {
+        OxQuestions::reset();
+        oxtest::ClothTest::TearDown();
+    }
+    static constexpr float kRadius = 30.0f;
+    OxNode* sphere = nullptr;
+};
+
+std::vector<float> positions(const CClothModel& model)
+{
+    return std::vector<float>(model.Positions(), model.Positions() + 3 * model.VertexCount());
+}
+
+float highest(const CClothModel& model)
+{
+    float top = -std::numeric_limits<float>::max();
+    for (int v = 0; v < model.VertexCount(); ++v)
+        top = std::max(top, model.Positions()[3 * v + 1]);
+    return top;
+}
+
+float nearestToCentre(const CClothModel& model)
+{
+    float nearest = std::numeric_limits<float>::max();
+    for (int v = 0; v < model.VertexCount(); ++v) {
+        const float* p = model.Positions() + 3 * v;
+        nearest = std::min(nearest, std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]));
+    }
+    return nearest;
+}
+
+// The sphere's faces lie inside its vertices' sphere by at most this much.
+float facetedRadius(float radius)
+{
+    return radius * std::cos(float(M_PI) / 16.0f);
+}
+
+int countQuestions(const QString& title)
+{
+    int count = 0;
+    for (const QString& question : OxQuestions::askedQuestions())
+        count += question.startsWith(title + ":") ? 1 : 0;
+    return count;
+}
+
+TEST_F(DrapeDriver, aSingleFrameDrapeLaysTheClothOnTheSphere)
+{
+    const oxtest::Garment garment = oxtest::makeSheet(QStringLiteral("Sheet"), 15, 80, 40);
+    ASSERT_NE(garment.model, nullptr);
+    OptDrapeDriver driver;
+    ASSERT_TRUE(driver.drape(50, {garment.node}, OptDrapeDriver::SingleFrame, false));
+    EXPECT_LT(highest(*garment.model), 40.0f) << "it fell";
+    EXPECT_GT(nearestToCentre(*garment.model), facetedRadius(kRadius)) << "and stayed outside";
+    EXPECT_GT(highest(*garment.model), kRadius * 0.9f) << "held up by the sphere";
+    EXPECT_FALSE(driver.isRunning());
+    EXPECT_TRUE(garment.modifier->isEnabled());
+    EXPECT_TRUE(garment.mesh->isDrapeGeometryShown());
+    const OxVertexMesh* shown = garment.node->getObject()->getCachedGeom(*garment.node);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_NEAR(shown->getVertex(0).y, garment.model->Positions()[1], 1e-3) << "the garment shows the drape";
+}
+
+TEST_F(DrapeDriver, noIterationsExportTheBodiesAndMoveNothing)
+{
+    const oxtest::Garment garment = oxtest::makeSheet(QStringLiteral("Sheet"), 5, 80, 40);
+    const std::vector<float> before = positions(*garment.model);
+    TestSettings settings;
+    OptDrapeDriver driver(&settings);
+    EXPECT_TRUE(driver.drape(0, {garment.node}, OptDrapeDriver::SingleFrame, false));
+    EXPECT_EQ(positions(*garment.model), before);
+    EXPECT_EQ(settings.globalCalls, 1);
+    EXPECT_EQ(settings.gravityCalls, 1);
+    bool body = false;
+    for (int i = 0; i < clothSceneGraph().ShapeCount(); ++i)
+        body = body || QString::fromStdString(clothSceneGraph().Shape(i)->Name()).startsWith(QStringLiteral("Ball__"));
+    EXPECT_TRUE(body) << "the sphere was exported";
+    EXPECT_FALSE(driver.drape(10, {}, OptDrapeDriver::SingleFrame, false)) << "no garments";
+}
+
+TEST_F(DrapeDriver, aSolverFailureIsShownOnceAndKeepsTheLastGoodPositions)
+{
+    const oxtest::Garment garment = oxtest::makeSheet(QStringLiteral("Sheet"), 5, 80, 40);
+    garment.model->Params().Gravity = std::numeric_limits<float>::infinity();
+    const std::vector<float> before = positions(*garment.model);
+    OptDrapeDriver driver;
+    EXPECT_TRUE(driver.drape(20, {garment.node}, OptDrapeDriver::SingleFrame, false));
+    EXPECT_EQ(countQuestions(QStringLiteral("Cloth Simulation Error")), 1);
+    EXPECT_EQ(positions(*garment.model), before);
+}
+
+TEST_F(DrapeDriver, cancelKeepsThePartialDrape)
+{
+    const oxtest::Garment garment = oxtest::makeSheet(QStringLiteral("Sheet"), 5, 80, 40);
+    int shown = 0;
+    QObject::connect(garment.modifier, &OCOModifier::modifierChanged, [&shown] {
+        if (++shown == 5)
+            oxApp->cancelProgress();
+    });
+    OptDrapeDriver driver;
+    EXPECT_TRUE(driver.drape(50, {garment.node}, OptDrapeDriver::SingleFrame, false));
+    EXPECT_LT(shown, 10) << "the run stopped";
+    EXPECT_LT(highest(*garment.model), 40.0f) << "and kept what it draped";
+}
+
+TEST_F(DrapeDriver, aSequentialDrapeGoesFromTheLastInOrderWithTheLaterOnesOnly)
+{
+    QList<oxtest::Garment> garments;
+    for (const char* label : {"A", "B", "C"})
+        garments << oxtest::makeSheet(QString::fromLatin1(label), 5, 60, 40.0f + 5.0f * float(garments.size()));
+    TestSettings settings;
+    for (const oxtest::Garment& garment : garments)
+        settings.order << garment.node;
+    QStringList order;
+    QMap<QString, QSet<QString>> colliders;
+    for (const oxtest::Garment& garment : garments)
+        QObject::connect(garment.modifier, &OCOModifier::modifierChanged, [&, garment] {
+            const QString label = garment.node->getLabel();
+            if (order.contains(label))
+                return;
+            order << label;
+            for (const oxtest::Garment& other : garments)
+                if (other.node != garment.node && other.model->IsCollider())
+                    colliders[label] << other.node->getLabel();
+        });
+    OptDrapeDriver driver(&settings);
+    ASSERT_TRUE(driver.drape(2, {garments[0].node, garments[1].node, garments[2].node}, OptDrapeDriver::SingleFrame, true));
+    EXPECT_EQ(order, (QStringList{"C", "B", "A"}));
+    EXPECT_EQ(colliders.value("C"), QSet<QString>());
+    EXPECT_EQ(colliders.value("B"), QSet<QString>{"C"});
+    EXPECT_EQ(colliders.value("A"), (QSet<QString>{"B", "C"}));
+    EXPECT_EQ(countQuestions(QStringLiteral("Cloth Simulation Error")), 0);
+
+    settings.order = {garments[0].node, garments[1].node};
+    order.clear();
+    colliders.clear();
+    ASSERT_TRUE(driver.drape(2, {garments[2].node, garments[0].node, garments[1].node}, OptDrapeDriver::SingleFrame, true));
+    EXPECT_EQ(countQuestions(QStringLiteral("Cloth Simulation Error")), 1) << "the drape order warning";
+    EXPECT_EQ(order.first(), QStringLiteral("C")) << "appended last, draped first";
+}
+
+TEST_F(DrapeDriver, anAnimatedDrapeCachesEveryFrameOfThePlayRange)
+{
+    const oxtest::Garment garment = oxtest::makeSheet(QStringLiteral("Sheet"), 5, 80, 40);
+    const int step = oxScene->getTimeStep();
+    oxScene->setPlayRange(OxTimeRange(0, 10 * step));
+    oxScene->setTime(0);
+    int total = 0;
+    const QObject listening;
+    QObject::connect(oxApp, &OxApp::progressStarted, &listening, [&total](const QString&, int steps, bool) { total = steps; });
+    TestSettings settings;
+    OptDrapeDriver driver(&settings);
+    ASSERT_TRUE(driver.drape(50, {garment.node}, OptDrapeDriver::Animated, false));
+    EXPECT_EQ(total, 10 * 3);
+    EXPECT_EQ(driver.getSubFrames(), 3u);
+    EXPECT_EQ(garment.model->TimeStep(), float(step) / float(3 * 4800));
+    EXPECT_EQ(garment.model->FirstFrame(), 0);
+    EXPECT_EQ(garment.model->LastFrame(), 10);
+    EXPECT_FALSE(OptClothNodeData::find(garment.node)->isAnimating());
+
+    OxTestFolder folder;
+    garment.node->setLabel(QStringLiteral("Sheet"));
+    ASSERT_TRUE(oxScene->saveScene(folder.filePath("anim.kys")));
+    const oxtest::ProcessResult python =
+        oxtest::runProgram("/usr/bin/python3", {OXOPTITEXCLOTH_TEST_DIR "/cache_reader.py", folder.filePath("anim_Sheet.ccd")});
+    EXPECT_EQ(python.output.trimmed(), QStringLiteral("Sheet 0 10 25 11 0 1 2 3 4 5 6 7 8 9 10"));
+}
+
+TEST_F(DrapeDriver, anAnimatedDrapeStopsWhereItWasCancelledOrNeverStarts)
+{
+    const oxtest::Garment garment = oxtest::makeSheet(QStringLiteral("Sheet"), 5, 80, 40);
+    const int step = oxScene->getTimeStep();
+    oxScene->setPlayRange(OxTimeRange(0, 10 * step));
+    oxScene->setTime(0);
+    QMetaObject::Connection cancel = QObject::connect(oxApp, &OxApp::statusLineChanged, [](const QString& text) {
+        if (text == QStringLiteral("Simulating Cloth: frame 4"))
+            oxApp->cancelProgress();
+    });
+    OptDrapeDriver driver;
+    ASSERT_TRUE(driver.drape(50, {garment.node}, OptDrapeDriver::Animated, false));
+    QObject::disconnect(cancel);
+    EXPECT_EQ(oxScene->getFrame(), 4);
+    EXPECT_LE(garment.model->LastFrame(), 4);
+
+    garment.model->ClearCache();
+    oxScene->setTime(10 * step);
+    ASSERT_TRUE(driver.drape(50, {garment.node}, OptDrapeDriver::Animated, false)) << "at the range end";
+    EXPECT_EQ(garment.model->FirstFrame(), 10);
+    EXPECT_EQ(garment.model->LastFrame(), 10);
+}
+
+TEST_F(DrapeDriver, aSequentialAnimationLeavesOnlyRealFramesCached)
+{
+    QList<oxtest::Garment> garments;
+    for (const char* label : {"A", "B"})
+        garments << oxtest::makeSheet(QString::fromLatin1(label), 5, 60, 40.0f + 5.0f * float(garments.size()));
+    const int step = oxScene->getTimeStep();
+    oxScene->setPlayRange(OxTimeRange(0, 3 * step));
+    oxScene->setTime(0);
+    TestSettings settings;
+    settings.order = {garments[0].node, garments[1].node};
+    settings.subFrames = 2;
+    OptDrapeDriver driver(&settings);
+    ASSERT_TRUE(driver.drape(50, {garments[0].node, garments[1].node}, OptDrapeDriver::Animated, true));
+    for (const oxtest::Garment& garment : garments) {
+        EXPECT_EQ(garment.model->FirstFrame(), 0);
+        EXPECT_EQ(garment.model->LastFrame(), 3) << "the scratch slots are gone";
+        EXPECT_LT(highest(*garment.model), 45.0f + 1.0f);
+    }
+}
+
+TEST_F(DrapeDriver, aSecondDrapeDuringARunIsRefusedAndADeletedGarmentIsLeftAlone)
+{
+    const oxtest::Garment first = oxtest::makeSheet(QStringLiteral("First"), 5, 60, 40);
+    const oxtest::Garment second = oxtest::makeSheet(QStringLiteral("Second"), 5, 60, 50);
+    OptDrapeDriver driver;
+    bool nested = true;
+    QTimer::singleShot(0, [&] {
+        nested = driver.drape(5, {first.node}, OptDrapeDriver::SingleFrame, false);
+        oxScene->deleteNode(second.node);
+    });
+    EXPECT_TRUE(driver.drape(30, {first.node, second.node}, OptDrapeDriver::SingleFrame, false));
+    EXPECT_FALSE(nested);
+    EXPECT_EQ(oxScene->findNode(QStringLiteral("Second")), nullptr);
+    EXPECT_LT(highest(*first.model), 40.0f);
+}
+
+} // namespace
