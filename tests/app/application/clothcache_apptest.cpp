@@ -2,6 +2,7 @@
 // the window, and written beside a scene saved under a new name.
 #include "ox3dviewport.h"
 #include "oxapplicationtest.h"
+#include "oxmainwindow.h"
 #include "oxnode.h"
 #include "oxobject.h"
 #include "oxquestions.h"
