@@ -107,6 +107,18 @@ TEST_F(ClothPaneWindowTest, drapeMovesTheGarmentsOntoTheSphere)
     oxtest::saveArtefact(window->grab().toImage(), QStringLiteral("clothpane_draped.png"));
 }
 
+TEST_F(ClothPaneWindowTest, clearingASingleFrameDrapeRedrawsTheViews)
+{
+    const float shirtHeight = heightOf(shirt.node);
+    clickDrape();
+    int redraws = 0;
+    const QObject listening;
+    QObject::connect(oxScene, &OxScene::sceneUpdated, &listening, [&redraws] { ++redraws; });
+    QTest::mouseClick(button("clothPaneClearButton"), Qt::LeftButton);
+    EXPECT_EQ(redraws, 1);
+    EXPECT_FLOAT_EQ(heightOf(shirt.node), shirtHeight) << "the flat sheet shows again";
+}
+
 TEST_F(ClothPaneWindowTest, everyFrameOfAnAnimatedDrapeIsDrawnAsItIsReached)
 {
     oxScene->setPlayRange(OxTimeRange(0, 3 * oxScene->getTimeStep()));
