@@ -60,6 +60,22 @@ protected:
         settle();
         return pane;
     }
+    // Lets the pane's actions affect every cloth item in the scene.
+    void affectAllCloth(QWidget* pane)
+    {
+        auto* affect = pane->findChild<QComboBox*>(QStringLiteral("clothPaneDrapeEffectCombo"));
+        affect->setFocus();
+        while (affect->currentIndex() < 2)
+            QTest::keyClick(affect, Qt::Key_Down);
+        settle();
+    }
+    // Presses the pane's `button` ("Drape", "Clear") and answers the viewport once `drawn`.
+    QImage afterPressing(QWidget* pane, const char* button, const std::function<bool(const QImage&)>& drawn)
+    {
+        QTest::mouseClick(pane->findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
+        settle();
+        return viewportPicture(drawn);
+    }
     QImage viewportPicture(const std::function<bool(const QImage&)>& drawn)
     {
         QImage shown;
@@ -167,11 +183,7 @@ protected:
         QWidget* pane = showPane(QStringLiteral("Dynamic Clothing"));
         if (!pane)
             return nullptr;
-        auto* affect = pane->findChild<QComboBox*>(QStringLiteral("clothPaneDrapeEffectCombo"));
-        affect->setFocus();
-        while (affect->currentIndex() < 2)
-            QTest::keyClick(affect, Qt::Key_Down);
-        settle();
+        affectAllCloth(pane);
         return pane;
     }
     // Triggers the entry `text` of the pane's options menu, as a pick in its dock's options button does.
@@ -217,6 +229,46 @@ TEST_F(DrapeInTheWindow, drapedSheetsHangOverTheBallAndFreezeIntoPropsKeptThroug
         ASSERT_NE(prop->getObject(), nullptr);
         EXPECT_NE(prop->getObject()->findModifier(QStringLiteral("ClothMorph")), nullptr) << label.toStdString();
     }
+    EXPECT_TRUE(OxQuestions::unexpectedQuestions().isEmpty()) << OxQuestions::unexpectedQuestions().join('\n').toStdString();
+}
+
+// The drape shows a panel's fabric. In the stand-in engine a weight alone
+// drapes alike: every vertex's mass scales with it and cancels under
+// gravity and the ball's contact. A panel let out (Shrink X) drapes wider.
+TEST_F(DrapeInTheWindow, aPanelLetOutOnThePanelTabDrapesOtherwiseAndItsUndoDrapesAsBefore)
+{
+    QWidget* pane = openSheets();
+    ASSERT_NE(pane, nullptr);
+    const QImage flat = viewportPicture([](const QImage&) { return true; });
+    const QImage plain = afterPressing(pane, "clothPaneDrapeButton", [&flat](const QImage& shown) { return shown != flat; });
+    ASSERT_NE(plain, flat) << "the sheets hang over the ball";
+    afterPressing(pane, "clothPaneClearButton", [&flat](const QImage& shown) { return shown == flat; });
+
+    showClothPaneTab(QStringLiteral("Panel"));
+    QTest::mouseClick(pane->findChild<QPushButton*>(QStringLiteral("SelectionSwitchButton")), Qt::LeftButton);
+    settle();
+    QTreeWidget* panels = nullptr;
+    for (QTreeWidget* list : pane->findChildren<QTreeWidget*>(QStringLiteral("OptPanelListView")))
+        if (list->isVisible())
+            panels = list;
+    ASSERT_NE(panels, nullptr) << "the docked panel list";
+    QTreeWidgetItem* shirtRow = panels->findItems(QStringLiteral("Shirt"), Qt::MatchExactly).value(0);
+    ASSERT_TRUE(shirtRow && shirtRow->childCount() == 1);
+    clickRow(panels, shirtRow->child(0));
+    auto* shrink = pane->findChild<OxFloatSlider*>(QStringLiteral("OptPanelShrinkXSlider"));
+    ASSERT_TRUE(shrink && shrink->isVisible());
+    const float unshrunk = shrink->getValue();
+    oxtest::dragOn(shrink, shrink->sliderRect().center(), QPoint(-60, 0));
+    EXPECT_LT(shrink->getValue(), unshrunk);
+    const QImage letOut = afterPressing(pane, "clothPaneDrapeButton", [&plain](const QImage& shown) { return shown != plain; });
+    EXPECT_NE(letOut, plain) << "the let-out shirt drapes otherwise";
+    screenshot(QStringLiteral("let-out"));
+
+    afterPressing(pane, "clothPaneClearButton", [&flat](const QImage& shown) { return shown == flat; });
+    triggerMenu(QStringLiteral("Edit/Undo Panel Properties Change"));
+    EXPECT_EQ(shrink->getValue(), unshrunk);
+    const QImage again = afterPressing(pane, "clothPaneDrapeButton", [&plain](const QImage& shown) { return shown == plain; });
+    EXPECT_EQ(again, plain) << "the undone edit drapes as before";
     EXPECT_TRUE(OxQuestions::unexpectedQuestions().isEmpty()) << OxQuestions::unexpectedQuestions().join('\n').toStdString();
 }
 

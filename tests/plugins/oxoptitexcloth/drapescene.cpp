@@ -3,11 +3,13 @@
 #include "cclothmodel.h"
 #include "oco.h"
 #include "ocomodifier.h"
+#include "opanel.h"
 #include "optclothmesh.h"
 #include "optclothnodedata.h"
 #include "optclothshape.h"
 #include "optclothsimulationdata.h"
 #include "oxbone.h"
+#include "oxdefaultmaterial.h"
 #include "oxmap.h"
 #include "oxobject.h"
 #include "oxpolymesh.h"
@@ -102,7 +104,7 @@ OxSkeleton* addFigure(const QString& label)
     return figure;
 }
 
-Garment makeSheet(const QString& label, int side, float size, float height)
+Garment makeSheet(const QString& label, int side, float size, float height, const QString& panel)
 {
     Garment garment;
     garment.node = new OCO;
@@ -129,6 +131,14 @@ Garment makeSheet(const QString& label, int side, float size, float height)
     oxScene->addNode(garment.node);
     garment.node->ensureNodeData();
     garment.data = garment.shape->ensureSimulationData();
+    if (!panel.isEmpty()) {
+        auto* material = new OxDefaultMaterial(panel);
+        garment.shape->addMaterial(material);
+        auto* fabric = new OPanel;
+        material->addDataItem(fabric);
+        fabric->setMaterial(material);
+        garment.data->appendPanel(fabric);
+    }
     garment.data->bindToEngine(garment.shape);
     garment.model = garment.data->getModel();
     if (garment.model)
@@ -139,8 +149,8 @@ Garment makeSheet(const QString& label, int side, float size, float height)
 void writeSheetsOverBallFile(const QString& path)
 {
     addSphere(QStringLiteral("Ball"), 30, OxVec3());
-    makeSheet(QStringLiteral("Shirt"), 9, 80, 40);
-    makeSheet(QStringLiteral("Skirt"), 9, 80, 50);
+    makeSheet(QStringLiteral("Shirt"), 9, 80, 40, QStringLiteral("Front"));
+    makeSheet(QStringLiteral("Skirt"), 9, 80, 50, QStringLiteral("Front"));
     ASSERT_TRUE(oxScene->saveScene(path)) << oxScene->getLastError().toStdString();
     oxScene->clear();
 }

@@ -46,7 +46,8 @@ OxSkeleton* addFigure(const QString& label);
 // A flat garment: `side` × `side` vertices over a square of `size` centred
 // on the Y axis at `height`, bound to the engine through its simulation data
 // with node data attached and its modifier fed from the model.
-Garment makeSheet(const QString& label, int side, float size, float height);
+// With a `panel` name every face is that one panel's (material and fabric).
+Garment makeSheet(const QString& label, int side, float size, float height, const QString& panel = QString());
 
 // The scene of the whole-application drape: sheets "Shirt" and "Skirt"
 // (9 × 9 vertices over 80 units, at heights 40 and 50) over the sphere
