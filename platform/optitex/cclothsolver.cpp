@@ -414,9 +414,10 @@ void CClothSolver::integrate(const Half& half, double h, const CVec3& gravity, b
     }
 }
 
-void CClothSolver::solve(const std::vector<Projection>& projections)
+double CClothSolver::solve(const std::vector<Projection>& projections)
 {
     CVec3* p = m_p.data();
+    double largest = 0;
     for (const Projection& c : projections) {
         CVec3& a = p[c.a];
         CVec3& b = p[c.b];
@@ -425,7 +426,9 @@ void CClothSolver::solve(const std::vector<Projection>& projections)
         if (!(squared > 0))
             continue;
         const double length = std::sqrt(squared);
-        const double stretch = (length - double(c.rest)) / length;
+        const double error = length - double(c.rest);
+        largest = std::max(largest, std::fabs(error) * double(std::max(c.shareA, c.shareB)));
+        const double stretch = error / length;
         const double sa = stretch * double(c.shareA), sb = stretch * double(c.shareB);
         a.x -= dx * sa;
         a.y -= dy * sa;
@@ -434,6 +437,7 @@ void CClothSolver::solve(const std::vector<Projection>& projections)
         b.y += dy * sb;
         b.z += dz * sb;
     }
+    return largest;
 }
 
 void CClothSolver::sew(double h)
@@ -532,6 +536,7 @@ int CClothSolver::Step(double dt, const std::vector<const CMesh3d*>& bodies)
     const double h = dt / subSteps;
     const CSimParams& params = m_model.Params();
     const double tolerance = std::max(double(params.CollisionTolerance), 0.0);
+    const double converged = kConvergedShare * tolerance;
     if (bodiesMoved(bodies, dt))
         buildBodies(bodies, dt);
     for (ConstraintGroup* group : {&m_halves[0].inside, &m_halves[1].inside, &m_joining})
@@ -550,6 +555,7 @@ int CClothSolver::Step(double dt, const std::vector<const CMesh3d*>& bodies)
     const CVec3 wind =
         CVec3(params.WindDirection[0], params.WindDirection[1], params.WindDirection[2]).normalized() * double(params.WindSpeed);
     const bool windy = wind.length() != 0, colliding = !m_bodies.IsEmpty();
+    m_lastStepPasses = 0;
     if (colliding)
         m_threads.Run([&](int half) { gatherCandidates(m_halves[half], dt, tolerance, gravity); });
     for (int s = 0; s < subSteps; ++s) {
@@ -557,14 +563,17 @@ int CClothSolver::Step(double dt, const std::vector<const CMesh3d*>& bodies)
             m_acceleration.assign(count, gravity);
             addWind(m_acceleration, wind);
         }
+        double moved[2] = {0, 0};
         m_threads.Run([&](int half) {
             integrate(m_halves[half], h, gravity, windy);
-            solve(m_halves[half].inside.projections);
+            moved[half] = solve(m_halves[half].inside.projections);
         });
-        solve(m_joining.projections);
-        for (int pass = 1; pass < kConstraintPasses; ++pass) {
-            m_threads.Run([&](int half) { solve(m_halves[half].inside.projections); });
-            solve(m_joining.projections);
+        double joined = solve(m_joining.projections);
+        ++m_lastStepPasses;
+        for (int pass = 1; pass < kConstraintPasses && std::max({moved[0], moved[1], joined}) > converged; ++pass) {
+            m_threads.Run([&](int half) { moved[half] = solve(m_halves[half].inside.projections); });
+            joined = solve(m_joining.projections);
+            ++m_lastStepPasses;
         }
         sew(h);
         const double t = double(s + 1) / subSteps;
