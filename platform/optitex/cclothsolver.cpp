@@ -414,7 +414,7 @@ void CClothSolver::integrate(const Half& half, double h, const CVec3& gravity, b
     }
 }
 
-double CClothSolver::solve(const std::vector<Projection>& projections)
+template <bool Measure> double CClothSolver::solve(const std::vector<Projection>& projections)
 {
     CVec3* p = m_p.data();
     double largest = 0;
@@ -427,7 +427,8 @@ double CClothSolver::solve(const std::vector<Projection>& projections)
             continue;
         const double length = std::sqrt(squared);
         const double error = length - double(c.rest);
-        largest = std::max(largest, std::fabs(error) * double(std::max(c.shareA, c.shareB)));
+        if (Measure)
+            largest = std::max(largest, std::fabs(error) * double(std::max(c.shareA, c.shareB)));
         const double stretch = error / length;
         const double sa = stretch * double(c.shareA), sb = stretch * double(c.shareB);
         a.x -= dx * sa;
@@ -563,18 +564,24 @@ int CClothSolver::Step(double dt, const std::vector<const CMesh3d*>& bodies)
             m_acceleration.assign(count, gravity);
             addWind(m_acceleration, wind);
         }
-        double moved[2] = {0, 0};
-        m_threads.Run([&](int half) {
-            integrate(m_halves[half], h, gravity, windy);
-            moved[half] = solve(m_halves[half].inside.projections);
-        });
-        double joined = solve(m_joining.projections);
-        ++m_lastStepPasses;
-        for (int pass = 1; pass < kConstraintPasses && std::max({moved[0], moved[1], joined}) > converged; ++pass) {
-            m_threads.Run([&](int half) { moved[half] = solve(m_halves[half].inside.projections); });
-            joined = solve(m_joining.projections);
+        // One pass over both halves and the joining constraints; it measures
+        // its moves only when another pass may follow.
+        auto pass = [&](bool integrating, bool measure) {
+            auto run = [this, measure](const std::vector<Projection>& projections) {
+                return measure ? solve<true>(projections) : solve<false>(projections);
+            };
+            double moved[2] = {0, 0};
+            m_threads.Run([&](int half) {
+                if (integrating)
+                    integrate(m_halves[half], h, gravity, windy);
+                moved[half] = run(m_halves[half].inside.projections);
+            });
             ++m_lastStepPasses;
-        }
+            return std::max({moved[0], moved[1], run(m_joining.projections)});
+        };
+        double largest = pass(true, kConstraintPasses > 1);
+        for (int k = 1; k < kConstraintPasses && largest > converged; ++k)
+            largest = pass(false, k + 1 < kConstraintPasses);
         sew(h);
         const double t = double(s + 1) / subSteps;
         m_threads.Run([&](int half) { finishSubStep(m_halves[half], colliding, t, h, tolerance); });

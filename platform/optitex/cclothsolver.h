@@ -137,8 +137,9 @@ private:
     void addWind(std::vector<CVec3>& acceleration, const CVec3& wind) const;
     void prepare(ConstraintGroup& group, double h) const;
     void integrate(const Half& half, double h, const CVec3& gravity, bool windy);
-    // Returns the largest distance it moved a vertex.
-    double solve(const std::vector<Projection>& projections);
+    // Returns the largest distance it moved a vertex when asked to measure
+    // (a pass that another may follow), else 0.
+    template <bool Measure> double solve(const std::vector<Projection>& projections);
     void sew(double h);
     void finishSubStep(Half& half, bool colliding, double t, double h, double tolerance);
     void collide(Half& half, size_t k, double t, double h, double tolerance);
