@@ -402,6 +402,18 @@ void CClothSolver::prepare(ConstraintGroup& group, double h) const
     }
 }
 
+void CClothSolver::prepareSubSteps(double h)
+{
+    if (h == m_preparedSubStep)
+        return;
+    m_preparedSubStep = h;
+    for (ConstraintGroup* group : {&m_halves[0].inside, &m_halves[1].inside, &m_joining})
+        prepare(*group, h);
+    m_keep.resize(m_damping.size());
+    for (size_t v = 0; v < m_keep.size(); ++v)
+        m_keep[v] = std::pow(1.0 - m_damping[v], h / 0.01);
+}
+
 void CClothSolver::integrate(const Half& half, double h, const CVec3& gravity, bool windy)
 {
     for (int vertex : half.vertices) {
@@ -540,17 +552,14 @@ int CClothSolver::Step(double dt, const std::vector<const CMesh3d*>& bodies)
     const double converged = kConvergedShare * tolerance;
     if (bodiesMoved(bodies, dt))
         buildBodies(bodies, dt);
-    for (ConstraintGroup* group : {&m_halves[0].inside, &m_halves[1].inside, &m_joining})
-        prepare(*group, h);
+    prepareSubSteps(h);
 
     m_x.resize(count);
     m_v.resize(count);
     m_p.resize(count);
-    m_keep.resize(count);
     for (size_t v = 0; v < count; ++v) {
         m_x[v] = CVec3::fromFloats(m_model.Positions() + v * 3);
         m_v[v] = CVec3::fromFloats(m_model.Velocities() + v * 3);
-        m_keep[v] = std::pow(1.0 - m_damping[v], h / 0.01);
     }
     const CVec3 gravity(0, params.Gravity, 0);
     const CVec3 wind =

@@ -136,6 +136,8 @@ private:
     void copyNearTriangles(Half& half);
     void addWind(std::vector<CVec3>& acceleration, const CVec3& wind) const;
     void prepare(ConstraintGroup& group, double h) const;
+    // The projections and velocity keeps of sub-steps of h, when h changed.
+    void prepareSubSteps(double h);
     void integrate(const Half& half, double h, const CVec3& gravity, bool windy);
     // Returns the largest distance it moved a vertex when asked to measure
     // (a pass that another may follow), else 0.
@@ -155,5 +157,6 @@ private:
     double m_bodyDt = 0;
     uint64_t m_gridGeneration = 0;
     int m_lastStepPasses = 0;
+    double m_preparedSubStep = 0; // 0: nothing prepared yet
     CWorkerPair m_threads;
 };
