@@ -343,6 +343,9 @@ void OptClothPane::clearClicked()
         clearSingleFrameDrape();
     else if (m_drapeMode == AnimatedDrape)
         clearAnimation();
+    // The garments show their undraped shape: the views draw them again.
+    if (oxScene)
+        oxScene->update();
 }
 
 void OptClothPane::singleFrameModeToggled(bool on)

@@ -370,6 +370,9 @@ void OptDrapeDriver::storeAnimatedFrame(int frame)
             if (CClothModel* model = data->getClothModel())
                 model->StoreFrame(frame, true);
         }
+    // The views follow the run frame by frame; without a window nobody looks.
+    if (m_mainWindow)
+        oxScene->update();
 }
 
 bool OptDrapeDriver::finishAnimation(int reached)

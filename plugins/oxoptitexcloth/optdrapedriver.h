@@ -58,7 +58,8 @@ private:
     // Starts an animated run over the span; false for a step that is not positive.
     bool startAnimation(AnimationSpan& span);
     void startAnimatedGarment(OptClothNodeData& data, int frame, float dt);
-    // Every garment re-applies its modifier and keeps its positions as `frame`.
+    // Every garment re-applies its modifier and keeps its positions as
+    // `frame`; in a window the views are asked to draw the frame.
     void storeAnimatedFrame(int frame);
     // The end of an animated run; a cancelled one leaves the scene at `reached`.
     bool finishAnimation(int reached);

@@ -107,6 +107,33 @@ TEST_F(ClothPaneWindowTest, drapeMovesTheGarmentsOntoTheSphere)
     oxtest::saveArtefact(window->grab().toImage(), QStringLiteral("clothpane_draped.png"));
 }
 
+TEST_F(ClothPaneWindowTest, clearingASingleFrameDrapeRedrawsTheViews)
+{
+    const float shirtHeight = heightOf(shirt.node);
+    clickDrape();
+    int redraws = 0;
+    const QObject listening;
+    QObject::connect(oxScene, &OxScene::sceneUpdated, &listening, [&redraws] { ++redraws; });
+    QTest::mouseClick(button("clothPaneClearButton"), Qt::LeftButton);
+    EXPECT_EQ(redraws, 1);
+    EXPECT_FLOAT_EQ(heightOf(shirt.node), shirtHeight) << "the flat sheet shows again";
+}
+
+TEST_F(ClothPaneWindowTest, everyFrameOfAnAnimatedDrapeIsDrawnAsItIsReached)
+{
+    oxScene->setPlayRange(OxTimeRange(0, 3 * oxScene->getTimeStep()));
+    pane->animatedModeToggled(true);
+    QList<int> redrawnFrames;
+    const QObject listening;
+    QObject::connect(oxScene, &OxScene::sceneUpdated, &listening, [&] {
+        if (pane->getDrapeDriver()->isRunning())
+            redrawnFrames << oxScene->getFrame();
+    });
+    clickDrape();
+    EXPECT_EQ(redrawnFrames, QList<int>({1, 2, 3}));
+    EXPECT_TRUE(shirt.model->HasFrame(3));
+}
+
 TEST_F(ClothPaneWindowTest, theActionsWaitWhileAnAnimatedDrapeRuns)
 {
     oxScene->setPlayRange(OxTimeRange(0, 4 * oxScene->getTimeStep()));

@@ -193,13 +193,15 @@ TEST_F(DrapeDriver, anAnimatedDrapeCachesEveryFrameOfThePlayRange)
     const int step = oxScene->getTimeStep();
     oxScene->setPlayRange(OxTimeRange(0, 10 * step));
     oxScene->setTime(0);
-    int total = 0;
+    int total = 0, redraws = 0;
     const QObject listening;
     QObject::connect(oxApp, &OxApp::progressStarted, &listening, [&total](const QString&, int steps, bool) { total = steps; });
+    QObject::connect(oxScene, &OxScene::sceneUpdated, &listening, [&redraws] { ++redraws; });
     TestSettings settings;
     OptDrapeDriver driver(&settings);
     ASSERT_TRUE(driver.drape(50, {garment.node}, OptDrapeDriver::Animated, false));
     EXPECT_EQ(total, 10 * 3);
+    EXPECT_EQ(redraws, 0) << "no window, no redraws";
     EXPECT_EQ(driver.getSubFrames(), 3u);
     EXPECT_EQ(garment.model->TimeStep(), float(step) / float(3 * 4800));
     EXPECT_EQ(garment.model->FirstFrame(), 0);
