@@ -402,6 +402,18 @@ void CClothSolver::prepare(ConstraintGroup& group, double h) const
     }
 }
 
+void CClothSolver::prepareSubSteps(double h)
+{
+    if (h == m_preparedSubStep)
+        return;
+    m_preparedSubStep = h;
+    for (ConstraintGroup* group : {&m_halves[0].inside, &m_halves[1].inside, &m_joining})
+        prepare(*group, h);
+    m_keep.resize(m_damping.size());
+    for (size_t v = 0; v < m_keep.size(); ++v)
+        m_keep[v] = std::pow(1.0 - m_damping[v], h / 0.01);
+}
+
 void CClothSolver::integrate(const Half& half, double h, const CVec3& gravity, bool windy)
 {
     for (int vertex : half.vertices) {
@@ -414,9 +426,10 @@ void CClothSolver::integrate(const Half& half, double h, const CVec3& gravity, b
     }
 }
 
-void CClothSolver::solve(const std::vector<Projection>& projections)
+template <bool Measure> double CClothSolver::solve(const std::vector<Projection>& projections)
 {
     CVec3* p = m_p.data();
+    double largest = 0;
     for (const Projection& c : projections) {
         CVec3& a = p[c.a];
         CVec3& b = p[c.b];
@@ -425,7 +438,10 @@ void CClothSolver::solve(const std::vector<Projection>& projections)
         if (!(squared > 0))
             continue;
         const double length = std::sqrt(squared);
-        const double stretch = (length - double(c.rest)) / length;
+        const double error = length - double(c.rest);
+        if (Measure)
+            largest = std::max(largest, std::fabs(error) * double(std::max(c.shareA, c.shareB)));
+        const double stretch = error / length;
         const double sa = stretch * double(c.shareA), sb = stretch * double(c.shareB);
         a.x -= dx * sa;
         a.y -= dy * sa;
@@ -434,6 +450,7 @@ void CClothSolver::solve(const std::vector<Projection>& projections)
         b.y += dy * sb;
         b.z += dz * sb;
     }
+    return largest;
 }
 
 void CClothSolver::sew(double h)
@@ -532,24 +549,23 @@ int CClothSolver::Step(double dt, const std::vector<const CMesh3d*>& bodies)
     const double h = dt / subSteps;
     const CSimParams& params = m_model.Params();
     const double tolerance = std::max(double(params.CollisionTolerance), 0.0);
+    const double converged = kConvergedShare * tolerance;
     if (bodiesMoved(bodies, dt))
         buildBodies(bodies, dt);
-    for (ConstraintGroup* group : {&m_halves[0].inside, &m_halves[1].inside, &m_joining})
-        prepare(*group, h);
+    prepareSubSteps(h);
 
     m_x.resize(count);
     m_v.resize(count);
     m_p.resize(count);
-    m_keep.resize(count);
     for (size_t v = 0; v < count; ++v) {
         m_x[v] = CVec3::fromFloats(m_model.Positions() + v * 3);
         m_v[v] = CVec3::fromFloats(m_model.Velocities() + v * 3);
-        m_keep[v] = std::pow(1.0 - m_damping[v], h / 0.01);
     }
     const CVec3 gravity(0, params.Gravity, 0);
     const CVec3 wind =
         CVec3(params.WindDirection[0], params.WindDirection[1], params.WindDirection[2]).normalized() * double(params.WindSpeed);
     const bool windy = wind.length() != 0, colliding = !m_bodies.IsEmpty();
+    m_lastStepPasses = 0;
     if (colliding)
         m_threads.Run([&](int half) { gatherCandidates(m_halves[half], dt, tolerance, gravity); });
     for (int s = 0; s < subSteps; ++s) {
@@ -557,15 +573,24 @@ int CClothSolver::Step(double dt, const std::vector<const CMesh3d*>& bodies)
             m_acceleration.assign(count, gravity);
             addWind(m_acceleration, wind);
         }
-        m_threads.Run([&](int half) {
-            integrate(m_halves[half], h, gravity, windy);
-            solve(m_halves[half].inside.projections);
-        });
-        solve(m_joining.projections);
-        for (int pass = 1; pass < kConstraintPasses; ++pass) {
-            m_threads.Run([&](int half) { solve(m_halves[half].inside.projections); });
-            solve(m_joining.projections);
-        }
+        // One pass over both halves and the joining constraints; it measures
+        // its moves only when another pass may follow.
+        auto pass = [&](bool integrating, bool measure) {
+            auto run = [this, measure](const std::vector<Projection>& projections) {
+                return measure ? solve<true>(projections) : solve<false>(projections);
+            };
+            double moved[2] = {0, 0};
+            m_threads.Run([&](int half) {
+                if (integrating)
+                    integrate(m_halves[half], h, gravity, windy);
+                moved[half] = run(m_halves[half].inside.projections);
+            });
+            ++m_lastStepPasses;
+            return std::max({moved[0], moved[1], run(m_joining.projections)});
+        };
+        double largest = pass(true, kConstraintPasses > 1);
+        for (int k = 1; k < kConstraintPasses && largest > converged; ++k)
+            largest = pass(false, k + 1 < kConstraintPasses);
         sew(h);
         const double t = double(s + 1) / subSteps;
         m_threads.Run([&](int half) { finishSubStep(m_halves[half], colliding, t, h, tolerance); });

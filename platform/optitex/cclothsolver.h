@@ -10,8 +10,8 @@
 class CClothModel;
 class CMesh3d;
 
-// Position-based cloth dynamics (small steps, two constraint passes each) for
-// one garment model. Deterministic: the same inputs give the same bits, on
+// Position-based cloth dynamics (small steps, up to two constraint passes
+// each) for one garment model. Deterministic: the same inputs give the same bits, on
 // one thread or two.
 //
 // - Mass per vertex: a third of `SquareUnitMass` × rest area of each face
@@ -22,6 +22,9 @@ class CMesh3d;
 //   the bound shape's, shortened by ShrinkX c² + ShrinkY s².
 // - Bending: the two vertices opposite each edge shared by two faces are held
 //   at their rest distance with stiffness `BendSpringConst`.
+// - A sub-step's passes stop early once a pass moves no vertex by more than
+//   kConvergedShare of `CollisionTolerance` (1 % of the default 0.2 cm:
+//   20 µm), far below what a contact or the eye resolves.
 // - Stitches sew their point pairs together at most kStitchClosingSpeed.
 // - Gravity along Y, wind drag on faces (air of density kAirDensity),
 //   velocities losing `SpringDamping` of their value every 10 ms.
@@ -45,6 +48,7 @@ public:
     static constexpr int kMaxSubSteps = 64;
     // One pass lets a fine, stiff cloth ring when it lands; two keep it calm.
     static constexpr int kConstraintPasses = 2;
+    static constexpr double kConvergedShare = 0.01;
     static constexpr double kAirDensity = 1.2e-3;
     static constexpr double kStitchClosingSpeed = 100.0;
     static constexpr double kRunawayDistance = 1.0e6;
@@ -59,6 +63,8 @@ public:
     explicit CClothSolver(CClothModel& model);
 
     int Step(double dt, const std::vector<const CMesh3d*>& bodies);
+    // The constraint passes the last step ran, over all its sub-steps.
+    int LastStepPasses() const { return m_lastStepPasses; }
 
     struct Constraint {
         int a, b;
@@ -130,8 +136,12 @@ private:
     void copyNearTriangles(Half& half);
     void addWind(std::vector<CVec3>& acceleration, const CVec3& wind) const;
     void prepare(ConstraintGroup& group, double h) const;
+    // The projections and velocity keeps of sub-steps of h, when h changed.
+    void prepareSubSteps(double h);
     void integrate(const Half& half, double h, const CVec3& gravity, bool windy);
-    void solve(const std::vector<Projection>& projections);
+    // Returns the largest distance it moved a vertex when asked to measure
+    // (a pass that another may follow), else 0.
+    template <bool Measure> double solve(const std::vector<Projection>& projections);
     void sew(double h);
     void finishSubStep(Half& half, bool colliding, double t, double h, double tolerance);
     void collide(Half& half, size_t k, double t, double h, double tolerance);
@@ -146,5 +156,7 @@ private:
     std::vector<BodyRecord> m_bodyRecords;
     double m_bodyDt = 0;
     uint64_t m_gridGeneration = 0;
+    int m_lastStepPasses = 0;
+    double m_preparedSubStep = 0; // 0: nothing prepared yet
     CWorkerPair m_threads;
 };

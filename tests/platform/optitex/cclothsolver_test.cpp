@@ -1,4 +1,5 @@
 #include "cclothmodel.h"
+#include "cclothsolver.h"
 #include "clothfixtures.h"
 #include "cscenegraph3d.h"
 #include "cshape.h"
@@ -210,6 +211,32 @@ TEST(ClothSolver, WindPushesClothAlongItsDirection)
     EXPECT_GT(after[2] - before[2], 5.0);
     EXPECT_LT(std::fabs(after[0] - before[0]), 0.1 * (after[2] - before[2]));
     EXPECT_LT(std::fabs(after[1] - before[1]), 0.1 * (after[2] - before[2]));
+}
+
+TEST(ClothSolver, ConstraintPassesStopOnceTheyMoveNoVertexBeyondTheThreshold)
+{
+    // One sub-step of a weightless sheet with its middle vertex pulled along X off its rest
+    // shape: the first pass's largest move decides whether a second runs.
+    struct Case {
+        const char* name;
+        double pull;
+        int passes;
+    };
+    const double threshold = CClothSolver::kConvergedShare * CSimParams().CollisionTolerance;
+    const std::vector<Case> cases = {
+        {"at rest", 0.0, 1},
+        {"pulled a tenth of the threshold", 0.1 * threshold, 1},
+        {"pulled ten times the threshold", 10.0 * threshold, CClothSolver::kConstraintPasses},
+    };
+    for (const Case& c : cases) {
+        CSceneGraph3d graph;
+        CClothModel* cloth = addCloth(graph, "Sheet", 4, 20.0, kOrigin, Plane::Horizontal);
+        cloth->Params().Gravity = 0.0f;
+        cloth->Positions()[12 * 3] += float(c.pull);
+        cloth->InvalidateSolver();
+        ASSERT_EQ(cloth->Solver().Step(CClothSolver::kMaxSubStep, {}), 0) << c.name;
+        EXPECT_EQ(cloth->Solver().LastStepPasses(), c.passes) << c.name;
+    }
 }
 
 TEST(ClothSolver, BadNumbersFailTheStepWithoutTouchingTheFloatingPointEnvironment)

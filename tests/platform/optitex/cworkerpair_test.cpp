@@ -25,9 +25,10 @@ TEST(WorkerPair, RunsEachPartOnceAndPassesOnWhatAPartThrew)
                 << "worker: " << withWorker << ", failing part " << failing;
             if (withWorker)
                 EXPECT_EQ(finished, 1) << "the other part still ran to its end";
-            int calls = 0;
-            threads.Run([&](int) { ++calls; });
-            EXPECT_EQ(calls, 2) << "a failure is passed on once";
+            // One count per part: both parts run at once.
+            int calls[2] = {0, 0};
+            threads.Run([&](int part) { ++calls[part]; });
+            EXPECT_EQ(calls[0] + calls[1], 2) << "a failure is passed on once";
         }
     }
 }
