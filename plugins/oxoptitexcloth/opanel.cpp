@@ -32,9 +32,7 @@ void OPanel::refreshFromEngine()
 
 void OPanel::setEngineLayer(int layer)
 {
-    CMesh3d& mesh = *m_enginePanel->Mesh();
-    mesh.SetLayer(std::max(1, layer));
-    mesh.ReapplyParams();
+    m_enginePanel->Mesh()->SetLayer(std::max(1, layer));
 }
 
 void OPanel::UpdateSimParams(CSimParams* set)
@@ -54,6 +52,9 @@ void OPanel::UpdateSimParams(CSimParams* set)
     }
     if (mask & CSimParams::MaskSimLevel)
         setEngineLayer(set->SimLevel);
+    // The model's solver keeps what it derived from the values it was built
+    // with (rest lengths, masses): the next drape must build it anew.
+    mesh.ReapplyParams();
     if (mask & (CSimParams::MaskSimLevel | layerSteps))
         emit simLevelChanged();
     if ((mask & CSimParams::MaskBendSpringConst) && mesh.Model())

@@ -1,6 +1,7 @@
 // Panels: their fabric values through the engine panel they are bound to,
 // the layer rules, and undo.
 #include "cclothmodel.h"
+#include "cclothsolver.h"
 #include "clothtest.h"
 #include "cshape.h"
 #include "opanel.h"
@@ -9,6 +10,7 @@
 #include "oxundostackhold.h"
 
 #include <QSignalSpy>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -112,6 +114,43 @@ TEST_F(PanelTest, undoRestoresEveryChangedFieldAndRedoSwapsBack)
     EXPECT_EQ(engine().Params().SpringConstX, 12345.0);
     EXPECT_EQ(panel.getParameters().SpringConstX, 12345.0);
     EXPECT_FALSE(panel.isSelected());
+}
+
+// A square of two faces, 10 cm a side, weightless and free, all of it one
+// panel: its edges keep their rest lengths until a fabric value says else.
+class PanelOfAFreeSquareTest : public oxtest::ClothTest {
+protected:
+    void SetUp() override
+    {
+        oxtest::ClothTest::SetUp();
+        model.SetPositions({0, 0, 0, 10, 0, 0, 10, 0, 10, 0, 0, 10});
+        model.SetFaces({0, 1, 2, 0, 2, 3}, 2, {});
+        model.Finalize();
+        model.Params().Gravity = 0;
+        auto* enginePanel = new CShape(nullptr);
+        enginePanel->CreateMesh(CMesh3d::KindPanel)->SetPanel(&model, {0, 1});
+        model.AddPanel(enginePanel);
+        panel.setEnginePanel(enginePanel);
+    }
+    double sideAfterSteps(int steps)
+    {
+        for (int s = 0; s < steps; ++s)
+            model.Solver().Step(0.01, {});
+        const float* p = model.Positions();
+        return std::hypot(double(p[3]) - p[0], double(p[5]) - p[2]);
+    }
+
+    CClothModel model;
+    OPanel panel;
+};
+
+// The solver of the last drape is kept between drapes; a panel edit after it
+// must still reach the next one.
+TEST_F(PanelOfAFreeSquareTest, aPanelLetOutAfterADrapeLengthensItsEdgesInTheNextOne)
+{
+    ASSERT_NEAR(sideAfterSteps(5), 10.0, 1e-3) << "at rest, the first drape leaves the square as it is";
+    panel.setRawShrinkX(-0.3f);
+    EXPECT_GT(sideAfterSteps(200), 11.0) << "let out by 30 % along the pattern's X";
 }
 
 TEST(PanelUndoItem, itsMaskNamesEveryDifferingFieldAndItsSizeIsFixed)
