@@ -87,6 +87,20 @@ protected:
         list->scrollToItem(row);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(row).center());
     }
+    // Docks the Panel tab's list and clicks the one panel row under a garment.
+    void clickOnlyPanelOf(QWidget* pane, const QString& garment)
+    {
+        QTest::mouseClick(pane->findChild<QPushButton*>(QStringLiteral("SelectionSwitchButton")), Qt::LeftButton);
+        settle();
+        QTreeWidget* panels = nullptr;
+        for (QTreeWidget* list : pane->findChildren<QTreeWidget*>(QStringLiteral("OptPanelListView")))
+            if (list->isVisible())
+                panels = list;
+        ASSERT_NE(panels, nullptr) << "the docked panel list";
+        QTreeWidgetItem* garmentRow = panels->findItems(garment, Qt::MatchExactly).value(0);
+        ASSERT_TRUE(garmentRow && garmentRow->childCount() == 1);
+        clickRow(panels, garmentRow->child(0));
+    }
 };
 
 QStringList rowLabels(const QTreeWidget* list)
@@ -147,16 +161,9 @@ TEST_F(ClothInTheWindow, aPanelsWeightDraggedOnThePanelTabIsUndoneFromTheEditMen
     click(viewportPoint(OxVec3(2.5f, 1.0f, 0.0f)));
     EXPECT_EQ(oxScene->getPrimarySelection(), coat) << "picked in the viewport";
 
-    QTest::mouseClick(pane->findChild<QPushButton*>(QStringLiteral("SelectionSwitchButton")), Qt::LeftButton);
-    settle();
-    QTreeWidget* panels = nullptr;
-    for (QTreeWidget* list : pane->findChildren<QTreeWidget*>(QStringLiteral("OptPanelListView")))
-        if (list->isVisible())
-            panels = list;
-    ASSERT_NE(panels, nullptr) << "the docked panel list";
-    QTreeWidgetItem* coatRow = panels->findItems(QStringLiteral("Coat"), Qt::MatchExactly).value(0);
-    ASSERT_TRUE(coatRow && coatRow->childCount() == 1);
-    clickRow(panels, coatRow->child(0));
+    clickOnlyPanelOf(pane, QStringLiteral("Coat"));
+    if (HasFatalFailure())
+        return;
     auto* selection = pane->findChild<QPushButton*>(QStringLiteral("OptPanelTabSelectionDropButton"));
     EXPECT_EQ(selection->text(), QStringLiteral("Front"));
 
@@ -245,16 +252,9 @@ TEST_F(DrapeInTheWindow, aPanelLetOutOnThePanelTabDrapesOtherwiseAndItsUndoDrape
     afterPressing(pane, "clothPaneClearButton", [&flat](const QImage& shown) { return shown == flat; });
 
     showClothPaneTab(QStringLiteral("Panel"));
-    QTest::mouseClick(pane->findChild<QPushButton*>(QStringLiteral("SelectionSwitchButton")), Qt::LeftButton);
-    settle();
-    QTreeWidget* panels = nullptr;
-    for (QTreeWidget* list : pane->findChildren<QTreeWidget*>(QStringLiteral("OptPanelListView")))
-        if (list->isVisible())
-            panels = list;
-    ASSERT_NE(panels, nullptr) << "the docked panel list";
-    QTreeWidgetItem* shirtRow = panels->findItems(QStringLiteral("Shirt"), Qt::MatchExactly).value(0);
-    ASSERT_TRUE(shirtRow && shirtRow->childCount() == 1);
-    clickRow(panels, shirtRow->child(0));
+    clickOnlyPanelOf(pane, QStringLiteral("Shirt"));
+    if (HasFatalFailure())
+        return;
     auto* shrink = pane->findChild<OxFloatSlider*>(QStringLiteral("OptPanelShrinkXSlider"));
     ASSERT_TRUE(shrink && shrink->isVisible());
     const float unshrunk = shrink->getValue();
