@@ -8,7 +8,7 @@
 namespace talkback {
 
 TbTrack::TbTrack(int framesPerSecond, double duration)
-    : m_fps(framesPerSecond),
+    : m_fps(framesPerSecond), m_duration(duration),
       m_lastFrame(std::max(0LL, (long long)std::floor((duration - TALKBACK_KEY_TIME_OFFSET) * framesPerSecond)))
 {
 }
@@ -22,7 +22,7 @@ void TbTrack::add(double seconds, double value)
         return;
     }
     m_frames.push_back(frame);
-    m_keys.push_back({double(frame) / m_fps + TALKBACK_KEY_TIME_OFFSET, value, 0, 0});
+    m_keys.push_back({std::min(double(frame) / m_fps + TALKBACK_KEY_TIME_OFFSET, m_duration), value, 0, 0});
 }
 
 void TbTrack::finish()

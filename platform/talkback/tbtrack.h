@@ -13,6 +13,8 @@ struct TbKey {
 };
 
 // A key track on the frames of a frame rate, inside a sound: keys in increasing time.
+// A key sits just after its frame's start, so that truncating its time to ticks lands on
+// the frame; in a sound shorter than that offset the one key sits at the sound's end.
 class TbTrack {
 public:
     TbTrack(int framesPerSecond, double duration);
@@ -26,6 +28,7 @@ public:
 
 private:
     int m_fps;
+    double m_duration;
     long long m_lastFrame;
     std::vector<long long> m_frames;
     std::vector<TbKey> m_keys;

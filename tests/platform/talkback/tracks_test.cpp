@@ -72,6 +72,24 @@ TEST_F(TalkBackTracks, keysLieOnFramesInsideTheSound)
         }
 }
 
+// A key sits a fraction of a tick after its frame; a sound shorter than that still keeps its keys inside.
+TEST(TalkBackShortSound, keysStayInsideASoundShorterThanTheKeyOffset)
+{
+    TalkBackRun run(2);
+    const QString path = run.folder() + "/click.wav";
+    const int rate = TALKBACK_MAX_SAMPLE_RATE;
+    writeSound(path, {0.5f, -0.5f, 0.25f}, rate);
+    const TalkBackResult found = run.analyse(path, "");
+    for (const auto* tracks : {&found.speech, &found.gestures})
+        for (const auto& track : *tracks) {
+            EXPECT_LE(track.size(), 1u);
+            for (const auto& key : track) {
+                EXPECT_GE(key.time, 0);
+                EXPECT_LE(key.time, 3.0 / rate);
+            }
+        }
+}
+
 TEST_F(TalkBackTracks, speechKeysFollowPhonemesAndWeights)
 {
     TalkBackRun run(2);
