@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cmath>
+
 #include "fbxbinaryreader.h"
 #include "fbxbinarywriter.h"
 #include "fbxreaderror.h"
@@ -65,6 +67,20 @@ TEST(FbxBinaryForm, ValuesOfEveryTypeReadBackAndLargeArraysAreDeflated)
     EXPECT_EQ(back.children[0].values, document.children[0].values);
     EXPECT_EQ(std::get<QByteArray>(back.children[0].children[0].values[0]).size(), 302);
     EXPECT_EQ(back.children[0].children[2].values, document.children[0].children[2].values);
+}
+
+// A file may hold NaNs; written back they are the same tree, and a NaN against a number is not.
+TEST(FbxBinaryForm, NaNsReadBackAsTheSameTree)
+{
+    const double nan = std::nan("");
+    FbxRecord document;
+    document.add("Normals", {std::vector<double>{0.0, nan}, std::vector<float>{float(nan)}, nan});
+    const FbxRecord back = FbxBinaryReader::read(FbxBinaryWriter::write(document, 7400));
+    EXPECT_EQ(FbxTreeCompare::difference(document, back).toStdString(), "");
+
+    FbxRecord numbers;
+    numbers.add("Normals", {std::vector<double>{0.0, 1.0}, std::vector<float>{float(nan)}, nan});
+    EXPECT_EQ(FbxTreeCompare::difference(document, numbers).toStdString(), "/[0]/Normals value 0: array element 1 differs");
 }
 
 TEST(FbxBinaryForm, DamagedFilesAreRefused)

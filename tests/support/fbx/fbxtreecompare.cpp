@@ -1,5 +1,6 @@
 #include "fbxtreecompare.h"
 
+#include <cmath>
 #include <type_traits>
 
 namespace {
@@ -64,6 +65,9 @@ bool same(const Scalar& a, const Scalar& b)
         return false;
     if (a.kind == Scalar::Text)
         return a.text == b.text;
+    // A NaN written back is still the file's NaN.
+    if (std::isnan(a.number) || std::isnan(b.number))
+        return std::isnan(a.number) && std::isnan(b.number);
     if (a.single || b.single)
         return float(a.number) == float(b.number);
     return a.number == b.number;
