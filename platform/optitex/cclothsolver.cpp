@@ -39,6 +39,19 @@ CVec3 closestOnTriangle(const CVec3& p, const CVec3& a, const CVec3& b, const CV
     return a + ab * (vb * denom) + ac * (vc * denom);
 }
 
+// A lower bound of the distance from p to the triangle at any time of the
+// step: its distance at the start less the largest corner motion (each point
+// of the triangle moves by a blend of its corners' motions), less a margin
+// for rounding.
+double sweptDistanceBound(const CVec3& p, const CTriangleGrid::Triangle& tri)
+{
+    double motion = 0;
+    for (int k = 0; k < 3; ++k)
+        motion = std::max(motion, CVec3::fromFloats(tri.motion[k]).length());
+    const double start = (p - closestOnTriangle(p, tri.At(0, 0), tri.At(1, 0), tri.At(2, 0))).length();
+    return start - motion - 1e-9 * (1 + start);
+}
+
 CVec3 restPoint(const CClothModel& model, int v)
 {
     return CVec3::fromFloats(model.RestPositions().data() + size_t(v) * 3);
@@ -346,7 +359,11 @@ void CClothSolver::fillBall(Half& half, size_t k, double radius)
     const CVec3 lo = centre - CVec3(radius, radius, radius), hi = centre + CVec3(radius, radius, radius);
     m_bodies.Query(lo, hi, half.marks, [&](uint32_t index) {
         // The box holds the triangle over the whole step.
-        const double distance = std::sqrt(m_bodies.BoxAt(index).DistanceSquared(centre));
+        const double boxDistance = std::sqrt(m_bodies.BoxAt(index).DistanceSquared(centre));
+        if (boxDistance > radius)
+            return;
+        const CTriangleGrid::Triangle& tri = m_bodies.At(index);
+        const double distance = std::max(boxDistance, sweptDistanceBound(centre, tri));
         if (distance <= radius)
             half.spare.push_back({index, kNotNear, distance});
     });
