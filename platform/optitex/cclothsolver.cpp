@@ -45,11 +45,13 @@ CVec3 closestOnTriangle(const CVec3& p, const CVec3& a, const CVec3& b, const CV
 // for rounding.
 double sweptDistanceBound(const CVec3& p, const CTriangleGrid::Triangle& tri)
 {
-    double motion = 0;
-    for (int k = 0; k < 3; ++k)
-        motion = std::max(motion, CVec3::fromFloats(tri.motion[k]).length());
+    double motionSquared = 0;
+    for (int k = 0; k < 3; ++k) {
+        const CVec3 motion = CVec3::fromFloats(tri.motion[k]);
+        motionSquared = std::max(motionSquared, motion.dot(motion));
+    }
     const double start = (p - closestOnTriangle(p, tri.At(0, 0), tri.At(1, 0), tri.At(2, 0))).length();
-    return start - motion - 1e-9 * (1 + start);
+    return start - std::sqrt(motionSquared) - 1e-9 * (1 + start);
 }
 
 CVec3 restPoint(const CClothModel& model, int v)
@@ -359,17 +361,17 @@ void CClothSolver::fillBall(Half& half, size_t k, double radius)
     const CVec3 lo = centre - CVec3(radius, radius, radius), hi = centre + CVec3(radius, radius, radius);
     m_bodies.Query(lo, hi, half.marks, [&](uint32_t index) {
         // The box holds the triangle over the whole step.
-        const double boxDistance = std::sqrt(m_bodies.BoxAt(index).DistanceSquared(centre));
-        if (boxDistance > radius)
+        const double boxSquared = m_bodies.BoxAt(index).DistanceSquared(centre);
+        if (boxSquared > radius * radius)
             return;
-        const CTriangleGrid::Triangle& tri = m_bodies.At(index);
-        const double distance = std::max(boxDistance, sweptDistanceBound(centre, tri));
+        const double distance = std::max(std::sqrt(boxSquared), sweptDistanceBound(centre, m_bodies.At(index)));
         if (distance <= radius)
             half.spare.push_back({index, kNotNear, distance});
     });
     std::sort(half.spare.begin() + first, half.spare.end(), [](const Candidate& l, const Candidate& r) {
         return l.distance < r.distance || (l.distance == r.distance && l.index < r.index);
     });
+    half.balls[k].nearest = half.spare.size() > first ? half.spare[first].distance : HUGE_VAL;
 }
 
 void CClothSolver::copyNearTriangles(Half& half)
@@ -525,6 +527,8 @@ void CClothSolver::collide(Half& half, size_t k, double t, double h, double tole
     const Ball& ball = half.balls[k];
     const double offset = (p - ball.centre).length();
     if (ball.radius >= 0 && offset + reach <= ball.radius) {
+        if (ball.nearest - offset > reach)
+            return;
         // A triangle is at least its distance from the centre less the offset away.
         for (uint32_t c = half.candidateStart[k]; c < half.candidateStart[k + 1]; ++c) {
             const Candidate& candidate = half.candidates[c];

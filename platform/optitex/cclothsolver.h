@@ -94,10 +94,12 @@ private:
     // A ball around a vertex that holds every body triangle the vertex can
     // reach for a while, and those triangles: their grid index, their place
     // in the half's near triangles of the step and a lower bound of their
-    // distance from the ball's centre (nearest first).
+    // distance from the ball's centre (nearest first). `nearest` is the
+    // first one's bound, so that a vertex far from all of them reads none.
     struct Ball {
         CVec3 centre;
         double radius = -1; // below 0: none, the vertex asks the grid
+        double nearest = 0;
     };
     struct Candidate {
         uint32_t index, near;

@@ -39,12 +39,14 @@ public:
         // The squared distance from p: a cheap lower bound before the exact test.
         double DistanceSquared(const CVec3& p) const
         {
-            const double dx = std::max({lo[0] - p.x, 0.0, p.x - hi[0]}), dy = std::max({lo[1] - p.y, 0.0, p.y - hi[1]}),
-                         dz = std::max({lo[2] - p.z, 0.0, p.z - hi[2]});
+            const double dx = gap(lo[0], p.x, hi[0]), dy = gap(lo[1], p.y, hi[1]), dz = gap(lo[2], p.z, hi[2]);
             return dx * dx + dy * dy + dz * dz;
         }
         CVec3 Lo() const { return CVec3::fromFloats(lo); }
         CVec3 Hi() const { return CVec3::fromFloats(hi); }
+
+    private:
+        static double gap(double low, double value, double high) { return std::max(std::max(low - value, value - high), 0.0); }
     };
 
     // The triangles to file: filled by the caller, then Build (which reorders
