@@ -379,12 +379,19 @@ void CClothSolver::copyNearTriangles(Half& half)
     // The sub-steps then read the triangles front to back rather than all
     // over the grid.
     half.near.clear();
+    half.nearMoving.clear();
     half.nearOf.resize(m_bodies.Count(), kNotNear);
     for (Candidate& candidate : half.candidates) {
         uint32_t& near = half.nearOf[candidate.index];
         if (near == kNotNear) {
             near = uint32_t(half.near.size());
-            half.near.push_back({m_bodies.BoxAt(candidate.index), m_bodies.At(candidate.index), candidate.index});
+            const CTriangleGrid::Triangle& tri = m_bodies.At(candidate.index);
+            NearTriangle& copy = half.near.emplace_back();
+            copy.box = m_bodies.BoxAt(candidate.index);
+            std::copy(&tri.corner[0][0], &tri.corner[0][0] + 9, &copy.corner[0][0]);
+            copy.index = candidate.index;
+            if (m_bodies.Moves())
+                half.nearMoving.push_back(tri);
         }
         candidate.near = near;
     }
@@ -508,18 +515,19 @@ void CClothSolver::collide(Half& half, size_t k, double t, double h, double tole
     if (!finiteVec(p) || travel > kRunawayDistance)
         return;
     const double reach = tolerance + travel;
-    const CTriangleGrid::Triangle* best = nullptr;
+    bool found = false;
     uint32_t bestIndex = 0;
     double bestDistance = reach;
     CVec3 bestPoint;
-    auto consider = [&](const CTriangleGrid::Box& box, const CTriangleGrid::Triangle& tri, uint32_t index) {
+    // corner(k) gives the triangle's corner k at t.
+    auto consider = [&](const CTriangleGrid::Box& box, uint32_t index, auto&& corner) {
         if (box.DistanceSquared(p) > bestDistance * bestDistance)
             return;
-        const CVec3 c = closestOnTriangle(p, tri.At(0, t), tri.At(1, t), tri.At(2, t));
+        const CVec3 c = closestOnTriangle(p, corner(0), corner(1), corner(2));
         const double distance = (p - c).length();
-        if (distance < bestDistance || (distance == bestDistance && best && index < bestIndex)) {
+        if (distance < bestDistance || (distance == bestDistance && found && index < bestIndex)) {
             bestDistance = distance;
-            best = &tri;
+            found = true;
             bestIndex = index;
             bestPoint = c;
         }
@@ -535,15 +543,20 @@ void CClothSolver::collide(Half& half, size_t k, double t, double h, double tole
             if (candidate.distance - offset > bestDistance)
                 break;
             const NearTriangle& near = half.near[candidate.near];
-            consider(near.box, near.triangle, near.index);
+            if (m_bodies.Moves())
+                consider(near.box, near.index, [&](int k) { return half.nearMoving[candidate.near].At(k, t); });
+            else
+                consider(near.box, near.index, [&](int k) { return CVec3::fromFloats(near.corner[k]); });
         }
     } else {
         const CVec3 lo = p - CVec3(reach, reach, reach), hi = p + CVec3(reach, reach, reach);
-        m_bodies.Query(lo, hi, half.marks, [&](uint32_t index) { consider(m_bodies.BoxAt(index), m_bodies.At(index), index); });
+        m_bodies.Query(lo, hi, half.marks, [&](uint32_t index) {
+            consider(m_bodies.BoxAt(index), index, [&](int k) { return m_bodies.At(index).At(k, t); });
+        });
     }
-    if (!best)
+    if (!found)
         return;
-    const CTriangleGrid::Triangle& tri = *best;
+    const CTriangleGrid::Triangle& tri = m_bodies.At(bestIndex);
     const CVec3 n = (tri.At(1, t) - tri.At(0, t)).cross(tri.At(2, t) - tri.At(0, t)).normalized();
     if (n.length() == 0)
         return;

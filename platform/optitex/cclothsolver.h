@@ -35,7 +35,11 @@ class CMesh3d;
 //   move from their positions by velocity × dt over a step. Each vertex
 //   keeps the triangles within a ball around it that its motion over a step
 //   fits in (grown by its speed); sub-steps test those, and the vertex asks
-//   the grid again only when it leaves the ball or the bodies move.
+//   the grid again only when it leaves the ball or the bodies move. A
+//   triangle's distance from the ball's centre is bounded below by its swept
+//   box's and by its distance at the step's start less its corners' largest
+//   motion; sub-steps test the triangles nearest bound first and stop at the
+//   first that cannot beat the nearest found, so the exact tests are few.
 // - Threads: the vertices are split into two halves at the median of the
 //   rest shape's widest axis. The motion, collisions and constraints inside
 //   each half run on a thread of their own, the constraints joining the
@@ -85,10 +89,11 @@ private:
         std::vector<Constraint> constraints;
         std::vector<Projection> projections;
     };
-    // A body triangle near some vertex of a half this step; index is the grid's.
-    struct NearTriangle {
+    // A body triangle near some vertex of a half this step, in one cache
+    // line: its box, its corners at the step's start and the grid's index.
+    struct alignas(64) NearTriangle {
         CTriangleGrid::Box box;
-        CTriangleGrid::Triangle triangle;
+        float corner[3][3];
         uint32_t index;
     };
     // A ball around a vertex that holds every body triangle the vertex can
@@ -118,7 +123,8 @@ private:
         std::vector<Candidate> candidates, spare;
         uint64_t ballsGeneration = 0; // of the grid the balls were filled from
         std::vector<NearTriangle> near;
-        std::vector<uint32_t> nearOf; // per grid triangle its place in near, or kNotNear
+        std::vector<CTriangleGrid::Triangle> nearMoving; // the same, whole, when the bodies move
+        std::vector<uint32_t> nearOf;                    // per grid triangle its place in near, or kNotNear
         CTriangleGrid::Marks marks;
     };
     // A body as the grid was last filed from it.

@@ -105,6 +105,12 @@ void CTriangleGrid::Build()
     m_entries.clear();
     m_cellStart.assign(1, 0);
     m_dims[0] = m_dims[1] = m_dims[2] = 0;
+    m_moves = std::any_of(m_triangles.begin(), m_triangles.end(), [](const Triangle& tri) {
+        auto nonZero = [](const float* first, int count) {
+            return std::any_of(first, first + count, [](float f) { return f != 0; });
+        };
+        return nonZero(&tri.motion[0][0], 9) || nonZero(tri.velocity, 3);
+    });
     if (m_triangles.empty())
         return;
     double extent = 0;

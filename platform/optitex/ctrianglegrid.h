@@ -54,6 +54,8 @@ public:
     std::vector<Triangle>& Triangles() { return m_triangles; }
     void Build();
     bool IsEmpty() const { return m_triangles.empty(); }
+    // Whether any triangle moves or has a velocity over the step.
+    bool Moves() const { return m_moves; }
     size_t Count() const { return m_triangles.size(); }
     double CellSize() const { return m_cellSize; }
     const Triangle& At(uint32_t index) const { return m_triangles[index]; }
@@ -96,4 +98,5 @@ private:
     CVec3 m_origin, m_end;             // the box of every triangle's box
     int m_dims[3] = {0, 0, 0};
     double m_cellSize = 1.0, m_inverseCellSize = 1.0;
+    bool m_moves = false;
 };
