@@ -518,18 +518,22 @@ void CClothSolver::collide(Half& half, size_t k, double t, double h, double tole
     bool found = false;
     uint32_t bestIndex = 0;
     double bestDistance = reach;
-    CVec3 bestPoint;
-    // corner(k) gives the triangle's corner k at t.
-    auto consider = [&](const CTriangleGrid::Box& box, uint32_t index, auto&& corner) {
+    CVec3 bestPoint, bestCorners[3];
+    const CTriangleGrid::Triangle* bestMoving = nullptr; // null: a body at rest
+    // corner(k) gives the triangle's corner k at t; moving is its whole triangle when the bodies move.
+    auto consider = [&](const CTriangleGrid::Box& box, uint32_t index, auto&& corner, const CTriangleGrid::Triangle* moving) {
         if (box.DistanceSquared(p) > bestDistance * bestDistance)
             return;
-        const CVec3 c = closestOnTriangle(p, corner(0), corner(1), corner(2));
+        const CVec3 corners[3] = {corner(0), corner(1), corner(2)};
+        const CVec3 c = closestOnTriangle(p, corners[0], corners[1], corners[2]);
         const double distance = (p - c).length();
         if (distance < bestDistance || (distance == bestDistance && found && index < bestIndex)) {
             bestDistance = distance;
             found = true;
             bestIndex = index;
             bestPoint = c;
+            std::copy(corners, corners + 3, bestCorners);
+            bestMoving = moving;
         }
     };
     const Ball& ball = half.balls[k];
@@ -543,21 +547,26 @@ void CClothSolver::collide(Half& half, size_t k, double t, double h, double tole
             if (candidate.distance - offset > bestDistance)
                 break;
             const NearTriangle& near = half.near[candidate.near];
-            if (m_bodies.Moves())
-                consider(near.box, near.index, [&](int k) { return half.nearMoving[candidate.near].At(k, t); });
-            else
-                consider(near.box, near.index, [&](int k) { return CVec3::fromFloats(near.corner[k]); });
+            if (m_bodies.Moves()) {
+                const CTriangleGrid::Triangle& tri = half.nearMoving[candidate.near];
+                consider(
+                    near.box, near.index, [&](int k) { return tri.At(k, t); }, &tri);
+            } else {
+                consider(
+                    near.box, near.index, [&](int k) { return CVec3::fromFloats(near.corner[k]); }, nullptr);
+            }
         }
     } else {
         const CVec3 lo = p - CVec3(reach, reach, reach), hi = p + CVec3(reach, reach, reach);
         m_bodies.Query(lo, hi, half.marks, [&](uint32_t index) {
-            consider(m_bodies.BoxAt(index), index, [&](int k) { return m_bodies.At(index).At(k, t); });
+            const CTriangleGrid::Triangle& tri = m_bodies.At(index);
+            consider(
+                m_bodies.BoxAt(index), index, [&](int k) { return tri.At(k, t); }, m_bodies.Moves() ? &tri : nullptr);
         });
     }
     if (!found)
         return;
-    const CTriangleGrid::Triangle& tri = m_bodies.At(bestIndex);
-    const CVec3 n = (tri.At(1, t) - tri.At(0, t)).cross(tri.At(2, t) - tri.At(0, t)).normalized();
+    const CVec3 n = (bestCorners[1] - bestCorners[0]).cross(bestCorners[2] - bestCorners[0]).normalized();
     if (n.length() == 0)
         return;
     const double before = (x - bestPoint).dot(n);
@@ -565,7 +574,7 @@ void CClothSolver::collide(Half& half, size_t k, double t, double h, double tole
     if (before < -tolerance || depth <= 0)
         return;
     p += n * depth;
-    const CVec3 relative = (p - x) - tri.Velocity() * h;
+    const CVec3 relative = (p - x) - (bestMoving ? bestMoving->Velocity() : CVec3()) * h;
     const CVec3 tangent = relative - n * relative.dot(n);
     const double slide = tangent.length();
     if (slide > 0)
