@@ -43,15 +43,11 @@ CVec3 closestOnTriangle(const CVec3& p, const CVec3& a, const CVec3& b, const CV
 // step: its distance at the start less the largest corner motion (each point
 // of the triangle moves by a blend of its corners' motions), less a margin
 // for rounding.
-double sweptDistanceBound(const CVec3& p, const CTriangleGrid::Triangle& tri)
+double sweptDistanceBound(const CVec3& p, const CTriangleGrid::Footprint& footprint)
 {
-    double motionSquared = 0;
-    for (int k = 0; k < 3; ++k) {
-        const CVec3 motion = CVec3::fromFloats(tri.motion[k]);
-        motionSquared = std::max(motionSquared, motion.dot(motion));
-    }
-    const double start = (p - closestOnTriangle(p, tri.At(0, 0), tri.At(1, 0), tri.At(2, 0))).length();
-    return start - std::sqrt(motionSquared) - 1e-9 * (1 + start);
+    auto corner = [&](int k) { return CVec3::fromFloats(footprint.corner[k]); };
+    const double start = (p - closestOnTriangle(p, corner(0), corner(1), corner(2))).length();
+    return start - double(footprint.motion) - 1e-9 * (1 + start);
 }
 
 CVec3 restPoint(const CClothModel& model, int v)
@@ -361,10 +357,11 @@ void CClothSolver::fillBall(Half& half, size_t k, double radius)
     const CVec3 lo = centre - CVec3(radius, radius, radius), hi = centre + CVec3(radius, radius, radius);
     m_bodies.Query(lo, hi, half.marks, [&](uint32_t index) {
         // The box holds the triangle over the whole step.
-        const double boxSquared = m_bodies.BoxAt(index).DistanceSquared(centre);
+        const CTriangleGrid::Footprint& footprint = m_bodies.FootprintAt(index);
+        const double boxSquared = footprint.box.DistanceSquared(centre);
         if (boxSquared > radius * radius)
             return;
-        const double distance = std::max(std::sqrt(boxSquared), sweptDistanceBound(centre, m_bodies.At(index)));
+        const double distance = std::max(std::sqrt(boxSquared), sweptDistanceBound(centre, footprint));
         if (distance <= radius)
             half.spare.push_back({index, kNotNear, distance});
     });
@@ -385,13 +382,13 @@ void CClothSolver::copyNearTriangles(Half& half)
         uint32_t& near = half.nearOf[candidate.index];
         if (near == kNotNear) {
             near = uint32_t(half.near.size());
-            const CTriangleGrid::Triangle& tri = m_bodies.At(candidate.index);
+            const CTriangleGrid::Footprint& footprint = m_bodies.FootprintAt(candidate.index);
             NearTriangle& copy = half.near.emplace_back();
-            copy.box = m_bodies.BoxAt(candidate.index);
-            std::copy(&tri.corner[0][0], &tri.corner[0][0] + 9, &copy.corner[0][0]);
+            copy.box = footprint.box;
+            std::copy(&footprint.corner[0][0], &footprint.corner[0][0] + 9, &copy.corner[0][0]);
             copy.index = candidate.index;
             if (m_bodies.Moves())
-                half.nearMoving.push_back(tri);
+                half.nearMoving.push_back(m_bodies.At(candidate.index));
         }
         candidate.near = near;
     }

@@ -49,6 +49,15 @@ public:
         static double gap(double low, double value, double high) { return std::max(std::max(low - value, value - high), 0.0); }
     };
 
+    // What a query near a triangle reads of it, in one cache line: its box,
+    // its corners at the step's start and its corners' largest motion over
+    // the step (rounded up).
+    struct alignas(64) Footprint {
+        Box box;
+        float corner[3][3];
+        float motion;
+    };
+
     // The triangles to file: filled by the caller, then Build (which reorders
     // them so that near triangles lie near in memory).
     std::vector<Triangle>& Triangles() { return m_triangles; }
@@ -59,7 +68,8 @@ public:
     size_t Count() const { return m_triangles.size(); }
     double CellSize() const { return m_cellSize; }
     const Triangle& At(uint32_t index) const { return m_triangles[index]; }
-    const Box& BoxAt(uint32_t index) const { return m_boxes[index]; }
+    const Box& BoxAt(uint32_t index) const { return m_footprints[index].box; }
+    const Footprint& FootprintAt(uint32_t index) const { return m_footprints[index]; }
 
     // Calls visit(index) once for every triangle filed in a cell that [lo, hi] meets.
     template <typename Visit> void Query(const CVec3& lo, const CVec3& hi, Marks& marks, Visit&& visit) const
@@ -92,7 +102,7 @@ private:
     void sortByCell();
 
     std::vector<Triangle> m_triangles; // after a build near ones near
-    std::vector<Box> m_boxes;
+    std::vector<Footprint> m_footprints;
     std::vector<uint32_t> m_cellStart; // per cell, x fastest, its first entry; one past the end last
     std::vector<uint32_t> m_entries;   // triangle indices, cell after cell
     CVec3 m_origin, m_end;             // the box of every triangle's box
