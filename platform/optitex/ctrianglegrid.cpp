@@ -117,7 +117,6 @@ void CTriangleGrid::Build()
     double extent = 0;
     size_t filed = 0;
     for (size_t index = 0; index < m_triangles.size(); ++index) {
-        // A broken body triangle is filed nowhere and never the nearest.
         const Triangle& tri = m_triangles[index];
         Footprint& footprint = m_footprints[index];
         std::copy(&tri.corner[0][0], &tri.corner[0][0] + 9, &footprint.corner[0][0]);
@@ -125,6 +124,7 @@ void CTriangleGrid::Build()
         for (const float* motion : tri.motion)
             motionSquared = std::max(motionSquared, CVec3::fromFloats(motion).dot(CVec3::fromFloats(motion)));
         footprint.motion = floatAbove(std::sqrt(motionSquared));
+        // A broken body triangle is filed nowhere and never the nearest.
         if (!sweptBox(tri, footprint.box))
             continue;
         const CVec3 lo = footprint.box.Lo(), hi = footprint.box.Hi();
