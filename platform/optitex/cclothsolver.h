@@ -60,8 +60,9 @@ public:
     static constexpr int kThreadedVertices = 4096;
     // A vertex's ball of reachable triangles is grown by this beyond its
     // motion over a step (so that it serves a resting vertex for many
-    // steps), and is at most kMaxBallCells grid cells wide.
-    static constexpr double kBallSlack = 0.4;
+    // steps), and is at most kMaxBallCells grid cells wide. A thinner rim
+    // costs more refills but keeps fewer triangles for the sub-steps to read.
+    static constexpr double kBallSlack = 0.2;
     static constexpr double kMaxBallCells = 4;
 
     explicit CClothSolver(CClothModel& model);
