@@ -39,6 +39,17 @@ CVec3 closestOnTriangle(const CVec3& p, const CVec3& a, const CVec3& b, const CV
     return a + ab * (vb * denom) + ac * (vc * denom);
 }
 
+// A lower bound of the distance from p to the triangle at any time of the
+// step: its distance at the start less the largest corner motion (each point
+// of the triangle moves by a blend of its corners' motions), less a margin
+// for rounding.
+double sweptDistanceBound(const CVec3& p, const CTriangleGrid::Footprint& footprint)
+{
+    auto corner = [&](int k) { return CVec3::fromFloats(footprint.corner[k]); };
+    const double start = (p - closestOnTriangle(p, corner(0), corner(1), corner(2))).length();
+    return start - double(footprint.motion) - 1e-9 * (1 + start);
+}
+
 CVec3 restPoint(const CClothModel& model, int v)
 {
     return CVec3::fromFloats(model.RestPositions().data() + size_t(v) * 3);
@@ -346,13 +357,18 @@ void CClothSolver::fillBall(Half& half, size_t k, double radius)
     const CVec3 lo = centre - CVec3(radius, radius, radius), hi = centre + CVec3(radius, radius, radius);
     m_bodies.Query(lo, hi, half.marks, [&](uint32_t index) {
         // The box holds the triangle over the whole step.
-        const double distance = std::sqrt(m_bodies.BoxAt(index).DistanceSquared(centre));
+        const CTriangleGrid::Footprint& footprint = m_bodies.FootprintAt(index);
+        const double boxSquared = footprint.box.DistanceSquared(centre);
+        if (boxSquared > radius * radius)
+            return;
+        const double distance = std::max(std::sqrt(boxSquared), sweptDistanceBound(centre, footprint));
         if (distance <= radius)
             half.spare.push_back({index, kNotNear, distance});
     });
     std::sort(half.spare.begin() + first, half.spare.end(), [](const Candidate& l, const Candidate& r) {
         return l.distance < r.distance || (l.distance == r.distance && l.index < r.index);
     });
+    half.balls[k].nearest = half.spare.size() > first ? half.spare[first].distance : HUGE_VAL;
 }
 
 void CClothSolver::copyNearTriangles(Half& half)
@@ -360,12 +376,19 @@ void CClothSolver::copyNearTriangles(Half& half)
     // The sub-steps then read the triangles front to back rather than all
     // over the grid.
     half.near.clear();
+    half.nearMoving.clear();
     half.nearOf.resize(m_bodies.Count(), kNotNear);
     for (Candidate& candidate : half.candidates) {
         uint32_t& near = half.nearOf[candidate.index];
         if (near == kNotNear) {
             near = uint32_t(half.near.size());
-            half.near.push_back({m_bodies.BoxAt(candidate.index), m_bodies.At(candidate.index), candidate.index});
+            const CTriangleGrid::Footprint& footprint = m_bodies.FootprintAt(candidate.index);
+            NearTriangle& copy = half.near.emplace_back();
+            copy.box = footprint.box;
+            std::copy(&footprint.corner[0][0], &footprint.corner[0][0] + 9, &copy.corner[0][0]);
+            copy.index = candidate.index;
+            if (m_bodies.Moves())
+                half.nearMoving.push_back(m_bodies.At(candidate.index));
         }
         candidate.near = near;
     }
@@ -489,41 +512,58 @@ void CClothSolver::collide(Half& half, size_t k, double t, double h, double tole
     if (!finiteVec(p) || travel > kRunawayDistance)
         return;
     const double reach = tolerance + travel;
-    const CTriangleGrid::Triangle* best = nullptr;
+    bool found = false;
     uint32_t bestIndex = 0;
     double bestDistance = reach;
-    CVec3 bestPoint;
-    auto consider = [&](const CTriangleGrid::Box& box, const CTriangleGrid::Triangle& tri, uint32_t index) {
+    CVec3 bestPoint, bestCorners[3];
+    const CTriangleGrid::Triangle* bestMoving = nullptr; // null: a body at rest
+    // corner(k) gives the triangle's corner k at t; moving is its whole triangle when the bodies move.
+    auto consider = [&](const CTriangleGrid::Box& box, uint32_t index, auto&& corner, const CTriangleGrid::Triangle* moving) {
         if (box.DistanceSquared(p) > bestDistance * bestDistance)
             return;
-        const CVec3 c = closestOnTriangle(p, tri.At(0, t), tri.At(1, t), tri.At(2, t));
+        const CVec3 corners[3] = {corner(0), corner(1), corner(2)};
+        const CVec3 c = closestOnTriangle(p, corners[0], corners[1], corners[2]);
         const double distance = (p - c).length();
-        if (distance < bestDistance || (distance == bestDistance && best && index < bestIndex)) {
+        if (distance < bestDistance || (distance == bestDistance && found && index < bestIndex)) {
             bestDistance = distance;
-            best = &tri;
+            found = true;
             bestIndex = index;
             bestPoint = c;
+            std::copy(corners, corners + 3, bestCorners);
+            bestMoving = moving;
         }
     };
     const Ball& ball = half.balls[k];
     const double offset = (p - ball.centre).length();
     if (ball.radius >= 0 && offset + reach <= ball.radius) {
+        if (ball.nearest - offset > reach)
+            return;
         // A triangle is at least its distance from the centre less the offset away.
         for (uint32_t c = half.candidateStart[k]; c < half.candidateStart[k + 1]; ++c) {
             const Candidate& candidate = half.candidates[c];
             if (candidate.distance - offset > bestDistance)
                 break;
             const NearTriangle& near = half.near[candidate.near];
-            consider(near.box, near.triangle, near.index);
+            if (m_bodies.Moves()) {
+                const CTriangleGrid::Triangle& tri = half.nearMoving[candidate.near];
+                consider(
+                    near.box, near.index, [&](int k) { return tri.At(k, t); }, &tri);
+            } else {
+                consider(
+                    near.box, near.index, [&](int k) { return CVec3::fromFloats(near.corner[k]); }, nullptr);
+            }
         }
     } else {
         const CVec3 lo = p - CVec3(reach, reach, reach), hi = p + CVec3(reach, reach, reach);
-        m_bodies.Query(lo, hi, half.marks, [&](uint32_t index) { consider(m_bodies.BoxAt(index), m_bodies.At(index), index); });
+        m_bodies.Query(lo, hi, half.marks, [&](uint32_t index) {
+            const CTriangleGrid::Triangle& tri = m_bodies.At(index);
+            consider(
+                m_bodies.BoxAt(index), index, [&](int k) { return tri.At(k, t); }, m_bodies.Moves() ? &tri : nullptr);
+        });
     }
-    if (!best)
+    if (!found)
         return;
-    const CTriangleGrid::Triangle& tri = *best;
-    const CVec3 n = (tri.At(1, t) - tri.At(0, t)).cross(tri.At(2, t) - tri.At(0, t)).normalized();
+    const CVec3 n = (bestCorners[1] - bestCorners[0]).cross(bestCorners[2] - bestCorners[0]).normalized();
     if (n.length() == 0)
         return;
     const double before = (x - bestPoint).dot(n);
@@ -531,7 +571,7 @@ void CClothSolver::collide(Half& half, size_t k, double t, double h, double tole
     if (before < -tolerance || depth <= 0)
         return;
     p += n * depth;
-    const CVec3 relative = (p - x) - tri.Velocity() * h;
+    const CVec3 relative = (p - x) - (bestMoving ? bestMoving->Velocity() : CVec3()) * h;
     const CVec3 tangent = relative - n * relative.dot(n);
     const double slide = tangent.length();
     if (slide > 0)

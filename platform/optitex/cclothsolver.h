@@ -35,7 +35,11 @@ class CMesh3d;
 //   move from their positions by velocity × dt over a step. Each vertex
 //   keeps the triangles within a ball around it that its motion over a step
 //   fits in (grown by its speed); sub-steps test those, and the vertex asks
-//   the grid again only when it leaves the ball or the bodies move.
+//   the grid again only when it leaves the ball or the bodies move. A
+//   triangle's distance from the ball's centre is bounded below by its swept
+//   box's and by its distance at the step's start less its corners' largest
+//   motion; sub-steps test the triangles nearest bound first and stop at the
+//   first that cannot beat the nearest found, so the exact tests are few.
 // - Threads: the vertices are split into two halves at the median of the
 //   rest shape's widest axis. The motion, collisions and constraints inside
 //   each half run on a thread of their own, the constraints joining the
@@ -56,8 +60,9 @@ public:
     static constexpr int kThreadedVertices = 4096;
     // A vertex's ball of reachable triangles is grown by this beyond its
     // motion over a step (so that it serves a resting vertex for many
-    // steps), and is at most kMaxBallCells grid cells wide.
-    static constexpr double kBallSlack = 0.4;
+    // steps), and is at most kMaxBallCells grid cells wide. A thinner rim
+    // costs more refills but keeps fewer triangles for the sub-steps to read.
+    static constexpr double kBallSlack = 0.2;
     static constexpr double kMaxBallCells = 4;
 
     explicit CClothSolver(CClothModel& model);
@@ -85,19 +90,22 @@ private:
         std::vector<Constraint> constraints;
         std::vector<Projection> projections;
     };
-    // A body triangle near some vertex of a half this step; index is the grid's.
-    struct NearTriangle {
+    // A body triangle near some vertex of a half this step, in one cache
+    // line: its box, its corners at the step's start and the grid's index.
+    struct alignas(64) NearTriangle {
         CTriangleGrid::Box box;
-        CTriangleGrid::Triangle triangle;
+        float corner[3][3];
         uint32_t index;
     };
     // A ball around a vertex that holds every body triangle the vertex can
     // reach for a while, and those triangles: their grid index, their place
     // in the half's near triangles of the step and a lower bound of their
-    // distance from the ball's centre (nearest first).
+    // distance from the ball's centre (nearest first). `nearest` is the
+    // first one's bound, so that a vertex far from all of them reads none.
     struct Ball {
         CVec3 centre;
         double radius = -1; // below 0: none, the vertex asks the grid
+        double nearest = 0;
     };
     struct Candidate {
         uint32_t index, near;
@@ -116,7 +124,8 @@ private:
         std::vector<Candidate> candidates, spare;
         uint64_t ballsGeneration = 0; // of the grid the balls were filled from
         std::vector<NearTriangle> near;
-        std::vector<uint32_t> nearOf; // per grid triangle its place in near, or kNotNear
+        std::vector<CTriangleGrid::Triangle> nearMoving; // the same, whole, when the bodies move
+        std::vector<uint32_t> nearOf;                    // per grid triangle its place in near, or kNotNear
         CTriangleGrid::Marks marks;
     };
     // A body as the grid was last filed from it.

@@ -83,37 +83,51 @@ void CTriangleGrid::sortByCell()
     std::vector<std::pair<size_t, uint32_t>> keys(m_triangles.size());
     for (size_t index = 0; index < m_triangles.size(); ++index) {
         int l[3], h[3];
-        keys[index] = {cellRange(m_boxes[index].Lo(), m_boxes[index].Hi(), l, h)
+        const Box& box = m_footprints[index].box;
+        keys[index] = {cellRange(box.Lo(), box.Hi(), l, h)
                            ? (size_t(l[2]) * size_t(m_dims[1]) + size_t(l[1])) * size_t(m_dims[0]) + size_t(l[0])
                            : SIZE_MAX,
                        uint32_t(index)};
     }
     std::sort(keys.begin(), keys.end());
     std::vector<Triangle> triangles(m_triangles.size());
-    std::vector<Box> boxes(m_boxes.size());
+    std::vector<Footprint> footprints(m_footprints.size());
     for (size_t k = 0; k < keys.size(); ++k) {
         triangles[k] = m_triangles[keys[k].second];
-        boxes[k] = m_boxes[keys[k].second];
+        footprints[k] = m_footprints[keys[k].second];
     }
     m_triangles.swap(triangles);
-    m_boxes.swap(boxes);
+    m_footprints.swap(footprints);
 }
 
 void CTriangleGrid::Build()
 {
-    m_boxes.resize(m_triangles.size());
+    m_footprints.resize(m_triangles.size());
     m_entries.clear();
     m_cellStart.assign(1, 0);
     m_dims[0] = m_dims[1] = m_dims[2] = 0;
+    m_moves = std::any_of(m_triangles.begin(), m_triangles.end(), [](const Triangle& tri) {
+        auto nonZero = [](const float* first, int count) {
+            return std::any_of(first, first + count, [](float f) { return f != 0; });
+        };
+        return nonZero(&tri.motion[0][0], 9) || nonZero(tri.velocity, 3);
+    });
     if (m_triangles.empty())
         return;
     double extent = 0;
     size_t filed = 0;
     for (size_t index = 0; index < m_triangles.size(); ++index) {
+        const Triangle& tri = m_triangles[index];
+        Footprint& footprint = m_footprints[index];
+        std::copy(&tri.corner[0][0], &tri.corner[0][0] + 9, &footprint.corner[0][0]);
+        double motionSquared = 0;
+        for (const float* motion : tri.motion)
+            motionSquared = std::max(motionSquared, CVec3::fromFloats(motion).dot(CVec3::fromFloats(motion)));
+        footprint.motion = floatAbove(std::sqrt(motionSquared));
         // A broken body triangle is filed nowhere and never the nearest.
-        if (!sweptBox(m_triangles[index], m_boxes[index]))
+        if (!sweptBox(tri, footprint.box))
             continue;
-        const CVec3 lo = m_boxes[index].Lo(), hi = m_boxes[index].Hi();
+        const CVec3 lo = footprint.box.Lo(), hi = footprint.box.Hi();
         extent += std::max({hi.x - lo.x, hi.y - lo.y, hi.z - lo.z});
         ++filed;
         m_origin = filed == 1 ? lo : CVec3(std::min(m_origin.x, lo.x), std::min(m_origin.y, lo.y), std::min(m_origin.z, lo.z));
@@ -141,7 +155,7 @@ void CTriangleGrid::Build()
     // Count the entries of each cell, turn counts into starts, then file.
     auto forEachCell = [&](size_t index, auto&& use) {
         int l[3], h[3];
-        if (!cellRange(m_boxes[index].Lo(), m_boxes[index].Hi(), l, h))
+        if (!cellRange(m_footprints[index].box.Lo(), m_footprints[index].box.Hi(), l, h))
             return;
         for (int k = l[2]; k <= h[2]; ++k)
             for (int j = l[1]; j <= h[1]; ++j)

@@ -39,12 +39,23 @@ public:
         // The squared distance from p: a cheap lower bound before the exact test.
         double DistanceSquared(const CVec3& p) const
         {
-            const double dx = std::max({lo[0] - p.x, 0.0, p.x - hi[0]}), dy = std::max({lo[1] - p.y, 0.0, p.y - hi[1]}),
-                         dz = std::max({lo[2] - p.z, 0.0, p.z - hi[2]});
+            const double dx = gap(lo[0], p.x, hi[0]), dy = gap(lo[1], p.y, hi[1]), dz = gap(lo[2], p.z, hi[2]);
             return dx * dx + dy * dy + dz * dz;
         }
         CVec3 Lo() const { return CVec3::fromFloats(lo); }
         CVec3 Hi() const { return CVec3::fromFloats(hi); }
+
+    private:
+        static double gap(double low, double value, double high) { return std::max(std::max(low - value, value - high), 0.0); }
+    };
+
+    // What a query near a triangle reads of it, in one cache line: its box,
+    // its corners at the step's start and its corners' largest motion over
+    // the step (rounded up).
+    struct alignas(64) Footprint {
+        Box box;
+        float corner[3][3];
+        float motion;
     };
 
     // The triangles to file: filled by the caller, then Build (which reorders
@@ -52,10 +63,13 @@ public:
     std::vector<Triangle>& Triangles() { return m_triangles; }
     void Build();
     bool IsEmpty() const { return m_triangles.empty(); }
+    // Whether any triangle moves or has a velocity over the step.
+    bool Moves() const { return m_moves; }
     size_t Count() const { return m_triangles.size(); }
     double CellSize() const { return m_cellSize; }
     const Triangle& At(uint32_t index) const { return m_triangles[index]; }
-    const Box& BoxAt(uint32_t index) const { return m_boxes[index]; }
+    const Box& BoxAt(uint32_t index) const { return m_footprints[index].box; }
+    const Footprint& FootprintAt(uint32_t index) const { return m_footprints[index]; }
 
     // Calls visit(index) once for every triangle filed in a cell that [lo, hi] meets.
     template <typename Visit> void Query(const CVec3& lo, const CVec3& hi, Marks& marks, Visit&& visit) const
@@ -88,10 +102,11 @@ private:
     void sortByCell();
 
     std::vector<Triangle> m_triangles; // after a build near ones near
-    std::vector<Box> m_boxes;
+    std::vector<Footprint> m_footprints;
     std::vector<uint32_t> m_cellStart; // per cell, x fastest, its first entry; one past the end last
     std::vector<uint32_t> m_entries;   // triangle indices, cell after cell
     CVec3 m_origin, m_end;             // the box of every triangle's box
     int m_dims[3] = {0, 0, 0};
     double m_cellSize = 1.0, m_inverseCellSize = 1.0;
+    bool m_moves = false;
 };
