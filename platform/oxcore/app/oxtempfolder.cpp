@@ -1,12 +1,30 @@
 #include "oxtempfolder.h"
 
 #include <QDir>
-#include <QLockFile>
+#include <QFile>
 #include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 const QString kPrefix = QStringLiteral("nuvora-");
 const QString kOwnerFile = QStringLiteral("owner.lock");
+
+// An open descriptor of `path` holding its exclusive lock, or -1 when the
+// file cannot be opened or another open file holds the lock.
+int takeLock(const QString& path, int flags)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return -1;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
 } // namespace
 
 OxTempFolder::OxTempFolder(const QString& parent)
@@ -15,13 +33,22 @@ OxTempFolder::OxTempFolder(const QString& parent)
     m_folder = std::make_unique<QTemporaryDir>(QDir(parent).filePath(kPrefix + QStringLiteral("XXXXXX")));
     if (!m_folder->isValid())
         return;
-    m_owner = std::make_unique<QLockFile>(m_folder->filePath(kOwnerFile));
-    // Held for the whole run: only the process's end makes it stale.
-    m_owner->setStaleLockTime(0);
-    m_owner->tryLock(0);
+    // Locked under another name first: a sweep sees an owner only once it is held.
+    const QString locking = m_folder->filePath(kOwnerFile + QStringLiteral(".new"));
+    m_ownerLock = takeLock(locking, O_RDWR | O_CREAT | O_EXCL);
+    if (m_ownerLock >= 0 && !QFile::rename(locking, m_folder->filePath(kOwnerFile))) {
+        ::close(m_ownerLock);
+        m_ownerLock = -1;
+    }
 }
 
-OxTempFolder::~OxTempFolder() = default;
+OxTempFolder::~OxTempFolder()
+{
+    // The folder goes while its lock is still held.
+    m_folder.reset();
+    if (m_ownerLock >= 0)
+        ::close(m_ownerLock);
+}
 
 bool OxTempFolder::isValid() const
 {
@@ -39,17 +66,13 @@ int OxTempFolder::removeAbandoned(const QString& parent)
     const QDir folder(parent);
     for (const QString& name : folder.entryList({kPrefix + QStringLiteral("??????")}, QDir::Dirs | QDir::NoDotAndDotDot)) {
         QDir candidate(folder.filePath(name));
-        if (!candidate.exists(kOwnerFile))
+        // Only the end of the owner's process frees its lock.
+        const int lock = takeLock(candidate.filePath(kOwnerFile), O_RDONLY);
+        if (lock < 0)
             continue;
-        QLockFile owner(candidate.filePath(kOwnerFile));
-        owner.setStaleLockTime(0);
-        // Taking the lock succeeds only when its process has ended: QLockFile
-        // then finds the lock stale and removes it.
-        if (!owner.tryLock(0))
-            continue;
-        owner.unlock();
-        if (candidate.removeRecursively())
+        if (candidate.exists() && candidate.removeRecursively())
             ++removed;
+        ::close(lock);
     }
     return removed;
 }

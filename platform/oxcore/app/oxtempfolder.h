@@ -5,12 +5,16 @@
 #include <QString>
 #include <memory>
 
-class QLockFile;
 class QTemporaryDir;
 
 // The temporary folder of one running application: made fresh at start,
 // removed at a normal exit, and holding a lock of its process, so that a
 // later start removes what a killed process left behind.
+//
+// The lock is the kernel's (flock) on the folder's "owner.lock": it is held
+// from before the file bears that name until after the folder is gone, and
+// the kernel drops it when the process ends, however it ends. So another
+// start sweeping the folders can take it only from a run that has ended.
 class OXCORE_EXPORT OxTempFolder {
 public:
     // Removes the abandoned folders of `parent` first, then makes this process's own there.
@@ -27,6 +31,5 @@ public:
 
 private:
     std::unique_ptr<QTemporaryDir> m_folder;
-    // Declared after the folder so that the lock is released before the folder goes.
-    std::unique_ptr<QLockFile> m_owner;
+    int m_ownerLock = -1; // the descriptor holding the lock, or -1
 };

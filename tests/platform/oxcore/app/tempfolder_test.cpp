@@ -11,6 +11,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 namespace {
 
 QStringList runFolders(const QString& parent)
@@ -38,6 +41,34 @@ TEST(TempFolder, AFolderGoesWithItsApplicationAtANormalEnd)
     {
         OxTempFolder own(parent.path());
     }
+    EXPECT_TRUE(runFolders(parent.path()).isEmpty());
+}
+
+// Other starts sweep the folders while runs begin and end: a live run's folder
+// and its lock always stay, and the sweeps leave no warning behind.
+TEST(TempFolder, SweepsWhileRunsStartAndEndTakeNoLiveFolder)
+{
+    static std::atomic<int> warnings{0};
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) { ++warnings; });
+    QTemporaryDir parent;
+    std::atomic<bool> running{true};
+    std::thread sweeper([&] {
+        while (running)
+            OxTempFolder::removeAbandoned(parent.path());
+    });
+    int lost = 0;
+    for (int run = 0; run < 300; ++run) {
+        OxTempFolder own(parent.path());
+        QFile scene(QDir(own.path()).filePath(QStringLiteral("scene.rib")));
+        if (!scene.open(QIODevice::WriteOnly) || !QFile::exists(QDir(own.path()).filePath(QStringLiteral("owner.lock"))))
+            ++lost;
+    }
+    running = false;
+    sweeper.join();
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(lost, 0);
+    EXPECT_EQ(warnings, 0);
     EXPECT_TRUE(runFolders(parent.path()).isEmpty());
 }
 
