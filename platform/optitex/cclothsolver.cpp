@@ -377,23 +377,17 @@ void CClothSolver::copyNearTriangles(Half& half)
     // over the grid.
     half.near.clear();
     half.nearMoving.clear();
-    half.nearOf.resize(m_bodies.Count(), kNotNear);
+    half.nearOf.assign(m_bodies.Count(), kNotNear);
     for (Candidate& candidate : half.candidates) {
         uint32_t& near = half.nearOf[candidate.index];
         if (near == kNotNear) {
             near = uint32_t(half.near.size());
-            const CTriangleGrid::Footprint& footprint = m_bodies.FootprintAt(candidate.index);
-            NearTriangle& copy = half.near.emplace_back();
-            copy.box = footprint.box;
-            std::copy(&footprint.corner[0][0], &footprint.corner[0][0] + 9, &copy.corner[0][0]);
-            copy.index = candidate.index;
+            half.near.push_back(m_bodies.FootprintAt(candidate.index));
             if (m_bodies.Moves())
                 half.nearMoving.push_back(m_bodies.At(candidate.index));
         }
         candidate.near = near;
     }
-    for (const NearTriangle& near : half.near)
-        half.nearOf[near.index] = kNotNear;
 }
 
 void CClothSolver::addWind(std::vector<CVec3>& acceleration, const CVec3& wind) const
@@ -543,14 +537,14 @@ void CClothSolver::collide(Half& half, size_t k, double t, double h, double tole
             const Candidate& candidate = half.candidates[c];
             if (candidate.distance - offset > bestDistance)
                 break;
-            const NearTriangle& near = half.near[candidate.near];
+            const CTriangleGrid::Footprint& near = half.near[candidate.near];
             if (m_bodies.Moves()) {
                 const CTriangleGrid::Triangle& tri = half.nearMoving[candidate.near];
                 consider(
-                    near.box, near.index, [&](int k) { return tri.At(k, t); }, &tri);
+                    near.box, candidate.index, [&](int k) { return tri.At(k, t); }, &tri);
             } else {
                 consider(
-                    near.box, near.index, [&](int k) { return CVec3::fromFloats(near.corner[k]); }, nullptr);
+                    near.box, candidate.index, [&](int k) { return CVec3::fromFloats(near.corner[k]); }, nullptr);
             }
         }
     } else {

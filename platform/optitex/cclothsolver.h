@@ -90,13 +90,6 @@ private:
         std::vector<Constraint> constraints;
         std::vector<Projection> projections;
     };
-    // A body triangle near some vertex of a half this step, in one cache
-    // line: its box, its corners at the step's start and the grid's index.
-    struct alignas(64) NearTriangle {
-        CTriangleGrid::Box box;
-        float corner[3][3];
-        uint32_t index;
-    };
     // A ball around a vertex that holds every body triangle the vertex can
     // reach for a while, and those triangles: their grid index, their place
     // in the half's near triangles of the step and a lower bound of their
@@ -122,8 +115,8 @@ private:
         std::vector<Ball> balls;
         std::vector<uint32_t> candidateStart, spareStart;
         std::vector<Candidate> candidates, spare;
-        uint64_t ballsGeneration = 0; // of the grid the balls were filled from
-        std::vector<NearTriangle> near;
+        uint64_t ballsGeneration = 0;                    // of the grid the balls were filled from
+        std::vector<CTriangleGrid::Footprint> near;      // copies of the grid's footprints
         std::vector<CTriangleGrid::Triangle> nearMoving; // the same, whole, when the bodies move
         std::vector<uint32_t> nearOf;                    // per grid triangle its place in near, or kNotNear
         CTriangleGrid::Marks marks;
