@@ -1,9 +1,9 @@
 // The staged module loaded through the core's loader, as the application
 // loads it, and the staged program making its device from a script.
 #include "headlessscript.h"
+#include "oxapp.h"
 #include "oxclassfactory.h"
 #include "oxguid.h"
-#include "oxplugin.h"
 #include "oxstagedplugin.h"
 
 #include <QTemporaryDir>
@@ -11,19 +11,12 @@
 
 TEST(StagedSixAxisDevice, answersItsEntryPointsWithThePluginObject)
 {
-    QString path;
-    OxPlugin* plugin = oxtest::loadStagedPlugin(QStringLiteral("ox3dconnexion.so"), &path);
-    ASSERT_NE(plugin, nullptr) << "the staged module did not load";
-    ASSERT_NO_FATAL_FAILURE(oxtest::expectEntryPoints(path, plugin));
-    EXPECT_EQ(plugin->getName(), QStringLiteral("3D Connexion"));
-    EXPECT_EQ(plugin->getVersion(), 0x01000820UL);
-    EXPECT_EQ(plugin->getDescription(), QStringLiteral("This plug-in provides support for 3D Connexion Devices in Nuvora."));
-    EXPECT_FALSE(plugin->getAuthor().isEmpty());
-    ASSERT_EQ(plugin->getNumClassFactories(), 1);
-    const OxClassFactory* factory = plugin->getClassFactory(0);
-    EXPECT_EQ(factory->className(), QStringLiteral("Ox3DConnexion"));
-    EXPECT_EQ(factory->getGUID(), OxGUID::fromString(QStringLiteral("5F355398-5EEF-4b89-B471-342580BD6C94")));
-    EXPECT_TRUE(factory->provides("OxDevice"));
+    oxtest::expectStagedModule({QStringLiteral("ox3dconnexion.so"),
+                                QStringLiteral("3D Connexion"),
+                                0x01000820UL,
+                                QStringLiteral("This plug-in provides support for 3D Connexion Devices in Nuvora."),
+                                {{"Ox3DConnexion", OxGUID::fromString(QStringLiteral("5F355398-5EEF-4b89-B471-342580BD6C94"))}}});
+    EXPECT_TRUE(oxApp->findClassFactory(QStringLiteral("Ox3DConnexion"))->provides("OxDevice"));
 }
 
 TEST(StagedSixAxisDevice, aHeadlessScriptMakesTheDeviceByName)

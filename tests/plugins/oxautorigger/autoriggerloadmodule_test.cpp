@@ -1,6 +1,5 @@
 #include "headlessscript.h"
 #include "oxapp.h"
-#include "oxclassfactory.h"
 #include "oxguid.h"
 #include "oxnode.h"
 #include "oxplugin.h"
@@ -18,43 +17,23 @@ namespace {
 
 const char* const kClasses[] = {"OxAutoRiggerModifier", "OxAutoRiggerModData", "OxDecoyFitToProperty"};
 
-// The staged module, loaded once per process through the core's loader from
-// a folder of its own.
-OxPlugin* stagedAutoRigger(QString* path = nullptr)
-{
-    static QString s_path;
-    static OxPlugin* s_plugin = oxtest::loadStagedPlugin(QStringLiteral("oxautorigger.so"), &s_path);
-    if (path)
-        *path = s_path;
-    return s_plugin;
-}
-
 TEST(StagedAutoRigger, registersItsThreeClasses)
 {
-    QString path;
-    OxPlugin* plugin = stagedAutoRigger(&path);
-    ASSERT_NE(plugin, nullptr) << "the staged module did not load";
-    ASSERT_NO_FATAL_FAILURE(oxtest::expectEntryPoints(path, plugin));
-    EXPECT_EQ(plugin->getName(), QStringLiteral("AutoRigger"));
-    EXPECT_EQ(plugin->getVersion(), 0x01010520UL);
-    EXPECT_EQ(plugin->getDescription(),
-              QStringLiteral("This plugin provides a rigging system based on bone influence and vertex weights."));
-    const unsigned int legacyIds[] = {0x10000055, 0x10000056, 0x1000005A};
-    ASSERT_EQ(plugin->getNumClassFactories(), 3);
-    for (int i = 0; i < 3; ++i) {
-        SCOPED_TRACE(kClasses[i]);
-        const OxClassFactory* factory = plugin->getClassFactory(i);
-        EXPECT_EQ(factory->className(), QLatin1String(kClasses[i]));
-        EXPECT_EQ(oxApp->findClassFactory(QLatin1String(kClasses[i])), factory);
-        EXPECT_EQ(factory->getGUID(), OxGUID::fromLegacyClassID(legacyIds[i]));
-    }
+    oxtest::expectStagedModule(
+        {QStringLiteral("oxautorigger.so"),
+         QStringLiteral("AutoRigger"),
+         0x01010520UL,
+         QStringLiteral("This plugin provides a rigging system based on bone influence and vertex weights."),
+         {{kClasses[0], OxGUID::fromLegacyClassID(0x10000055)},
+          {kClasses[1], OxGUID::fromLegacyClassID(0x10000056)},
+          {kClasses[2], OxGUID::fromLegacyClassID(0x1000005A)}}});
 }
 
 // The stored rig of the fuzzing seeds, loaded through the staged module,
 // follows a pose as the plain-Python reference says.
 TEST(StagedAutoRigger, loadedRigFollowsThePose)
 {
-    ASSERT_NE(stagedAutoRigger(), nullptr);
+    ASSERT_NE(oxtest::stagedPlugin(QStringLiteral("oxautorigger.so")), nullptr);
     oxScene->clear();
     ASSERT_EQ(oxScene->loadScene(QStringLiteral(OXAUTORIGGER_TEST_DIR "/../../fuzz/seeds/autorig/rig.kys")), 0);
     oxtest::Rig rig;

@@ -29,40 +29,19 @@ const char* const kClasses[] = {"OxFigureMixerHub", "OxFigureMixer", "OxFigureMi
 const char* const kGuids[] = {"34C5BACE-C9F3-4600-86AF-BB90122A5B78", "01D8E0BD-9DC3-4A55-868A-7B2772CAB26E",
                               "701ED573-1D29-4c97-82AF-035F73CB1D94"};
 
-// The staged module, loaded once per process through the core's loader from
-// a folder of its own.
-OxPlugin* stagedFigureMixer(QString* path = nullptr)
-{
-    static QString s_path;
-    static OxPlugin* s_plugin = oxtest::loadStagedPlugin(QStringLiteral("oxfiguremixer.so"), &s_path);
-    if (path)
-        *path = s_path;
-    return s_plugin;
-}
-
 TEST(StagedFigureMixer, registersItsThreeClassesInOrder)
 {
-    QString path;
-    OxPlugin* plugin = stagedFigureMixer(&path);
-    ASSERT_NE(plugin, nullptr) << "the staged module did not load";
-    ASSERT_NO_FATAL_FAILURE(oxtest::expectEntryPoints(path, plugin));
-    EXPECT_EQ(plugin->getName(), QStringLiteral("Figure Mixer"));
-    EXPECT_EQ(plugin->getVersion(), 0x01000520UL);
-    EXPECT_EQ(plugin->getDescription(),
-              QStringLiteral("Mixes compatible figures into one base figure with morphing geometry and rigging."));
-    ASSERT_EQ(plugin->getNumClassFactories(), 3);
-    for (int i = 0; i < 3; ++i) {
-        SCOPED_TRACE(kClasses[i]);
-        const OxClassFactory* factory = plugin->getClassFactory(i);
-        EXPECT_EQ(factory->className(), QLatin1String(kClasses[i]));
-        EXPECT_EQ(oxApp->findClassFactory(QLatin1String(kClasses[i])), factory);
-        EXPECT_EQ(factory->getGUID(), OxGUID::fromString(QLatin1String(kGuids[i])));
-    }
+    std::vector<oxtest::ExpectedFactory> factories;
+    for (int i = 0; i < 3; ++i)
+        factories.push_back({kClasses[i], OxGUID::fromString(QLatin1String(kGuids[i]))});
+    oxtest::expectStagedModule(
+        {QStringLiteral("oxfiguremixer.so"), QStringLiteral("Figure Mixer"), 0x01000520UL,
+         QStringLiteral("Mixes compatible figures into one base figure with morphing geometry and rigging."), factories});
 }
 
 TEST(StagedFigureMixer, theFactoriesMakeANamedHubAndEditActions)
 {
-    ASSERT_NE(stagedFigureMixer(), nullptr);
+    ASSERT_NE(oxtest::stagedPlugin(QStringLiteral("oxfiguremixer.so")), nullptr);
     QObject* hub = oxApp->findClassFactory(QStringLiteral("OxFigureMixerHub"))->newInstance();
     ASSERT_NE(qobject_cast<OxElementData*>(hub), nullptr);
     EXPECT_EQ(hub->objectName(), QStringLiteral("FigureHub"));
@@ -93,7 +72,7 @@ TEST(StagedFigureMixer, theFactoriesMakeANamedHubAndEditActions)
 
 TEST(StagedFigureMixer, registeringAClassTwiceRegistersItsMetaTypeOnce)
 {
-    ASSERT_NE(stagedFigureMixer(), nullptr);
+    ASSERT_NE(oxtest::stagedPlugin(QStringLiteral("oxfiguremixer.so")), nullptr);
     const OxClassFactory* factory = oxApp->findClassFactory(QStringLiteral("OxFigureMixerHub"));
     QScriptEngine first, second;
     factory->registerClass(&first);
@@ -119,7 +98,7 @@ bool hasControl(QObject* hub, const char* name)
 // The seed scene: a base skeleton whose hub has the figure controls A, B, C.
 TEST(StagedFigureMixer, aStoredHubIsFoundUnderItsLookupNameAndSavesWhatItHolds)
 {
-    ASSERT_NE(stagedFigureMixer(), nullptr);
+    ASSERT_NE(oxtest::stagedPlugin(QStringLiteral("oxfiguremixer.so")), nullptr);
     oxScene->clear();
     ASSERT_EQ(oxScene->loadScene(QStringLiteral(OXFIGUREMIXER_SEEDS "/hub.kys")), OxScene::Ok)
         << oxScene->getLastError().toStdString();
@@ -180,7 +159,7 @@ void expectMeanArm()
 
 TEST(StagedFigureMixer, theMixSeedLoadsAndSavesAsTheMeanArm)
 {
-    ASSERT_NE(stagedFigureMixer(), nullptr);
+    ASSERT_NE(oxtest::stagedPlugin(QStringLiteral("oxfiguremixer.so")), nullptr);
     OxTestFolder folder;
     for (const QString& path : {QStringLiteral(OXFIGUREMIXER_SEEDS "/mix.kys"), folder.filePath("mix.kys")}) {
         SCOPED_TRACE(path.toStdString());

@@ -21,51 +21,34 @@ namespace {
 // a folder of its own; the test program links none of its code.
 class StagedKinetra : public oxtest::MainWindowTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (!s_plugin)
-            s_plugin = oxtest::loadStagedPlugin(QStringLiteral("oxkinetra.so"), &s_path);
-    }
+    static void SetUpTestSuite() { s_plugin = oxtest::stagedPlugin(QStringLiteral("oxkinetra.so")); }
     void SetUp() override
     {
         ASSERT_NE(s_plugin, nullptr) << "the staged module did not load";
         MainWindowTest::SetUp();
     }
 
-    static QString s_path;
     static OxPlugin* s_plugin;
 };
 
-QString StagedKinetra::s_path;
 OxPlugin* StagedKinetra::s_plugin = nullptr;
 
 TEST_F(StagedKinetra, RegistersTheSevenClassesInOrderAndAnswersItsEntryPoints)
 {
-    ASSERT_NO_FATAL_FAILURE(oxtest::expectEntryPoints(s_path, s_plugin));
-    EXPECT_EQ(s_plugin->getName(), QStringLiteral("Kinetra"));
-    EXPECT_EQ(s_plugin->getVersion(), 0x02000820UL);
-    EXPECT_FALSE(s_plugin->getAuthor().isEmpty());
-
-    const struct {
-        const char* className;
-        OxGUID guid;
-    } expected[] = {
-        {"Kinetra", OxGUID::fromString(QStringLiteral("A88B36C5-EE72-4634-818B-B3CABF75308F"))},
-        {"KinetraPaneAction", OxGUID::fromString(QStringLiteral("A04487CA-560E-4fa7-94BC-E06A4CAEB722"))},
-        {"KinetraPinAction", OxGUID::fromString(QStringLiteral("3AF0CAEA-65B8-415e-80D3-736C632D4DC9"))},
-        {"KinetraUnPinAction", OxGUID::fromString(QStringLiteral("38E6FE50-E5BE-44ce-A440-9033C3A0BC9B"))},
-        {"OxEasyPosingTool", OxGUID::fromString(QStringLiteral("75EA195C-8BB1-4b3d-86C5-E9279E293717"))},
-        {"OxEasyPosingToolAction", OxGUID::fromString(QStringLiteral("05273A13-438E-4f0b-A270-80ABF6EFBA25"))},
-        {"OxEasyPoseData", OxGUID::fromLegacyClassID(2837)},
-    };
-    ASSERT_EQ(s_plugin->getNumClassFactories(), 7);
-    for (int i = 0; i < 7; ++i) {
-        SCOPED_TRACE(expected[i].className);
-        const OxClassFactory* factory = s_plugin->getClassFactory(i);
-        EXPECT_EQ(factory->className(), QLatin1String(expected[i].className));
-        EXPECT_EQ(factory->getGUID(), expected[i].guid);
-        EXPECT_EQ(oxApp->findClassFactory(QLatin1String(expected[i].className)), factory);
-    }
+    oxtest::expectStagedModule(
+        {QStringLiteral("oxkinetra.so"),
+         QStringLiteral("Kinetra"),
+         0x02000820UL,
+         QString(),
+         {
+             {"Kinetra", OxGUID::fromString(QStringLiteral("A88B36C5-EE72-4634-818B-B3CABF75308F"))},
+             {"KinetraPaneAction", OxGUID::fromString(QStringLiteral("A04487CA-560E-4fa7-94BC-E06A4CAEB722"))},
+             {"KinetraPinAction", OxGUID::fromString(QStringLiteral("3AF0CAEA-65B8-415e-80D3-736C632D4DC9"))},
+             {"KinetraUnPinAction", OxGUID::fromString(QStringLiteral("38E6FE50-E5BE-44ce-A440-9033C3A0BC9B"))},
+             {"OxEasyPosingTool", OxGUID::fromString(QStringLiteral("75EA195C-8BB1-4b3d-86C5-E9279E293717"))},
+             {"OxEasyPosingToolAction", OxGUID::fromString(QStringLiteral("05273A13-438E-4f0b-A270-80ABF6EFBA25"))},
+             {"OxEasyPoseData", OxGUID::fromLegacyClassID(2837)},
+         }});
 }
 
 TEST_F(StagedKinetra, TheReadMeLinkPointsIntoTheDocumentationFolder)

@@ -22,43 +22,31 @@
 
 namespace {
 
-OxPlugin* stagedTabPlugin(QString* path)
-{
-    static QString s_path;
-    static OxPlugin* plugin = oxtest::loadStagedPlugin(QStringLiteral("oxmanualshaderbaker.so"), &s_path);
-    *path = s_path;
-    return plugin;
-}
-
 class StagedBakerTab : public oxtest::MainWindowTest {
 protected:
     // The module is loaded before the window makes its panes.
     void SetUp() override
     {
-        plugin = stagedTabPlugin(&path);
+        plugin = oxtest::stagedPlugin(QStringLiteral("oxmanualshaderbaker.so"));
         ASSERT_NE(plugin, nullptr) << "the staged module did not load";
         MainWindowTest::SetUp();
     }
     OxPlugin* plugin = nullptr;
-    QString path;
 };
 
 } // namespace
 
 TEST_F(StagedBakerTab, definesOneFactoryAndAnswersItsEntryPoints)
 {
-    ASSERT_NO_FATAL_FAILURE(oxtest::expectEntryPoints(path, plugin));
+    oxtest::expectStagedModule(
+        {QStringLiteral("oxmanualshaderbaker.so"),
+         QStringLiteral("Auto Shader Baker Actions"),
+         0x01000520UL,
+         QStringLiteral("Adds a panel to the Shader Pane that allows manual shader baking."),
+         {{"OxShaderBakerTap", OxGUID::fromString(QStringLiteral("126A458D-A7B7-4276-82A1-084DA0D2B999"))}}});
     auto* tabPlugin = qobject_cast<OxMaterialTabPlugin*>(plugin);
     ASSERT_NE(tabPlugin, nullptr);
-    EXPECT_EQ(plugin->getName(), QStringLiteral("Auto Shader Baker Actions"));
-    EXPECT_EQ(plugin->getVersion(), 0x01000520UL);
-    EXPECT_FALSE(plugin->getAuthor().isEmpty());
-    EXPECT_EQ(plugin->getDescription(), QStringLiteral("Adds a panel to the Shader Pane that allows manual shader baking."));
     EXPECT_EQ(tabPlugin->getTabTitle(), QStringLiteral("Shader Baker"));
-    ASSERT_EQ(plugin->getNumClassFactories(), 1);
-    const OxClassFactory* factory = plugin->getClassFactory(0);
-    EXPECT_EQ(factory->className(), QStringLiteral("OxShaderBakerTap"));
-    EXPECT_EQ(factory->getGUID(), OxGUID::fromString(QStringLiteral("126A458D-A7B7-4276-82A1-084DA0D2B999")));
     EXPECT_NE(QMetaType::type("OxShaderBakerTap*"), QMetaType::UnknownType);
     QWidget parent;
     QWidget* tab = tabPlugin->createTabWidget(&parent);

@@ -47,40 +47,23 @@ const ClassEntry kClasses[] = {
     {"OptClothNodeData", 0, "F08383A0-2BB3-4cc2-B46C-853128876162"},
 };
 
-OxPlugin* stagedCloth(QString* path = nullptr)
-{
-    static QString s_path;
-    static OxPlugin* s_plugin = oxtest::loadStagedPlugin(QStringLiteral("oxoptitexcloth.so"), &s_path);
-    if (path)
-        *path = s_path;
-    return s_plugin;
-}
-
 TEST(StagedCloth, registersItsEighteenClassesInOrder)
 {
-    QString path;
-    OxPlugin* plugin = stagedCloth(&path);
-    ASSERT_NE(plugin, nullptr) << "the staged module did not load";
-    ASSERT_NO_FATAL_FAILURE(oxtest::expectEntryPoints(path, plugin));
-    EXPECT_EQ(plugin->getName(), QStringLiteral("Dynamic Cloth Plugin - Basic"));
-    EXPECT_EQ(plugin->getVersion(), 0x01000820UL);
-    EXPECT_TRUE(plugin->getDescription().contains(QStringLiteral("realistic cloth simulation")));
-    ASSERT_EQ(plugin->getNumClassFactories(), 18);
-    for (int i = 0; i < 18; ++i) {
-        const ClassEntry& entry = kClasses[i];
-        SCOPED_TRACE(entry.name);
-        const OxClassFactory* factory = plugin->getClassFactory(i);
-        EXPECT_EQ(factory->className(), QLatin1String(entry.name));
-        EXPECT_EQ(oxApp->findClassFactory(QLatin1String(entry.name)), factory);
-        EXPECT_EQ(factory->getGUID(),
-                  entry.guid ? OxGUID::fromString(QLatin1String(entry.guid)) : OxGUID::fromLegacyClassID(entry.legacyId));
-    }
+    std::vector<oxtest::ExpectedFactory> factories;
+    for (const ClassEntry& entry : kClasses)
+        factories.push_back(
+            {entry.name, entry.guid ? OxGUID::fromString(QLatin1String(entry.guid)) : OxGUID::fromLegacyClassID(entry.legacyId)});
+    oxtest::expectStagedModule({QStringLiteral("oxoptitexcloth.so"), QStringLiteral("Dynamic Cloth Plugin - Basic"), 0x01000820UL,
+                                QString(), factories});
+    EXPECT_TRUE(oxtest::stagedPlugin(QStringLiteral("oxoptitexcloth.so"))
+                    ->getDescription()
+                    .contains(QStringLiteral("realistic cloth simulation")));
 }
 
 // A garment saved by the linked tests loads through the module's factories.
 TEST(StagedCloth, aSavedGarmentLoadsThroughItsFactories)
 {
-    ASSERT_NE(stagedCloth(), nullptr);
+    ASSERT_NE(oxtest::stagedPlugin(QStringLiteral("oxoptitexcloth.so")), nullptr);
     oxScene->clear();
     ASSERT_EQ(oxScene->loadScene(QStringLiteral(OXOPTITEXCLOTH_TEST_DIR "/../../fuzz/seeds/cloth/draped.kys")), OxScene::Ok)
         << oxScene->getLastError().toStdString();

@@ -1,8 +1,6 @@
 // The staged module loaded through the core's loader, as the application
 // loads it, and the staged program running a script on the album.
-#include "oxclassfactory.h"
 #include "oxguid.h"
-#include "oxplugin.h"
 #include "oxstagedplugin.h"
 #include "oxtesthelpers.h"
 
@@ -24,28 +22,16 @@ const char* const g_classes[][2] = {
     {"OxRendAlbumPrefsRendSizeAction", "7B461917-8EB7-4399-91C8-54FF06970E5F"},
     {"LuEditTextureAction", "CB46F9F1-67C8-4a6a-B2FD-061C83ABCC05"},
 };
-const int g_classCount = int(sizeof(g_classes) / sizeof(g_classes[0]));
 
 } // namespace
 
 TEST(StagedRenderAlbum, answersItsEntryPointsWithThePluginObject)
 {
-    QString path;
-    OxPlugin* plugin = oxtest::loadStagedPlugin(QStringLiteral("oxrenderedit.so"), &path);
-    ASSERT_NE(plugin, nullptr) << "the staged module did not load";
-    ASSERT_NO_FATAL_FAILURE(oxtest::expectEntryPoints(path, plugin));
-    EXPECT_EQ(plugin->getName(), QStringLiteral("Render Album"));
-    EXPECT_EQ(plugin->getVersion(), 0x01000820UL);
-    EXPECT_EQ(plugin->getDescription(), QStringLiteral("Capture Renders to an Album for viewing or editing"));
-    EXPECT_FALSE(plugin->getAuthor().isEmpty());
-
-    ASSERT_EQ(plugin->getNumClassFactories(), g_classCount);
-    for (int index = 0; index < g_classCount; ++index) {
-        SCOPED_TRACE(g_classes[index][0]);
-        const OxClassFactory* factory = plugin->getClassFactory(index);
-        EXPECT_EQ(factory->className(), QLatin1String(g_classes[index][0]));
-        EXPECT_EQ(factory->getGUID(), OxGUID::fromString(QLatin1String(g_classes[index][1])));
-    }
+    std::vector<oxtest::ExpectedFactory> factories;
+    for (const auto& entry : g_classes)
+        factories.push_back({entry[0], OxGUID::fromString(QLatin1String(entry[1]))});
+    oxtest::expectStagedModule({QStringLiteral("oxrenderedit.so"), QStringLiteral("Render Album"), 0x01000820UL,
+                                QStringLiteral("Capture Renders to an Album for viewing or editing"), factories});
 }
 
 // The staged program renders three times while a script's album pane

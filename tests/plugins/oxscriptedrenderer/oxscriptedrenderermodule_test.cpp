@@ -28,34 +28,22 @@ namespace {
 
 class StagedScriptedRenderer : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
+    void SetUp() override
     {
-        if (!s_plugin)
-            s_plugin = oxtest::loadStagedPlugin(QStringLiteral("oxscriptedrenderer.so"), &s_path);
+        ASSERT_NE(oxtest::stagedPlugin(QStringLiteral("oxscriptedrenderer.so")), nullptr) << "the staged module did not load";
     }
-    void SetUp() override { ASSERT_NE(s_plugin, nullptr) << "the staged module did not load"; }
-
-    static QString s_path;
-    static OxPlugin* s_plugin;
 };
-
-QString StagedScriptedRenderer::s_path;
-OxPlugin* StagedScriptedRenderer::s_plugin = nullptr;
 
 } // namespace
 
 TEST_F(StagedScriptedRenderer, definesOneFactoryAndAnswersItsEntryPoints)
 {
-    ASSERT_NO_FATAL_FAILURE(oxtest::expectEntryPoints(s_path, s_plugin));
-    EXPECT_EQ(s_plugin->getName(), QStringLiteral("Scripted 3Delight Renderer"));
-    EXPECT_EQ(s_plugin->getVersion(), 0x01000000UL);
-    EXPECT_FALSE(s_plugin->getAuthor().isEmpty());
-    EXPECT_EQ(s_plugin->getDescription(), QStringLiteral("Exposes the 3Delight render engine to scripting."));
-    ASSERT_EQ(s_plugin->getNumClassFactories(), 1);
-    const OxClassFactory* factory = s_plugin->getClassFactory(0);
-    EXPECT_EQ(factory->className(), QStringLiteral("OxScriptedRenderer"));
-    EXPECT_EQ(factory->getGUID(), OxGUID::fromString(QStringLiteral("768BBA5D-F4CB-486e-9469-F00CB3E8837C")));
-    EXPECT_EQ(oxApp->findClassFactory(QStringLiteral("OxScriptedRenderer")), factory);
+    oxtest::expectStagedModule(
+        {QStringLiteral("oxscriptedrenderer.so"),
+         QStringLiteral("Scripted 3Delight Renderer"),
+         0x01000000UL,
+         QStringLiteral("Exposes the 3Delight render engine to scripting."),
+         {{"OxScriptedRenderer", OxGUID::fromString(QStringLiteral("768BBA5D-F4CB-486e-9469-F00CB3E8837C"))}}});
 }
 
 TEST_F(StagedScriptedRenderer, theRenderManagerMakesTheRenderer)

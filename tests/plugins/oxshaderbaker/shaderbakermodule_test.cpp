@@ -20,39 +20,24 @@ namespace {
 
 class StagedShaderBaker : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (!s_plugin)
-            s_plugin = oxtest::loadStagedPlugin(QStringLiteral("oxshaderbaker.so"), &s_path);
-    }
     void SetUp() override
     {
-        ASSERT_NE(s_plugin, nullptr) << "the staged module did not load";
+        ASSERT_NE(oxtest::stagedPlugin(QStringLiteral("oxshaderbaker.so")), nullptr) << "the staged module did not load";
         oxApp->getTextureBakerMgr()->createBakers();
     }
-
-    static QString s_path;
-    static OxPlugin* s_plugin;
 };
-
-QString StagedShaderBaker::s_path;
-OxPlugin* StagedShaderBaker::s_plugin = nullptr;
 
 } // namespace
 
 TEST_F(StagedShaderBaker, definesOneFactoryAndAnswersItsEntryPoints)
 {
-    ASSERT_NO_FATAL_FAILURE(oxtest::expectEntryPoints(s_path, s_plugin));
-    EXPECT_EQ(s_plugin->getName(), QStringLiteral("Shader Baker"));
-    EXPECT_EQ(s_plugin->getVersion(), 0x01000820UL);
-    EXPECT_FALSE(s_plugin->getAuthor().isEmpty());
-    EXPECT_EQ(
-        s_plugin->getDescription(),
-        QStringLiteral("Shader Baker utilizes 3Delight's shader baking feature to convert Renderman Shaders to texture maps."));
-    ASSERT_EQ(s_plugin->getNumClassFactories(), 1);
-    const OxClassFactory* factory = s_plugin->getClassFactory(0);
-    EXPECT_EQ(factory->className(), QStringLiteral("Ox3DelightTextureBaker"));
-    EXPECT_EQ(factory->getGUID(), OxGUID::fromString(QStringLiteral("DF019671-4670-45fc-9225-ED8D81DD3014")));
+    oxtest::expectStagedModule(
+        {QStringLiteral("oxshaderbaker.so"),
+         QStringLiteral("Shader Baker"),
+         0x01000820UL,
+         QStringLiteral("Shader Baker utilizes 3Delight's shader baking feature to convert Renderman Shaders to texture maps."),
+         {{"Ox3DelightTextureBaker", OxGUID::fromString(QStringLiteral("DF019671-4670-45fc-9225-ED8D81DD3014"))}}});
+    const OxClassFactory* factory = oxApp->findClassFactory(QStringLiteral("Ox3DelightTextureBaker"));
     EXPECT_TRUE(factory->provides("OxAbstractTextureBaker"));
     EXPECT_NE(QMetaType::type("Ox3DelightTextureBaker*"), QMetaType::UnknownType);
 }

@@ -1,7 +1,5 @@
 #include "oxapp.h"
-#include "oxclassfactory.h"
 #include "oxguid.h"
-#include "oxplugin.h"
 #include "oxstagedplugin.h"
 
 #include <QScriptEngine>
@@ -9,25 +7,8 @@
 
 namespace {
 
-// The staged module, loaded once per process through the core's loader from
-// a folder of its own.
-OxPlugin* stagedStrinder(QString* path = nullptr)
-{
-    static QString s_path;
-    static OxPlugin* s_plugin = oxtest::loadStagedPlugin(QStringLiteral("oxstrinder.so"), &s_path);
-    if (path)
-        *path = s_path;
-    return s_plugin;
-}
-
 TEST(StagedStrinder, registersTheTwentyFourClassesInTableOrder)
 {
-    QString path;
-    OxPlugin* plugin = stagedStrinder(&path);
-    ASSERT_NE(plugin, nullptr) << "the staged module did not load";
-    ASSERT_NO_FATAL_FAILURE(oxtest::expectEntryPoints(path, plugin));
-    EXPECT_EQ(plugin->getName(), QStringLiteral("Strinder"));
-    EXPECT_EQ(plugin->getVersion(), 0x01050820UL);
     const char* const classes[] = {"OxStrinderPane",
                                    "OxStrinderPaneAction",
                                    "OxStrinderFilter",
@@ -52,15 +33,10 @@ TEST(StagedStrinder, registersTheTwentyFourClassesInTableOrder)
                                    "OxStrinderLayer",
                                    "OxStrinderPose",
                                    "OxStrinderNodeData"};
-    ASSERT_EQ(plugin->getNumClassFactories(), 24);
-    for (int i = 0; i < 24; ++i) {
-        SCOPED_TRACE(classes[i]);
-        const OxClassFactory* factory = plugin->getClassFactory(i);
-        EXPECT_EQ(factory->className(), QLatin1String(classes[i]));
-        EXPECT_EQ(oxApp->findClassFactory(QLatin1String(classes[i])), factory);
-        if (i >= 20)
-            EXPECT_EQ(factory->getGUID(), OxGUID::fromLegacyClassID(0x10000014 + (i - 20)));
-    }
+    std::vector<oxtest::ExpectedFactory> factories;
+    for (int i = 0; i < 24; ++i)
+        factories.push_back({classes[i], i >= 20 ? OxGUID::fromLegacyClassID(0x10000014 + (i - 20)) : OxGUID()});
+    oxtest::expectStagedModule({QStringLiteral("oxstrinder.so"), QStringLiteral("Strinder"), 0x01050820UL, QString(), factories});
     EXPECT_FALSE(oxApp->getScriptEngine()->globalObject().property(QStringLiteral("Strinder")).isValid());
 }
 

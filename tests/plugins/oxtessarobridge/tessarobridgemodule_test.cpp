@@ -1,7 +1,6 @@
 // The staged bridge module through the core's loader, and its action made by a script.
 #include "headlessscript.h"
 #include "oxapp.h"
-#include "oxclassfactory.h"
 #include "oxguid.h"
 #include "oxplugin.h"
 #include "oxstagedplugin.h"
@@ -13,19 +12,13 @@ namespace {
 
 TEST(TessaroBridgeModule, presentsThePluginWithItsOneFactory)
 {
-    QString path;
-    OxPlugin* plugin = oxtest::loadStagedPlugin(QStringLiteral("oxtessarobridge.so"), &path);
-    ASSERT_NE(plugin, nullptr) << "the staged module did not load";
-    ASSERT_NO_FATAL_FAILURE(oxtest::expectEntryPoints(path, plugin));
-    EXPECT_EQ(plugin->getName(), QStringLiteral("Tessaro Bridge"));
-    EXPECT_EQ(plugin->getAuthor(), QStringLiteral("Oxa 3D, Inc"));
-    EXPECT_EQ(plugin->getVersion(), 0x01000720UL);
-    EXPECT_TRUE(plugin->getDescription().startsWith(QStringLiteral("This plug-in provides a link between Nuvora and Tessaro")));
-    ASSERT_EQ(plugin->getNumClassFactories(), 1);
-    const OxClassFactory* factory = plugin->getClassFactory(0);
-    EXPECT_EQ(factory->className(), QLatin1String("OxTessaroBridge"));
-    EXPECT_EQ(factory->getGUID(), OxGUID::fromString(QStringLiteral("F2D1C0C2-D53D-4BFF-AA17-AFB2217EC945")));
-    EXPECT_EQ(oxApp->findClassFactory(QStringLiteral("OxTessaroBridge")), factory);
+    oxtest::expectStagedModule(
+        {QStringLiteral("oxtessarobridge.so"),
+         QStringLiteral("Tessaro Bridge"),
+         0x01000720UL,
+         QStringLiteral("This plug-in provides a link between Nuvora and Tessaro"),
+         {{"OxTessaroBridge", OxGUID::fromString(QStringLiteral("F2D1C0C2-D53D-4BFF-AA17-AFB2217EC945"))}}});
+    EXPECT_EQ(oxtest::stagedPlugin(QStringLiteral("oxtessarobridge.so"))->getAuthor(), QStringLiteral("Oxa 3D, Inc"));
 }
 
 TEST(TessaroBridgeModule, aHeadlessScriptMakesTheActionByName)
