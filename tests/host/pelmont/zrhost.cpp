@@ -3,7 +3,7 @@
 // prints what the interfaces report as JSON. It releases every wrapper it
 // took, so that a leak checker sees the library's own bookkeeping.
 
-#include "zrhostinterfaces.h"
+#include "ioxzr.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -16,6 +16,31 @@
 #include <cstdio>
 #include <cstring>
 #include <dlfcn.h>
+
+// Short names for the interfaces the host walks.
+namespace zr {
+using Text = OxZRText;
+using ControlInfo = OxZRControlInfo;
+using Unknown = IOxZRAbstractInterface;
+using App = IOxZRApp;
+using Bone = IOxZRBone;
+using Camera = IOxZRCamera;
+using Element = IOxZRElement;
+using Light = IOxZRLight;
+using Magnet = IOxZRMagnet;
+using Material = IOxZRMaterial;
+using Morph = IOxZRMorph;
+using Node = IOxZRNode;
+using PolyMesh = IOxZRPolyMesh;
+using Polygon = IOxZRPolygon;
+using PoserJoint = IOxZRPoserJoint;
+using PoserJointParam = IOxZRPoserJointParam;
+using Prop = IOxZRProp;
+using Skeleton = IOxZRSkeleton;
+using ControlQuery = bool (Node::*)(ControlInfo*);
+using CreateApp = App* (*)();
+using WrapperVersion = int (*)();
+} // namespace zr
 
 namespace {
 
