@@ -3,6 +3,7 @@
 #include "ox3dviewport.h"
 #include "oxapp.h"
 #include "oxappsettings.h"
+#include "oxbone.h"
 #include "oxmainwindow.h"
 #include "oxproperty.h"
 #include "oxpropertywgt.h"
@@ -223,6 +224,25 @@ OxSkeleton* ApplicationTest::importSampleFigure()
     viewport()->frameCamera();
     settle();
     return oxScene->getSkeleton(before);
+}
+
+void ApplicationTest::sendChestTo(const QString& modeller, OxSkeleton* figure, const std::function<bool()>& launched)
+{
+    const QString send = QStringLiteral("File/Send to %1...").arg(modeller);
+    oxScene->selectAllNodes(false);
+    OxQuestions::reset();
+    OxQuestions::queueButton(QMessageBox::Yes);
+    triggerMenu(send);
+    EXPECT_EQ(OxQuestions::pendingAnswers(), 0) << "\"Launch " << modeller.toStdString() << "\" was not asked";
+    EXPECT_TRUE(OxQuestions::askedQuestions().join('\n').contains(QStringLiteral("Launch ") + modeller))
+        << OxQuestions::askedQuestions().join('\n').toStdString();
+    if (launched)
+        ASSERT_TRUE(waitUntil(launched)) << modeller.toStdString() << " was not started";
+    OxBone* chest = figure->findBone(QStringLiteral("chest"));
+    ASSERT_TRUE(chest);
+    click(viewportPoint(chest->getWSBoundingBox().getCenter()));
+    ASSERT_EQ(oxScene->getPrimarySelection(), chest);
+    triggerMenu(send);
 }
 
 QString ApplicationTest::screenshot(const QString& step)

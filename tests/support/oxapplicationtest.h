@@ -7,6 +7,7 @@
 #include <QKeySequence>
 #include <QPoint>
 #include <QString>
+#include <functional>
 
 class Ox3DViewport;
 class OxProperty;
@@ -50,6 +51,11 @@ protected:
     // Imports the sample figure of examples/sample and frames the view on
     // it; the figure, or null when none came.
     OxSkeleton* importSampleFigure();
+    // File > Send to <modeller>... as a user sends a figure: first with
+    // nothing selected (the bridge asks to launch the modeller; Yes), then,
+    // once `launched` holds (when given), with the chest of `figure` picked
+    // in the viewport.
+    void sendChestTo(const QString& modeller, OxSkeleton* figure, const std::function<bool()>& launched = {});
 
     // A screenshot of the window saved as the artefact "<Suite>.<Test>-<step>.png".
     QString screenshot(const QString& step);

@@ -248,21 +248,7 @@ TEST_F(TessaroBridgeInTheWindow, thePickedFigureReachesTheModellerLaunchedFromTh
     qputenv("NUVORA_REGISTRY", registry.toLocal8Bit());
     OxSkeleton* figure = importSampleFigure();
     ASSERT_NE(figure, nullptr);
-    oxScene->selectAllNodes(false);
-
-    // Nothing selected: the bridge asks before it starts the modeller.
-    OxQuestions::reset();
-    OxQuestions::queueButton(QMessageBox::Yes);
-    triggerMenu(QStringLiteral("File/Send to Tessaro..."));
-    EXPECT_EQ(OxQuestions::pendingAnswers(), 0) << "\"Launch Tessaro\" was asked";
-    EXPECT_TRUE(OxQuestions::askedQuestions().join('\n').contains(QStringLiteral("Launch Tessaro")))
-        << OxQuestions::askedQuestions().join('\n').toStdString();
-
-    OxBone* chest = figure->findBone(QStringLiteral("chest"));
-    ASSERT_TRUE(chest);
-    click(viewportPoint(chest->getWSBoundingBox().getCenter()));
-    ASSERT_EQ(oxScene->getPrimarySelection(), chest);
-    triggerMenu(QStringLiteral("File/Send to Tessaro..."));
+    ASSERT_NO_FATAL_FAILURE(sendChestTo(QStringLiteral("Tessaro"), figure));
     ASSERT_TRUE(oxtest::waitUntil([&] { return !blocks().isEmpty(); })) << "the modeller received no block";
     screenshot(QStringLiteral("sent"));
 

@@ -53,21 +53,8 @@ TEST_F(VeltraBridgeInTheWindow, thePickedFigureReachesVeltraAndAMeshComesBack)
     qputenv("NUVORA_REGISTRY", registry.toLocal8Bit());
     OxSkeleton* figure = importSampleFigure();
     ASSERT_NE(figure, nullptr);
-    oxScene->selectAllNodes(false);
-
-    // Nothing selected: the bridge asks before it starts the Veltra application.
-    OxQuestions::reset();
-    OxQuestions::queueButton(QMessageBox::Yes);
-    triggerMenu(QStringLiteral("File/Send to Veltra..."));
-    EXPECT_EQ(OxQuestions::pendingAnswers(), 0);
-    EXPECT_TRUE(OxQuestions::askedQuestions().join('\n').contains(QStringLiteral("Launch Veltra")));
-    ASSERT_TRUE(oxtest::waitUntil([&] { return !oxtest::FakeVeltra::launches(install).isEmpty(); })) << "Veltra was not started";
-
-    OxBone* chest = figure->findBone(QStringLiteral("chest"));
-    ASSERT_TRUE(chest);
-    click(viewportPoint(chest->getWSBoundingBox().getCenter()));
-    ASSERT_EQ(oxScene->getPrimarySelection(), chest);
-    triggerMenu(QStringLiteral("File/Send to Veltra..."));
+    ASSERT_NO_FATAL_FAILURE(
+        sendChestTo(QStringLiteral("Veltra"), figure, [&] { return !oxtest::FakeVeltra::launches(install).isEmpty(); }));
     ASSERT_TRUE(oxtest::waitUntil([&] { return !records().isEmpty(); })) << "Veltra received no record";
     const QJsonObject record = records().first();
     EXPECT_EQ(record.value("label").toString(), figure->getLabel());
@@ -76,7 +63,7 @@ TEST_F(VeltraBridgeInTheWindow, thePickedFigureReachesVeltraAndAMeshComesBack)
     EXPECT_TRUE(record.value("geometrySized").toBool());
 
     // Veltra sends a square back, in front of the legs.
-    const OxBox3 body = chest->getWSBoundingBox();
+    const OxBox3 body = figure->findBone(QStringLiteral("chest"))->getWSBoundingBox();
     const float side = body.getMax().y - body.getMin().y;
     const OxVec3 corner(body.getCenter().x - side / 2, body.getMin().y - 2 * side, body.getMax().z + side);
     const OxVec3 centre = corner + OxVec3(side / 2, side / 2, 0);
