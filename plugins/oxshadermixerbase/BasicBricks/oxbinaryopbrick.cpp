@@ -26,7 +26,7 @@ OxBinaryOpBrick::OxBinaryOpBrick() : OxOperatorBrick({"Math 2", "Math/"}), m(std
     OxUndoStackLock lock;
     rebuildOnLoad();
     addOperatorMembers(this, {m->value, m->value2, resultMember(), typeSelectorMember(), operationSelectorMember()});
-    addSelectors(OxBinaryOpTable::operations);
+    addSelectors(OxBinaryOpTable::operations());
     addResult();
     m->value = addInput(*this, OxBrickParam::Float, QStringLiteral("value"), tr("Value"));
     m->value2 = addInput(*this, OxBrickParam::Float, QStringLiteral("value2"), tr("Value 2"));
@@ -119,7 +119,7 @@ void OxBinaryOpBrick::valueChanged()
 void OxBinaryOpBrick::opChanged()
 {
     const TableCell cell = tableCell();
-    setResultType(OxBinaryOpTable::operations[cell.operation].resultTypes[cell.valueType]);
+    setResultType(OxBinaryOpTable::operations()[cell.operation].resultTypes[cell.valueType]);
     emit invalidateFiles();
 }
 

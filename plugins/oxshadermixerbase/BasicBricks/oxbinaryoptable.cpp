@@ -4,72 +4,73 @@ namespace OxBinaryOpTable {
 
 namespace {
 constexpr int F = 1, C = 2, P = 3, V = 4, N = 5;
+
+// An operation that applies the function `function` to the inputs' components
+// one by one, with `between` between its two arguments; `spaced` puts a
+// space inside the parentheses of the component calls and of the result.
+Operation componentwise(const char* name, const std::string& function, const std::string& between, bool spaced = false)
+{
+    const std::string open = spaced ? "( " : "(", close = spaced ? " )" : ")";
+    const auto call = [&](const std::string& a, const std::string& b) { return function + open + a + between + b + close; };
+    const auto joined = [&](const std::string& type, const char* const a[3], const char* const b[3]) {
+        return "%1 = " + type + open + call(a[0], b[0]) + "," + call(a[1], b[1]) + "," + call(a[2], b[2]) + close + ";";
+    };
+    const char* const colorA[3] = {"comp(%2,0)", "comp(%2,1)", "comp(%2,2)"};
+    const char* const colorB[3] = {"comp(%3,0)", "comp(%3,1)", "comp(%3,2)"};
+    const char* const tripleA[3] = {"xcomp(%2)", "ycomp(%2)", "zcomp(%2)"};
+    const char* const tripleB[3] = {"xcomp(%3)", "ycomp(%3)", "zcomp(%3)"};
+    return {name,
+            {F, C, P, V, N},
+            "%1 = " + function + "(%2" + between + "%3);",
+            joined("color", colorA, colorB),
+            joined("%type", tripleA, tripleB)};
+}
+
+// An operation whose code is the same for every value type.
+Operation uniform(const char* name, const char* code)
+{
+    return {name, {F, C, P, V, N}, code, code, code};
+}
+
 } // namespace
 
-// clang-format off
-const Operation operations[kOperationCount] = {
-    {"Add", {F, C, P, V, N}, "%1= %2 + %3;", "%1= %2 + %3;", "%1= %2 + %3;"},
-    {"Subtract", {F, C, P, V, N}, "%1= %2 - %3;", "%1= %2 - %3;", "%1= %2 - %3;"},
-    {"Multiply", {F, C, P, V, N}, "%1= %2 * %3;", "%1= %2 * %3;", "%1= %2 * %3;"},
-    {"Divide", {F, C, P, V, N},
-     "%1= %2 / ((%3 == 0)? 0.0001 : %3);",
-     "%1= %2 / ((%3 == 0)? 0.0001 : %3);",
-     "%1= %2 / ((%3 == 0)? 0.0001 : %3);"},
-    {"Min", {F, C, P, V, N}, "%1 = min(%2,%3);", "%1 = min(%2,%3);", "%1 = min(%2,%3);"},
-    {"Max", {F, C, P, V, N}, "%1 = max(%2,%3);", "%1 = max(%2,%3);", "%1 = max(%2,%3);"},
-    {"Dot Product", {F, F, F, F, F},
-     "%1= point(%2) . point(%3);",
-     "%1= point(%2) . point(%3);",
-     "%1= %2 . %3;"},
-    {"Cross Product", {V, C, P, V, N},
-     "%1= vector(%2) ^ vector(%3);",
-     "%1= color (vector(%2) ^ vector(%3));",
-     "%1= %2 ^ %3;"},
-    {"Mod", {F, C, P, V, N},
-     "%1 = mod(%2,%3);",
-     "%1 = color(mod(comp(%2,0),comp(%3,0)),mod(comp(%2,1),comp(%3,1)),mod(comp(%2,2),comp(%3,2)));",
-     "%1 = %type(mod(xcomp(%2),xcomp(%3)),mod(ycomp(%2),ycomp(%3)),mod(zcomp(%2),zcomp(%3)));"},
-    {"Gain", {F, C, P, V, N},
-     "%1 = oxBinaryOpGain(%2,%3);",
-     "%1 = color(oxBinaryOpGain(comp(%2,0),comp(%3,0)),oxBinaryOpGain(comp(%2,1),comp(%3,1)),oxBinaryOpGain(comp(%2,2),comp(%3,2)));",
-     "%1 = %type(oxBinaryOpGain(xcomp(%2),xcomp(%3)),oxBinaryOpGain(ycomp(%2),ycomp(%3)),oxBinaryOpGain(zcomp(%2),zcomp(%3)));"},
-    {"Step", {F, C, P, V, N},
-     "%1 = step(%2,%3);",
-     "%1 = color(step(comp(%2,0),comp(%3,0)),step(comp(%2,1),comp(%3,1)),step(comp(%2,2),comp(%3,2)));",
-     "%1 = %type(step(xcomp(%2),xcomp(%3)),step(ycomp(%2),ycomp(%3)),step(zcomp(%2),zcomp(%3)));"},
-    {"Smooth Step", {F, C, P, V, N},
-     "%1 = smoothstep(%2,1,%3);",
-     "%1 = color(smoothstep(comp(%2,0),1,comp(%3,0)),smoothstep(comp(%2,1),1,comp(%3,1)),smoothstep(comp(%2,2),1,comp(%3,2)));",
-     "%1 = %type(smoothstep(xcomp(%2),1,xcomp(%3)),smoothstep(ycomp(%2),1,ycomp(%3)),smoothstep(zcomp(%2),1,zcomp(%3)));"},
-    {"Filter Step", {F, C, P, V, N},
-     "%1 = filterstep(%2,%3);",
-     "%1 = color(filterstep(comp(%2,0),comp(%3,0)),filterstep(comp(%2,1),comp(%3,1)),filterstep(comp(%2,2),comp(%3,2)));",
-     "%1 = %type(filterstep(xcomp(%2),xcomp(%3)),filterstep(ycomp(%2),ycomp(%3)),filterstep(zcomp(%2),zcomp(%3)));"},
-    {"Pow", {F, C, P, V, N},
-     "%1 = pow(%2,%3);",
-     "%1 = color( pow( comp(%2,0),comp(%3,0) ),pow( comp(%2,1),comp(%3,1) ),pow( comp(%2,2),comp(%3,2) ) );",
-     "%1 = %type( pow( xcomp(%2),xcomp(%3) ),pow( ycomp(%2),ycomp(%3) ),pow( zcomp(%2),zcomp(%3) ) );"},
-    {"Gain", {F, C, P, V, N},
-     "%1 = oxBinaryOpGain(%2,%3);",
-     "%1 = color(oxBinaryOpGain(comp(%2,0),comp(%3,0)),oxBinaryOpGain(comp(%2,1),comp(%3,1)),oxBinaryOpGain(comp(%2,2),comp(%3,2)));",
-     "%1 = %type(oxBinaryOpGain(xcomp(%2),xcomp(%3)),oxBinaryOpGain(ycomp(%2),ycomp(%3)),oxBinaryOpGain(zcomp(%2),zcomp(%3)));"},
-    {"Bias", {F, C, P, V, N},
-     "%1 = oxBinaryOpBias(%2,%3);",
-     "%1 = color(oxBinaryOpBias(comp(%2,0),comp(%3,0)),oxBinaryOpBias(comp(%2,1),comp(%3,1)),oxBinaryOpBias(comp(%2,2),comp(%3,2)));",
-     "%1 = %type(oxBinaryOpBias(xcomp(%2),xcomp(%3)),oxBinaryOpBias(ycomp(%2),ycomp(%3)),oxBinaryOpBias(zcomp(%2),zcomp(%3)));"},
-};
-// clang-format on
+const std::array<Operation, kOperationCount>& operations()
+{
+    static const std::array<Operation, kOperationCount> table = {
+        uniform("Add", "%1= %2 + %3;"),
+        uniform("Subtract", "%1= %2 - %3;"),
+        uniform("Multiply", "%1= %2 * %3;"),
+        uniform("Divide", "%1= %2 / ((%3 == 0)? 0.0001 : %3);"),
+        uniform("Min", "%1 = min(%2,%3);"),
+        uniform("Max", "%1 = max(%2,%3);"),
+        Operation{"Dot Product", {F, F, F, F, F}, "%1= point(%2) . point(%3);", "%1= point(%2) . point(%3);", "%1= %2 . %3;"},
+        Operation{"Cross Product",
+                  {V, C, P, V, N},
+                  "%1= vector(%2) ^ vector(%3);",
+                  "%1= color (vector(%2) ^ vector(%3));",
+                  "%1= %2 ^ %3;"},
+        componentwise("Mod", "mod", ","),
+        componentwise("Gain", "oxBinaryOpGain", ","),
+        componentwise("Step", "step", ","),
+        componentwise("Smooth Step", "smoothstep", ",1,"),
+        componentwise("Filter Step", "filterstep", ","),
+        componentwise("Pow", "pow", ",", true),
+        componentwise("Gain", "oxBinaryOpGain", ","),
+        componentwise("Bias", "oxBinaryOpBias", ","),
+    };
+    return table;
+}
 
 const char* codeTemplate(int op, int valueType)
 {
-    const Operation& operation = operations[op];
+    const Operation& operation = operations()[op];
     switch (valueType) {
     case 0:
-        return operation.floatCode;
+        return operation.floatCode.c_str();
     case 1:
-        return operation.colorCode;
+        return operation.colorCode.c_str();
     default:
-        return operation.tripleCode;
+        return operation.tripleCode.c_str();
     }
 }
 

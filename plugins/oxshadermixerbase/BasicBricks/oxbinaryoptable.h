@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string>
+
 // The operations of the "Math 2" brick, indexed by its operation selector.
 // Scenes store the index, so rows keep their places ("Gain" stands twice).
 namespace OxBinaryOpTable {
@@ -10,15 +13,15 @@ namespace OxBinaryOpTable {
 struct Operation {
     const char* name;
     int resultTypes[5];
-    const char* floatCode;
-    const char* colorCode;
-    const char* tripleCode;
+    std::string floatCode;
+    std::string colorCode;
+    std::string tripleCode;
 };
 
 constexpr int kOperationCount = 16;
 constexpr int kValueTypeCount = 5;
 
-extern const Operation operations[kOperationCount];
+const std::array<Operation, kOperationCount>& operations();
 
 // The code template of operation `op` for selector value type `valueType`
 // (0 float ... 4 normal); both must be in range.
