@@ -272,7 +272,8 @@ TEST_F(PropertyTreeMenuTest, offersTheNumericPropertiesAsTheTreeOfGroups)
         EXPECT_EQ(menu.chooseProperty(QPoint(), other), entry.result);
     }
 
-    // The Part's ids through itemActivated.
+    // The menu's item ids through itemActivated: a property's index selects it,
+    // a group's id and the default name select none, Create opens the creation dialog.
     QList<OxNumericProperty*> selected;
     QObject::connect(morphsLevel, &OxPropertyTreeSubMenu::propertySelected, [&](OxNumericProperty* p) { selected << p; });
     QStringList created;
