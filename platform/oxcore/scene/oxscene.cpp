@@ -496,6 +496,7 @@ void OxScene::clear()
     if (m_audio && m_audio->parent() == this)
         delete m_audio.data();
     setAudio(nullptr, 0);
+    m_viewCamera = nullptr;
     setPlaying(false);
     m_time = 0;
     m_timeStep = OX_TICKS_PER_SECOND / 30;
@@ -508,6 +509,16 @@ void OxScene::clear()
     emit primarySelectionChanged(nullptr);
     emit timeChanged(m_time);
     emit sceneCleared();
+}
+
+void OxScene::setViewCamera(OxCamera* camera)
+{
+    m_viewCamera = camera;
+}
+
+OxCamera* OxScene::getViewCamera() const
+{
+    return qobject_cast<OxCamera*>(m_viewCamera.data());
 }
 
 bool OxScene::saveScene(const QString& path)
@@ -590,6 +601,8 @@ void OxScene::takeContentsFrom(OxScene& other)
     m_timeStep = other.m_timeStep;
     m_playRange = other.m_playRange;
     m_animRange = other.m_animRange;
+    if (other.m_viewCamera)
+        m_viewCamera = other.m_viewCamera;
     if (other.m_audio) {
         if (other.m_audio->parent() == &other)
             other.m_audio->setParent(this);
@@ -626,6 +639,11 @@ void OxScene::save(OxOutFile* file)
         file->startSection(SectionAudio);
         file->writeInt(m_audioStartFrame);
         file->writePointer(clip, 0);
+        file->endSection();
+    }
+    if (OxCamera* camera = getViewCamera(); camera && m_nodes.contains(camera)) {
+        file->startSection(SectionViewCamera);
+        file->writePointer(camera, 0);
         file->endSection();
     }
     file->startSection(SectionSelection);
@@ -668,6 +686,9 @@ bool OxScene::loadSection(OxInFile* file, short id)
         m_audioStartFrame = file->readInt();
         file->readPointer();
         return true;
+    case SectionViewCamera:
+        file->readPointer();
+        return true;
     default:
         return OxElement::loadSection(file, id);
     }
@@ -680,6 +701,13 @@ void OxScene::setPointer(const OxInFile* file, short id, short index, OxBase* ob
         if (object && !object->parent())
             object->setParent(this);
         m_audio = object;
+        return;
+    }
+    if (id == SectionViewCamera) {
+        auto* camera = qobject_cast<OxCamera*>(object);
+        if (object && (!camera || !m_nodes.contains(camera)))
+            throw OxReadError(QStringLiteral("The view camera is not a camera of the scene"));
+        m_viewCamera = camera;
         return;
     }
     if (id != SectionSelection) {

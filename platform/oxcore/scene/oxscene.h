@@ -112,6 +112,10 @@ public:
     // does not own the clip. Stored in scene files when it is storable.
     Q_INVOKABLE QObject* getAudio() const { return m_audio; }
     Q_INVOKABLE int getAudioStartFrame() const { return m_audioStartFrame; }
+    // The scene camera the main view looks through (null: a view of its
+    // own), kept with the scene so that it reopens looking through it.
+    void setViewCamera(OxCamera* camera);
+    OxCamera* getViewCamera() const;
     Q_INVOKABLE void setAudio(QObject* clip, int startFrame);
     Q_INVOKABLE bool isLoading() const { return m_loading; }
 
@@ -130,7 +134,13 @@ public:
 
     OX_SAVES_SECTIONS_AND_POINTERS
 
-    enum SceneSection : short { SectionTime = 200, SectionNodes = 201, SectionSelection = 202, SectionAudio = 203 };
+    enum SceneSection : short {
+        SectionTime = 200,
+        SectionNodes = 201,
+        SectionSelection = 202,
+        SectionAudio = 203,
+        SectionViewCamera = 204
+    };
 
 Q_SIGNALS:
     void sceneClearStarting();
@@ -184,6 +194,7 @@ private:
     bool m_playing = false;
     QPointer<QObject> m_audio;
     int m_audioStartFrame = 0;
+    QPointer<QObject> m_viewCamera;
     QString m_lastError;
     std::unique_ptr<OxBackdrop> m_backdrop;
 };

@@ -63,6 +63,7 @@ struct Ox3DViewport::Private {
     bool toolDrag = false;
     QPoint lastPosition;
     QPoint pressPosition;
+    bool viewMoving = false;
 };
 
 Ox3DViewport::Ox3DViewport(OxViewportMgr* manager, QWidget* parent)
@@ -443,11 +444,9 @@ void Ox3DViewport::mousePressEvent(QMouseEvent* event)
         return;
     }
     d->navigation = navigationFor(event);
-    if (d->navigation != NoNavigation) {
-        unbindCamera();
-        if (d->manager)
-            d->manager->startManipulation();
-    }
+    d->viewMoving = false;
+    if (d->navigation != NoNavigation && d->manager)
+        d->manager->startManipulation();
 }
 
 void Ox3DViewport::mouseMoveEvent(QMouseEvent* event)
@@ -457,6 +456,14 @@ void Ox3DViewport::mouseMoveEvent(QMouseEvent* event)
         if (tool)
             tool->mouseMove(this, event);
         return;
+    }
+    if (d->navigation != NoNavigation && !d->viewMoving) {
+        // A press is a click until the pointer leaves the click slop: only
+        // a view that really moves stops looking through its camera.
+        if ((event->pos() - d->pressPosition).manhattanLength() < kClickSlop)
+            return;
+        d->viewMoving = true;
+        unbindCamera();
     }
     const QPoint delta = event->pos() - d->lastPosition;
     d->lastPosition = event->pos();

@@ -92,8 +92,25 @@ QWidget* OxViewportMgr::createViewportArea(QWidget* parent)
         ++index;
     }
     d->activeViewport = d->viewports.first();
+    keepMainViewCamera(d->viewports.first()->get3DViewport());
     arrangeViewports();
     return d->area;
+}
+
+// The scene keeps the camera the main view looks through, and the main view
+// looks through the camera a loaded scene kept.
+void OxViewportMgr::keepMainViewCamera(Ox3DViewport* view)
+{
+    if (!oxScene)
+        return;
+    connect(view, &Ox3DViewport::cameraChanged, this, [view] {
+        OxCamera* camera = view->getBoundCamera();
+        oxScene->setViewCamera(oxScene->getNodeList().contains(camera) ? camera : nullptr);
+    });
+    connect(oxScene, &OxScene::sceneLoaded, view, [view] {
+        if (OxCamera* camera = oxScene->getViewCamera())
+            view->setCamera(camera);
+    });
 }
 
 OxViewport* OxViewportMgr::getViewport(int index) const

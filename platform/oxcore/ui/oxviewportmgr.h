@@ -83,6 +83,7 @@ Q_SIGNALS:
     void contextMenuAboutToShow(OxMenu* menu, Ox3DViewport* viewport, const QPoint& position);
 
 private:
+    void keepMainViewCamera(Ox3DViewport* view);
     void arrangeViewports();
     // Redraws follow the scene: its lists, selection and time, every node's
     // transform and visibility, and every undo or redo.

@@ -52,3 +52,41 @@ TEST_F(SceneFilesInTheWindow, AnImportedFigureIsSelectedByClickSavedClearedAndOp
 }
 
 } // namespace
+
+namespace {
+
+// A click on empty space leaves the view looking through the imported camera,
+// a drag moves the view off it, and a saved scene reopens through its camera.
+TEST_F(SceneFilesInTheWindow, TheViewStaysOnItsCameraUntilItMovesAndReopensThroughIt)
+{
+    ASSERT_NE(importSampleFigure(), nullptr);
+    importFile(QStringLiteral(NUVORA_SOURCE_DIR "/examples/sample/Runtime/Libraries/Camera/sample/Front.cm2"));
+    Ox3DViewport* view = viewport();
+    ASSERT_NE(view->getBoundCamera(), nullptr) << "the imported camera is looked through";
+    const QString label = view->getLabel();
+
+    const QPoint corner(8, view->height() - 8);
+    click(corner);
+    EXPECT_NE(view->getBoundCamera(), nullptr) << "a click on empty space keeps the camera";
+    EXPECT_EQ(view->getLabel(), label);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("through.") + OxSceneFileMgr::fileExtension());
+    OxQuestions::queueFile(path);
+    triggerMenu(QStringLiteral("File/Save As/Scene..."));
+    ASSERT_TRUE(QFileInfo::exists(path));
+
+    drag(corner, corner + QPoint(60, -30));
+    EXPECT_EQ(view->getBoundCamera(), nullptr) << "an orbit leaves the camera";
+    EXPECT_NE(view->getLabel(), label);
+
+    triggerMenu(QStringLiteral("File/New"));
+    OxQuestions::queueFile(path);
+    triggerMenu(QStringLiteral("File/Open..."));
+    ASSERT_EQ(oxScene->getNumCameras(), 1) << "the saved scene opens";
+    EXPECT_EQ(view->getBoundCamera(), oxScene->getCamera(0)) << "it reopens looking through its camera";
+    EXPECT_EQ(view->getLabel(), label);
+    screenshot(QStringLiteral("reopened"));
+}
+
+} // namespace
