@@ -5,6 +5,7 @@
 #include "oxposttoapp.h"
 #include "oxprogressevent.h"
 #include "oxrendercancel.h"
+#include "oxrenderermessages.h"
 #include "ri.h"
 
 #include <QMutex>
@@ -87,6 +88,8 @@ void OxDelightCallbacks::percentCallback(float percent)
 
 void OxDelightCallbacks::messageCollector(int code, int severity, char* message)
 {
+    if (!oxReportsRendererMessage(severity))
+        return;
     const QString text = QStringLiteral("3Delight message #%1 (Severity %2): %3")
                              .arg(code)
                              .arg(severity)

@@ -7,6 +7,7 @@
 #include "oxposttoapp.h"
 #include "oxprogressevent.h"
 #include "oxrendercancel.h"
+#include "oxrenderermessages.h"
 #include "oxrendermgr.h"
 #include "oxrendersettings.h"
 #include "oxscriptedrendereroptionsframe.h"
@@ -73,6 +74,8 @@ OxScriptedRenderer::~OxScriptedRenderer() = default;
 
 void OxScriptedRenderer::kitErrorHandler(int code, int severity, char* message)
 {
+    if (!oxReportsRendererMessage(severity))
+        return;
     const QString text = QStringLiteral("3Delight message #%1 (Severity %2):\n%3")
                              .arg(code)
                              .arg(severity)

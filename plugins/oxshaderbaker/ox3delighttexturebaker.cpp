@@ -21,6 +21,7 @@
 
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <algorithm>
 
 namespace ox3delighttexturebaker {
@@ -31,12 +32,15 @@ const int kManualEdge = 768;
 const int kCombinedEdge = 1024;
 
 // Trace lines name this file and the line of the trace. They are the
-// developer's, so they go to the application log at debug level, never to
+// developer's: they reach the application log only when the debug level of
+// "nuvora.baker" is on (QT_LOGGING_RULES="nuvora.baker.debug=true"), never
 // the user's terminal.
+Q_LOGGING_CATEGORY(bakerTrace, "nuvora.baker", QtInfoMsg)
+
 void trace(int line, const QString& message)
 {
     static const QString file = QFileInfo(QStringLiteral(__FILE__)).fileName();
-    if (oxApp)
+    if (oxApp && bakerTrace().isDebugEnabled())
         oxApp->log(QStringLiteral("Debug: %1(%2): %3").arg(file).arg(line).arg(message));
 }
 

@@ -114,8 +114,7 @@ TEST_F(ShaderBakerInTheWindow, BakeInEachModeWritesAShadedTiffPerMaterialIntoThe
             EXPECT_GT(distinctColours(image, 8), 4) << file.toStdString() << " is one flat colour";
         }
         const QString log = oxtest::readLog().mid(int(logStart));
-        EXPECT_TRUE(log.contains(QStringLiteral("Debug: ox3delighttexturebaker.cpp(")))
-            << "the baker's trace goes to the log at debug level";
+        EXPECT_FALSE(log.contains(QStringLiteral("Debug: "))) << "no debug line reaches the log of a normal run";
         // Nothing went wrong, so nothing is reported.
         for (const QList<QVariant>& line : qAsConst(status))
             EXPECT_FALSE(line.at(0).toString().contains(QStringLiteral("was not made")) ||

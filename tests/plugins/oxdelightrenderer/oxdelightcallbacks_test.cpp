@@ -69,6 +69,9 @@ TEST_F(DelightCallbacks, flushShowsTheFirstMessageAndLogsAllInOneEntry)
     char one[] = "first problem";
     char two[] = "second problem";
     char three[] = "third problem";
+    char info[] = "RiOption: \"render\" \"standardatmosphere\"";
+    // Information stays out of the status line and the log unless asked for.
+    OxDelightCallbacks::messageCollector(12, 0, info);
     OxDelightCallbacks::messageCollector(1, 2, one);
     OxDelightCallbacks::messageCollector(3, 1, two);
     OxDelightCallbacks::messageCollector(44, 3, three);
@@ -78,6 +81,7 @@ TEST_F(DelightCallbacks, flushShowsTheFirstMessageAndLogsAllInOneEntry)
     EXPECT_TRUE(oxtest::readLog().contains(QStringLiteral("3Delight message #1 (Severity 2): first problem\n"
                                                           "3Delight message #3 (Severity 1): second problem\n"
                                                           "3Delight message #44 (Severity 3): third problem")));
+    EXPECT_FALSE(oxtest::readLog().contains(QStringLiteral("(Severity 0)")));
     // An empty list flushes nothing.
     OxDelightCallbacks::flushMessages();
     EXPECT_EQ(status.count(), 1);

@@ -9,6 +9,7 @@
 #include "oxrenderhandler.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -75,7 +76,6 @@ TEST_F(ScriptedCallbacks, kitMessagesReachTheLogAndErrorsTheStatusLine)
         const char* text;
         bool statusLine;
     } cases[] = {
-        {12, 0, "abc", "3Delight message #12 (Severity 0):\nabc", false},
         {12, 1, "abc", "3Delight message #12 (Severity 1):\nabc", false},
         {7, 2, "bad token", "3Delight message #7 (Severity 2):\nbad token", true},
         {44, 3, "out of memory", "3Delight message #44 (Severity 3):\nout of memory", true},
@@ -89,6 +89,16 @@ TEST_F(ScriptedCallbacks, kitMessagesReachTheLogAndErrorsTheStatusLine)
         EXPECT_EQ(events.logs.first().first, QString::fromLatin1(c.text));
         EXPECT_EQ(events.logs.first().second, c.statusLine) << c.text;
     }
+    // Information reaches the log only when its category is on.
+    char info[] = "RiOption: render";
+    for (const bool verbose : {false, true}) {
+        QLoggingCategory::setFilterRules(verbose ? QStringLiteral("nuvora.renderer.info=true") : QString());
+        PostedEvents events;
+        OxScriptedRenderer::kitErrorHandler(12, 0, info);
+        QCoreApplication::sendPostedEvents(oxApp);
+        EXPECT_EQ(events.logs.size(), verbose ? 1 : 0);
+    }
+    QLoggingCategory::setFilterRules(QString());
     // The two lines of a warning.
     PostedEvents events;
     char abc[] = "abc";

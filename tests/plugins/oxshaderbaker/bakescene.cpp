@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 
 namespace oxtest {
@@ -27,7 +28,15 @@ OxMaterial* addBakePlane(const QString& name, OxMaterial* material)
     return material;
 }
 
-BakerTraces::BakerTraces() : m_start(QFileInfo(oxApp->getLogFilePath()).size()) {}
+BakerTraces::BakerTraces() : m_start(QFileInfo(oxApp->getLogFilePath()).size())
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("nuvora.baker.debug=true"));
+}
+
+BakerTraces::~BakerTraces()
+{
+    QLoggingCategory::setFilterRules(QString());
+}
 
 QStringList BakerTraces::traces() const
 {
