@@ -6,9 +6,11 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QPolygonF>
+#include <QSet>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 
@@ -76,6 +78,12 @@ QString styleThemeIconFile(const QString& key)
         return table;
     }();
     return files.value(key);
+}
+
+QSet<uint>& styleGeneratedOffsets()
+{
+    static QSet<uint> offsets;
+    return offsets;
 }
 
 QString styleCustomPixmapKey(uint offset)
@@ -249,6 +257,7 @@ QPixmap OxStyle::standardPixmap(StandardPixmap pixmap, const QStyleOption* optio
     const QString themeFile = styleThemeIconFile(styleCustomPixmapKey(offset));
     if (!themeFile.isEmpty())
         return QIcon(themeFile).pixmap(kCustomPixmapSize, on ? QIcon::Selected : QIcon::Normal);
+    styleGeneratedOffsets().insert(offset);
     return styleGeneratedPixmap(QStringLiteral("OxStyle:sp:%1:%2").arg(offset).arg(on ? "on" : "off"), styleHueFor(offset),
                                 QString::number(offset, 16).toUpper(), on);
 }
@@ -284,6 +293,13 @@ QIcon OxStyle::actionIcon(const QString& actionClassName)
 {
     const QString themeFile = styleThemeIconFile(actionClassName);
     return themeFile.isEmpty() ? generatedActionIcon(actionClassName) : QIcon(themeFile);
+}
+
+QList<uint> OxStyle::generatedPixmaps()
+{
+    QList<uint> offsets = styleGeneratedOffsets().values();
+    std::sort(offsets.begin(), offsets.end());
+    return offsets;
 }
 
 QIcon OxStyle::generatedActionIcon(const QString& actionClassName)

@@ -78,6 +78,9 @@ public:
     static QIcon actionIcon(const QString& actionClassName);
     // The generated icon of an action class: a coloured disc with a short mark.
     static QIcon generatedActionIcon(const QString& actionClassName);
+    // The custom standard pixmaps (offsets from SP_CustomBase) asked for so
+    // far that the icon theme has no picture for, and so were generated.
+    static QList<uint> generatedPixmaps();
 
     // The value of custom metric PM_CustomBase + `offset`.
     static int customMetric(int offset);

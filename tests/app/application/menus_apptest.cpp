@@ -144,6 +144,19 @@ TEST_F(MenusInTheWindow, NoActionShowsAPlaceholderIcon)
     EXPECT_TRUE(discs.isEmpty()) << discs.join(' ').toStdString();
 }
 
+TEST_F(MenusInTheWindow, NoPaneShowsAPlaceholderPicture)
+{
+    for (QAction* entry : window->findMenu(QStringLiteral("Window"))->actions())
+        if (auto* paneEntry = qobject_cast<OxPaneAction*>(entry)) {
+            window->getPaneMgr()->showPane(paneEntry->getPaneClassName());
+            wait(20);
+        }
+    QStringList generated;
+    for (uint offset : OxStyle::generatedPixmaps())
+        generated << QString::number(offset, 16);
+    EXPECT_TRUE(generated.isEmpty()) << "generated pictures for the custom pixmaps " << generated.join(' ').toStdString();
+}
+
 TEST_F(MenusInTheWindow, InASmallWindowThePanesGiveWayToTheViewports)
 {
     window->resize(800, 600);

@@ -10,6 +10,7 @@
 #include "oxquestions.h"
 #include "oxscene.h"
 #include "oxshape.h"
+#include "oxstyle.h"
 #include "oxtesthelpers.h"
 #include "oxvertexmesh.h"
 
@@ -58,6 +59,9 @@ TEST_F(PrimitivesInTheWindow, ANewTorusShowsInTheViewportAndExportsAsCollada)
         ASSERT_NE(type, nullptr);
         const int torus = type->findText(QStringLiteral("Torus"));
         ASSERT_EQ(torus, 4);
+        for (int entry = 0; entry < type->count(); ++entry)
+            EXPECT_FALSE(type->itemIcon(entry).isNull()) << type->itemText(entry).toStdString() << " has no icon";
+        EXPECT_TRUE(OxStyle::generatedPixmaps().isEmpty()) << "a shape's icon is a generated placeholder";
         type->setCurrentIndex(torus);
         emit type->activated(torus);
         oxtest::saveArtefact(dialog->grab().toImage(), QStringLiteral("PrimitivesInTheWindow.torus-chosen.png"));

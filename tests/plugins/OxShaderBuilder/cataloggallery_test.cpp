@@ -396,14 +396,14 @@ TEST_F(CatalogGallery, aNewSubCategoryIsMadeOnDiskAndInTheTree)
 
 TEST_F(CatalogGallery, theCatalogPageShowsTheResetIconFirstOnlyInATopCategory)
 {
+    // The first tile is the reset entry, drawn with the style's reset picture.
     auto resetIconShown = [this] {
         const QImage page = book->catalogPage()->grab().toImage();
-        const QImage icon = QApplication::style()->standardPixmap(QStyle::StandardPixmap(QStyle::SP_CustomBase + 2)).toImage();
-        const QRect first = view()->visualItemRect(view()->item(0));
-        const QPoint origin = view()->viewport()->mapTo(book->catalogPage(), first.topLeft());
-        // The icon's centre pixel, where the delegate centres it in the item's pixmap area.
-        const QPoint centre = origin + QPoint(first.width() / 2, 2 + 91 / 2);
-        return std::make_pair(page, page.pixelColor(centre) == icon.pixelColor(icon.width() / 2, icon.height() / 2));
+        const TMyGridViewItem* first = view()->count() > 0 ? view()->shaderItem(0) : nullptr;
+        const bool reset = first && first->definition() == book->resetEntry() && first->definition()->icon &&
+                           first->definition()->icon->toImage() ==
+                               QApplication::style()->standardPixmap(QStyle::StandardPixmap(QStyle::SP_CustomBase + 2)).toImage();
+        return std::make_pair(page, reset);
     };
     book->outline()->setCurrentItem(row(QStringLiteral("Surface")));
     settle();
