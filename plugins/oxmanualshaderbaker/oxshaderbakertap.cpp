@@ -144,11 +144,10 @@ void OxShaderBakerTap::buildLayout()
 
     auto* pathRow = new QGridLayout;
     m_folder = named(new QLineEdit, "folder");
-    m_folder->setEnabled(false);
-    // The field only shows the folder: the button beside it chooses one.
-    const QString folderHelp = tr("The folder the baked textures are written to, chosen with the folder button. "
-                                  "Without a choice they go to \"Baked Textures\" in the documents folder.");
-    m_folder->setPlaceholderText(tr("Baked Textures (choose a folder with the button)"));
+    // A folder typed here is checked, and made when missing, when the bake starts.
+    const QString folderHelp = tr("The folder the baked textures are written to: type it, or choose it with the "
+                                  "folder button. Without one they go to \"Baked Textures\" in the documents folder.");
+    m_folder->setPlaceholderText(tr("Baked Textures (type a folder or choose one)"));
     m_folder->setToolTip(folderHelp);
     connect(m_folder, &QLineEdit::textChanged, this, &OxShaderBakerTap::settingChanged);
     auto* folderButton = named(new QPushButton, "folderButton");
@@ -163,7 +162,11 @@ void OxShaderBakerTap::buildLayout()
     pathRow->addWidget(m_folder, 0, 1);
     pathRow->addWidget(folderButton, 0, 2);
     grid->addLayout(pathRow, 4, 0, 1, 2);
-    spacer(5);
+    auto* modes = named(new QLabel(tr("Bake Shaders bakes the materials' colours; Bake Illumination the light "
+                                      "they receive. Tick both for lit colours.")),
+                        "modesNote");
+    modes->setWordWrap(true);
+    grid->addWidget(modes, 5, 0, 1, 2);
     spacer(6);
 
     m_autoApply = checkBox("autoApply", tr("Auto Apply To Surface"));
@@ -317,7 +320,6 @@ void OxShaderBakerTap::selectFilePath()
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     m_folder->setText(folder);
-    m_folder->setReadOnly(false);
 }
 
 void OxShaderBakerTap::save()

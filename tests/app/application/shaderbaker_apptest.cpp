@@ -122,6 +122,17 @@ TEST_F(ShaderBakerInTheWindow, BakeInEachModeWritesAShadedTiffPerMaterialIntoThe
                 << line.at(0).toString().toStdString();
     }
     screenshot(QStringLiteral("baked"));
+
+    // A folder typed into the field, missing until the bake makes it.
+    const QString typed = folder.filePath(QStringLiteral("Typed Folder"));
+    auto* path = control<QLineEdit>(tab, "folder");
+    ASSERT_TRUE(path->isEnabled() && !path->isReadOnly()) << "the image path takes typing";
+    path->selectAll();
+    QTest::keyClicks(path, typed);
+    control<QComboBox>(tab, "bakeMode")->setCurrentIndex(1);
+    control<QPushButton>(tab, "bakeButton")->click();
+    settle();
+    EXPECT_EQ(QDir(typed).entryList(QDir::Files), QStringList{materials.first() + QStringLiteral(".tif")});
     EXPECT_TRUE(OxQuestions::unexpectedQuestions().isEmpty()) << OxQuestions::unexpectedQuestions().join('\n').toStdString();
 }
 
