@@ -89,7 +89,8 @@ bool OxTessaroBridge::launchTessaro()
     // empty or relative path would start whatever lies elsewhere.
     const QString install = getInstallPath();
     if (install.isEmpty() || QFileInfo(install).isRelative() || !QFileInfo(install).isDir()) {
-        log(QStringLiteral("Failed to launch Tessaro."));
+        reportLaunchFailure(install.isEmpty() ? tr("Tessaro is not installed: the registry names no install folder.")
+                                              : tr("Tessaro is not installed: \"%1\" is no folder.").arg(install));
         return false;
     }
     m_process->setWorkingDirectory(install);
@@ -97,10 +98,18 @@ bool OxTessaroBridge::launchTessaro()
     m_process->setArguments({QStringLiteral("-oxl")});
     m_process->start();
     if (!m_process->waitForStarted()) {
-        log(QStringLiteral("Failed to launch Tessaro."));
+        reportLaunchFailure(tr("Tessaro could not be started from \"%1\": %2").arg(install, m_process->errorString()));
         return false;
     }
     return true;
+}
+
+// The log keeps its line; the user is told in the window why nothing opened.
+void OxTessaroBridge::reportLaunchFailure(const QString& why)
+{
+    log(QStringLiteral("Failed to launch Tessaro."));
+    OxMessageBox::warning(oxApp ? oxApp->getDialogParent() : nullptr, tr("Send to Tessaro"),
+                          why + tr("\nInstall Tessaro, then send again."));
 }
 
 void OxTessaroBridge::attachMessageMap(bool initialise)

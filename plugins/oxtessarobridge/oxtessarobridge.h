@@ -88,6 +88,7 @@ protected:
     virtual void loadMorph(OxQuillen& loader, OxVertexMesh* geometry, const QList<OxNode*>& targets, OxMorphLoadLog& log);
 
 private:
+    void reportLaunchFailure(const QString& why);
     void forgetNode(OxNode* node);
     void postOrQueue(quint8 code);
     // The data block's object, made on first use.

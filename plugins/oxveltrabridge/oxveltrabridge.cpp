@@ -178,9 +178,10 @@ bool OxVeltraBridge::launchVeltra()
     // or relative value would start whatever lies at the drive's root.
     const QString install = getInstallPath();
     if (install.isEmpty() || QFileInfo(install).isRelative() || !QFileInfo(install).isDir()) {
-        log(install.isEmpty() ? QStringLiteral("Veltra is not installed: the registry names no install folder.")
-                              : QStringLiteral("Veltra is not installed: \"%1\" is no folder.").arg(install));
-        showVersionError();
+        const QString why = install.isEmpty() ? QStringLiteral("Veltra is not installed: the registry names no install folder.")
+                                              : QStringLiteral("Veltra is not installed: \"%1\" is no folder.").arg(install);
+        log(why);
+        OxMessageBox::information(nullptr, tr("Send to Veltra"), why + tr("\nInstall Veltra 7, then send again."));
         return false;
     }
     const QDir folder(install);
@@ -197,6 +198,8 @@ bool OxVeltraBridge::launchVeltra()
     m_process->start();
     if (!m_process->waitForStarted()) {
         log(QStringLiteral("Failed to launch Veltra!"));
+        OxMessageBox::warning(nullptr, tr("Send to Veltra"),
+                              tr("Veltra could not be started from \"%1\": %2").arg(install, m_process->errorString()));
         return false;
     }
     return true;

@@ -261,3 +261,18 @@ TEST_F(TessaroBridgeInTheWindow, thePickedFigureReachesTheModellerLaunchedFromTh
 }
 
 } // namespace
+
+namespace {
+
+// Without a modeller installed, Send tells the user in the window, once.
+TEST_F(TessaroBridgeInTheWindow, withoutTheModellerSendSaysSoInTheWindow)
+{
+    qputenv("NUVORA_REGISTRY", folder.filePath(QStringLiteral("empty registry")).toLocal8Bit());
+    OxQuestions::reset();
+    OxQuestions::queueButton(QMessageBox::Yes);
+    triggerMenu(QStringLiteral("File/Send to Tessaro..."));
+    const QStringList told = OxQuestions::askedQuestions().filter(QStringLiteral("Send to Tessaro: Tessaro is not installed"));
+    EXPECT_EQ(told.size(), 1) << OxQuestions::askedQuestions().join('\n').toStdString();
+}
+
+} // namespace

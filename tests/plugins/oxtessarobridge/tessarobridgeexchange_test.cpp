@@ -8,6 +8,7 @@
 #include "oxdefaultmaterial.h"
 #include "oxnamedmapping.h"
 #include "oxnamedsemaphore.h"
+#include "oxquestions.h"
 #include "oxregistrykey.h"
 #include "oxscene.h"
 #include "oxsharedmemory.h"
@@ -330,9 +331,12 @@ TEST(TessaroBridgeInstall, theInstallPathComesFromTheRegistryAndAnEmptyOneStarts
                                        QByteArray("[SOFTWARE\\Oxa\\Tessaro]\nInstallPath=relative/folder\n")}) {
         writeRegistry(registry);
         const int logged = logText().size();
+        OxQuestions::reset();
         EXPECT_FALSE(bridge.launchTessaro()) << registry.constData();
         EXPECT_EQ(bridge.modellerProcess()->state(), QProcess::NotRunning);
         EXPECT_TRUE(logText().mid(logged).contains(QStringLiteral("Failed to launch Tessaro."))) << registry.constData();
+        EXPECT_EQ(OxQuestions::askedQuestions().filter(QStringLiteral("Send to Tessaro: Tessaro is not installed")).size(), 1)
+            << OxQuestions::askedQuestions().join('\n').toStdString();
     }
     qunsetenv("NUVORA_REGISTRY");
 }

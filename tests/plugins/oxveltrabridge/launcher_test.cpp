@@ -109,7 +109,9 @@ TEST_F(Launcher, withoutAnInstallFolderRunsNothing)
         file.close();
         OxQuestions::reset();
         EXPECT_FALSE(bridge.launchVeltra());
-        EXPECT_EQ(OxQuestions::askedQuestions(), QStringList(versionBox));
+        ASSERT_EQ(OxQuestions::askedQuestions().size(), 1) << "the user is told, not only the log";
+        EXPECT_TRUE(OxQuestions::askedQuestions().first().startsWith(QStringLiteral("Send to Veltra: Veltra is not installed")))
+            << OxQuestions::askedQuestions().first().toStdString();
     }
     EXPECT_TRUE(oxtest::FakeVeltra::launches(install()).isEmpty());
     EXPECT_TRUE(oxtest::readLog().contains(QStringLiteral("Veltra is not installed")));
