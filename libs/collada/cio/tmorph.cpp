@@ -33,6 +33,19 @@ FCDGeometry* morphKitGeometry(ICioGeometry* geometry)
     return geometry ? FUDynamicCast<FCDGeometry>(static_cast<FUObject*>(geometry->GetNativeObject())) : nullptr;
 }
 
+// The geometry under the morph's base: a morph over a skin (or another
+// controller) morphs the geometry that controller works on. Chains of
+// controllers end after a bound, so a file whose controllers name each other
+// in a ring has no base.
+FCDEntity* morphBaseGeometry(const FCDMorphController* morph)
+{
+    constexpr int kMaxControllerChain = 16;
+    FCDEntity* base = morph->GetBaseTarget();
+    for (int depth = 0; base && base->GetType() == FCDEntity::CONTROLLER; ++depth)
+        base = depth < kMaxControllerChain ? static_cast<FCDController*>(base)->GetBaseTarget() : nullptr;
+    return base;
+}
+
 bool morphIdsEqual(const char* a, const char* b)
 {
     return a && b ? std::strcmp(a, b) == 0 : a == b;
@@ -88,7 +101,7 @@ unsigned long TMorph::Attach(void* native)
         return CIO_E_FAILED;
     r.method = morph->GetMethod() == FCDMorphController::RELATIVE ? 1 : 0;
     m_kit = morph->GetParent();
-    if (FCDEntity* base = morph->GetBaseTarget(); base && m_document)
+    if (FCDEntity* base = morphBaseGeometry(morph); base && m_document)
         r.base = m_document->FindGeometry(base->GetDaeId().c_str());
     if (m_kit)
         r.id = m_kit->GetDaeId();
