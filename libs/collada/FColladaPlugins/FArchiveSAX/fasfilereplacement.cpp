@@ -99,6 +99,12 @@ bool FASFileReplacement::LinkTo(const std::string& name)
     if (::linkat(AT_FDCWD, descriptor.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
         return true;
     m_error = errno;
+    // Without /proc the descriptor itself is linked, which needs more privilege.
+    if (m_error == ENOENT && ::access("/proc/self/fd", F_OK) != 0) {
+        if (::linkat(m_unnamed, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0)
+            return true;
+        m_error = errno;
+    }
     return false;
 }
 
