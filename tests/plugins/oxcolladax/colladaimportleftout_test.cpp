@@ -253,7 +253,7 @@ TEST_F(ColladaImportLeftOutTest, WhatTheSceneDidNotReceiveIsRefusedOrWarnedOf)
 }
 
 // A morph over a skin morphs the skin's mesh: the node comes in with that
-// mesh, the morph and its weight.
+// mesh, the morph and its weight, and the warning names the skin left out.
 TEST_F(ColladaImportLeftOutTest, AMorphOverASkinBringsTheSkinsMeshWithTheMorph)
 {
     const QByteArray text = document("<library_geometries>" + triangle("tri") + triangle("tri2", "0 0 1 1 0 0 0 1 0") +
@@ -261,7 +261,13 @@ TEST_F(ColladaImportLeftOutTest, AMorphOverASkinBringsTheSkinsMeshWithTheMorph)
                                      "<node id=\"bone\" name=\"bone\" sid=\"bone\" type=\"JOINT\"/>"
                                      "<node id=\"morphed\" name=\"morphed\"><instance_controller url=\"#morph\">"
                                      "<skeleton>#bone</skeleton></instance_controller></node>");
+    const int logged = oxtest::readLog().size();
     ASSERT_EQ(importFile(writeFile(QStringLiteral("skinmorph.dae"), text)), 0U);
+    const QStringList warnings = oxtest::readLog().mid(logged).split(QLatin1Char('\n')).filter(QStringLiteral("Warning: "));
+    ASSERT_EQ(warnings.size(), 1) << warnings.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(warnings.first().contains(
+        QStringLiteral("1 skinned mesh(es) whose rig this program did not write arrived as plain node(s).")))
+        << warnings.first().toStdString();
     OxNode* morphed = node(QStringLiteral("morphed"));
     ASSERT_TRUE(morphed && morphed->getObject() && morphed->getObject()->getCurrentShape());
     EXPECT_EQ(morphed->getObject()->getCurrentShape()->getGeometry()->getNumVertices(), 3);
