@@ -1,9 +1,12 @@
 #include "oxcolladacameraexport.h"
 
+#include "oxapp.h"
 #include "oxcamera.h"
 #include "oxcolladacameraframe.h"
 #include "oxcolladatext.h"
 #include "oxoxacolladaexporterprivate.h"
+#include "oxrendermgr.h"
+#include "oxrenderoptions.h"
 
 #include <QtMath>
 
@@ -11,6 +14,14 @@ namespace {
 
 // Projections of the document's cameras.
 enum DocumentProjection { Perspective = 1, Orthographic = 2 };
+
+// Width over height of the scene's render, or the core's frame without a usable render size.
+float renderAspect()
+{
+    const OxRenderOptions* options = oxApp && oxApp->getRenderMgr() ? oxApp->getRenderMgr()->getRenderOptions() : nullptr;
+    const QSize size = options ? options->getImageSize() : QSize();
+    return size.width() > 0 && size.height() > 0 ? float(size.width()) / float(size.height()) : OxColladaCameraFrame::kAspect;
+}
 
 } // namespace
 
@@ -29,7 +40,7 @@ bool OxColladaCameraExport::exportCamera(OxCamera* camera, ICioNode* documentNod
         documentCamera->SetYFov(qRadiansToDegrees(camera->getFieldOfView()));
     else
         documentCamera->SetYMag(camera->getOrthoZoom());
-    documentCamera->SetAspectRatio(OxColladaCameraFrame::kAspect);
+    documentCamera->SetAspectRatio(renderAspect());
     documentCamera->SetFarZ(camera->getFarPlane());
     documentCamera->SetNearZ(camera->getNearPlane());
     CioSmartPtr<ICioCameraInstance> instance;

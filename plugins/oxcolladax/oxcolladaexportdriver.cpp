@@ -44,7 +44,7 @@ bool OxColladaExportDriver::exportDocument(const QString& filename)
         return false;
     d.document->SetWriteExtraData(d.options.profile == 0);
     d.document->SetFaceGroupsInGeometry(d.options.faceGroupsInGeometry);
-    const QString tool = QStringLiteral("Nuvora %1").arg(oxApp ? oxApp->getVersionString() : QString());
+    const QString tool = QStringLiteral("%1 %2").arg(OxColladaText::toolName(), oxApp ? oxApp->getVersionString() : QString());
     asset->SetUpAxis(1);
     asset->SetAuthoringTool(OxColladaText::name(tool).constData());
     if (!author.isEmpty())
@@ -62,13 +62,23 @@ bool OxColladaExportDriver::exportDocument(const QString& filename)
             QCoreApplication::translate("OxOXACOLLADAExporter", "The file %1 cannot be saved: %2.").arg(filename, reason));
         return false;
     }
-    if (!d.leftOutMorphs.isEmpty() && oxApp)
-        oxApp->warning(QCoreApplication::translate("OxOXACOLLADAExporter",
-                                                   "%1: %n morph(s) of props left out, neither exported nor baked by the "
-                                                   "modifier lists: %2.",
-                                                   nullptr, d.leftOutMorphs.size())
-                           .arg(filename, d.leftOutMorphs.join(QStringLiteral(", "))));
+    warnOfLosses(filename);
     return true;
+}
+
+void OxColladaExportDriver::warnOfLosses(const QString& filename) const
+{
+    QStringList parts;
+    const auto add = [&parts](const char* text, const QStringList& names) {
+        if (!names.isEmpty())
+            parts << QCoreApplication::translate("OxOXACOLLADAExporter", text, nullptr, names.size())
+                         .arg(names.join(QStringLiteral(", ")));
+    };
+    add("%n morph(s) of props left out, neither exported nor baked by the modifier lists: %1.", d.leftOutMorphs);
+    add("%n prop morph controller(s) written with sparse targets that only this program reads: %1.", d.ownFormMorphs);
+    // One warning for the whole export.
+    if (!parts.isEmpty() && oxApp)
+        oxApp->warning(QStringLiteral("%1: %2").arg(filename, parts.join(QLatin1Char(' '))));
 }
 
 bool OxColladaExportDriver::exportScene()
@@ -138,6 +148,7 @@ void OxColladaExportDriver::clearTables()
     d.collectedFiles.clear();
     d.imageSaveReported = false;
     d.leftOutMorphs.clear();
+    d.ownFormMorphs.clear();
 }
 
 void OxColladaExportDriver::mergeFollowingSkeletons()

@@ -29,6 +29,9 @@ public:
 
 private:
     void clearTables();
+    // One warning naming what went out otherwise than the scene has it:
+    // morphs the modifier lists left out and morphs in a form only this program reads.
+    void warnOfLosses(const QString& filename) const;
     void mergeFollowingSkeletons();
     // The deformer and property links of every exported node, then those of every material.
     bool linkSecondPass(const QList<OxNode*>& nodes);

@@ -214,6 +214,9 @@ OxNode* OxColladaGeometryImport::createMorphNode(ICioMorphInstance* instance, IC
         shape = new OxPolyShape;
     if (!shape)
         return nullptr;
+    // The mesh under a morph of a skin comes in morphed but not skinned.
+    if (morph->IsOverSkin())
+        ++d.foreignSkins;
     OxNode* made = createShapeNode(node, shape);
     OxColladaNodeImport(d).setupNode(made, node, false);
     OxColladaMorphImport(d).importMorphs(made->getObject(), morph, OxColladaMorphImport::MorphNode);

@@ -23,6 +23,7 @@ void OxColladaImportData::clear()
     pendingDeformerLinks.clear();
     pendingGeometryControl = nullptr;
     retiredMaterials.clear();
+    unboundMaterials.clear();
     textures.clear();
     refusedFaces = 0;
     foreignSkins = 0;

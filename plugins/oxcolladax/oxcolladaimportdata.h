@@ -44,6 +44,9 @@ struct OxColladaImportData {
     ICioProperty* pendingGeometryControl = nullptr;
     // Materials that alternate shapes gave up for the node's own; held until the read ends.
     std::vector<OxTSharedPointer<OxMaterial>> retiredMaterials;
+    // The default materials of polygons the document binds no material to, by
+    // name: one for every shape of the read, as the file has none of its own.
+    std::map<QString, OxTSharedPointer<OxMaterial>> unboundMaterials;
     // The texture found for each document image; images not found are not kept.
     std::map<const ICioImage*, OxTSharedPointer<OxTexture>> textures;
     // Faces the mesh refused (corners beyond its vertices or UVs); logged once per read.

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QUrl>
+#include <cmath>
 
 namespace {
 
@@ -24,6 +25,31 @@ QColor colourOf(void (ICioMaterial::*getter)(float*, float*, float*), ICioMateri
     float red = 0, green = 0, blue = 0;
     (source->*getter)(&red, &green, &blue);
     return QColor::fromRgba(OxFloatColor(red, green, blue, 1.0f).rgba());
+}
+
+// A COLLADA shininess is a Phong exponent; some writers give a 0 to 1
+// glossiness instead, which is taken as it is.
+constexpr float kShininessOfFullGloss = 128.0f;
+
+// The effect's highlight as strength, colour and glossiness: a lambert or
+// constant effect has none (strength 0); a phong or blinn one has its
+// specular colour, brightest channel as strength and hue as colour, times its level.
+void applySpecular(ICioMaterial* source, OxDefaultMaterial* material)
+{
+    float red = 0, green = 0, blue = 0;
+    source->GetSpecularColor(&red, &green, &blue);
+    const float brightest = qMax(red, qMax(green, blue));
+    const float level = source->GetSpecularLevel();
+    const float strength = brightest * level;
+    if (!(strength > 0.0f) || !std::isfinite(strength)) {
+        material->setSpecularStrength(0.0f);
+        return;
+    }
+    material->setSpecularColor(QColor::fromRgba(OxFloatColor(red / brightest, green / brightest, blue / brightest, 1.0f).rgba()));
+    material->setSpecularStrength(qMin(strength, 1.0f));
+    const float shininess = source->GetShininess();
+    const float glossiness = shininess > 1.0f ? shininess / kShininessOfFullGloss : shininess;
+    material->setGlossinessStrength(qBound(0.0f, std::isfinite(glossiness) ? glossiness : 0.0f, 1.0f));
 }
 
 } // namespace
@@ -35,6 +61,13 @@ int OxColladaMaterialImport::chooseMaterial(const QString& symbol, const OxColla
     const int known = shape->findMaterialIndex(name);
     if (known != -1)
         return known;
+    if (!bound) {
+        OxTSharedPointer<OxMaterial>& shared = d.unboundMaterials[name];
+        if (!shared)
+            shared.reset(new OxDefaultMaterial(name));
+        shape->addMaterial(shared.get());
+        return shape->findMaterialIndex(shared.get());
+    }
     OxMaterial* material = createMaterial(bound);
     material->setName(name);
     shape->addMaterial(material);
@@ -81,6 +114,7 @@ void OxColladaMaterialImport::applyMaterialChannels(ICioMaterial* source, OxMate
         if (ICioImage* image = source->GetTransparencyTexture())
             standard->setOpacityMap(getTexture(image));
         standard->getOpacityControl()->setValue(1.0f - source->GetTransparency());
+        applySpecular(source, standard);
     }
     OxColladaPropertyImport(d).importProperties(material, source, false, false);
 }

@@ -6,6 +6,7 @@
 #include "oxcolladaimporter.h"
 #include "oxcolladalinkimport.h"
 #include "oxcolladanodeimport.h"
+#include "oxcolladatext.h"
 #include "oxfileio.h"
 #include "oxfloatproperty.h"
 #include "oxmorph.h"
@@ -81,6 +82,13 @@ int OxColladaReadDriver::countNodeInstances() const
     return count;
 }
 
+bool OxColladaReadDriver::writtenHere() const
+{
+    ICioAsset* asset = d.document->GetAsset();
+    const QString tool = asset ? OxColladaText::fromName(asset->GetAuthoringTool()) : QString();
+    return tool.startsWith(OxColladaText::toolName() + QLatin1Char(' '));
+}
+
 void OxColladaReadDriver::warnOfLeftOut(const QString& path) const
 {
     const auto clamped = [](unsigned long count) { return int(qMin<unsigned long>(count, INT_MAX)); };
@@ -94,7 +102,12 @@ void OxColladaReadDriver::warnOfLeftOut(const QString& path) const
     };
     add("%n face(s) left out whose counts disagree with the index data.", clamped(d.document->GetLeftOutFaceCount()));
     add("%n face(s) with corners beyond the vertex or UV lists left out.", d.refusedFaces);
-    add("%n skinned mesh(es) whose rig this program did not write arrived as plain node(s).", d.foreignSkins);
+    if (writtenHere())
+        add("%n skinned mesh(es) of a Standard-profile export arrived as plain skinned mesh(es): export in the OXA profile to "
+            "bring a figure back posable.",
+            d.foreignSkins);
+    else
+        add("%n skinned mesh(es) whose rig this program did not write arrived as plain node(s).", d.foreignSkins);
     // Keys of this program's files are read from their property extras.
     if (d.importedProperties.empty())
         add("%n animation channel(s) not read: only keys in this program's property extras are.",

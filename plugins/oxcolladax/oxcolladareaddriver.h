@@ -54,6 +54,8 @@ private:
     // textures, morph weights, meshes, ambient lights, light attenuations and
     // exponents and vertex colours.
     void warnOfLeftOut(const QString& path) const;
+    // Whether the document names this program as its authoring tool.
+    bool writtenHere() const;
     // The document's nodes that instance a node (<instance_node>).
     int countNodeInstances() const;
 

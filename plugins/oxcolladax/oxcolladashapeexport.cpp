@@ -114,15 +114,22 @@ OxMorph* OxColladaShapeExport::selectMorph(OxObject* object, ICioGeometry* geome
 
 ICioMorph* OxColladaShapeExport::createMorph(OxShape* shape, OxObject* object, ICioGeometry* geometry, const QString& name)
 {
-    // Left at its first settings, so that objects always get sparse targets.
     CioSmartPtr<ICioMorphAccumulator> accumulator = CioCreateMorphAccumulator(d.document);
-    if (!accumulator || !OxColladaMorphExport(d).exportMorphs(shape, object, shape, accumulator.Get(), name))
+    if (!accumulator)
+        return nullptr;
+    // This program's own profile keeps its sparse targets, which live in its
+    // extras; files for other programs carry no extras, so they get whole targets.
+    const bool sparse = d.options.profile == 0;
+    accumulator->SetMethod(sparse ? 1 : 0);
+    if (!OxColladaMorphExport(d).exportMorphs(shape, object, shape, accumulator.Get(), name))
         return nullptr;
     CioSmartPtr<ICioMorph> morph;
     if (d.document->CreateMorph(OxColladaText::name(name).constData(), morph.Slot()) != CIO_OK || !morph)
         return nullptr;
     morph->SetBase(geometry);
     accumulator->WriteTo(morph);
+    if (sparse && accumulator->GetTargetCount() > 0)
+        d.ownFormMorphs << name;
     d.morphs[shape] = static_cast<ICioUnknown*>(morph.Get());
     return morph.Get();
 }

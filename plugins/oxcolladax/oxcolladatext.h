@@ -12,4 +12,7 @@ public:
     static QString fromName(const char* text) { return QString::fromUtf8(text); }
     static QByteArray path(const QString& filename);
     static QString fromPath(const char* path);
+    // The word the export's authoring tool begins with, by which a reader
+    // knows a file this program wrote.
+    static QString toolName() { return QStringLiteral("Nuvora"); }
 };

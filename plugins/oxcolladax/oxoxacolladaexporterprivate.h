@@ -62,4 +62,7 @@ struct OxOXACOLLADAExporter::Private {
     // "node: morph" for each morph of a prop that the modifier lists neither
     // export nor bake; named in the export's one warning.
     QStringList leftOutMorphs;
+    // The morph controllers written with sparse targets, which only this
+    // program reads; named in the export's one warning.
+    QStringList ownFormMorphs;
 };

@@ -25,6 +25,12 @@ class OXACOLLADA_EXPORT ICioMaterial : public virtual ICioPropertyHolder {
     virtual ICioImage* GetAmbientTexture() = 0;
     virtual void GetReflectiveColor(float* r, float* g, float* b) = 0;
     virtual ICioImage* GetReflectiveTexture() = 0;
+    // The highlight of a phong or blinn effect: its specular colour, the
+    // level that scales it and the shininess exponent. A constant or lambert
+    // effect has none: black, level 0 and shininess 0.
+    virtual void GetSpecularColor(float* r, float* g, float* b) = 0;
+    virtual float GetSpecularLevel() = 0;
+    virtual float GetShininess() = 0;
 };
 
 OXACOLLADA_INTERFACE_END

@@ -27,6 +27,9 @@ class OXACOLLADA_EXPORT ICioMorph : public virtual ICioDom {
     virtual ICioIntSource* GetSparseTargetIndices(int index) = 0;
     virtual float GetSparseTargetWeight(int index) = 0;
     virtual int GetSparseTargetVertexCount(int index) = 0;
+    // Whether the file's base is a skin (or a chain of controllers ending in
+    // one): GetBase is then the skin's geometry, without the skin's binding.
+    virtual bool IsOverSkin() = 0;
 };
 
 OXACOLLADA_INTERFACE_END

@@ -316,3 +316,35 @@ ICioImage* TMaterial::GetReflectiveTexture()
 {
     return m_record->images[Reflective].Get();
 }
+
+FCDEffectStandard* TMaterial::specularProfile() const
+{
+    FCDEffectStandard* standard = m_record->standardEffect;
+    const bool lit = standard && (standard->GetLightingType() == FCDEffectStandard::PHONG ||
+                                  standard->GetLightingType() == FCDEffectStandard::BLINN);
+    return lit ? standard : nullptr;
+}
+
+void TMaterial::GetSpecularColor(float* r, float* g, float* b)
+{
+    FCDEffectStandard* standard = specularProfile();
+    const FMVector4 colour = standard ? FMVector4(standard->GetSpecularColor().Get()) : FMVector4(0, 0, 0, 1);
+    if (r)
+        *r = colour.x;
+    if (g)
+        *g = colour.y;
+    if (b)
+        *b = colour.z;
+}
+
+float TMaterial::GetSpecularLevel()
+{
+    FCDEffectStandard* standard = specularProfile();
+    return standard ? standard->GetSpecularFactor().Get() : 0.0f;
+}
+
+float TMaterial::GetShininess()
+{
+    FCDEffectStandard* standard = specularProfile();
+    return standard ? standard->GetShininess().Get() : 0.0f;
+}

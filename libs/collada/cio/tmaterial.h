@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class FCDEffectStandard;
 class TPropertyHolderContent;
 
 // One material of the document with an effect of its own, whose COMMON
@@ -55,8 +56,14 @@ public:
     ICioImage* GetAmbientTexture() override;
     void GetReflectiveColor(float* r, float* g, float* b) override;
     ICioImage* GetReflectiveTexture() override;
+    void GetSpecularColor(float* r, float* g, float* b) override;
+    float GetSpecularLevel() override;
+    float GetShininess() override;
 
 private:
+    // The bound profile when its lighting type gives a highlight, else null.
+    FCDEffectStandard* specularProfile() const;
+
     struct Record;
     enum Channel { Diffuse, Transparency, Ambient, Reflective, ChannelCount };
 

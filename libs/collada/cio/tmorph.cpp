@@ -24,6 +24,7 @@ struct TMorph::Record {
     TArray<CioSmartPtr<ICioGeometry>> targets{8};
     CioItemPtr<TMorphObject> sparse;
     int method = 0;
+    bool overSkin = false;
 };
 
 namespace {
@@ -31,6 +32,23 @@ namespace {
 FCDGeometry* morphKitGeometry(ICioGeometry* geometry)
 {
     return geometry ? FUDynamicCast<FCDGeometry>(static_cast<FUObject*>(geometry->GetNativeObject())) : nullptr;
+}
+
+// The geometry under the morph's base: a morph over a skin (or another
+// controller) morphs the geometry that controller works on. Chains of
+// controllers end after a bound, so a file whose controllers name each other
+// in a ring has no base.
+FCDEntity* morphBaseGeometry(const FCDMorphController* morph, bool& overSkin)
+{
+    constexpr int kMaxControllerChain = 16;
+    FCDEntity* base = morph->GetBaseTarget();
+    overSkin = false;
+    for (int depth = 0; base && base->GetType() == FCDEntity::CONTROLLER; ++depth) {
+        auto* controller = static_cast<FCDController*>(base);
+        overSkin = overSkin || controller->IsSkin();
+        base = depth < kMaxControllerChain ? controller->GetBaseTarget() : nullptr;
+    }
+    return base;
 }
 
 bool morphIdsEqual(const char* a, const char* b)
@@ -88,7 +106,7 @@ unsigned long TMorph::Attach(void* native)
         return CIO_E_FAILED;
     r.method = morph->GetMethod() == FCDMorphController::RELATIVE ? 1 : 0;
     m_kit = morph->GetParent();
-    if (FCDEntity* base = morph->GetBaseTarget(); base && m_document)
+    if (FCDEntity* base = morphBaseGeometry(morph, r.overSkin); base && m_document)
         r.base = m_document->FindGeometry(base->GetDaeId().c_str());
     if (m_kit)
         r.id = m_kit->GetDaeId();
@@ -216,6 +234,11 @@ int TMorph::GetMethod()
 ICioGeometry* TMorph::GetBase()
 {
     return m_record->base.Get();
+}
+
+bool TMorph::IsOverSkin()
+{
+    return m_record->overSkin;
 }
 
 int TMorph::GetTargetCount()

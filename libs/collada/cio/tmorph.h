@@ -47,6 +47,7 @@ public:
     ICioIntSource* GetSparseTargetIndices(int index) override;
     float GetSparseTargetWeight(int index) override;
     int GetSparseTargetVertexCount(int index) override;
+    bool IsOverSkin() override;
 
 private:
     // Puts new, empty sparse data in the controller's "OXA" technique.

@@ -1,9 +1,46 @@
 #include "tmorphtarget.h"
 
+#include "fcdgeometry.h"
+#include "fcdgeometrymesh.h"
+#include "fcdgeometrysource.h"
+
 #include <algorithm>
 #include <climits>
 #include <new>
 #include <vector>
+
+namespace {
+
+FCDGeometryMesh* targetKitMesh(ICioGeometry* geometry)
+{
+    auto* kit = geometry ? FUDynamicCast<FCDGeometry>(static_cast<FUObject*>(geometry->GetNativeObject())) : nullptr;
+    return kit ? kit->GetMesh() : nullptr;
+}
+
+// Gives the target the base's sources and primitive sets, so that readers
+// that build a target's mesh from its own faces find them; the sources'
+// ids take the target's id where they had the base's.
+void copyBaseMesh(ICioGeometry* target, ICioGeometry* base)
+{
+    FCDGeometryMesh* from = targetKitMesh(base);
+    FCDGeometryMesh* to = targetKitMesh(target);
+    if (!from || !to || from->GetPolygonsCount() == 0 || to->GetSourceCount() > 0)
+        return;
+    to->CopyFrom(*from);
+    const std::string baseId = base->GetId() ? base->GetId() : "";
+    const std::string targetId = target->GetId() ? target->GetId() : "";
+    for (size_t i = 0; i < to->GetSourceCount(); ++i) {
+        FCDGeometrySource* source = to->GetSource(i);
+        if (!source->HasDaeId())
+            continue;
+        const std::string& id = source->GetDaeId();
+        const bool prefixed = !baseId.empty() && id.compare(0, baseId.size(), baseId) == 0;
+        source->SetDaeId(prefixed ? targetId + id.substr(baseId.size()) : targetId + "-" + id);
+    }
+    target->Attach(target->GetNativeObject());
+}
+
+} // namespace
 
 TMorphTarget::TMorphTarget(ICioDocument* document, const char* id, const char* name) : m_name(name ? name : "")
 {
@@ -93,6 +130,7 @@ bool TMorphTarget::WriteSparse(ICioGeometry* geometry, ICioIntSource* indices)
 
 bool TMorphTarget::WriteComplete(ICioGeometry* geometry, ICioGeometry* base)
 {
+    copyBaseMesh(geometry, base);
     CioSmartPtr<ICioFloat3Source> target(geometry ? geometry->GetPositions() : nullptr);
     if (!target)
         return false;

@@ -6,6 +6,7 @@
 
 #include "fcdasset.h"
 #include "fcdcontroller.h"
+#include "fcdentityinstance.h"
 #include "fcdgeometry.h"
 #include "fcdgeometrymesh.h"
 #include "fcdgeometrynurbssurface.h"
@@ -31,6 +32,7 @@ struct Conversion {
     FMMatrix44 rotation;
     FMMatrix44 inverse;
     float lengthScale = 1.0f;
+    bool turned = false;
 
     FMVector3 Direction(const FMVector3& v) const { return rotation.TransformCoordinate(v) - rotation.GetTranslation(); }
     FMVector3 Point(const FMVector3& p) const { return Direction(p) * lengthScale; }
@@ -112,14 +114,42 @@ void convertTransform(FCDTransform* transform, const Conversion& c)
     }
 }
 
-void convertNode(FCDSceneNode* node, const Conversion& c, std::set<FCDSceneNode*>& done)
+// Cameras and lights look along their own -Z with +Y up whatever the
+// document's up axis.
+bool holdsViewOrLight(const FCDSceneNode* node)
+{
+    for (size_t i = 0; i < node->GetInstanceCount(); ++i) {
+        const FCDEntity::Type type = node->GetInstance(i)->GetEntityType();
+        if (type == FCDEntity::CAMERA || type == FCDEntity::LIGHT)
+            return true;
+    }
+    return false;
+}
+
+void addMatrix(FCDSceneNode* node, const FMMatrix44& matrix, int index)
+{
+    if (auto* added = static_cast<FCDTMatrix*>(node->AddTransform(FCDTransform::MATRIX, index)))
+        added->SetTransform(matrix);
+}
+
+// Each node's transforms become rotation * local * inverse, so that meshes,
+// whose points turn with them, stand where they stood. A camera or light
+// keeps its own frame: its node ends in the rotation (its world matrix
+// becomes rotation * world) and its children start with the inverse, so
+// they stay where the rest of the tree puts them.
+void convertNode(FCDSceneNode* node, const Conversion& c, std::set<FCDSceneNode*>& done, bool parentTurned)
 {
     if (!done.insert(node).second)
         return;
     for (size_t i = 0; i < node->GetTransformCount(); ++i)
         convertTransform(node->GetTransform(i), c);
+    if (parentTurned)
+        addMatrix(node, c.inverse, 0);
+    const bool turned = c.turned && holdsViewOrLight(node);
+    if (turned)
+        addMatrix(node, c.rotation, -1);
     for (size_t i = 0; i < node->GetChildrenCount(); ++i)
-        convertNode(node->GetChild(i), c, done);
+        convertNode(node->GetChild(i), c, done, turned);
 }
 
 bool isDirectionSource(FUDaeGeometryInput::Semantic type)
@@ -184,13 +214,14 @@ void FCDocumentTools::StandardizeUpAxisAndLength(FCDocument* document, const FMV
     Conversion c;
     c.rotation = rotationBetween(asset->GetUpAxis(), upAxis);
     c.inverse = c.rotation.Inverted();
+    c.turned = !(c.rotation == FMMatrix44());
     if (metersPerUnit > 0.0f && asset->GetUnitConversionFactor() > 0.0f)
         c.lengthScale = asset->GetUnitConversionFactor() / metersPerUnit;
 
     std::set<FCDSceneNode*> done;
     FCDLibrary<FCDSceneNode>* scenes = document->GetVisualSceneLibrary();
     for (size_t i = 0; i < scenes->GetEntityCount(); ++i)
-        convertNode(scenes->GetEntity(i), c, done);
+        convertNode(scenes->GetEntity(i), c, done, false);
     FCDLibrary<FCDGeometry>* geometries = document->GetGeometryLibrary();
     for (size_t i = 0; i < geometries->GetEntityCount(); ++i) {
         FCDGeometry* geometry = geometries->GetEntity(i);

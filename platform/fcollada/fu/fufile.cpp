@@ -29,6 +29,11 @@ bool FUFile::Create(const std::string& path)
     return OpenWith(path, ASYNC_WRITE, O_WRONLY | O_CREAT | O_EXCL);
 }
 
+bool FUFile::CreateUnnamed(const std::string& folder)
+{
+    return OpenWith(folder.empty() ? std::string(".") : folder, ASYNC_WRITE, O_WRONLY | O_TMPFILE);
+}
+
 bool FUFile::OpenWith(const std::string& path, Mode mode, int flags)
 {
     Close();

@@ -36,6 +36,12 @@ public:
     // Creates a new file for block writing (ASYNC_WRITE); fails with EEXIST
     // when anything has the path, so no one else's file is ever reused.
     bool Create(const std::string& path);
+    // Creates a file with no name in the folder for block writing; it
+    // vanishes with its last descriptor unless linked into the folder.
+    // Fails (EOPNOTSUPP, EISDIR or EINVAL) where the file system has no such files.
+    bool CreateUnnamed(const std::string& folder);
+    // The open file's descriptor, -1 when closed.
+    int GetDescriptor() const { return m_descriptor; }
     bool IsOpen() const { return m_descriptor >= 0; }
     // The system's error number of the first failed open, read, write,
     // truncate or close (ENOSPC for a write the disk cut short); 0 for none.

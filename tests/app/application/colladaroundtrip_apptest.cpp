@@ -7,18 +7,28 @@
 #include "oxbone.h"
 #include "oxcolladatools.h"
 #include "oxcolladaundatedlines.h"
+#include "oxdefaultmaterial.h"
 #include "oxexporter.h"
 #include "oxexportmgr.h"
 #include "oxfileiosettings.h"
+#include "oxmainwindow.h"
 #include "oxnode.h"
+#include "oxobject.h"
 #include "oxquestions.h"
+#include "oxrendermgr.h"
+#include "oxrenderoptions.h"
 #include "oxscene.h"
+#include "oxscenefilemgr.h"
+#include "oxshape.h"
 #include "oxskeleton.h"
+#include "oxtesthelpers.h"
 
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -66,6 +76,33 @@ protected:
             QRegularExpression(QStringLiteral("^%1:\\s*(\\d+)").arg(QLatin1String(key)), QRegularExpression::MultilineOption)
                 .match(output);
         return match.hasMatch() ? match.captured(1).toInt() : -1;
+    }
+    // Render > Render to Image… into `folder`; the picture.
+    QImage render(const QTemporaryDir& folder, const QString& name)
+    {
+        const QString path = folder.filePath(name + QStringLiteral(".png"));
+        OxQuestions::queueFile(path);
+        triggerMenu(QStringLiteral("Render/Render to Image..."));
+        settle();
+        oxtest::saveArtefact(QImage(path), QStringLiteral("ColladaRoundTripInTheWindow.%1.png").arg(name));
+        return QImage(path).convertToFormat(QImage::Format_RGB32);
+    }
+    // The mean grey of the pixels that differ from the picture's corner (the backdrop), 0..255; -1 for none.
+    static double meanGreyOfTheSubject(const QImage& image)
+    {
+        const QRgb backdrop = image.pixel(0, 0);
+        double sum = 0.0;
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                if (pixel != backdrop) {
+                    sum += qGray(pixel);
+                    ++count;
+                }
+            }
+        }
+        return count > 0 ? sum / count : -1.0;
     }
     void reimport(const QString& path)
     {
@@ -180,6 +217,54 @@ TEST_F(ColladaRoundTripInTheWindow, TheGenericExportIsReadByAssimpAndBothExports
             EXPECT_GE(read.value(QStringLiteral("skins")).toArray().size(), 1) << QJsonDocument(read).toJson().toStdString();
         }
     }
+}
+
+// Export in the Standard profile, File > New, File > Import… of the file:
+// the lambert effects bring the materials back without a highlight, so the
+// render shows the figure in its colours as before rather than a white glare,
+// and the one warning says what the Standard profile keeps.
+TEST_F(ColladaRoundTripInTheWindow, AStandardRoundTripRendersTheFigureInItsColours)
+{
+    OxRenderOptions* options = oxApp->getRenderMgr()->getRenderOptions();
+    const OxRenderOptions saved = *options;
+    options->setImageSize(QSize(200, 150));
+    ASSERT_NE(importSampleFigure(), nullptr);
+    QTemporaryDir folder;
+    const QImage before = render(folder, QStringLiteral("before"));
+    ASSERT_FALSE(before.isNull()) << oxtest::readLog().right(2000).toStdString();
+    const QString path = folder.filePath(QStringLiteral("standard.dae"));
+    exportGeneric(path);
+
+    if (window->getSceneFileMgr()->isModified())
+        OxQuestions::queueButton(QMessageBox::Discard);
+    triggerMenu(QStringLiteral("File/New"));
+    settle();
+    ASSERT_EQ(oxScene->getNumSkeletons(), 0);
+    const int logged = oxtest::readLog().size();
+    importFile(path);
+    const QStringList warnings = oxtest::readLog().mid(logged).split(QLatin1Char('\n')).filter(QStringLiteral("Warning: "));
+    ASSERT_EQ(warnings.size(), 1) << warnings.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(warnings.first().contains(QStringLiteral("of a Standard-profile export arrived as plain skinned mesh(es): "
+                                                         "export in the OXA profile to bring a figure back posable.")))
+        << warnings.first().toStdString();
+    int materials = 0;
+    for (OxNode* node : oxScene->getNodeList()) {
+        OxShape* shape = node->getObject() ? node->getObject()->getCurrentShape() : nullptr;
+        for (int i = 0; shape && i < shape->getNumMaterials(); ++i) {
+            if (auto* material = qobject_cast<OxDefaultMaterial*>(shape->getMaterial(i))) {
+                EXPECT_EQ(material->getSpecularStrength(), 0.0f) << material->getName().toStdString();
+                ++materials;
+            }
+        }
+    }
+    EXPECT_GE(materials, 1);
+
+    const QImage after = render(folder, QStringLiteral("after"));
+    *options = saved;
+    ASSERT_FALSE(after.isNull()) << oxtest::readLog().right(2000).toStdString();
+    const double greyBefore = meanGreyOfTheSubject(before), greyAfter = meanGreyOfTheSubject(after);
+    ASSERT_GT(greyAfter, 0.0) << "the figure shows in the render";
+    EXPECT_LT(greyAfter, greyBefore + 20.0) << greyBefore << " before";
 }
 
 } // namespace

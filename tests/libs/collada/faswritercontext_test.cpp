@@ -4,10 +4,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include "faswscriptedwriter.h"
@@ -259,6 +262,39 @@ TEST_F(FASWriterFileTest, FailedWriteTruncateOrCloseKeepsThePreviousFile)
         EXPECT_EQ(reports[0].level, FUError::ERROR_LEVEL);
         EXPECT_EQ(ReadFile(path), QByteArray("previous")) << fault.failWriteNumber;
         EXPECT_EQ(FolderEntries(), QStringList{"out.dae"});
+    }
+}
+
+// A process killed while it writes, over an existing file and into an empty
+// folder, leaves the folder as it was: no partial file, no temporary one.
+TEST_F(FASWriterFileTest, AKillWhileWritingLeavesTheFolderAsItWas)
+{
+    const QString path = folder.filePath("out.dae");
+    for (bool existing : {true, false}) {
+        SCOPED_TRACE(existing);
+        QFile::remove(path);
+        if (existing)
+            ASSERT_TRUE(WriteText(path.toStdString(), "previous"));
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            FASWriterContext context;
+            FASWScriptedWriter writer([](FASWScriptedWriter& w) {
+                // Enough text for several flushes to reach the file first.
+                const std::string text = MakeText(300000);
+                for (size_t at = 0; at < text.size(); at += 1000)
+                    w.GetWriterContext()->AddRawText(text.substr(at, 1000).c_str());
+                ::raise(SIGKILL);
+            });
+            context.WriteFile(writer, path.toStdString());
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        EXPECT_EQ(FolderEntries(), existing ? QStringList{"out.dae"} : QStringList());
+        if (existing)
+            EXPECT_EQ(ReadFile(path), QByteArray("previous"));
     }
 }
 

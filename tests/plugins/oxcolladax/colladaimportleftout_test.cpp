@@ -3,6 +3,7 @@
 #include "oximportmgr.h"
 #include "oxlight.h"
 #include "oxmorph.h"
+#include "oxmorphdeltas.h"
 #include "oxvertexmesh.h"
 
 #include <QRegularExpression>
@@ -47,12 +48,17 @@ QByteArray colouredTriangle()
            "source=\"#tri-col\" offset=\"0\"/><p>0 1 2</p></triangles></mesh></geometry>";
 }
 
-QByteArray document(const QByteArray& libraries, const QByteArray& nodes, const QByteArray& sceneId = "scene")
+// `tool`: the authoring tool the asset names, none when empty.
+QByteArray document(const QByteArray& libraries, const QByteArray& nodes, const QByteArray& sceneId = "scene",
+                    const QByteArray& tool = QByteArray())
 {
+    const QByteArray contributor =
+        tool.isEmpty() ? QByteArray() : "<contributor><authoring_tool>" + tool + "</authoring_tool></contributor>";
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
            "<COLLADA xmlns=\"http://www.collada.org/2005/11/COLLADASchema\" version=\"1.4.1\">\n"
-           "<asset><unit name=\"cm\" meter=\"0.01\"/><up_axis>Y_UP</up_axis></asset>\n" +
-           libraries + "<library_visual_scenes><visual_scene id=\"" + sceneId + "\">" + nodes +
+           "<asset>" +
+           contributor + "<unit name=\"cm\" meter=\"0.01\"/><up_axis>Y_UP</up_axis></asset>\n" + libraries +
+           "<library_visual_scenes><visual_scene id=\"" + sceneId + "\">" + nodes +
            "</visual_scene></library_visual_scenes>\n<scene><instance_visual_scene url=\"#" + sceneId +
            "\"/></scene>\n</COLLADA>\n";
 }
@@ -103,10 +109,11 @@ const QByteArray shapedNode = "<node id=\"shaped\" name=\"shaped\"><instance_geo
                               "<technique_common><instance_material symbol=\"m\" target=\"#m\"/></technique_common>"
                               "</bind_material></instance_geometry></node>";
 
-// A morph of "tri" towards "tri2" at `weight`.
-QByteArray morphController(const char* weight)
+// A morph of `source` (the triangle "tri" or a controller over it) towards "tri2" at `weight`.
+QByteArray morphController(const char* weight, const QByteArray& source = "tri")
 {
-    return "<library_controllers><controller id=\"morph\"><morph source=\"#tri\" method=\"RELATIVE\">"
+    return "<library_controllers><controller id=\"morph\"><morph source=\"#" + source +
+           "\" method=\"RELATIVE\">"
            "<source id=\"morph-t\"><IDREF_array id=\"morph-t-a\" count=\"1\">tri2</IDREF_array>" +
            accessor("morph-t-a", 1, 1, "<param name=\"MORPH_TARGET\" type=\"IDREF\"/>") + "</source>" +
            floatSource("morph-w", weight, 1, 1, "<param name=\"MORPH_WEIGHT\" type=\"float\"/>") +
@@ -158,6 +165,18 @@ TEST_F(ColladaImportLeftOutTest, WhatTheSceneDidNotReceiveIsRefusedOrWarnedOf)
          document(geometry + foreignSkin("tri"), skinnedNodes),
          0,
          "foreignskin\\.dae: 1 skinned mesh\\(es\\) whose rig this program did not write arrived as plain node\\(s\\)\\.$",
+         {"skinned", "bone"}},
+        // A figure this program wrote for other programs: the warning names the profile that keeps it posable.
+        {"standardfigure.dae",
+         document(geometry + foreignSkin("tri"), skinnedNodes, "scene", "Nuvora 4.2"),
+         0,
+         "standardfigure\\.dae: 1 skinned mesh\\(es\\) of a Standard-profile export arrived as plain skinned mesh\\(es\\): "
+         "export in the OXA profile to bring a figure back posable\\.$",
+         {"skinned", "bone"}},
+        {"othertool.dae",
+         document(geometry + foreignSkin("tri"), skinnedNodes, "scene", "Nuvorama 1.0"),
+         0,
+         "othertool\\.dae: 1 skinned mesh\\(es\\) whose rig this program did not write",
          {"skinned", "bone"}},
         {"animated.dae",
          document("<library_animations><animation id=\"all\">" + animation("x", "X") + animation("y", "Y") +
@@ -231,6 +250,33 @@ TEST_F(ColladaImportLeftOutTest, WhatTheSceneDidNotReceiveIsRefusedOrWarnedOf)
         if (c.nodes.isEmpty())
             EXPECT_TRUE(names.isEmpty()) << names.join(QLatin1Char(' ')).toStdString();
     }
+}
+
+// A morph over a skin morphs the skin's mesh: the node comes in with that
+// mesh, the morph and its weight, and the warning names the skin left out.
+TEST_F(ColladaImportLeftOutTest, AMorphOverASkinBringsTheSkinsMeshWithTheMorph)
+{
+    const QByteArray text = document("<library_geometries>" + triangle("tri") + triangle("tri2", "0 0 1 1 0 0 0 1 0") +
+                                         "</library_geometries>" + foreignSkin("tri") + morphController("0.5", "skin"),
+                                     "<node id=\"bone\" name=\"bone\" sid=\"bone\" type=\"JOINT\"/>"
+                                     "<node id=\"morphed\" name=\"morphed\"><instance_controller url=\"#morph\">"
+                                     "<skeleton>#bone</skeleton></instance_controller></node>");
+    const int logged = oxtest::readLog().size();
+    ASSERT_EQ(importFile(writeFile(QStringLiteral("skinmorph.dae"), text)), 0U);
+    const QStringList warnings = oxtest::readLog().mid(logged).split(QLatin1Char('\n')).filter(QStringLiteral("Warning: "));
+    ASSERT_EQ(warnings.size(), 1) << warnings.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(warnings.first().contains(
+        QStringLiteral("1 skinned mesh(es) whose rig this program did not write arrived as plain node(s).")))
+        << warnings.first().toStdString();
+    OxNode* morphed = node(QStringLiteral("morphed"));
+    ASSERT_TRUE(morphed && morphed->getObject() && morphed->getObject()->getCurrentShape());
+    EXPECT_EQ(morphed->getObject()->getCurrentShape()->getGeometry()->getNumVertices(), 3);
+    OxMorph* morph = nullptr;
+    for (int i = 0; i < morphed->getObject()->getNumModifiers() && !morph; ++i)
+        morph = qobject_cast<OxMorph*>(morphed->getObject()->getModifier(i));
+    ASSERT_NE(morph, nullptr);
+    EXPECT_EQ(morph->getDeltas()->getNumDeltas(), 3);
+    EXPECT_FLOAT_EQ(morph->getValueChannel()->getValue(), 0.5f);
 }
 
 TEST_F(ColladaImportLeftOutTest, AnAmbientLightLeavesAPlainNode)

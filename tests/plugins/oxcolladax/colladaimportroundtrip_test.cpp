@@ -197,4 +197,36 @@ TEST_F(ColladaImportRoundTripTest, GenericProfilePlacesEveryOrigin)
     }
 }
 
+// A file of meshes without materials comes in and goes out again, in either
+// profile, with one default material, not one for each mesh.
+TEST_F(ColladaImportRoundTripTest, MeshesWithoutMaterialsShareOneExportedMaterial)
+{
+    QByteArray geometries, nodes;
+    for (const char* id : {"a", "b", "c"}) {
+        const QByteArray name(id);
+        geometries += "<geometry id=\"" + name + "\"><mesh><source id=\"" + name + "-p\"><float_array id=\"" + name +
+                      "-pa\" count=\"9\">0 0 0 1 0 0 0 1 0</float_array><technique_common><accessor source=\"#" + name +
+                      "-pa\" count=\"3\" stride=\"3\"><param name=\"X\" type=\"float\"/><param name=\"Y\" "
+                      "type=\"float\"/><param name=\"Z\" type=\"float\"/></accessor></technique_common></source>"
+                      "<vertices id=\"" +
+                      name + "-v\"><input semantic=\"POSITION\" source=\"#" + name +
+                      "-p\"/></vertices><triangles count=\"1\"><input semantic=\"VERTEX\" source=\"#" + name +
+                      "-v\" offset=\"0\"/><p>0 1 2</p></triangles></mesh></geometry>";
+        nodes += "<node id=\"" + name + "-node\" name=\"" + name + "-node\"><instance_geometry url=\"#" + name + "\"/></node>";
+    }
+    ASSERT_EQ(
+        importFile(writeFile(QStringLiteral("plain.dae"),
+                             documentText(nodes, defaultAsset(), "<library_geometries>" + geometries + "</library_geometries>"))),
+        0U);
+    ASSERT_EQ(shapedNodes().size(), 3);
+    for (int profile : {0, 1}) {
+        SCOPED_TRACE(profile);
+        const QString file = filePath(QStringLiteral("plain%1.dae").arg(profile));
+        OxFileIOSettings options = profileOptions(profile);
+        ASSERT_EQ(OxOXACOLLADAExporter().write(file, &options), 0U);
+        EXPECT_EQ(xpathText(file, QStringLiteral("count(//*[local-name()='library_materials']/*[local-name()='material'])")),
+                  QStringLiteral("1"));
+    }
+}
+
 } // namespace

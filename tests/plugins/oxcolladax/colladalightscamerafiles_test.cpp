@@ -2,9 +2,12 @@
 // writes is read by assimp with the cone, colour, view and clipping planes
 // set, and cameras of other programs come in with theirs.
 #include "colladaimportfixture.h"
+#include "oxapp.h"
 #include "oxbasiccamera.h"
 #include "oxfloatproperty.h"
 #include "oxpointlight.h"
+#include "oxrendermgr.h"
+#include "oxrenderoptions.h"
 #include "oxscenekeys.h"
 #include "oxspotlight.h"
 #include "oxtestfigure.h"
@@ -57,13 +60,34 @@ protected:
     }
 };
 
+// The written camera's aspect ratio is the scene's render size's.
+TEST_F(ColladaLightsCamerasFilesTest, TheCamerasAspectRatioIsTheRenderSizes)
+{
+    buildScene();
+    OxRenderOptions* render = oxApp->getRenderMgr()->getRenderOptions();
+    const QSize saved = render->getImageSize();
+    for (const QSize& size : {QSize(640, 480), QSize(1080, 1920)}) {
+        SCOPED_TRACE(size.width());
+        render->setImageSize(size);
+        const QString file = filePath(QStringLiteral("aspect.dae"));
+        OxFileIOSettings options = profileOptions(OxOXACOLLADAExporter::GenericCollada);
+        ASSERT_EQ(OxOXACOLLADAExporter().write(file, &options), 0U);
+        EXPECT_NEAR(xpathText(file, QStringLiteral("number(//*[local-name()='aspect_ratio'])")).toDouble(),
+                    double(size.width()) / size.height(), 1e-4);
+    }
+    render->setImageSize(saved);
+}
+
 TEST_F(ColladaLightsCamerasFilesTest, AssimpReadsTheConeColourViewAndPlanesOfEitherProfile)
 {
     if (!OxColladaTools::hasAssimp())
         GTEST_SKIP() << "assimp is not installed";
     buildScene();
+    OxRenderOptions* render = oxApp->getRenderMgr()->getRenderOptions();
+    const QSize saved = render->getImageSize();
+    render->setImageSize(QSize(400, 300));
     const float verticalHalf = std::atan(12.0f / kFocalLength);
-    const double horizontalFov = qRadiansToDegrees(2.0 * std::atan(std::tan(verticalHalf) * 1.5));
+    const double horizontalFov = qRadiansToDegrees(2.0 * std::atan(std::tan(verticalHalf) * 4.0 / 3.0));
     for (const int profile : {int(OxOXACOLLADAExporter::OXACollada), int(OxOXACOLLADAExporter::GenericCollada)}) {
         SCOPED_TRACE(profile);
         const QString file = filePath(QStringLiteral("lights-%1.dae").arg(profile));
@@ -116,6 +140,7 @@ TEST_F(ColladaLightsCamerasFilesTest, AssimpReadsTheConeColourViewAndPlanesOfEit
         oxScene->clear();
         buildScene();
     }
+    render->setImageSize(saved);
 }
 
 TEST_F(ColladaLightsCamerasFilesTest, CamerasOfOtherProgramsComeInWithTheirViewsAndPlanes)
@@ -160,6 +185,47 @@ TEST_F(ColladaLightsCamerasFilesTest, CamerasOfOtherProgramsComeInWithTheirViews
             EXPECT_NEAR(orthoZoom(made), c.zoom, 1e-3);
         EXPECT_NEAR(made->getNearPlane(), c.nearPlane, 1e-4);
         EXPECT_NEAR(made->getFarPlane(), c.farPlane, 1e-2);
+    }
+}
+
+// A Z-up file's camera and light look where they looked in the file: a
+// camera looking down the file's -Z looks down -Y, one turned to the file's
+// +Y looks down -Z, and what hangs below a camera stays where it hung.
+TEST_F(ColladaLightsCamerasFilesTest, ZUpCamerasAndLightsKeepTheirDirections)
+{
+    const QByteArray nodes = "<node id=\"down\" name=\"down\"><translate>0 0 10</translate><instance_camera url=\"#cam\"/>"
+                             "<node id=\"tag\" name=\"tag\"><translate>2 0 -4</translate></node></node>"
+                             "<node id=\"ahead\" name=\"ahead\"><translate>0 -5 1</translate><rotate>1 0 0 90</rotate>"
+                             "<instance_camera url=\"#cam\"/></node>"
+                             "<node id=\"sun\" name=\"sun\"><matrix>1 0 0 3 0 1 0 0 0 0 1 0 0 0 0 1</matrix>"
+                             "<instance_light url=\"#sunlight\"/></node>";
+    const QByteArray libraries = "<library_cameras><camera id=\"cam\"><optics><technique_common><perspective><yfov>40</yfov>"
+                                 "<znear>1</znear><zfar>100</zfar></perspective></technique_common></optics></camera>"
+                                 "</library_cameras><library_lights><light id=\"sunlight\"><technique_common><directional>"
+                                 "<color>1 1 1</color></directional></technique_common></light></library_lights>";
+    const QByteArray asset = "<asset><unit name=\"cm\" meter=\"0.01\"/><up_axis>Z_UP</up_axis></asset>\n";
+    ASSERT_EQ(importFile(writeFile(QStringLiteral("zup.dae"), documentText(nodes, asset, libraries))), 0U);
+    const struct {
+        const char* node;
+        OxVec3 position;
+        OxVec3 looking; // the node's -Z in the scene; zero: not checked
+    } cases[] = {
+        {"down", OxVec3(0, 10, 0), OxVec3(0, -1, 0)},
+        {"tag", OxVec3(2, 6, 0), OxVec3()},
+        {"ahead", OxVec3(0, 1, 5), OxVec3(0, 0, -1)},
+        {"sun", OxVec3(3, 0, 0), OxVec3(0, -1, 0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.node);
+        OxNode* made = node(QString::fromLatin1(c.node));
+        ASSERT_TRUE(made);
+        const OxMatrix3 world = made->getWSTransform();
+        const OxVec3 at = world * OxVec3(0, 0, 0);
+        EXPECT_LT((at - c.position).length(), 1e-4f) << at.x << " " << at.y << " " << at.z;
+        if (c.looking == OxVec3())
+            continue;
+        const OxVec3 looking = (world * OxVec3(0, 0, -1) - at).normalized();
+        EXPECT_LT((looking - c.looking).length(), 1e-4f) << looking.x << " " << looking.y << " " << looking.z;
     }
 }
 

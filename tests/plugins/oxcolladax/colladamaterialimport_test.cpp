@@ -174,4 +174,46 @@ TEST_F(ColladaMaterialImportTest, AnImageIsLoadedOnceAndAMissIsLookedUpAgain)
     EXPECT_TRUE(import.getTexture(late));
 }
 
+// Each shading model's highlight becomes the material's specular strength,
+// colour and glossiness; a lambert or constant effect has none.
+TEST_F(ColladaMaterialImportTest, TheShadingModelGivesTheSpecularStrengthAndGlossiness)
+{
+    const struct {
+        const char* id;
+        const char* program;
+        float strength;
+        QColor colour;    // invalid: the default material's
+        float glossiness; // negative: the default material's
+    } cases[] = {
+        {"matte", "<lambert><diffuse><color>0.8 0.2 0.2 1</color></diffuse></lambert>", 0.0f, QColor(), -1},
+        {"flat", "<constant><emission><color>1 1 1 1</color></emission></constant>", 0.0f, QColor(), -1},
+        {"shiny", "<phong><specular><color>0.3 0.3 0.3 1</color></specular><shininess><float>102.4</float></shininess></phong>",
+         0.3f, QColor(255, 255, 255), 0.8f},
+        {"tinted", "<blinn><specular><color>0.5 0.25 0 1</color></specular><shininess><float>0.4</float></shininess></blinn>",
+         0.5f, QColor(255, 128, 0), 0.4f},
+        {"dark", "<phong><specular><color>0 0 0 1</color></specular></phong>", 0.0f, QColor(), -1},
+    };
+    QByteArray effects, materials;
+    for (const auto& c : cases) {
+        effects += QByteArray("<effect id=\"") + c.id + "-fx\"><profile_COMMON><technique sid=\"t\">" + c.program +
+                   "</technique></profile_COMMON></effect>";
+        materials += QByteArray("<material id=\"") + c.id + "\"><instance_effect url=\"#" + c.id + "-fx\"/></material>";
+    }
+    const QString path = writeFile(QStringLiteral("models.dae"),
+                                   documentText(QByteArray(), defaultAsset(),
+                                                "<library_effects>" + effects + "</library_effects><library_materials>" +
+                                                    materials + "</library_materials>"));
+    ASSERT_EQ(document->Load(path.toUtf8().constData()), CIO_OK);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        ICioMaterial* source = document->FindMaterial(c.id);
+        ASSERT_NE(source, nullptr);
+        OxDefaultMaterial made, untouched;
+        OxColladaMaterialImport(state).applyMaterialChannels(source, &made);
+        EXPECT_NEAR(made.getSpecularStrength(), c.strength, 1e-3);
+        EXPECT_EQ(made.getSpecularColor(), c.colour.isValid() ? c.colour : untouched.getSpecularColor());
+        EXPECT_NEAR(made.getGlossinessStrength(), c.glossiness < 0 ? untouched.getGlossinessStrength() : c.glossiness, 1e-3);
+    }
+}
+
 } // namespace

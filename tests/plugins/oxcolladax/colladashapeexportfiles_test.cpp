@@ -417,6 +417,90 @@ TEST_F(ColladaPropsFilesTest, MorphsBecomeSparseTargetsWithTheSceneDeltas)
     }
 }
 
+// The generic profile writes a prop's morphs as a standard morph controller
+// whose targets are whole geometries with the base's vertices and faces:
+// pycollada and assimp read them, and so does this program's import, with
+// the scene's deltas and weights; only the own profile's sparse form is
+// named in the export's warning.
+TEST_F(ColladaPropsFilesTest, GenericProfileMorphsAreWholeTargetsThatOtherReadersAndTheImportRead)
+{
+    OxNode* node = buildMorphedProp();
+    const int vertexCount = node->getObject()->getCurrentShape()->getGeometry()->getNumVertices();
+    // What the import is to give back, kept past the scene's clearing.
+    struct Kept {
+        QString name;
+        QVector<int> vertices;
+        QVector<OxVec3> deltas;
+    };
+    QVector<Kept> kept;
+    for (const OxMorph* morph : {widen, lift, dent}) {
+        Kept entry{morph->getName(), {}, {}};
+        for (int d = 0; d < morph->getDeltas()->getNumDeltas(); ++d) {
+            entry.vertices << morph->getDeltas()->getDeltaIndex(d);
+            entry.deltas << morph->getDeltas()->getDeltaVec(d);
+        }
+        kept << entry;
+    }
+    const int logged = oxtest::readLog().size();
+    const QString file = exportWith(1, QStringLiteral("whole.dae"), [](OxFileIOSettings& options) {
+        options.setBoolValue(QStringLiteral("SparseMorphs"), false);
+        options.setBoolValue(QStringLiteral("UseModifierLists"), false);
+    });
+    EXPECT_TRUE(oxtest::readLog().mid(logged).split(QLatin1Char('\n')).filter(QStringLiteral("Warning: ")).isEmpty());
+    const OxColladaTools::Result schema = OxColladaTools::validateSchema(file);
+    EXPECT_TRUE(schema.ok()) << schema.output.toStdString();
+    const QString morph = QStringLiteral("//*[local-name()='morph']");
+    EXPECT_EQ(xpath(file, "normalize-space(" + morph + "/*[local-name()='source']/*[local-name()='IDREF_array'])"),
+              "Widen-vase_morph Lift-vase_morph Dent-vase_morph");
+    EXPECT_EQ(xpath(file, "normalize-space(" + morph + "/*[local-name()='source']/*[local-name()='float_array'])"),
+              "0.25 0.5 0.5");
+    for (const char* id : {"vase-geom", "Widen-vase_morph", "Lift-vase_morph", "Dent-vase_morph"}) {
+        SCOPED_TRACE(id);
+        const QString geometry = QStringLiteral("//*[local-name()='geometry'][@id='%1']/*[local-name()='mesh']").arg(id);
+        EXPECT_EQ(xpath(file, "string(" + geometry + "/*[local-name()='source'][1]/*[local-name()='float_array']/@count)"),
+                  QString::number(3 * vertexCount));
+        EXPECT_EQ(xpath(file, "count(" + geometry +
+                                  "/*[local-name()='polylist' or local-name()='triangles' or "
+                                  "local-name()='polygons'])"),
+                  xpath(file, "count(//*[local-name()='geometry'][@id='vase-geom']/*[local-name()='mesh']/*[local-name()="
+                              "'polylist' or local-name()='triangles' or local-name()='polygons'])"));
+    }
+
+    if (OxColladaTools::hasPyCollada()) {
+        const QJsonObject read = OxColladaTools::pyColladaGeometry(file);
+        EXPECT_TRUE(read.value("errors").toArray().isEmpty()) << QJsonDocument(read).toJson().toStdString();
+        const QJsonArray morphs = read.value("morphs").toArray();
+        ASSERT_EQ(morphs.size(), 1) << QJsonDocument(read).toJson().toStdString();
+        EXPECT_EQ(morphs[0].toObject().value("targets").toArray().size(), 3);
+    }
+    if (OxColladaTools::hasAssimp()) {
+        const OxColladaTools::Result info = OxColladaTools::assimpInfo(file);
+        EXPECT_TRUE(info.ok()) << info.output.toStdString();
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^Meshes:\\s*[1-9]"), QRegularExpression::MultilineOption)
+                        .match(info.output)
+                        .hasMatch())
+            << info.output.toStdString();
+    }
+
+    oxScene->clear();
+    OxCOLLADAImporter importer;
+    ASSERT_EQ(importer.read(file, OxFileIOSettings()), 0U);
+    OxNode* imported = oxScene->findNode(QStringLiteral("vase"));
+    ASSERT_TRUE(imported && imported->getObject());
+    for (const Kept& original : qAsConst(kept)) {
+        SCOPED_TRACE(original.name.toStdString());
+        auto* read = qobject_cast<OxMorph*>(imported->getObject()->findModifier(original.name));
+        ASSERT_NE(read, nullptr);
+        ASSERT_EQ(read->getDeltas()->getNumDeltas(), original.vertices.size());
+        for (int d = 0; d < original.vertices.size(); ++d) {
+            EXPECT_EQ(read->getDeltas()->getDeltaIndex(d), original.vertices[d]);
+            EXPECT_LT((read->getDeltas()->getDeltaVec(d) - original.deltas[d]).length(), 1e-5f);
+        }
+    }
+    EXPECT_FLOAT_EQ(
+        qobject_cast<OxMorph*>(imported->getObject()->findModifier(QStringLiteral("Dent")))->getValueChannel()->getValue(), 0.5f);
+}
+
 TEST_F(ColladaPropsFilesTest, ModifierListsChooseTargetsAndBakedMorphs)
 {
     OxNode* node = buildMorphedProp();
@@ -464,8 +548,9 @@ TEST_F(ColladaPropsFilesTest, ModifierListsNameTheMorphsTheyLeaveOutInOneWarning
         const char* warning; // empty: none
     } cases[] = {
         {1, "lists\\.dae: 1 morph\\(s\\) of props left out, neither exported nor baked by the modifier lists: vase: Lift\\.$"},
-        // The own profile exports every morph whatever the lists say.
-        {0, ""},
+        // The own profile exports every morph whatever the lists say, in its sparse form.
+        {0, "lists\\.dae: 1 prop morph controller\\(s\\) written with sparse targets that only this program reads: "
+            "vase_morph\\.$"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.profile);

@@ -176,6 +176,9 @@ public:
     ICioImage* GetAmbientTexture() override { return nullptr; }
     void GetReflectiveColor(float*, float*, float*) override {}
     ICioImage* GetReflectiveTexture() override { return nullptr; }
+    void GetSpecularColor(float*, float*, float*) override {}
+    float GetSpecularLevel() override { return 0; }
+    float GetShininess() override { return 0; }
 };
 
 // A new kit document whose nodes and materials are the doubles added to it.

@@ -47,6 +47,7 @@ public:
     ICioIntSource* GetSparseTargetIndices(int) override { return nullptr; }
     float GetSparseTargetWeight(int) override { return 0; }
     int GetSparseTargetVertexCount(int) override { return -1; }
+    bool IsOverSkin() override { return false; }
 
 private:
     std::string m_id;
