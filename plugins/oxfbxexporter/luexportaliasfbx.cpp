@@ -11,6 +11,7 @@
 #include "kfbxsdkmanager.h"
 #include "oxapp.h"
 #include "oxfileiodlg.h"
+#include "oxmessagebox.h"
 #include "oxnode.h"
 #include "oxquestions.h"
 #include "oxscene.h"
@@ -34,6 +35,15 @@ void reportFailure(const QByteArray& printed, const QString& reason)
 {
     printLine(printed);
     OxFileIO::error(reason);
+}
+
+// A file that could not be written is named in a box in the window, as the other writers do.
+void showWriteFailure(const QString& reason)
+{
+    OxFileIO::error(reason);
+    if (oxApp && oxApp->getInterface())
+        OxMessageBox::warning(oxApp->getDialogParent(), QCoreApplication::translate("LuExportAliasFbx", "Exporter Error"),
+                              reason);
 }
 
 QString lastThree(const QString& path)
@@ -233,9 +243,9 @@ bool LuExportAliasFbx::writeSceneFile(KFbxSdkManager* manager, KFbxScene* target
     settings->setBoolProp(QStringLiteral("Export|AdvOptGrp|Fbx|Global_Settings"), true);
     if (!exporter->initialize(path, writer)) {
         const QString reason = exporter->getLastErrorString();
-        reportFailure("Call to KFbxExporter::Initialize() failed.\n" +
-                          QStringLiteral("Error returned: %1\n\n").arg(reason).toLocal8Bit(),
-                      reason);
+        printLine("Call to KFbxExporter::Initialize() failed.\n" +
+                  QStringLiteral("Error returned: %1\n\n").arg(reason).toLocal8Bit());
+        showWriteFailure(reason);
         exporter->destroy();
         return false;
     }
@@ -243,7 +253,7 @@ bool LuExportAliasFbx::writeSceneFile(KFbxSdkManager* manager, KFbxScene* target
         exporter->setFileExportVersion(version, KFbxSceneRenamer::None);
     const bool exported = exporter->exportScene(targetScene);
     if (!exported)
-        OxFileIO::error(exporter->getLastErrorString());
+        showWriteFailure(exporter->getLastErrorString());
     exporter->destroy();
     return exported;
 }

@@ -32,6 +32,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -178,6 +179,26 @@ TEST_F(FbxExportInTheWindow, aCancelledOptionsPageWritesNothing)
         << oxtest::readLog().mid(logged).toStdString();
     EXPECT_EQ(OxQuestions::pendingAnswers(), 0);
     EXPECT_TRUE(OxQuestions::unexpectedQuestions().isEmpty()) << OxQuestions::unexpectedQuestions().join('\n').toStdString();
+}
+
+// An export into a folder that is not there writes nothing and names the
+// folder in a box, as the window shows it.
+TEST_F(FbxExportInTheWindow, anExportIntoAMissingFolderSaysWhyInABox)
+{
+    bringInTheStudio();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("gone/scene.fbx"));
+    OxQuestions::reset();
+    OxQuestions::queueFile(path);
+    OxQuestions::queueDialogResult(QDialog::Accepted);
+    OxQuestions::queueButton(QMessageBox::Ok);
+    triggerMenu(QStringLiteral("File/Export..."));
+    ASSERT_FALSE(OxQuestions::askedQuestions().isEmpty());
+    EXPECT_EQ(OxQuestions::askedQuestions().last(),
+              QStringLiteral("Exporter Error: The file \"%1\" cannot be written: the folder %2 does not exist")
+                  .arg(path, folder.filePath(QStringLiteral("gone"))));
+    EXPECT_EQ(OxQuestions::pendingAnswers(), 0);
+    EXPECT_FALSE(QFile::exists(path));
 }
 
 // The points of `from` that lie farther than `tolerance` from every point of `to`.
