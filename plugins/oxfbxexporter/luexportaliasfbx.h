@@ -162,6 +162,8 @@ private:
     void fillVersionBox(LuOptionsDlg* dialog, const QString& path);
     // Opens the take on the node (or makes it current) and makes the transform curve nodes.
     void startTransformTake(KFbxNode* fbxNode, const QString& take);
+    // The transform curves of either layout.
+    void writeTransformChannels(KFbxNode* fbxNode, OxNode* node, const QString& take, bool lightWave);
 
     LuExportOptions* options;
     KFbxSdkManager* sdkManager = nullptr;

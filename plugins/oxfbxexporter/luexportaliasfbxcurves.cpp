@@ -181,22 +181,20 @@ void LuExportAliasFbx::startTransformTake(KFbxNode* fbxNode, const QString& take
 
 void LuExportAliasFbx::writeNodeChannels(KFbxNode* fbxNode, OxNode* node, const QString& take)
 {
-    if (!fbxNode || !node || take.isEmpty())
-        return;
-    startTransformTake(fbxNode, take);
-    const TransformFeeds feeds = transformFeeds(fbxNode, node, false);
-    if (feeds.translated)
-        feedChannels(curvesOf(fbxNode->lclTranslation(), take), feeds.translation[0], feeds.translation[1], feeds.translation[2]);
-    feedChannels(curvesOf(fbxNode->lclRotation(), take), feeds.rotation[0], feeds.rotation[1], feeds.rotation[2]);
-    feedChannels(curvesOf(fbxNode->lclScaling(), take), feeds.scaling[0], feeds.scaling[1], feeds.scaling[2]);
+    writeTransformChannels(fbxNode, node, take, false);
 }
 
 void LuExportAliasFbx::writeNodeChannelsLightWave(KFbxNode* fbxNode, OxNode* node, const QString& take)
 {
+    writeTransformChannels(fbxNode, node, take, true);
+}
+
+void LuExportAliasFbx::writeTransformChannels(KFbxNode* fbxNode, OxNode* node, const QString& take, bool lightWave)
+{
     if (!fbxNode || !node || take.isEmpty())
         return;
     startTransformTake(fbxNode, take);
-    const TransformFeeds feeds = transformFeeds(fbxNode, node, true);
+    const TransformFeeds feeds = transformFeeds(fbxNode, node, lightWave);
     if (feeds.translated)
         feedChannels(curvesOf(fbxNode->lclTranslation(), take), feeds.translation[0], feeds.translation[1], feeds.translation[2]);
     feedChannels(curvesOf(fbxNode->lclRotation(), take), feeds.rotation[0], feeds.rotation[1], feeds.rotation[2]);
