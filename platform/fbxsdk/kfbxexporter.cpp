@@ -1,7 +1,10 @@
 #include "kfbxexporter.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <cerrno>
 
 #include "fbxasciiwriter.h"
 #include "fbxbinarywriter.h"
@@ -14,6 +17,42 @@ namespace {
 // The version names and the numbers their files record.
 const QStringList VERSION_NAMES = {"FBX 7.4", "FBX 7.3", "FBX 7.2", "FBX 7.1"};
 const int VERSION_NUMBERS[] = {7400, 7300, 7200, 7100};
+
+// The error number behind a file's message: Qt words a failure as the
+// system does, while errno may have changed since.
+int errorNumberOf(const QFileDevice& file)
+{
+    for (const int error : {ENOSPC, EDQUOT, ENOENT, ENOTDIR, EACCES, EPERM, EROFS})
+        if (file.errorString().contains(qt_error_string(error)))
+            return error;
+    return 0;
+}
+
+// Why writing `path` failed: the causes a user can mend are named, others
+// keep the file's own words.
+QString writeFailure(const QString& path, int error, const QString& otherwise)
+{
+    const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+    QString cause;
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        cause = QStringLiteral("not enough space on the disk");
+        break;
+    case ENOENT:
+    case ENOTDIR:
+        cause = QStringLiteral("the folder %1 does not exist").arg(folder);
+        break;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        cause = QStringLiteral("no permission to write in the folder %1").arg(folder);
+        break;
+    default:
+        cause = otherwise;
+    }
+    return QStringLiteral("The file \"%1\" cannot be written: %2").arg(path, cause);
+}
 
 } // namespace
 
@@ -37,7 +76,7 @@ bool KFbxExporter::initialize(const QString& filePath, int writerIndex)
     // Trying the write leaves no file behind: nothing is committed.
     QSaveFile probe(filePath);
     if (filePath.isEmpty() || QFileInfo(filePath).isDir() || !probe.open(QIODevice::WriteOnly)) {
-        lastError = QStringLiteral("The file \"%1\" cannot be written: %2").arg(filePath, probe.errorString());
+        lastError = writeFailure(filePath, QFileInfo(filePath).isDir() ? 0 : errorNumberOf(probe), probe.errorString());
         return false;
     }
     probe.cancelWriting();
@@ -89,8 +128,11 @@ bool KFbxExporter::exportScene(KFbxScene* scene)
     // (a full disk) and would put the short file in place: flush first.
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || KFbxTestHooks::exportFails() ||
         !file.commit()) {
-        lastError = QStringLiteral("The file \"%1\" could not be written: %2")
-                        .arg(path, KFbxTestHooks::exportFails() ? QStringLiteral("the write was stopped") : file.errorString());
+        // A short write without an error number is a full disk too.
+        const int error = file.error() == QFileDevice::NoError ? ENOSPC : errorNumberOf(file);
+        lastError = KFbxTestHooks::exportFails()
+                        ? QStringLiteral("The file \"%1\" could not be written: the write was stopped").arg(path)
+                        : writeFailure(path, error, file.errorString());
         file.cancelWriting();
         return false;
     }

@@ -101,8 +101,15 @@ KFbxVector4 KFbxNode::getDefaultS() const
 
 KFbxXMatrix KFbxNode::getGlobalDefaultPosition() const
 {
-    const KFbxXMatrix local =
-        KFbxXMatrix::fromTRS(getDefaultT(), getDefaultR(), getDefaultS(), pivots[eSOURCE_SET].rotationOrder);
+    const PivotSet& source = pivots[eSOURCE_SET];
+    KFbxXMatrix turn = KFbxXMatrix::rotation(getDefaultR(), source.rotationOrder);
+    // Readers turn an active node by its pre- and post-rotation too, both in XYZ order, about the rotation pivot.
+    if (getRotationActive())
+        turn = KFbxXMatrix::rotation(source.preRotation, 0) * turn * KFbxXMatrix::rotation(source.postRotation, 0).inverse();
+    const KFbxVector4 pivot = source.rotationPivot;
+    const KFbxXMatrix local = KFbxXMatrix::translation(getDefaultT()) * KFbxXMatrix::translation(pivot) * turn *
+                              KFbxXMatrix::translation(KFbxVector4(-pivot[0], -pivot[1], -pivot[2])) *
+                              KFbxXMatrix::fromTRS(KFbxVector4(0, 0, 0), KFbxVector4(0, 0, 0), getDefaultS());
     return parent ? parent->getGlobalDefaultPosition() * local : local;
 }
 

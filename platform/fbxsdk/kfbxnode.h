@@ -45,7 +45,9 @@ public:
     KFbxProperty lclTranslation() { return findProperty(QStringLiteral("Lcl Translation")); }
     KFbxProperty lclRotation() { return findProperty(QStringLiteral("Lcl Rotation")); }
     KFbxProperty lclScaling() { return findProperty(QStringLiteral("Lcl Scaling")); }
-    // The parent's global default position × T · R · S of this node (R in the source set's rotation order).
+    // The parent's global default position × T · Rp · Rpre · R · Rpost⁻¹ · Rp⁻¹ · S of this node, as readers
+    // compute it: R in the source set's rotation order, the pre- and post-rotation (XYZ) only while the
+    // rotation is active, Rp the rotation pivot.
     KFbxXMatrix getGlobalDefaultPosition() const;
 
     void setShadingMode(EShadingMode mode) { shadingMode = mode; }

@@ -11,6 +11,7 @@
 #include "kfbxsdkmanager.h"
 #include "oxapp.h"
 #include "oxfileiodlg.h"
+#include "oxmessagebox.h"
 #include "oxnode.h"
 #include "oxquestions.h"
 #include "oxscene.h"
@@ -26,6 +27,23 @@ void printLine(const QByteArray& text)
 {
     std::fputs(text.constData(), stdout);
     std::fflush(stdout);
+}
+
+// A failure of the write, printed as ever and reported with its reason, so
+// that the export's message says why rather than giving a code.
+void reportFailure(const QByteArray& printed, const QString& reason)
+{
+    printLine(printed);
+    OxFileIO::error(reason);
+}
+
+// A file that could not be written is named in a box in the window, as the other writers do.
+void showWriteFailure(const QString& reason)
+{
+    OxFileIO::error(reason);
+    if (oxApp && oxApp->getInterface())
+        OxMessageBox::warning(oxApp->getDialogParent(), QCoreApplication::translate("LuExportAliasFbx", "Exporter Error"),
+                              reason);
 }
 
 QString lastThree(const QString& path)
@@ -81,7 +99,7 @@ bool LuExportAliasFbx::createSdkObjects(KFbxSdkManager*& manager, KFbxScene*& ne
     if (!manager)
         manager = KFbxSdkManager::create();
     if (!manager) {
-        printLine("Unable to create the FBX SDK manager\n");
+        reportFailure("Unable to create the FBX SDK manager\n", tr("the FBX writer kit could not be started"));
         return false;
     }
     manager->loadPluginsDirectory(QCoreApplication::applicationDirPath() + QLatin1Char('/'), QStringLiteral("dll"));
@@ -161,7 +179,7 @@ unsigned LuExportAliasFbx::write(const QString& filename, const OxFileIOSettings
     fillVersionBox(frame, filename);
     if (OxQuestions::execDialog(&dialog) != QDialog::Accepted) {
         endScene();
-        return 1;
+        return WriteCancelled;
     }
     // OK has applied the page already; applying again changes nothing.
     frame->applyChanges();
@@ -224,21 +242,18 @@ bool LuExportAliasFbx::writeSceneFile(KFbxSdkManager* manager, KFbxScene* target
     settings->setBoolProp(QStringLiteral("Export|AdvOptGrp|Fbx|Animation"), true);
     settings->setBoolProp(QStringLiteral("Export|AdvOptGrp|Fbx|Global_Settings"), true);
     if (!exporter->initialize(path, writer)) {
-        printLine("Call to KFbxExporter::Initialize() failed.\n");
-        printLine(QStringLiteral("Error returned: %1\n\n").arg(exporter->getLastErrorString()).toLocal8Bit());
+        const QString reason = exporter->getLastErrorString();
+        printLine("Call to KFbxExporter::Initialize() failed.\n" +
+                  QStringLiteral("Error returned: %1\n\n").arg(reason).toLocal8Bit());
+        showWriteFailure(reason);
         exporter->destroy();
         return false;
     }
     if (!version.isEmpty())
         exporter->setFileExportVersion(version, KFbxSceneRenamer::None);
-    int major = 0, minor = 0, revision = 0;
-    KFbxSdkManager::getFileFormatVersion(major, minor, revision);
-    printLine(QStringLiteral("FBX version number for this version of the FBX SDK is %1.%2.%3\n\n")
-                  .arg(major)
-                  .arg(minor)
-                  .arg(revision)
-                  .toLatin1());
     const bool exported = exporter->exportScene(targetScene);
+    if (!exported)
+        showWriteFailure(exporter->getLastErrorString());
     exporter->destroy();
     return exported;
 }

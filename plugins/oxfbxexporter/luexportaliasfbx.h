@@ -57,7 +57,7 @@ public:
     void getDefaultOptions(OxFileIOSettings& options) override;
     QString getDescription() override;
     bool canExport(OxScene* scene) override;
-    // 0 when the file was written; 1 when the dialog was rejected or the export failed.
+    // 0 when the file was written; WriteCancelled when the dialog was rejected; 1 when the export failed, its reason reported.
     unsigned write(const QString& filename, const OxFileIOSettings* options) override;
 
     LuExportOptions* getExportOptions() const { return options; }
@@ -83,6 +83,8 @@ public:
     void animateCamera(KFbxNode* fbxNode, OxCamera* camera);
     void animateMorphs(KFbxNode* fbxNode, OxNode* node);
     void animateBone(KFbxNode* fbxNode, OxNode* element);
+    // The node whose channels move `element`: a conformer's followed bone or figure, else the element.
+    static OxNode* animatedNode(OxNode* element);
     int exportMorphShapes(KFbxNode* fbxNode, OxObject* object, const OxVertexMesh* geometry);
     static OxVec3 getBoneParentOffset(const OxNode* node);
 
@@ -131,6 +133,9 @@ public:
     static void copyKeysScaled(KFCurve* curve, const OxFloatProperty* property, double scale, double offset);
     void writeNodeChannels(KFbxNode* fbxNode, OxNode* node, const QString& take);
     void writeNodeChannelsLightWave(KFbxNode* fbxNode, OxNode* node, const QString& take);
+    // The node's defaults as its transform curves give them at time 0, so that
+    // a reader without the take sees the pose the figure's mesh is bound in.
+    void setPoseDefaults(KFbxNode* fbxNode, OxNode* node);
     void writeCameraChannels(KFbxNode* fbxNode, OxNode* camera, const QString& take);
     void writeMorphChannels(KFbxNode* fbxNode, OxNode* node, const QString& take);
     static void writeColorChannels(KFbxLight* light, const OxColorProperty* colorProperty, const QString& take);
@@ -157,6 +162,8 @@ private:
     void fillVersionBox(LuOptionsDlg* dialog, const QString& path);
     // Opens the take on the node (or makes it current) and makes the transform curve nodes.
     void startTransformTake(KFbxNode* fbxNode, const QString& take);
+    // The transform curves of either layout.
+    void writeTransformChannels(KFbxNode* fbxNode, OxNode* node, const QString& take, bool lightWave);
 
     LuExportOptions* options;
     KFbxSdkManager* sdkManager = nullptr;

@@ -26,9 +26,9 @@ const double RadiansToDegrees = 180.0 / 3.1415927;
 
 // One FBX curve fed by one application property: value × scale + offset.
 struct ChannelFeed {
-    const OxFloatProperty* property;
-    double scale;
-    double offset;
+    const OxFloatProperty* property = nullptr;
+    double scale = 1;
+    double offset = 0;
 };
 
 KTime keyTime(OxTime ticks)
@@ -59,6 +59,63 @@ KFCurveNode* curvesOf(const KFbxProperty& property, const QString& take)
 const OxFloatProperty* unlessHidden(const OxFloatProperty* property)
 {
     return property && !property->isHidden() ? property : nullptr;
+}
+
+// The feeds of a node's translation, rotation and scaling curves in the
+// file's layout. A bone's translation is fed only where it hangs from its
+// figure, offset by where its node stands at rest.
+struct TransformFeeds {
+    bool translated = true;
+    ChannelFeed translation[3];
+    ChannelFeed rotation[3];
+    ChannelFeed scaling[3];
+};
+
+TransformFeeds transformFeeds(const KFbxNode* fbxNode, const OxNode* node, bool lightWave)
+{
+    TransformFeeds feeds;
+    KFbxVector4 o(0, 0, 0);
+    const bool bone = node->isA(QStringLiteral("OxBone"));
+    if (bone) {
+        feeds.translated = node->getNodeParent() && node->getNodeParent() == node->getSkeleton();
+        o = fbxNode->getDefaultT();
+    } else if (node->isA(QStringLiteral("OxNode"))) {
+        const OxVec3 offset = LuExportAliasFbx::getBoneParentOffset(node);
+        o = KFbxVector4(offset.x, offset.y, offset.z);
+    }
+    if (!lightWave) {
+        feeds.translation[0] = {unlessHidden(node->getXPosControl()), 1, o[0]};
+        feeds.translation[1] = {unlessHidden(node->getYPosControl()), 1, o[1]};
+        feeds.translation[2] = {unlessHidden(node->getZPosControl()), 1, o[2]};
+        feeds.rotation[0] = {node->getXRotControl(), 1, 0};
+        feeds.rotation[1] = {node->getYRotControl(), 1, 0};
+        feeds.rotation[2] = {node->getZRotControl(), 1, 0};
+        feeds.scaling[0] = {node->getXScaleControl(), 1, 0};
+        feeds.scaling[1] = {node->getYScaleControl(), 1, 0};
+        feeds.scaling[2] = {node->getZScaleControl(), 1, 0};
+        return feeds;
+    }
+    // The turned layout: a bone's offset is already turned, another node's is turned here.
+    const KFbxVector4 turnedOffset = bone ? o : KFbxVector4(-o[2], -o[0], o[1]);
+    feeds.translation[0] = {node->getZPosControl(), -1, turnedOffset[0]};
+    feeds.translation[1] = {node->getXPosControl(), -1, turnedOffset[1]};
+    feeds.translation[2] = {node->getYPosControl(), 1, turnedOffset[2]};
+    feeds.rotation[0] = {node->getZRotControl(), -1, 0};
+    feeds.rotation[1] = {node->getXRotControl(), -1, 0};
+    feeds.rotation[2] = {node->getYRotControl(), 1, 0};
+    feeds.scaling[0] = {node->getZScaleControl(), 1, 0};
+    feeds.scaling[1] = {node->getXScaleControl(), 1, 0};
+    feeds.scaling[2] = {node->getYScaleControl(), 1, 0};
+    return feeds;
+}
+
+// What three feeds give at time 0: a curve without keys leaves its default, the offset.
+KFbxVector4 valuesAtZero(const ChannelFeed (&feeds)[3])
+{
+    double values[3];
+    for (int i = 0; i < 3; ++i)
+        values[i] = feeds[i].property ? feeds[i].property->getValue(0) * feeds[i].scale + feeds[i].offset : feeds[i].offset;
+    return KFbxVector4(values[0], values[1], values[2]);
 }
 
 } // namespace
@@ -124,48 +181,35 @@ void LuExportAliasFbx::startTransformTake(KFbxNode* fbxNode, const QString& take
 
 void LuExportAliasFbx::writeNodeChannels(KFbxNode* fbxNode, OxNode* node, const QString& take)
 {
-    if (!fbxNode || !node || take.isEmpty())
-        return;
-    startTransformTake(fbxNode, take);
-    OxVec3 o(0, 0, 0);
-    bool translated = true;
-    if (node->isA(QStringLiteral("OxBone"))) {
-        translated = node->getNodeParent() && node->getNodeParent() == node->getSkeleton();
-        const KFbxVector4 d = fbxNode->getDefaultT();
-        o = OxVec3(float(d[0]), float(d[1]), float(d[2]));
-    } else if (node->isA(QStringLiteral("OxNode"))) {
-        o = getBoneParentOffset(node);
-    }
-    if (translated)
-        feedChannels(curvesOf(fbxNode->lclTranslation(), take), {unlessHidden(node->getXPosControl()), 1, o.x},
-                     {unlessHidden(node->getYPosControl()), 1, o.y}, {unlessHidden(node->getZPosControl()), 1, o.z});
-    feedChannels(curvesOf(fbxNode->lclRotation(), take), {node->getXRotControl(), 1, 0}, {node->getYRotControl(), 1, 0},
-                 {node->getZRotControl(), 1, 0});
-    feedChannels(curvesOf(fbxNode->lclScaling(), take), {node->getXScaleControl(), 1, 0}, {node->getYScaleControl(), 1, 0},
-                 {node->getZScaleControl(), 1, 0});
+    writeTransformChannels(fbxNode, node, take, false);
 }
 
 void LuExportAliasFbx::writeNodeChannelsLightWave(KFbxNode* fbxNode, OxNode* node, const QString& take)
 {
+    writeTransformChannels(fbxNode, node, take, true);
+}
+
+void LuExportAliasFbx::writeTransformChannels(KFbxNode* fbxNode, OxNode* node, const QString& take, bool lightWave)
+{
     if (!fbxNode || !node || take.isEmpty())
         return;
     startTransformTake(fbxNode, take);
-    KFCurveNode* translation = curvesOf(fbxNode->lclTranslation(), take);
-    if (node->isA(QStringLiteral("OxBone"))) {
-        if (node->getNodeParent() && node->getNodeParent() == node->getSkeleton()) {
-            const KFbxVector4 d = fbxNode->getDefaultT();
-            feedChannels(translation, {node->getZPosControl(), -1, d[0]}, {node->getXPosControl(), -1, d[1]},
-                         {node->getYPosControl(), 1, d[2]});
-        }
-    } else {
-        const OxVec3 o = node->isA(QStringLiteral("OxNode")) ? getBoneParentOffset(node) : OxVec3(0, 0, 0);
-        feedChannels(translation, {node->getZPosControl(), -1, -o.z}, {node->getXPosControl(), -1, -o.x},
-                     {node->getYPosControl(), 1, o.y});
-    }
-    feedChannels(curvesOf(fbxNode->lclRotation(), take), {node->getZRotControl(), -1, 0}, {node->getXRotControl(), -1, 0},
-                 {node->getYRotControl(), 1, 0});
-    feedChannels(curvesOf(fbxNode->lclScaling(), take), {node->getZScaleControl(), 1, 0}, {node->getXScaleControl(), 1, 0},
-                 {node->getYScaleControl(), 1, 0});
+    const TransformFeeds feeds = transformFeeds(fbxNode, node, lightWave);
+    if (feeds.translated)
+        feedChannels(curvesOf(fbxNode->lclTranslation(), take), feeds.translation[0], feeds.translation[1], feeds.translation[2]);
+    feedChannels(curvesOf(fbxNode->lclRotation(), take), feeds.rotation[0], feeds.rotation[1], feeds.rotation[2]);
+    feedChannels(curvesOf(fbxNode->lclScaling(), take), feeds.scaling[0], feeds.scaling[1], feeds.scaling[2]);
+}
+
+void LuExportAliasFbx::setPoseDefaults(KFbxNode* fbxNode, OxNode* node)
+{
+    if (!fbxNode || !node)
+        return;
+    const TransformFeeds feeds = transformFeeds(fbxNode, node, layoutIsLightWave());
+    if (feeds.translated)
+        fbxNode->setDefaultT(valuesAtZero(feeds.translation));
+    fbxNode->setDefaultR(valuesAtZero(feeds.rotation));
+    fbxNode->setDefaultS(valuesAtZero(feeds.scaling));
 }
 
 void LuExportAliasFbx::writeCameraChannels(KFbxNode* fbxNode, OxNode* camera, const QString& take)

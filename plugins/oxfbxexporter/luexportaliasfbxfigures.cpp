@@ -182,8 +182,9 @@ KFbxNode* LuExportAliasFbx::convertBone(OxBone* bone, OxNode* parent, LuFigureMe
     } else {
         const OxRotationOrder order = bone->getRotationOrder();
         node->setRotationOrder(KFbxNode::eSOURCE_SET, fbxRotationOrder(int(order.getOrder())));
+        // Readers turn by the pre- and post-rotation in XYZ order, whatever the node's own order.
         OxVec3 radians;
-        bone->getOrientation().getValue(order, radians);
+        bone->getOrientation().getValue(OxRotationOrder(OxRotationOrder::XYZ), radians);
         const OxVec3 degrees = radians * float(180.0 / M_PI);
         const KFbxVector4 rotation(degrees.x, degrees.y, degrees.z);
         node->setGeometricRotation(KFbxNode::eSOURCE_SET, rotation);
@@ -192,6 +193,13 @@ KFbxNode* LuExportAliasFbx::convertBone(OxBone* bone, OxNode* parent, LuFigureMe
     }
     if (LuFigBoneListItem* item = figureMesh->findBone(bone->objectName()))
         item->setFbxNode(node);
+    // The mesh leaves posed, so the bones stand posed in their defaults and the
+    // skin binds each where it stands: a reader that applies the skin and the
+    // take at that time leaves the mesh as it is. The curves start from the
+    // rest offset, before the defaults take the pose.
+    if (options->exportAnimations())
+        animateBone(node, bone);
+    setPoseDefaults(node, animatedNode(bone));
     for (int i = 0; i < bone->getNumNodeChildren(); ++i) {
         OxNode* child = bone->getNodeChild(i);
         if (child->isA(QStringLiteral("OxNode")))
@@ -201,8 +209,6 @@ KFbxNode* LuExportAliasFbx::convertBone(OxBone* bone, OxNode* parent, LuFigureMe
     }
     if (options->getFigureComponents() & LuExportOptions::Poses)
         addToRestPose(node);
-    if (options->exportAnimations())
-        animateBone(node, bone);
     return node;
 }
 

@@ -190,7 +190,8 @@ int LuExportAliasFbx::convertLight(OxLight* light, KFbxLight* fbxLight)
     fbxLight->findProperty(QStringLiteral("CastLight")).set(light->isOn());
     const QColor color = light->getDiffuseColor();
     fbxLight->findProperty(QStringLiteral("Color")).set(KFbxVector4(color.redF(), color.greenF(), color.blueF()));
-    fbxLight->findProperty(QStringLiteral("Intensity")).set(double(light->getIntensity()));
+    // Readers take the intensity in percent, as the keys give it.
+    fbxLight->findProperty(QStringLiteral("Intensity")).set(double(light->getIntensity()) * 100);
     KFbxNode* node = KFbxNode::create(sdkManager, asciiLabel(light));
     node->setNodeAttribute(fbxLight);
     setDefaultTransform(node, light);
@@ -257,18 +258,23 @@ void LuExportAliasFbx::animateMorphs(KFbxNode* fbxNode, OxNode* node)
         writeMorphChannels(fbxNode, node, takeName);
 }
 
+OxNode* LuExportAliasFbx::animatedNode(OxNode* element)
+{
+    if (element->isA(QStringLiteral("OxBone"))) {
+        if (OxBone* follow = static_cast<OxBone*>(element)->getFollowBone())
+            return follow;
+    } else if (element->isA(QStringLiteral("OxSkeleton"))) {
+        if (OxSkeleton* target = static_cast<OxSkeleton*>(element)->getFollowTarget())
+            return target;
+    }
+    return element;
+}
+
 void LuExportAliasFbx::animateBone(KFbxNode* fbxNode, OxNode* element)
 {
     if (!fbxNode || !element)
         return;
-    OxNode* animated = element;
-    if (element->isA(QStringLiteral("OxBone"))) {
-        if (OxBone* follow = static_cast<OxBone*>(element)->getFollowBone())
-            animated = follow;
-    } else if (element->isA(QStringLiteral("OxSkeleton"))) {
-        if (OxSkeleton* target = static_cast<OxSkeleton*>(element)->getFollowTarget())
-            animated = target;
-    }
+    OxNode* animated = animatedNode(element);
     if (layoutIsLightWave())
         writeNodeChannelsLightWave(fbxNode, animated, takeName);
     else

@@ -5,6 +5,8 @@
 #include "oxtarray.h"
 #include "oxuvsetting.h"
 
+#include <initializer_list>
+
 class LuExportOptions;
 class OxLodSettingsButtonGroup;
 class OxMorphTreePage;
@@ -93,6 +95,14 @@ private:
     QWidget* createMorphsPage(QWidget* parent);
     // A check box of a group, named after its caption, with its help text and its `clicked()` slot.
     QCheckBox* addCheckBox(QGroupBox* group, const QString& caption, const QString& help, void (LuOptionsDlg::*slot)());
+    // One check box of a group that only marks the options changed: where it
+    // is kept, its caption and its help (translated when added).
+    struct OptionBox {
+        QCheckBox** box;
+        const char* caption;
+        const char* help;
+    };
+    void addOptionBoxes(QGroupBox* group, std::initializer_list<OptionBox> boxes);
 
     QComboBox* versionBox = nullptr;
     QLabel* versionLabel = nullptr;

@@ -59,6 +59,12 @@ QCheckBox* LuOptionsDlg::addCheckBox(QGroupBox* group, const QString& caption, c
     return box;
 }
 
+void LuOptionsDlg::addOptionBoxes(QGroupBox* group, std::initializer_list<OptionBox> boxes)
+{
+    for (const OptionBox& row : boxes)
+        *row.box = addCheckBox(group, QLatin1String(row.caption), tr(row.help), &LuOptionsDlg::slotOptChanged);
+}
+
 QWidget* LuOptionsDlg::createGeneralPage(QWidget* parent)
 {
     generalPage = new QWidget(parent);
@@ -155,18 +161,15 @@ QGroupBox* LuOptionsDlg::createSceneGroup(QWidget* parent)
                                      "Morph with a non-zero value."),
                                   &LuOptionsDlg::slotOptChanged);
     activeMorphsBox->hide();
-    camerasBox = addCheckBox(group, QStringLiteral("Cameras"),
-                             tr("<b>Cameras:</b><br>Check this option if you wish to include your cameras in the export."),
-                             &LuOptionsDlg::slotOptChanged);
-    lightsBox = addCheckBox(group, QStringLiteral("Lights"),
-                            tr("<b>Lights:</b><br>Check this option if you wish to include your lights in the export."),
-                            &LuOptionsDlg::slotOptChanged);
-    propsBox = addCheckBox(group, QStringLiteral("Props"),
-                           tr("<b>Props:</b><br>Check this option if you wish to include scene props in the export."),
-                           &LuOptionsDlg::slotOptChanged);
-    figuresBox = addCheckBox(group, QStringLiteral("Figures"),
-                             tr("<b>Figures:</b><br>Check this option if you wish to include figures in the export."),
-                             &LuOptionsDlg::slotOptChanged);
+    addOptionBoxes(
+        group,
+        {{&camerasBox, "Cameras",
+          QT_TR_NOOP("<b>Cameras:</b><br>Check this option if you wish to include your cameras in the export.")},
+         {&lightsBox, "Lights",
+          QT_TR_NOOP("<b>Lights:</b><br>Check this option if you wish to include your lights in the export.")},
+         {&propsBox, "Props", QT_TR_NOOP("<b>Props:</b><br>Check this option if you wish to include scene props in the export.")},
+         {&figuresBox, "Figures",
+          QT_TR_NOOP("<b>Figures:</b><br>Check this option if you wish to include figures in the export.")}});
     return group;
 }
 
@@ -197,38 +200,31 @@ QGroupBox* LuOptionsDlg::createTextureGroup(QWidget* parent)
 QGroupBox* LuOptionsDlg::createFigureGroup(QWidget* parent)
 {
     QGroupBox* group = columnGroup(QStringLiteral("Figure Options"), parent);
-    weldBox = addCheckBox(group, QStringLiteral("Weld Geometry"),
-                          tr("<b>Weld Geometry:</b><br>Welds duplicate vertices in the figures prior to exporting."),
-                          &LuOptionsDlg::slotOptChanged);
-    riggingBox = addCheckBox(group, QStringLiteral("Rigging"),
-                             tr("<b>Rigging:</b><br>Creates the Bone layout and connections for the figures, "
-                                "which will allow you to pose them in other applications"),
-                             &LuOptionsDlg::slotOptChanged);
-    jointWeightsBox = addCheckBox(group, QStringLiteral("Use Joint Weights"),
-                                  tr("<b>Use Joint Weights:</b><br>Creates weight maps for all joints.<br><br>If "
-                                     "this is unchecked, a value of 1.0 will be used instead."),
-                                  &LuOptionsDlg::slotOptChanged);
-    lockConformersBox =
-        addCheckBox(group, QStringLiteral("Lock Conformers"),
-                    tr("<b>Lock Conformers:</b><br>Locks the joints of conforming figures to the bones of the main figure. "
-                       "Conforming clothing will then use the skeleton from the main figure rather than having independent "
-                       "bones."),
-                    &LuOptionsDlg::slotOptChanged);
+    addOptionBoxes(group,
+                   {{&weldBox, "Weld Geometry",
+                     QT_TR_NOOP("<b>Weld Geometry:</b><br>Welds duplicate vertices in the figures prior to exporting.")},
+                    {&riggingBox, "Rigging",
+                     QT_TR_NOOP("<b>Rigging:</b><br>Creates the Bone layout and connections for the figures, "
+                                "which will allow you to pose them in other applications")},
+                    {&jointWeightsBox, "Use Joint Weights",
+                     QT_TR_NOOP("<b>Use Joint Weights:</b><br>Creates weight maps for all joints.<br><br>If "
+                                "this is unchecked, a value of 1.0 will be used instead.")},
+                    {&lockConformersBox, "Lock Conformers",
+                     QT_TR_NOOP("<b>Lock Conformers:</b><br>Locks the joints of conforming figures to the bones of the main "
+                                "figure. Conforming clothing will then use the skeleton from the main figure rather than "
+                                "having independent bones.")}});
     return group;
 }
 
 QGroupBox* LuOptionsDlg::createMiscGroup(QWidget* parent)
 {
     QGroupBox* group = columnGroup(QStringLiteral("Miscellaneous Options"), parent);
-    animationsBox = addCheckBox(group, QStringLiteral("Animations (or Pose)"),
-                                tr("<b>Animations:</b><br>Include animation key frame information.<br><br>If "
-                                   "there are no animation key frames, the current pose will be used."),
-                                &LuOptionsDlg::slotOptChanged);
-    skipInvisibleBox =
-        addCheckBox(group, QStringLiteral("Skip invisible geometry"),
-                    tr("<b>Skip invisible:</b><br>Skips exporting polygon information for nodes that have been set "
-                       "invisible. The nodes themselves will still be exported to maintain bone structure, joint "
-                       "weighting, and prop hierarchies."),
-                    &LuOptionsDlg::slotOptChanged);
+    addOptionBoxes(group, {{&animationsBox, "Animations (or Pose)",
+                            QT_TR_NOOP("<b>Animations:</b><br>Include animation key frame information.<br><br>If "
+                                       "there are no animation key frames, the current pose will be used.")},
+                           {&skipInvisibleBox, "Skip invisible geometry",
+                            QT_TR_NOOP("<b>Skip invisible:</b><br>Skips exporting polygon information for nodes that have been "
+                                       "set invisible. The nodes themselves will still be exported to maintain bone structure, "
+                                       "joint weighting, and prop hierarchies.")}});
     return group;
 }

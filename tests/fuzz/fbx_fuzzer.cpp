@@ -13,8 +13,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size > 1024 * 1024)
-        return 0;
     const QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
     try {
         const FbxRecord document = FbxBinaryReader::read(bytes);

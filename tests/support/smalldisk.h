@@ -22,11 +22,12 @@
 // as in CI); without it available() is false and the test skips.
 class SmallDisk {
 public:
-    explicit SmallDisk(int kilobytes)
+    // A read-only disk stands for a folder where nothing may be written, whoever runs the test.
+    explicit SmallDisk(int kilobytes, bool readOnly = false)
     {
         const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k";
-        m_mounted = m_folder.isValid() &&
-                    mount("tmpfs", QFile::encodeName(m_folder.path()).constData(), "tmpfs", 0, options.constData()) == 0;
+        m_mounted = m_folder.isValid() && mount("tmpfs", QFile::encodeName(m_folder.path()).constData(), "tmpfs",
+                                                readOnly ? MS_RDONLY : 0, options.constData()) == 0;
     }
     ~SmallDisk()
     {

@@ -8,6 +8,7 @@
 
 #include "fbxasciireader.h"
 #include "fbxbinaryreader.h"
+#include "fbxskinning.h"
 #include "fbxtreequery.h"
 #include "oxbone.h"
 #include "oxcamera.h"
@@ -26,10 +27,12 @@
 #include "oxscene.h"
 #include "oxshape.h"
 #include "oxskeleton.h"
+#include "oxtesthelpers.h"
 
 #include <QDialog>
 #include <QFile>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -37,11 +40,14 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <assimp/Importer.hpp>
+#include <assimp/config.h>
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <map>
 #include <set>
 #include <utility>
 #include <vector>
@@ -115,6 +121,26 @@ TEST_F(FbxExportInTheWindow, theStudioLightsAndTheCameraReachTheFile)
     EXPECT_EQ(count(info.output, "Cameras"), cameras) << info.output.toStdString();
     EXPECT_EQ(count(info.output, "Lights"), lights) << info.output.toStdString();
     EXPECT_TRUE(info.output.contains(QStringLiteral("Fbx_Root"))) << info.output.toStdString();
+
+    // Each light keeps its brightness: readers take the intensity in percent.
+    const aiScene* scene = importer.ReadFile(path.toStdString(), 0);
+    ASSERT_TRUE(scene) << importer.GetErrorString();
+    int compared = 0;
+    for (const OxNode* node : oxScene->getNodeList()) {
+        const auto* light = qobject_cast<const OxLight*>(node);
+        for (unsigned i = 0; light && i < scene->mNumLights; ++i) {
+            if (QString::fromUtf8(scene->mLights[i]->mName.C_Str()) != light->getLabel())
+                continue;
+            const QColor color = light->getDiffuseColor();
+            const aiColor3D read = scene->mLights[i]->mColorDiffuse;
+            const double intensity = light->getIntensity();
+            EXPECT_NEAR(read.r, color.redF() * intensity, 1e-4) << light->getLabel().toStdString();
+            EXPECT_NEAR(read.g, color.greenF() * intensity, 1e-4) << light->getLabel().toStdString();
+            EXPECT_NEAR(read.b, color.blueF() * intensity, 1e-4) << light->getLabel().toStdString();
+            ++compared;
+        }
+    }
+    EXPECT_EQ(compared, lights);
 }
 
 TEST_F(FbxExportInTheWindow, anImportedPropReachesTheFileWithItsFacesAndMaterials)
@@ -145,50 +171,161 @@ TEST_F(FbxExportInTheWindow, aCancelledOptionsPageWritesNothing)
     bringInTheStudio();
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("cancelled.fbx"));
+    const int logged = oxtest::readLog().size();
     exportAnswering(path, QDialog::Rejected);
     EXPECT_FALSE(QFile::exists(path));
+    // A cancel, not a failure.
+    EXPECT_FALSE(oxtest::readLog().mid(logged).contains(QStringLiteral("Cannot export")))
+        << oxtest::readLog().mid(logged).toStdString();
     EXPECT_EQ(OxQuestions::pendingAnswers(), 0);
     EXPECT_TRUE(OxQuestions::unexpectedQuestions().isEmpty()) << OxQuestions::unexpectedQuestions().join('\n').toStdString();
 }
 
-// The figure as the core shows it at frame 0 (its sample pose bends a forearm).
-TEST_F(FbxExportInTheWindow, theSampleFigureGoesOutAsOneMeshWithOneVertexPerRestPosition)
+// An export into a folder that is not there writes nothing and names the
+// folder in a box, as the window shows it.
+TEST_F(FbxExportInTheWindow, anExportIntoAMissingFolderSaysWhyInABox)
+{
+    bringInTheStudio();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("gone/scene.fbx"));
+    OxQuestions::reset();
+    OxQuestions::queueFile(path);
+    OxQuestions::queueDialogResult(QDialog::Accepted);
+    OxQuestions::queueButton(QMessageBox::Ok);
+    triggerMenu(QStringLiteral("File/Export..."));
+    ASSERT_FALSE(OxQuestions::askedQuestions().isEmpty());
+    EXPECT_EQ(OxQuestions::askedQuestions().last(),
+              QStringLiteral("Exporter Error: The file \"%1\" cannot be written: the folder %2 does not exist")
+                  .arg(path, folder.filePath(QStringLiteral("gone"))));
+    EXPECT_EQ(OxQuestions::pendingAnswers(), 0);
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+// The points of `from` that lie farther than `tolerance` from every point of `to`.
+int unmatched(const std::vector<FbxSkinning::Point>& from, const std::vector<FbxSkinning::Point>& to, double tolerance)
+{
+    std::map<Position, std::vector<FbxSkinning::Point>> cells;
+    const auto cell = [tolerance](const FbxSkinning::Point& p) {
+        return Position{llround(p[0] / tolerance), llround(p[1] / tolerance), llround(p[2] / tolerance)};
+    };
+    for (const FbxSkinning::Point& p : to)
+        cells[cell(p)].push_back(p);
+    int missing = 0;
+    for (const FbxSkinning::Point& p : from) {
+        const Position c = cell(p);
+        bool found = false;
+        for (long long dx = -1; dx <= 1 && !found; ++dx)
+            for (long long dy = -1; dy <= 1 && !found; ++dy)
+                for (long long dz = -1; dz <= 1 && !found; ++dz) {
+                    const auto near = cells.find({c[0] + dx, c[1] + dy, c[2] + dz});
+                    if (near == cells.end())
+                        continue;
+                    for (const FbxSkinning::Point& q : near->second)
+                        found = found || std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]) <= tolerance;
+                }
+        missing += found ? 0 : 1;
+    }
+    return missing;
+}
+
+// assimp's skin applied with its take at time 0: every bone's node posed by
+// the first key of its channel, each vertex moved by its bones' matrices.
+std::vector<FbxSkinning::Point> assimpSkinned(const aiScene* scene, const std::vector<const aiMesh*>& meshes)
+{
+    std::map<std::string, aiMatrix4x4> posed;
+    if (scene->mNumAnimations > 0)
+        for (unsigned c = 0; c < scene->mAnimations[0]->mNumChannels; ++c) {
+            const aiNodeAnim* channel = scene->mAnimations[0]->mChannels[c];
+            const aiNode* node = scene->mRootNode->FindNode(channel->mNodeName);
+            aiVector3D scaling, position;
+            aiQuaternion rotation;
+            node->mTransformation.Decompose(scaling, rotation, position);
+            if (channel->mNumPositionKeys > 0)
+                position = channel->mPositionKeys[0].mValue;
+            if (channel->mNumRotationKeys > 0)
+                rotation = channel->mRotationKeys[0].mValue;
+            if (channel->mNumScalingKeys > 0)
+                scaling = channel->mScalingKeys[0].mValue;
+            posed[channel->mNodeName.C_Str()] = aiMatrix4x4(scaling, rotation, position);
+        }
+    const auto global = [&posed](const aiNode* node) {
+        aiMatrix4x4 m;
+        for (; node; node = node->mParent) {
+            const auto found = posed.find(node->mName.C_Str());
+            m = (found != posed.end() ? found->second : node->mTransformation) * m;
+        }
+        return m;
+    };
+    std::vector<FbxSkinning::Point> skinned;
+    for (const aiMesh* mesh : meshes) {
+        std::vector<aiVector3D> moved(mesh->mNumVertices, aiVector3D(0, 0, 0));
+        for (unsigned b = 0; b < mesh->mNumBones; ++b) {
+            const aiBone* bone = mesh->mBones[b];
+            const aiMatrix4x4 m = global(scene->mRootNode->FindNode(bone->mName)) * bone->mOffsetMatrix;
+            for (unsigned w = 0; w < bone->mNumWeights; ++w)
+                moved[bone->mWeights[w].mVertexId] +=
+                    bone->mWeights[w].mWeight * (m * mesh->mVertices[bone->mWeights[w].mVertexId]);
+        }
+        for (const aiVector3D& v : moved)
+            skinned.push_back({v.x, v.y, v.z});
+    }
+    return skinned;
+}
+
+// The sample figure posed at the current frame (its own pose bends a
+// forearm, the test keys a forearm and a shin at frame 0) goes out as one
+// welded mesh whose skin, applied with the take at that frame, leaves every
+// vertex where the scene shows it: by our skinning reader and by assimp.
+TEST_F(FbxExportInTheWindow, theSkinnedSampleFigureAtTheCurrentFrameIsThePosedMesh)
 {
     OxSkeleton* figure = importSampleFigure();
     ASSERT_TRUE(figure);
-    std::set<Position> rest;
+    for (const auto& key : {std::make_pair("lForeArm", 'Z'), std::make_pair("lShin", 'X')}) {
+        OxBone* bone = figure->findBone(QLatin1String(key.first));
+        ASSERT_TRUE(bone) << key.first;
+        (key.second == 'Z' ? bone->getZRotControl() : bone->getXRotControl())->setValue(0, key.second == 'Z' ? 30.0f : 40.0f);
+    }
+    settle();
+    screenshot(QStringLiteral("posed"));
+    std::vector<FbxSkinning::Point> posed;
+    std::set<Position> distinct;
     QList<OxBone*> bones;
     figure->getAllBones(bones);
+    double low = 1e30, high = -1e30;
     for (const OxBone* bone : qAsConst(bones))
         if (const OxVertexMesh* deformed = bone->getDeformedGeometry())
-            for (const OxVec3& v : deformed->getVertices())
-                rest.insert(onGrid(v.x, v.y, v.z));
-    ASSERT_FALSE(rest.empty());
+            for (const OxVec3& v : deformed->getVertices()) {
+                posed.push_back({v.x, v.y, v.z});
+                distinct.insert(onGrid(v.x, v.y, v.z));
+                low = std::min(low, double(v.y));
+                high = std::max(high, double(v.y));
+            }
+    ASSERT_FALSE(posed.empty());
+    const double tolerance = 1e-4 * (high - low);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("figure.fbx"));
     exportAnswering(path, QDialog::Accepted);
-    screenshot(QStringLiteral("figure-exported"));
     ASSERT_TRUE(QFile::exists(path)) << OxQuestions::askedQuestions().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(OxQuestions::unexpectedQuestions().isEmpty()) << OxQuestions::unexpectedQuestions().join('\n').toStdString();
 
-    const std::vector<const aiMesh*> meshes = figureMeshesIn(path, figure, aiProcess_JoinIdenticalVertices);
-    ASSERT_FALSE(meshes.empty());
-    std::set<Position> read;
-    for (const aiMesh* mesh : meshes) {
-        for (unsigned i = 0; i < mesh->mNumVertices; ++i)
-            read.insert(onGrid(mesh->mVertices[i].x, mesh->mVertices[i].y, mesh->mVertices[i].z));
-    }
-    EXPECT_EQ(read, rest);
-
-    // The file holds one control point per distinct rest position.
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     const FbxRecord document = FbxBinaryReader::isBinary(bytes) ? FbxBinaryReader::read(bytes) : FbxAsciiReader::read(bytes);
-    const FbxTreeQuery query(document);
-    const QVector<const FbxRecord*> geometries = query.objects("Geometry");
-    ASSERT_EQ(geometries.size(), 1);
-    EXPECT_EQ(FbxTreeQuery::childNumbers(*geometries[0], "Vertices").size(), 3 * rest.size());
+    const FbxSkinning skinning(document);
+    // One control point per distinct posed position: the bones' meshes are welded.
+    EXPECT_EQ(skinning.restPoints(figure->getLabel()).size(), distinct.size());
+    const std::vector<FbxSkinning::Point> skinned = skinning.skinnedPoints(figure->getLabel(), 0);
+    ASSERT_FALSE(skinned.empty());
+    EXPECT_EQ(unmatched(skinned, posed, tolerance), 0);
+    EXPECT_EQ(unmatched(posed, skinned, tolerance), 0);
+
+    importer.SetPropertyBool(AI_CONFIG_IMPORT_FBX_PRESERVE_PIVOTS, false);
+    const std::vector<const aiMesh*> meshes = figureMeshesIn(path, figure);
+    ASSERT_FALSE(meshes.empty());
+    const std::vector<FbxSkinning::Point> read = assimpSkinned(importer.GetScene(), meshes);
+    EXPECT_EQ(unmatched(read, posed, tolerance), 0);
+    EXPECT_EQ(unmatched(posed, read, tolerance), 0);
 }
 
 // Posed at frame 10, the figure goes out skinned: every bone weighs some of

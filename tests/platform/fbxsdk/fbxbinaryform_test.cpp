@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "fbxasciireader.h"
 #include "fbxbinaryreader.h"
 #include "fbxbinarywriter.h"
 #include "fbxreaderror.h"
@@ -115,6 +116,46 @@ TEST(FbxBinaryForm, DamagedFilesAreRefused)
         try {
             FbxBinaryReader::read(flips.damaged(good, round));
         } catch (const FbxReadError&) {
+        }
+    }
+}
+
+// Records nested `depth` levels below the document, in either form.
+QByteArray nested(int depth, bool binary)
+{
+    if (binary) {
+        FbxRecord document;
+        FbxRecord* inner = &document;
+        for (int level = 0; level < depth; ++level)
+            inner = &inner->add("N");
+        return FbxBinaryWriter::write(document, 7400);
+    }
+    return "; FBX 7.4.0 project file\n" + QByteArray("N: {").repeated(depth) + QByteArray("}").repeated(depth) + "\n";
+}
+
+// A hostile file nests records far deeper than ours: it is refused with the
+// reason rather than bringing the reader down; our depths read.
+TEST(FbxBinaryForm, RecordsNestedBeyondOurFilesAreRefusedInBothForms)
+{
+    const struct {
+        int depth;
+        bool binary;
+        bool reads;
+    } cases[] = {{FbxMaxRecordDepth, false, true},
+                 {FbxMaxRecordDepth + 2, false, false},
+                 {100000, false, false},
+                 {FbxMaxRecordDepth, true, true},
+                 {FbxMaxRecordDepth + 2, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.depth << (c.binary ? " binary" : " text"));
+        const QByteArray bytes = nested(c.depth, c.binary);
+        try {
+            const FbxRecord document = c.binary ? FbxBinaryReader::read(bytes) : FbxAsciiReader::read(bytes);
+            EXPECT_TRUE(c.reads);
+        } catch (const FbxReadError& error) {
+            EXPECT_FALSE(c.reads) << error.what();
+            EXPECT_NE(std::string(error.what()).find("records are nested deeper than any file of ours"), std::string::npos)
+                << error.what();
         }
     }
 }

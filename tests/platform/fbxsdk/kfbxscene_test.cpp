@@ -59,6 +59,40 @@ TEST_F(FbxSceneModel, GlobalDefaultPositionComposesParentAndOwnTransforms)
     EXPECT_EQ(parent->getParent(), nullptr);
 }
 
+// Skin bindings are made from these matrices, so they must be the ones a
+// reader computes: an active node turns by its pre- and post-rotation about
+// its rotation pivot; an inactive one by its own rotation alone.
+TEST_F(FbxSceneModel, GlobalDefaultPositionTurnsAsReadersDoByPreAndPostRotationAndPivot)
+{
+    const struct {
+        const char* name;
+        bool active;
+        KFbxVector4 prePost;
+        KFbxVector4 rotation;
+        KFbxVector4 pivot;
+        KFbxVector4 expected;
+    } cases[] = {
+        // Z 90 before and after X 90: a quarter turn about Y takes +Z onto +X.
+        {"pre and post", true, {0, 0, 90}, {90, 0, 0}, {0, 0, 0}, {1, 0, 0}},
+        {"inactive", false, {0, 0, 90}, {90, 0, 0}, {0, 0, 0}, {0, -1, 0}},
+        // About the pivot (0, 0, 1) the probe at (0, 0, 1) from it turns onto (1, 0, 1).
+        {"pivot", true, {0, 0, 0}, {0, 90, 0}, {0, 0, 1}, {1, 0, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        KFbxNode* joint = KFbxNode::create(manager, "joint");
+        KFbxNode* probe = KFbxNode::create(manager, "probe");
+        joint->addChild(probe);
+        joint->setRotationActive(c.active);
+        joint->setPreRotation(KFbxNode::eSOURCE_SET, c.prePost);
+        joint->setPostRotation(KFbxNode::eSOURCE_SET, c.prePost);
+        joint->setRotationPivot(KFbxNode::eSOURCE_SET, c.pivot);
+        joint->setDefaultR(c.rotation);
+        probe->setDefaultT(KFbxVector4(c.pivot[0], c.pivot[1], c.pivot[2] + 1));
+        EXPECT_TRUE(near(probe->getGlobalDefaultPosition().getT(), c.expected));
+    }
+}
+
 TEST_F(FbxSceneModel, TakeNodesReportDuplicatesAndCurvesReplaceKeysAtOneTime)
 {
     KFbxNode* node = KFbxNode::create(manager, "n");

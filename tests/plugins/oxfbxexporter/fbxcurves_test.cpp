@@ -176,7 +176,8 @@ TEST_F(FbxCurves, lightChannelsWithIntensityColourAndCone)
         auto* light = dynamic_cast<KFbxLight*>(node->getNodeAttribute());
         EXPECT_FLOAT_EQ(value(node->lclRotation(), layout.xFrom), layout.x);
         EXPECT_FLOAT_EQ(value(node->lclRotation(), layout.turnedY), layout.y);
-        EXPECT_DOUBLE_EQ(light->findProperty(QStringLiteral("Intensity")).getDouble(), 1.0);
+        // Percent, the static value as the keys.
+        EXPECT_DOUBLE_EQ(light->findProperty(QStringLiteral("Intensity")).getDouble(), 100.0);
         EXPECT_FLOAT_EQ(value(light->findProperty(QStringLiteral("Intensity")), "Intensity"), 100.0f);
         const float rgb[] = {value(light->findProperty(QStringLiteral("Color")), "X"),
                              value(light->findProperty(QStringLiteral("Color")), "Y"),

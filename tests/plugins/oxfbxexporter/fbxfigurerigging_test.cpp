@@ -3,6 +3,7 @@
 // checked in the kit's scene and in the file as assimp reads it.
 #include "fbxexportfixture.h"
 #include "fbxoutsidereaders.h"
+#include "fbxskinning.h"
 #include "fbxtestfigure.h"
 #include "kfbxshape.h"
 #include "lufiguremesh.h"
@@ -299,6 +300,49 @@ TEST_F(FbxFigureRigging, lockedConformersSkinToTheBonesTheyFollow)
     EXPECT_TRUE(exporter.getNodeXref().findByNode(upper)->replacement);
     // The figure's own clusters stay where they were.
     EXPECT_EQ(skinOf(exported(QStringLiteral("Fig")))->getCluster(1)->getLink(), boneNode(QStringLiteral("bone1")));
+}
+
+// The file's bones move as the figure's joints do through the take, also a
+// joint turned in a frame of its own whose rotation order is not XYZ: a point
+// that a bone carries in the scene is carried alike by the file's bone.
+class FbxFigureJoints : public FbxSceneExportTest {};
+
+TEST_F(FbxFigureJoints, theFilesBonesCarryPointsAsTheJointsDoThroughTheTake)
+{
+    OxSkeleton* fig = riggedFigure(QStringLiteral("Fig"));
+    OxBone* chest = fig->findBone(QStringLiteral("bone1"));
+    OxBone* head = fig->findBone(QStringLiteral("bone2"));
+    chest->setOrientation(OxQuat(OxVec3(0.6f, 0.0f, 0.8f), 0.6f));
+    chest->setRotationOrder(OxRotationOrder(OxRotationOrder::ZYX));
+    const struct {
+        OxFloatProperty* channel;
+        float degrees;
+    } keys[] = {{chest->getXRotControl(), 45}, {chest->getYRotControl(), 20}, {head->getZRotControl(), 30}};
+    for (const auto& key : keys) {
+        key.channel->setValue(0, 0.0f);
+        key.channel->setValue(4800, key.degrees);
+    }
+    oxScene->addNode(fig);
+    const QString path = exportScene(QStringLiteral("joints.fbx"));
+    ASSERT_FALSE(path.isEmpty());
+    const FbxRecord document = FbxExportFiles::read(path);
+    const FbxSkinning file(document);
+    for (const OxBone* bone : {chest, head}) {
+        // Every channel is 0 at time 0: the bones stand at rest.
+        const FbxSkinning::Matrix rest = FbxSkinning::inverse(file.globalTransform(bone->objectName(), 0));
+        for (const double seconds : {0.5, 1.0}) {
+            SCOPED_TRACE(testing::Message() << bone->objectName().toStdString() << " at " << seconds << " s");
+            const FbxSkinning::Matrix moved = FbxSkinning::multiply(file.globalTransform(bone->objectName(), seconds), rest);
+            const OxMatrix3 joint = bone->getWSTransform(OxTime(seconds * 4800));
+            for (const OxVec3& p : {OxVec3(0.5f, 1.2f, 0.1f), OxVec3(0.9f, 2.5f, -0.3f)}) {
+                const FbxSkinning::Point there = FbxSkinning::apply(moved, {p.x, p.y, p.z});
+                const OxVec3 expected = joint * p;
+                EXPECT_NEAR(there[0], expected.x, 1e-4);
+                EXPECT_NEAR(there[1], expected.y, 1e-4);
+                EXPECT_NEAR(there[2], expected.z, 1e-4);
+            }
+        }
+    }
 }
 
 // The whole export of a rigged figure, read back by assimp.

@@ -63,8 +63,8 @@ protected:
         script.close();
         const oxtest::ProcessResult run = oxtest::runNuvora({QStringLiteral("--headless"), script.fileName()}, appData);
         EXPECT_EQ(run.exitCode, 0) << run.output.toStdString() << run.error.toStdString();
-        EXPECT_TRUE(run.output.contains(QStringLiteral("FBX version number for this version of the FBX SDK is 7.4.0")))
-            << run.output.toStdString();
+        // An export prints nothing of its own.
+        EXPECT_FALSE(run.output.contains(QStringLiteral("FBX version number"))) << run.output.toStdString();
         fieldOfView = run.output.section(QStringLiteral("fov "), 1).section(QLatin1Char('\n'), 0, 0).toDouble();
         return target;
     }

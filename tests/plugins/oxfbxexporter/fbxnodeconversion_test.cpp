@@ -193,7 +193,7 @@ TEST_F(FbxNodeConversion, lightValuesAndTheTurnOfEachLayout)
         EXPECT_DOUBLE_EQ(color[0], 1.0);
         EXPECT_DOUBLE_EQ(color[1], 0.0);
         EXPECT_DOUBLE_EQ(color[2], 0.2);
-        EXPECT_DOUBLE_EQ(light->findProperty(QStringLiteral("Intensity")).getDouble(), 1.0);
+        EXPECT_DOUBLE_EQ(light->findProperty(QStringLiteral("Intensity")).getDouble(), 100.0);
         EXPECT_DOUBLE_EQ(light->findProperty(QStringLiteral("ConeAngle")).getDouble(), 35.0);
         const KFbxVector4 r = exported(QStringLiteral("Spot"))->getDefaultR();
         for (int i = 0; i < 3; ++i)

@@ -9,9 +9,11 @@
 #include "oxexportmgr.h"
 #include "oxquestions.h"
 #include "oxscene.h"
+#include "smalldisk.h"
 
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -98,16 +100,63 @@ TEST_F(FbxWriteFlow, aRejectedOrUnansweredDialogWritesAndSavesNothing)
     options().setFileBinary(0);
     OxQuestions::queueDialogResult(QDialog::Rejected);
     const QString rejected = folder.filePath(QStringLiteral("rejected.fbx"));
-    EXPECT_EQ(exporter->write(rejected, nullptr), 1u);
+    EXPECT_EQ(exporter->write(rejected, nullptr), unsigned(OxExporter::WriteCancelled));
     EXPECT_FALSE(QFile::exists(rejected));
     OxQuestions::setUnattended(true);
     const QString unattended = folder.filePath(QStringLiteral("unattended.fbx"));
-    EXPECT_EQ(exporter->write(unattended, nullptr), 1u);
+    EXPECT_EQ(exporter->write(unattended, nullptr), unsigned(OxExporter::WriteCancelled));
     OxQuestions::setUnattended(false);
     EXPECT_FALSE(QFile::exists(unattended));
     EXPECT_FALSE(OxQuestions::askedQuestions().isEmpty());
     EXPECT_EQ(storedBinary(), 1);
     EXPECT_FALSE(exporter->getScene());
+}
+
+// Through the export manager as File > Export... runs it: a write that fails
+// says why, and a cancelled dialog is a cancel, not a failure.
+TEST_F(FbxWriteFlow, theExportManagerReportsTheReasonOfAFailureAndACancelAsSuch)
+{
+    SmallDisk disk(64);
+    const QString full = disk.available() ? disk.putAndFill(QStringLiteral("full.fbx"), "old file", 0) : QString();
+    SmallDisk readOnly(64, true);
+    const QString refused = readOnly.available() ? readOnly.filePath(QStringLiteral("scene.fbx")) : QString();
+    const struct {
+        const char* name;
+        QString path;
+        int answer;
+        unsigned result;
+        QString reason;
+    } cases[] = {
+        {"missing folder", folder.filePath(QStringLiteral("gone/scene.fbx")), QDialog::Accepted, 1,
+         QStringLiteral("the folder %1 does not exist").arg(folder.filePath(QStringLiteral("gone")))},
+        {"no permission", refused, QDialog::Accepted, 1,
+         QStringLiteral("no permission to write in the folder %1").arg(QFileInfo(refused).absolutePath())},
+        {"full disk", full, QDialog::Accepted, 1, QStringLiteral("not enough space on the disk")},
+        {"cancelled", folder.filePath(QStringLiteral("cancelled.fbx")), QDialog::Rejected, OxExporter::WriteCancelled, QString()},
+    };
+    OxExportMgr* manager = oxApp->getExportMgr();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.path.isEmpty())
+            continue; // no small disk can be mounted here
+        options().setFileBinary(1);
+        OxQuestions::reset();
+        OxQuestions::queueDialogResult(c.answer);
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(manager->exportWith(*exporter, c.path, false), c.result);
+        // Nothing but a failure's own lines reaches the standard output.
+        const std::string printed = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(printed.find("FBX version number"), std::string::npos) << printed;
+        if (c.reason.isEmpty()) {
+            EXPECT_EQ(manager->getLastError(), QString());
+            EXPECT_FALSE(QFile::exists(c.path));
+        } else {
+            EXPECT_TRUE(manager->getLastError().contains(c.reason)) << manager->getLastError().toStdString();
+            EXPECT_FALSE(manager->getLastError().contains(QStringLiteral("code"))) << manager->getLastError().toStdString();
+        }
+    }
+    if (!full.isEmpty())
+        EXPECT_EQ(SmallDisk::contents(full), QByteArray("old file"));
 }
 
 TEST_F(FbxWriteFlow, theRootNodeTheDocumentAndTheSelection)
@@ -193,8 +242,7 @@ TEST_F(FbxWriteFlow, kitFailuresArePrintedAndGiveOne)
 
     testing::internal::CaptureStdout();
     EXPECT_EQ(accepted(path), 0u);
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("FBX version number for this version of the FBX SDK is 7.4.0\n\n"),
-              std::string::npos);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 
 TEST_F(FbxWriteFlow, theExportManagerFindsTheLinkedExporterForFbx)

@@ -55,8 +55,10 @@ private:
             ++pos;
     }
 
-    FbxRecord record()
+    FbxRecord record(int depth = 0)
     {
+        if (depth > FbxMaxRecordDepth)
+            fail("records are nested deeper than any file of ours");
         const int start = pos;
         while (pos < text.size() && text[pos] != ':' && !std::isspace(uchar(text[pos])))
             ++pos;
@@ -79,7 +81,7 @@ private:
             while (peek() != '}') {
                 if (peek() == '\0')
                     fail("a block is not closed");
-                result.children.push_back(record());
+                result.children.push_back(record(depth + 1));
                 skipSpace();
             }
             ++pos;

@@ -14,7 +14,6 @@ namespace {
 const QByteArray MAGIC("Kaydara FBX Binary  \x00\x1a\x00", 23);
 const QByteArray FOOTER_END("\xf8\x5a\x8c\x6a\xde\xf5\xd9\x7e\xec\xe9\x0c\xe3\x75\x8f\x29\x0b", 16);
 constexpr int HEADER_SIZE = 27;
-constexpr int MAX_DEPTH = 32;
 // The largest array a test file of ours holds, many times over: a damaged count cannot make the reader allocate more.
 constexpr quint32 MAX_ARRAY_LENGTH = 64u * 1024u * 1024u;
 
@@ -139,7 +138,7 @@ public:
     // A record, or false for the null record that closes a list.
     bool record(FbxRecord& out, qint64 limit, int depth = 0)
     {
-        if (depth > MAX_DEPTH)
+        if (depth > FbxMaxRecordDepth)
             fail("records are nested deeper than any file of ours");
         const qint64 start = pos;
         const quint32 end = take<quint32>();
