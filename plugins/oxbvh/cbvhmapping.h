@@ -1,7 +1,11 @@
 #pragma once
 
+#include "cbvhbodypart.h"
+
+#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 class CBvhHeader;
 class CSkelHeader;
@@ -43,6 +47,16 @@ public:
 private:
     void assign(CBvhHeader& record, const CSkelHeader& bone);
     static void mapToNode(CBvhHeader& record, OxNode* node);
+    static void unmap(CBvhHeader& record);
+    // The joint record (not a channel) mapped to `node`, if any.
+    CBvhHeader* jointHolding(const OxNode* node) const;
+    // Maps every joint whose name tells its body part onto the figure's bone
+    // of that part (none when the figure lacks it); trunk and neck chains are
+    // shared out over the figure's. Returns each joint's part.
+    QHash<const CBvhHeader*, CBvhBodyPart> mapByBodyPart();
+    // One bone per joint and one joint per bone, the chains' ends meeting.
+    void shareChain(const std::vector<CBvhHeader*>& joints, const std::vector<const CSkelHeader*>& bones);
+    static CBvhBodyPart bonePart(const OxNode* node);
 
     CBvhOperation& m_operation;
 };
