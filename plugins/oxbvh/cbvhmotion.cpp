@@ -200,6 +200,13 @@ void CBvhMotion::storeRestRotations(CBvhHeader& record) const
 void CBvhMotion::alignRestPose()
 {
     CBvhReader::Records& records = m_operation.records;
+    // The motion starts from the bones' zero pose, not from a pose they held
+    // (an earlier import's, a figure's own): keys then are the file's angles.
+    const OxTime time = oxScene->getTime();
+    for (const std::unique_ptr<CBvhHeader>& record : records)
+        if (record->node && record->enabled && record->channelFlags == CBvhHeader::Names)
+            for (int axis = 0; axis < 3; ++axis)
+                rotationControl(record->node, axis)->setValue(time, 0.0f);
     for (const std::unique_ptr<CBvhHeader>& record : records) {
         if (!record->node || record->channelFlags != CBvhHeader::Names)
             continue;
