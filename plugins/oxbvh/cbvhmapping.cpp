@@ -315,8 +315,12 @@ void CBvhMapping::completeMapping()
 void CBvhMapping::detectArmOrientation(bool& armsAlongX, float& hipTurn) const
 {
     for (const std::unique_ptr<CBvhHeader>& record : m_operation.records) {
-        if (!record->node || record->channelFlags != CBvhHeader::Names ||
-            !matches(QStringLiteral("[rR]*[sS]h*ld*r"), record->tname))
+        if (!record->node || record->channelFlags != CBvhHeader::Names)
+            continue;
+        // A right upper arm of any naming ("rShldr", "Right Arm").
+        const CBvhBodyPart part = bonePart(record->node);
+        const bool rightArm = part.part == CBvhBodyPart::UpperArm && part.side == CBvhBodyPart::Right;
+        if (!rightArm && !matches(QStringLiteral("[rR]*[sS]h*ld*r"), record->tname))
             continue;
         const OxVec3& start = record->startPt;
         armsAlongX = std::fabs(start.z) < std::fabs(start.x);

@@ -209,18 +209,22 @@ TEST_F(BvhFigureTest, TheRightShoulderTellsWhereTheArmsPoint)
         bool armsAlongX;
         float hipTurn;
     };
-    for (const Case& c :
-         {Case{"10 140 2", true, 0.0f}, Case{"1 140 12", false, -1.5707961f}, Case{"1 140 -12", false, 1.5707961f}}) {
-        operation.clear();
-        oxScene->clear();
-        makeFigure({"hip", "rShldr"});
-        mapped(QByteArray("HIERARCHY\nROOT hip\n{\nOFFSET 0 0 0\nJOINT rShldr\n{\nOFFSET ") + c.offset +
-               "\n}\n}\nMOTION\nFrames: 0\nFrame Time: 1\n");
-        bool alongX = !c.armsAlongX;
-        float turn = 99;
-        mapping.detectArmOrientation(alongX, turn);
-        EXPECT_EQ(alongX, c.armsAlongX) << c.offset;
-        EXPECT_EQ(turn, c.hipTurn) << c.offset;
+    // The right upper arm as a classic figure and the sample figure name it, and as files do.
+    const QList<QPair<const char*, const char*>> arms = {{"rShldr", "rShldr"}, {"rArm|Right Arm", "RightArm"}};
+    for (const auto& [bone, joint] : arms) {
+        for (const Case& c :
+             {Case{"10 140 2", true, 0.0f}, Case{"1 140 12", false, -1.5707961f}, Case{"1 140 -12", false, 1.5707961f}}) {
+            operation.clear();
+            oxScene->clear();
+            makeFigure({"hip", QLatin1String(bone)});
+            mapped(QByteArray("HIERARCHY\nROOT hip\n{\nOFFSET 0 0 0\nJOINT ") + joint + "\n{\nOFFSET " + c.offset +
+                   "\n}\n}\nMOTION\nFrames: 0\nFrame Time: 1\n");
+            bool alongX = !c.armsAlongX;
+            float turn = 99;
+            mapping.detectArmOrientation(alongX, turn);
+            EXPECT_EQ(alongX, c.armsAlongX) << joint << c.offset;
+            EXPECT_EQ(turn, c.hipTurn) << joint << c.offset;
+        }
     }
 }
 
