@@ -43,6 +43,8 @@ public:
     static bool matchesAny(const QStringList& patterns, const QString& text);
     static const QStringList& jointPatterns();
     static const QStringList& alignmentPatterns();
+    // The body part a bone stands for, by its label, else its name, and the parts below it.
+    static CBvhBodyPart bonePart(const OxNode* node);
 
 private:
     void assign(CBvhHeader& record, const CSkelHeader& bone);
@@ -56,7 +58,6 @@ private:
     QHash<const CBvhHeader*, CBvhBodyPart> mapByBodyPart();
     // One bone per joint and one joint per bone, the chains' ends meeting.
     void shareChain(const std::vector<CBvhHeader*>& joints, const std::vector<const CSkelHeader*>& bones);
-    static CBvhBodyPart bonePart(const OxNode* node);
 
     CBvhOperation& m_operation;
 };

@@ -191,6 +191,15 @@ void CBvhMotion::applyChannelLimit(OxNode* node, int flags)
     }
 }
 
+bool CBvhMotion::isAligned(const CBvhHeader& record)
+{
+    if (CBvhMapping::matchesAny(CBvhMapping::alignmentPatterns(), record.tname))
+        return true;
+    // Limb segments of any naming ("Left Arm" is an upper arm too); feet and toes point their own way.
+    const CBvhBodyPart part = CBvhMapping::bonePart(record.node);
+    return part.isLimb() && part.part != CBvhBodyPart::Foot && part.part != CBvhBodyPart::Toe;
+}
+
 void CBvhMotion::storeRestRotations(CBvhHeader& record) const
 {
     record.restWorldRot = record.node->getWSRot();
@@ -216,8 +225,7 @@ void CBvhMotion::alignRestPose()
     }
     for (const std::unique_ptr<CBvhHeader>& held : records) {
         CBvhHeader& record = *held;
-        if (!record.node || record.channelFlags != CBvhHeader::Names ||
-            !CBvhMapping::matchesAny(CBvhMapping::alignmentPatterns(), record.tname))
+        if (!record.node || record.channelFlags != CBvhHeader::Names || !isAligned(record))
             continue;
         OxNode* bone = record.node;
         OxNode* child = middleBoneChild(bone);

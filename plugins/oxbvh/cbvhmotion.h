@@ -75,6 +75,8 @@ private:
     OxRotationOrder rotationOrderFromChannels(CBvhHeader& record) const;
     OxFloatProperty* findTwistControl(CBvhHeader& record) const;
     void storeRestRotations(CBvhHeader& record) const;
+    // Whether the rest alignment turns the record's bone onto the file's rest direction.
+    static bool isAligned(const CBvhHeader& record);
     // Thigh and shin of one side, the figure's and the file's; false when no side has both mapped.
     bool measureLeg(OxNode* first, float& figureLeg, float& fileLeg) const;
     // The root's height above the lowest point, the figure's and the file's.

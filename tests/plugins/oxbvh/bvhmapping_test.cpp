@@ -320,3 +320,34 @@ TEST_F(BvhFigureTest, TheTranslationScaleComesFromTheLegTheFigureHas)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BvhFigureTest, ArmsOfEveryNamingTurnOntoTheFilesRest)
+{
+    // The figure's arm hangs down; the file's points along +X, as a file
+    // whose figure stands with its arms spread does.
+    for (const QStringList& figureBones : {QStringList{"hip", "chest", "lShldr", "lForeArm"},
+                                           QStringList{"hip|Hip", "chest|Chest", "lArm|Left Arm", "lForeArm|Left Forearm"}}) {
+        SetUp();
+        operation.clear();
+        makeFigure(figureBones);
+        OxNode* arm = operation.bones[2]->node;
+        OxNode* forearm = operation.bones[3]->node;
+        arm->setOrigin(OxVec3(1, 2, 0));
+        arm->setEndPoint(OxVec3(1, 1, 0));
+        forearm->setOrigin(OxVec3(1, 1, 0));
+        forearm->setEndPoint(OxVec3(1, 0, 0));
+        mapped(
+            "HIERARCHY\nROOT Hips\n{\nOFFSET 0 0 0\nJOINT Chest\n{\nOFFSET 0 1 0\nJOINT LeftArm\n{\nOFFSET 1 1 0\n"
+            "JOINT LeftForeArm\n{\nOFFSET 3 0 0\nEnd Site\n{\nOFFSET 3 0 0\n}\n}\n}\n}\n}\nMOTION\nFrames: 0\nFrame Time: 1\n");
+        CBvhMotion motion(operation, mapping);
+        motion.armsAlongX = true;
+        motion.alignRestPose();
+        const OxVec3 along = forearm->getWSPos() - arm->getWSPos();
+        EXPECT_NEAR(along.x / along.length(), 1.0f, 1e-3f) << figureBones.join(',').toStdString();
+        TearDown();
+    }
+}
+
+} // namespace
