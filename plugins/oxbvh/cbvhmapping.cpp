@@ -8,6 +8,8 @@
 
 #include <QHash>
 #include <QRegExp>
+#include <QSet>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -179,6 +181,17 @@ void CBvhMapping::unmap(CBvhHeader& record)
 
 void CBvhMapping::shareChain(const std::vector<CBvhHeader*>& joints, const std::vector<const CSkelHeader*>& bones)
 {
+    // Joints whose names already put each on a bone of its own in the chain keep them.
+    QSet<const OxNode*> named;
+    for (const CSkelHeader* bone : bones)
+        for (const CBvhHeader* joint : joints)
+            if (joint->node == bone->node)
+                named.insert(bone->node);
+    const bool allNamed =
+        int(named.size()) == int(joints.size()) &&
+        std::all_of(joints.begin(), joints.end(), [&](const CBvhHeader* joint) { return named.contains(joint->node); });
+    if (allNamed)
+        return;
     // The chains' ends meet; in between each joint or bone takes its nearest partner.
     const size_t n = joints.size();
     const size_t m = bones.size();

@@ -188,6 +188,11 @@ TEST_F(BvhFigureTest, SkeletonsOfOtherProgramsDriveTheMatchingBones)
              Case{"mocap names on a full figure", kFullFigure, mocap,
                   "Hips=hip Chest=chest Neck=neck Head=head LeftCollar=lCollar LeftShoulder=lShldr LeftElbow=lForeArm "
                   "LeftWrist=lHand LeftHip=lThigh LeftKnee=lShin LeftAnkle=lFoot RightHip=rThigh RightKnee=rShin"},
+             // Trunk joints their names place keep their bones, whatever other trunk bones the figure has.
+             Case{"named trunk joints",
+                  {"hip", "waist", "abdomen", "chest", "neck", "head"},
+                  {"hip", "abdomen", "chest", "neck", "head"},
+                  "hip=hip abdomen=abdomen chest=chest neck=neck head=head"},
              // A lone spine joint takes the bone the arms hang from; a leg joint never takes a trunk bone.
              Case{"a spine and a leg below the root",
                   kSampleFigure,
