@@ -28,6 +28,24 @@ struct ClearOnExit {
     ~ClearOnExit() { operation.clear(); }
 };
 
+// The lines after the header, without the blank ones that end the file.
+int countMotionLines(const QString& fileName, qint64 motionStart)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(motionStart))
+        return 0;
+    CBvhLineReader lines(file);
+    QByteArray line;
+    int count = 0;
+    int written = 0;
+    while (lines.readLine(line) && count < INT_MAX) {
+        ++count;
+        if (!line.trimmed().isEmpty())
+            written = count;
+    }
+    return written;
+}
+
 } // namespace
 
 CBvhIn::CBvhIn(QObject* parent)
@@ -91,14 +109,68 @@ bool CBvhIn::confirmMapping()
     return OxQuestions::execDialog(&dialog) == QDialog::Accepted;
 }
 
-void CBvhIn::prepareForMotion()
+bool CBvhIn::prepareForMotion()
 {
-    m_motion.frameCount = m_reader.frameCount();
     m_motion.frameTime = m_reader.frameTime();
     m_motion.clearAnimation();
     m_motion.prepareScene();
     m_motion.alignRestPose();
-    m_motion.computeTranslationScale();
+    return m_motion.computeTranslationScale();
+}
+
+CBvhIn::Outcome CBvhIn::refuse(const QString& reason)
+{
+    if (oxApp)
+        oxApp->finishProgress();
+    CBvhPrompt::warn(QLatin1String(kImporterCaption), reason);
+    return Outcome::Failed;
+}
+
+void CBvhIn::takeFrameCount(const QString& fileName, qint64 motionStart)
+{
+    const int declared = m_reader.frameCount();
+    const int present = countMotionLines(fileName, motionStart);
+    m_motion.frameCount = declared < 0 ? present : std::min(declared, present);
+    if (declared < 0)
+        m_notes << QStringLiteral("The frame count is missing or no count: the %1 frames present were read.").arg(present);
+    else if (declared > present)
+        m_notes << QStringLiteral("The file declares %1 frames but holds %2: those were read.").arg(declared).arg(present);
+}
+
+void CBvhIn::noteDamage()
+{
+    const CBvhReader::Damage& damage = m_reader.damage();
+    if (damage.channelCounts > 0)
+        m_notes << QStringLiteral("%1 CHANNELS count(s) disagree with the channel names that follow: the names were read.")
+                       .arg(damage.channelCounts);
+    if (damage.badNumbers > 0)
+        m_notes << QStringLiteral("%1 value(s) that are no finite numbers were read as 0.").arg(damage.badNumbers);
+    if (damage.shortLines > 0)
+        m_notes << QStringLiteral("%1 motion line(s) hold fewer values than the file has channels.").arg(damage.shortLines);
+    int step = 0;
+    if (!CBvhMotion::stepOfFrameTime(m_reader.frameTime(), step))
+        m_notes << QStringLiteral("The frame time %1 is no usable time: the scene's frame rate was kept.")
+                       .arg(double(m_reader.frameTime()));
+    if (m_motion.framesBeyondTimeline > 0)
+        m_notes << QStringLiteral("%1 frame(s) beyond the end of the scene's time line were left out.")
+                       .arg(m_motion.framesBeyondTimeline);
+}
+
+void CBvhIn::noteMapping(bool scaleFound)
+{
+    int unmapped = 0;
+    bool translated = false;
+    for (const std::unique_ptr<CBvhHeader>& record : m_operation.records) {
+        if (record->channelFlags == CBvhHeader::Names && !record->node && !CBvhReader::isIgnoredJoint(record->sname))
+            ++unmapped;
+        translated =
+            translated || (record->node && record->channelFlags >= CBvhHeader::XPos && record->channelFlags <= CBvhHeader::ZPos);
+    }
+    if (unmapped > 0)
+        m_notes << QStringLiteral("%1 joint(s) of the file drive no bone of the figure.").arg(unmapped);
+    if (translated && !scaleFound)
+        m_notes << QStringLiteral("No scale for the root's translation could be found (the figure and the file share no leg "
+                                  "or hip height): the file's units were taken as the figure's.");
 }
 
 CBvhIn::Outcome CBvhIn::runImport(const QString& fileName)
@@ -107,6 +179,7 @@ CBvhIn::Outcome CBvhIn::runImport(const QString& fileName)
         return Outcome::Failed;
     Outcome outcome = Outcome::Failed;
     m_operation.clear();
+    m_notes.clear();
     m_operation.skeleton = chooseSkeleton(outcome);
     if (!m_operation.skeleton)
         return outcome;
@@ -128,15 +201,24 @@ CBvhIn::Outcome CBvhIn::runImport(const QString& fileName)
     m_reader.resetReader();
     CBvhLineReader lines(file);
     QByteArray line;
+    if (!lines.readLine(line) || !CBvhReader::beginsBvhFile(line))
+        return refuse(QStringLiteral("%1 is not a BVH file: it does not begin with HIERARCHY.").arg(m_operation.fileName));
+    bool scaleFound = false;
     const auto apply = [this](const CBvhReader::BoneValues& values) { m_motion.applyBone(values); };
-    for (int lineNumber = 0; lines.readLine(line); ++lineNumber) {
+    int lineNumber = 0;
+    do {
         // Progress now and then: a frame is a line.
-        if (oxApp && lineNumber % 256 == 0)
+        if (oxApp && lineNumber++ % 256 == 0)
             oxApp->setProgress(int(std::min<qint64>(lines.position(), INT_MAX)));
         if (m_reader.headerMode()) {
             m_reader.readBvhHierarchy(line);
+            if (!m_reader.refusal().isEmpty())
+                return refuse(m_reader.refusal());
             if (m_reader.headerMode())
                 continue;
+            if (m_reader.jointCount() == 0)
+                return refuse(QStringLiteral("The file's hierarchy holds no joint."));
+            takeFrameCount(fileName, lines.position());
             m_mapping.completeMapping();
             m_mapping.detectArmOrientation(m_motion.armsAlongX, m_motion.hipTurn);
             if (!confirmMapping()) {
@@ -145,7 +227,7 @@ CBvhIn::Outcome CBvhIn::runImport(const QString& fileName)
                 CBvhPrompt::warn(QLatin1String(kImporterCaption), QStringLiteral("Import operation aborted by user."));
                 return Outcome::Cancelled;
             }
-            prepareForMotion();
+            scaleFound = prepareForMotion();
             continue;
         }
         m_motion.discardPendingTwist();
@@ -153,7 +235,7 @@ CBvhIn::Outcome CBvhIn::runImport(const QString& fileName)
             continue;
         m_reader.readMotionLine(line, apply);
         m_motion.advanceFrame();
-    }
+    } while (lines.readLine(line));
     oxScene->setTime(m_motion.savedTime);
     if (oxApp)
         oxApp->finishProgress();
@@ -164,5 +246,10 @@ CBvhIn::Outcome CBvhIn::runImport(const QString& fileName)
         return Outcome::Failed;
     }
     m_motion.restoreRotationLimits();
+    noteMapping(scaleFound);
+    noteDamage();
+    // One warning names all the file held that the figure did not take.
+    if (!m_notes.isEmpty() && oxApp)
+        oxApp->warning(QStringLiteral("%1: %2").arg(fileName, m_notes.join(QLatin1Char(' '))));
     return Outcome::Imported;
 }

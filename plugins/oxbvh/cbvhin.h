@@ -35,11 +35,20 @@ private:
     OxSkeleton* chooseSkeleton(Outcome& outcome) const;
     // The mapping is shown once the header is read; false when it is rejected.
     bool confirmMapping();
-    void prepareForMotion();
+    // Readies the scene; false when no scale for the root's translation was found.
+    bool prepareForMotion();
+    // Shows why the file cannot be imported and ends the import.
+    Outcome refuse(const QString& reason);
+    // The frames to read: those the header declares, at most those present.
+    void takeFrameCount(const QString& fileName, qint64 motionStart);
+    // The import's one warning: joints that drive nothing, a missing scale, damage read around.
+    void noteMapping(bool scaleFound);
+    void noteDamage();
 
     CBvhOperation m_operation;
     CBvhReader m_reader;
     CBvhMapping m_mapping;
     CBvhMotion m_motion;
     Outcome m_lastOutcome = Outcome::Failed;
+    QStringList m_notes;
 };

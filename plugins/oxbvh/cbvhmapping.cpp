@@ -1,5 +1,6 @@
 #include "cbvhmapping.h"
 
+#include "cbvhbodypart.h"
 #include "cbvhoperation.h"
 
 #include "oxbone.h"
@@ -7,6 +8,8 @@
 
 #include <QHash>
 #include <QRegExp>
+#include <QSet>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -144,8 +147,10 @@ void CBvhMapping::mapJointName(CBvhHeader& current)
 {
     if (CBvhReader::isIgnoredJoint(current.sname))
         return;
-    const int colon = current.sname.lastIndexOf(QLatin1Char(':'));
-    const QString base = colon < 0 ? current.sname : current.sname.left(colon);
+    const QString base = CBvhBodyPart::baseName(current.sname);
+    // An empty pattern would find any bone.
+    if (base.isEmpty())
+        return;
     if (CSkelHeader* bone = findSkeletonBone(base)) {
         assign(current, *bone);
         return;
@@ -160,14 +165,123 @@ void CBvhMapping::mapJointName(CBvhHeader& current)
                 assign(current, *bone);
 }
 
+CBvhHeader* CBvhMapping::jointHolding(const OxNode* node) const
+{
+    for (const std::unique_ptr<CBvhHeader>& record : m_operation.records)
+        if (record->channelFlags == CBvhHeader::Names && record->node == node)
+            return record.get();
+    return nullptr;
+}
+
+void CBvhMapping::unmap(CBvhHeader& record)
+{
+    record.node = nullptr;
+    record.tname.clear();
+}
+
+void CBvhMapping::shareChain(const std::vector<CBvhHeader*>& joints, const std::vector<const CSkelHeader*>& bones)
+{
+    // Joints whose names already put each on a bone of its own in the chain keep them.
+    QSet<const OxNode*> named;
+    for (const CSkelHeader* bone : bones)
+        for (const CBvhHeader* joint : joints)
+            if (joint->node == bone->node)
+                named.insert(bone->node);
+    const bool allNamed =
+        int(named.size()) == int(joints.size()) &&
+        std::all_of(joints.begin(), joints.end(), [&](const CBvhHeader* joint) { return named.contains(joint->node); });
+    if (allNamed)
+        return;
+    // The chains' ends meet; in between each joint or bone takes its nearest partner.
+    const size_t n = joints.size();
+    const size_t m = bones.size();
+    const auto spread = [](size_t index, size_t from, size_t to) {
+        return from < 2 ? to - 1 : size_t(std::lround(double(index) * double(to - 1) / double(from - 1)));
+    };
+    std::vector<const CSkelHeader*> boneOf(n, nullptr);
+    if (n <= m)
+        for (size_t joint = 0; joint < n; ++joint)
+            boneOf[joint] = bones[spread(joint, n, m)];
+    else
+        for (size_t bone = 0; bone < m; ++bone)
+            boneOf[spread(bone, m, n)] = bones[bone];
+    for (size_t joint = 0; joint < n; ++joint) {
+        if (boneOf[joint])
+            assign(*joints[joint], *boneOf[joint]);
+        else
+            unmap(*joints[joint]);
+    }
+}
+
+CBvhBodyPart CBvhMapping::bonePart(const OxNode* node)
+{
+    const auto partOf = [](const OxNode* bone, const QVector<CBvhBodyPart::Part>& below) {
+        const CBvhBodyPart byLabel = CBvhBodyPart::of(bone->getLabel(), below);
+        return byLabel.part != CBvhBodyPart::Unknown ? byLabel : CBvhBodyPart::of(bone->objectName(), below);
+    };
+    QVector<CBvhBodyPart::Part> below;
+    for (int child = 0; child < node->getNumNodeChildren(); ++child)
+        if (const OxNode* bone = qobject_cast<const OxBone*>(node->getNodeChild(child)))
+            below << partOf(bone, {}).part;
+    return partOf(node, below);
+}
+
+QHash<const CBvhHeader*, CBvhBodyPart> CBvhMapping::mapByBodyPart()
+{
+    // The figure's bones by part; its trunk and neck bones top down.
+    QHash<int, const CSkelHeader*> limbs;
+    std::vector<const CSkelHeader*> trunkBones;
+    std::vector<const CSkelHeader*> neckBones;
+    const auto key = [](const CBvhBodyPart& part) { return int(part.side) * 64 + int(part.part); };
+    for (const std::unique_ptr<CSkelHeader>& bone : m_operation.bones) {
+        const CBvhBodyPart part = bonePart(bone->node);
+        if (part.part == CBvhBodyPart::Trunk)
+            trunkBones.push_back(bone.get());
+        else if (part.part == CBvhBodyPart::Neck)
+            neckBones.push_back(bone.get());
+        else if (part.part != CBvhBodyPart::Unknown && !limbs.contains(key(part)))
+            limbs.insert(key(part), bone.get());
+    }
+    QHash<const CBvhHeader*, QVector<CBvhBodyPart::Part>> childParts;
+    for (const std::unique_ptr<CBvhHeader>& record : m_operation.records)
+        if (record->channelFlags == CBvhHeader::Names && record->parent)
+            childParts[record->parent] << CBvhBodyPart::of(record->sname).part;
+    QHash<const CBvhHeader*, CBvhBodyPart> parts;
+    std::vector<CBvhHeader*> trunkJoints;
+    std::vector<CBvhHeader*> neckJoints;
+    for (const std::unique_ptr<CBvhHeader>& held : m_operation.records) {
+        CBvhHeader* record = held.get();
+        if (record->channelFlags != CBvhHeader::Names || CBvhReader::isIgnoredJoint(record->sname))
+            continue;
+        const CBvhBodyPart part = CBvhBodyPart::of(record->sname, childParts.value(record));
+        parts.insert(record, part);
+        if (part.part == CBvhBodyPart::Trunk) {
+            trunkJoints.push_back(record);
+        } else if (part.part == CBvhBodyPart::Neck) {
+            neckJoints.push_back(record);
+        } else if (part.isLimb() || part.part == CBvhBodyPart::Head) {
+            // A part the figure lacks drives nothing, whatever bone its name resembles.
+            if (const CSkelHeader* bone = limbs.value(key(part)))
+                assign(*record, *bone);
+            else
+                unmap(*record);
+        }
+    }
+    shareChain(trunkJoints, trunkBones);
+    shareChain(neckJoints, neckBones);
+    return parts;
+}
+
 void CBvhMapping::completeMapping()
 {
     CBvhReader::Records& records = m_operation.records;
     OxNode* firstBone =
         m_operation.skeleton && m_operation.skeleton->getNumNodeChildren() > 0 ? m_operation.skeleton->getNodeChild(0) : nullptr;
-    // Parents through the figure's hierarchy, and lone children. The first
-    // bone is kept for the root joint, which takes it below: a joint between
-    // the root and the legs (a hip joint of its own) would else drive it too.
+    const QHash<const CBvhHeader*, CBvhBodyPart> parts = mapByBodyPart();
+    // Where names fail, the hierarchy: parents through the figure's, and lone
+    // children, each onto a bone no joint holds yet. The first bone is kept
+    // for the root joint, which takes it below: a joint between the root and
+    // the legs (a hip joint of its own) would else drive it too.
     for (const std::unique_ptr<CBvhHeader>& held : records) {
         CBvhHeader* record = held.get();
         if (record->channelFlags != CBvhHeader::Names || CBvhReader::isIgnoredJoint(record->sname))
@@ -179,41 +293,47 @@ void CBvhMapping::completeMapping()
                     break;
                 OxNode* figureParent = below->node ? below->node->getNodeParent() : nullptr;
                 const bool keptForTheRoot = figureParent == firstBone && ancestor->depth != 1;
-                if (qobject_cast<OxBone*>(figureParent) && !keptForTheRoot && !findRecordByNode(figureParent))
+                const bool namesFailed = !ancestor->node && parts.value(ancestor).part == CBvhBodyPart::Unknown;
+                if (namesFailed && qobject_cast<OxBone*>(figureParent) && !keptForTheRoot && !jointHolding(figureParent))
                     mapToNode(*ancestor, figureParent);
             }
         } else if (record->parent && record->parent->node && record->parent->node->getNumNodeChildren() == 1) {
-            mapToNode(*record, record->parent->node->getNodeChild(0));
+            OxNode* child = record->parent->node->getNodeChild(0);
+            if (qobject_cast<OxBone*>(child) && !jointHolding(child))
+                mapToNode(*record, child);
         }
     }
     // Each run of one joint's records takes the joint's mapping.
-    for (size_t i = 1; i < records.size(); ++i) {
-        CBvhHeader& record = *records[i];
-        size_t first = i;
-        while (first > 0 && records[first - 1]->sname == record.sname)
-            --first;
-        if (first == i)
-            continue;
-        record.node = records[first]->node;
-        record.tname = records[first]->tname;
-        record.parent = records[first]->parent;
-    }
-    // The root joint always drives the figure's first bone.
+    CBvhReader::forEachRunMember(records, [](CBvhHeader& record, const CBvhHeader& joint) {
+        record.node = joint.node;
+        record.tname = joint.tname;
+        record.parent = joint.parent;
+    });
+    // The root joint always drives the figure's first bone, and no other joint does.
+    std::vector<CBvhHeader*> root;
     for (const std::unique_ptr<CBvhHeader>& record : records) {
         if (CBvhReader::isIgnoredJoint(record->sname))
             break;
-        if (record->depth == 1 && firstBone) {
-            mapToNode(*record, firstBone);
-            record->parent = nullptr;
-        }
+        if (record->depth == 1 && firstBone)
+            root.push_back(record.get());
+    }
+    if (!root.empty())
+        releaseBone(firstBone);
+    for (CBvhHeader* record : root) {
+        mapToNode(*record, firstBone);
+        record->parent = nullptr;
     }
 }
 
 void CBvhMapping::detectArmOrientation(bool& armsAlongX, float& hipTurn) const
 {
     for (const std::unique_ptr<CBvhHeader>& record : m_operation.records) {
-        if (!record->node || record->channelFlags != CBvhHeader::Names ||
-            !matches(QStringLiteral("[rR]*[sS]h*ld*r"), record->tname))
+        if (!record->node || record->channelFlags != CBvhHeader::Names)
+            continue;
+        // A right upper arm of any naming ("rShldr", "Right Arm").
+        const CBvhBodyPart part = bonePart(record->node);
+        const bool rightArm = part.part == CBvhBodyPart::UpperArm && part.side == CBvhBodyPart::Right;
+        if (!rightArm && !matches(QStringLiteral("[rR]*[sS]h*ld*r"), record->tname))
             continue;
         const OxVec3& start = record->startPt;
         armsAlongX = std::fabs(start.z) < std::fabs(start.x);

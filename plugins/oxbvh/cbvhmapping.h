@@ -1,7 +1,11 @@
 #pragma once
 
+#include "cbvhbodypart.h"
+
+#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 class CBvhHeader;
 class CSkelHeader;
@@ -39,10 +43,21 @@ public:
     static bool matchesAny(const QStringList& patterns, const QString& text);
     static const QStringList& jointPatterns();
     static const QStringList& alignmentPatterns();
+    // The body part a bone stands for, by its label, else its name, and the parts below it.
+    static CBvhBodyPart bonePart(const OxNode* node);
 
 private:
     void assign(CBvhHeader& record, const CSkelHeader& bone);
     static void mapToNode(CBvhHeader& record, OxNode* node);
+    static void unmap(CBvhHeader& record);
+    // The joint record (not a channel) mapped to `node`, if any.
+    CBvhHeader* jointHolding(const OxNode* node) const;
+    // Maps every joint whose name tells its body part onto the figure's bone
+    // of that part (none when the figure lacks it); trunk and neck chains are
+    // shared out over the figure's. Returns each joint's part.
+    QHash<const CBvhHeader*, CBvhBodyPart> mapByBodyPart();
+    // One bone per joint and one joint per bone, the chains' ends meeting.
+    void shareChain(const std::vector<CBvhHeader*>& joints, const std::vector<const CSkelHeader*>& bones);
 
     CBvhOperation& m_operation;
 };

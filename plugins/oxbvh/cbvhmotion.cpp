@@ -69,15 +69,15 @@ float previousKeyValue(const OxFloatProperty* property)
     return 0.0f;
 }
 
-// The node below `from` (itself first, depth first) whose label holds `text`.
-OxNode* findLabelled(OxNode* from, const QString& text)
+// The node below `from` (itself first, depth first) whose label or name holds `text`.
+OxNode* findNamed(OxNode* from, const QString& text)
 {
     if (!from)
         return nullptr;
-    if (from->getLabel().contains(text))
+    if (from->getLabel().contains(text) || from->objectName().contains(text))
         return from;
     for (int child = 0; child < from->getNumNodeChildren(); ++child)
-        if (OxNode* found = findLabelled(from->getNodeChild(child), text))
+        if (OxNode* found = findNamed(from->getNodeChild(child), text))
             return found;
     return nullptr;
 }
@@ -138,15 +138,18 @@ void CBvhMotion::prepareScene()
     const int startFrame = anim.start / step;
     const int endFrame = anim.end / step;
     const int currentFrame = savedTime / step;
+    framesBeyondTimeline = 0;
     if (options.adjustScene) {
         int newStep = step;
-        if (frameTime != float(step) / CBvhOperation::TicksPerSecond) {
-            // A step below one tick (no time, a negative or tiny one) leaves the scene's.
-            const double candidate = std::floor(double(CBvhOperation::TicksPerSecond) * frameTime + 0.5);
-            if (candidate >= 1.0 && candidate <= double(std::numeric_limits<int>::max() / 4)) {
-                newStep = int(candidate);
-                oxScene->setTimeStep(newStep);
-            }
+        // A step below one tick (no time, a negative or tiny one) leaves the scene's.
+        if (frameTime != float(step) / CBvhOperation::TicksPerSecond && stepOfFrameTime(frameTime, newStep))
+            oxScene->setTimeStep(newStep);
+        // Frames whose time the scene cannot hold are left out.
+        const qint64 lastFrame = std::numeric_limits<int>::max() / newStep;
+        if (qint64(frameCount) + currentFrame > lastFrame) {
+            const int kept = int(std::max<qint64>(0, lastFrame - currentFrame));
+            framesBeyondTimeline = frameCount - kept;
+            frameCount = kept;
         }
         if (endFrame - startFrame < qint64(frameCount) + currentFrame) {
             const OxTimeRange range(OxTime(qint64(startFrame) * newStep), OxTime((qint64(frameCount) + currentFrame) * newStep));
@@ -165,6 +168,15 @@ void CBvhMotion::prepareScene()
         applyChannelLimit(record->node, record->channelFlags);
 }
 
+bool CBvhMotion::stepOfFrameTime(float frameTime, int& step)
+{
+    const double candidate = std::floor(double(CBvhOperation::TicksPerSecond) * double(frameTime) + 0.5);
+    if (!(candidate >= 1.0 && candidate <= double(std::numeric_limits<int>::max() / 4)))
+        return false;
+    step = int(candidate);
+    return true;
+}
+
 void CBvhMotion::applyChannelLimit(OxNode* node, int flags)
 {
     if (!node || flags < CBvhHeader::XPos || flags > CBvhHeader::All)
@@ -179,6 +191,15 @@ void CBvhMotion::applyChannelLimit(OxNode* node, int flags)
     }
 }
 
+bool CBvhMotion::isAligned(const CBvhHeader& record)
+{
+    if (CBvhMapping::matchesAny(CBvhMapping::alignmentPatterns(), record.tname))
+        return true;
+    // Limb segments of any naming ("Left Arm" is an upper arm too); feet and toes point their own way.
+    const CBvhBodyPart part = CBvhMapping::bonePart(record.node);
+    return part.isLimb() && part.part != CBvhBodyPart::Foot && part.part != CBvhBodyPart::Toe;
+}
+
 void CBvhMotion::storeRestRotations(CBvhHeader& record) const
 {
     record.restWorldRot = record.node->getWSRot();
@@ -188,6 +209,13 @@ void CBvhMotion::storeRestRotations(CBvhHeader& record) const
 void CBvhMotion::alignRestPose()
 {
     CBvhReader::Records& records = m_operation.records;
+    // The motion starts from the bones' zero pose, not from a pose they held
+    // (an earlier import's, a figure's own): keys then are the file's angles.
+    const OxTime time = oxScene->getTime();
+    for (const std::unique_ptr<CBvhHeader>& record : records)
+        if (record->node && record->enabled && record->channelFlags == CBvhHeader::Names)
+            for (int axis = 0; axis < 3; ++axis)
+                rotationControl(record->node, axis)->setValue(time, 0.0f);
     for (const std::unique_ptr<CBvhHeader>& record : records) {
         if (!record->node || record->channelFlags != CBvhHeader::Names)
             continue;
@@ -197,8 +225,7 @@ void CBvhMotion::alignRestPose()
     }
     for (const std::unique_ptr<CBvhHeader>& held : records) {
         CBvhHeader& record = *held;
-        if (!record.node || record.channelFlags != CBvhHeader::Names ||
-            !CBvhMapping::matchesAny(CBvhMapping::alignmentPatterns(), record.tname))
+        if (!record.node || record.channelFlags != CBvhHeader::Names || !isAligned(record))
             continue;
         OxNode* bone = record.node;
         OxNode* child = middleBoneChild(bone);
@@ -221,40 +248,68 @@ void CBvhMotion::alignRestPose()
         bone->setWSRot(bone->getWSRot() * OxQuat::carrying(figureDirection, fileDirection));
         storeRestRotations(record);
     }
-    for (size_t i = 1; i < records.size(); ++i) {
-        size_t first = i;
-        while (first > 0 && records[first - 1]->sname == records[i]->sname)
-            --first;
-        if (first == i)
-            continue;
-        CBvhHeader& record = *records[i];
-        const CBvhHeader& joint = *records[first];
+    CBvhReader::forEachRunMember(records, [](CBvhHeader& record, const CBvhHeader& joint) {
         record.startPt = joint.startPt;
         record.endPt = joint.endPt;
         record.restLocalRot = joint.restLocalRot;
         record.restWorldRot = joint.restWorldRot;
-    }
+    });
 }
 
-void CBvhMotion::computeTranslationScale()
+bool CBvhMotion::computeTranslationScale()
 {
     OxSkeleton* skeleton = m_operation.skeleton;
     OxNode* first = skeleton && skeleton->getNumNodeChildren() > 0 ? skeleton->getNodeChild(0) : nullptr;
-    OxNode* thigh = findLabelled(first, QStringLiteral("lThigh"));
-    OxNode* shin = findLabelled(first, QStringLiteral("lShin"));
-    OxNode* foot = findLabelled(first, QStringLiteral("lFoot"));
-    const CBvhHeader* thighRecord = m_mapping.findRecordByNode(thigh);
-    const CBvhHeader* shinRecord = m_mapping.findRecordByNode(shin);
-    const CBvhHeader* footRecord = m_mapping.findRecordByNode(foot);
-    if (!thighRecord || !shinRecord || !footRecord)
-        return;
-    const float figureLeg =
-        (thigh->getEndPoint() - thigh->getOrigin()).length() + (shin->getEndPoint() - shin->getOrigin()).length();
-    const float fileLeg =
-        (shinRecord->offset - thighRecord->offset).length() + (footRecord->offset - shinRecord->offset).length();
+    float figureLength = 0.0f;
+    float fileLength = 0.0f;
+    if (!measureLeg(first, figureLength, fileLength))
+        measureHipHeight(first, figureLength, fileLength);
     // A leg of no length gives no factor.
-    if (fileLeg > 0.0f && std::isfinite(figureLeg / fileLeg))
-        translationScale = figureLeg / fileLeg * 0.619904f;
+    const float factor = figureLength / fileLength * 0.619904f;
+    if (!(fileLength > 0.0f && figureLength > 0.0f && std::isfinite(factor)))
+        return false;
+    translationScale = factor;
+    return true;
+}
+
+bool CBvhMotion::measureLeg(OxNode* first, float& figureLeg, float& fileLeg) const
+{
+    for (const char* side : {"l", "r"}) {
+        OxNode* thigh = findNamed(first, side + QStringLiteral("Thigh"));
+        OxNode* shin = findNamed(first, side + QStringLiteral("Shin"));
+        const CBvhHeader* thighRecord = m_mapping.findRecordByNode(thigh);
+        const CBvhHeader* shinRecord = m_mapping.findRecordByNode(shin);
+        if (!thighRecord || !shinRecord)
+            continue;
+        // Without a foot bone the shin ends where the file's shin ends.
+        const CBvhHeader* footRecord = m_mapping.findRecordByNode(findNamed(first, side + QStringLiteral("Foot")));
+        const OxVec3 footOffset = footRecord ? footRecord->offset : shinRecord->endPt - shinRecord->startPt;
+        figureLeg = (thigh->getEndPoint() - thigh->getOrigin()).length() + (shin->getEndPoint() - shin->getOrigin()).length();
+        fileLeg = (shinRecord->offset - thighRecord->offset).length() + (footOffset - shinRecord->offset).length();
+        return true;
+    }
+    return false;
+}
+
+void CBvhMotion::measureHipHeight(OxNode* first, float& figureHeight, float& fileHeight) const
+{
+    if (!first)
+        return;
+    float figureLowest = first->getOrigin().y;
+    for (const std::unique_ptr<CSkelHeader>& bone : m_operation.bones)
+        figureLowest = std::min({figureLowest, bone->node->getOrigin().y, bone->node->getEndPoint().y});
+    const CBvhHeader* root = nullptr;
+    float fileLowest = std::numeric_limits<float>::max();
+    for (const std::unique_ptr<CBvhHeader>& record : m_operation.records) {
+        if (!root && record->channelFlags == CBvhHeader::Names)
+            root = record.get();
+        if (record->channelFlags == CBvhHeader::Names || record->channelFlags == CBvhHeader::EndCh)
+            fileLowest = std::min(fileLowest, record->startPt.y);
+    }
+    if (!root)
+        return;
+    figureHeight = first->getOrigin().y - figureLowest;
+    fileHeight = root->startPt.y - fileLowest;
 }
 
 bool CBvhMotion::isFrameInRange() const

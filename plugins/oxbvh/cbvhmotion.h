@@ -26,8 +26,12 @@ public:
     void prepareScene();
     // Turns the figure into the file's rest pose and notes each joint's rest rotations.
     void alignRestPose();
-    // The factor from the file's leg length to the figure's.
-    void computeTranslationScale();
+    // The factor from the file's leg (thigh and shin, or the hip's height) to
+    // the figure's; false, the factor kept, when neither can be measured.
+    bool computeTranslationScale();
+    // The scene step (ticks a frame) of a frame time in seconds; false for a
+    // time no step holds (not finite, below one tick, beyond the time line).
+    static bool stepOfFrameTime(float frameTime, int& step);
 
     bool isFrameInRange() const;
     // One frame on, when the next frame is in range.
@@ -44,6 +48,7 @@ public:
     float translationScale = 1.0f;
     int frameCount = 0;
     int framesApplied = 0;
+    int framesBeyondTimeline = 0;
     float frameTime = 0.0f;
     bool applyX = true;
     bool applyY = true;
@@ -70,6 +75,12 @@ private:
     OxRotationOrder rotationOrderFromChannels(CBvhHeader& record) const;
     OxFloatProperty* findTwistControl(CBvhHeader& record) const;
     void storeRestRotations(CBvhHeader& record) const;
+    // Whether the rest alignment turns the record's bone onto the file's rest direction.
+    static bool isAligned(const CBvhHeader& record);
+    // Thigh and shin of one side, the figure's and the file's; false when no side has both mapped.
+    bool measureLeg(OxNode* first, float& figureLeg, float& fileLeg) const;
+    // The root's height above the lowest point, the figure's and the file's.
+    void measureHipHeight(OxNode* first, float& figureHeight, float& fileHeight) const;
 
     CBvhOperation& m_operation;
     CBvhMapping& m_mapping;

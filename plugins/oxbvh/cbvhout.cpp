@@ -7,11 +7,11 @@
 #include "oxbone.h"
 #include "oxfloatproperty.h"
 #include "oxquestions.h"
+#include "oxsavefilewriter.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtMath>
 
 namespace {
@@ -113,11 +113,9 @@ unsigned CBvhOut::runExport(const QString& fileName)
         return WriteFailed;
     }
     // The file appears whole or not at all.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        CBvhPrompt::warn(QLatin1String(kExporterCaption), QStringLiteral("The output file can not be opened or created."));
-        return CannotCreate;
-    }
+    OxSaveFileWriter file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return refuseFile(file);
     computeFrameCount();
     if (oxApp)
         oxApp->startProgress(QStringLiteral("BVH Export [%1]").arg(fileName), int(m_operation.bones.size()) + frameCount, false,
@@ -125,16 +123,22 @@ unsigned CBvhOut::runExport(const QString& fileName)
     savedTime = oxScene->getTime();
     oxScene->setTime(oxScene->getAnimRange().start);
     framesWritten = 0;
-    writeBvhHierarchy(file);
-    writeBvhMotion(file);
+    writeBvhHierarchy(*file.device());
+    writeBvhMotion(*file.device());
     oxScene->setTime(savedTime);
     if (oxApp)
         oxApp->finishProgress();
-    if (!file.commit()) {
-        CBvhPrompt::warn(QLatin1String(kExporterCaption), QStringLiteral("The output file can not be opened or created."));
-        return CannotCreate;
-    }
+    if (!file.commit())
+        return refuseFile(file);
     return WriteOk;
+}
+
+unsigned CBvhOut::refuseFile(const OxSaveFileWriter& file)
+{
+    // The writer's error names the file and why it failed (no space, no permission, no folder).
+    CBvhPrompt::warn(QLatin1String(kExporterCaption),
+                     QStringLiteral("The output file can not be opened or created. %1.").arg(file.getError()));
+    return CannotCreate;
 }
 
 void CBvhOut::computeFrameCount()

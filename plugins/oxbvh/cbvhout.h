@@ -5,6 +5,7 @@
 #include "oxexporter.h"
 #include "oxtime.h"
 
+class OxSaveFileWriter;
 class QIODevice;
 
 // Writes the animation of the selected figure as a BVH file: a hierarchy of
@@ -38,6 +39,8 @@ private:
     // The export dialog; false when it is cancelled.
     bool confirmBones();
     void computeFrameCount();
+    // Shows why the file cannot be written.
+    static unsigned refuseFile(const OxSaveFileWriter& file);
     void writeBvhHierarchy(QIODevice& out);
     void writeBvhMotion(QIODevice& out);
     void writeReferenceFrame(QIODevice& out, OxTime time) const;

@@ -2,12 +2,14 @@
 // motion line split over the channel records.
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 
 #include "cbvhreader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size > 1024 * 1024)
+    // The reader bounds joints, depth and channels itself, not the bytes.
+    if (size > size_t(std::numeric_limits<int>::max()))
         return 0;
     CBvhReader::Records records;
     CBvhReader reader(records);

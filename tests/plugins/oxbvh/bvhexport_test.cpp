@@ -13,6 +13,7 @@
 #include "oxscene.h"
 #include "oxskeleton.h"
 #include "oxtestfolder.h"
+#include "smalldisk.h"
 
 #include "oximportmgr.h"
 #include <QApplication>
@@ -203,6 +204,35 @@ TEST_F(BvhExportTest, ResultCodesFollowTheCore)
     oxScene->selectNode(other);
     EXPECT_EQ(exporter.write(path, nullptr), unsigned(OxExporter::WriteFailed));
     EXPECT_TRUE(OxQuestions::askedQuestions().join('\n').contains(QLatin1String("Select a single skeleton node for export.")));
+}
+
+TEST_F(BvhExportTest, AFileThatCannotBeWrittenNamesWhyAndKeepsTheOldOne)
+{
+    makeFigure({{"hip", -1, {0, 0, 0}, {0, 1, 0}}, {"chest", 0, {0, 1, 0}, {0, 2, 0}}});
+    SmallDisk disk(64);
+    struct Case {
+        const char* name;
+        QString path;
+        const char* reason;
+    };
+    const QString aFile = folder.write("plain.txt", "not a folder");
+    QList<Case> cases{{"missing folder", folder.path() + QStringLiteral("/no/such/folder/x.bvh"), "No such file or directory"},
+                      {"below a file", aFile + QStringLiteral("/x.bvh"), "Not a directory"}};
+    if (disk.available())
+        cases.append({"full disk", disk.putAndFill(QStringLiteral("old.bvh"), "old motion", 0), "Not enough space"});
+    for (const Case& c : cases) {
+        OxQuestions::reset();
+        OxQuestions::queueDialogResult(QDialog::Accepted);
+        OxQuestions::queueButton(QMessageBox::Ok);
+        CBvhOut exporter;
+        EXPECT_EQ(exporter.write(c.path, nullptr), unsigned(CBvhOut::CannotCreate)) << c.name;
+        const QString asked = OxQuestions::askedQuestions().join('\n');
+        EXPECT_TRUE(asked.contains(QLatin1String("The output file can not be opened or created.")) &&
+                    asked.contains(QLatin1String(c.reason)))
+            << c.name << ": " << asked.toStdString();
+    }
+    if (disk.available())
+        EXPECT_EQ(SmallDisk::contents(disk.filePath(QStringLiteral("old.bvh"))), QByteArray("old motion"));
 }
 
 TEST_F(BvhExportTest, AssimpReadsTheRotationsWeSample)

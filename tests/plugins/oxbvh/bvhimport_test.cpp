@@ -12,6 +12,7 @@
 #include "oxscene.h"
 #include "oxskeleton.h"
 #include "oxtestfolder.h"
+#include "oxtesthelpers.h"
 
 #include <QDialog>
 #include <QFile>
@@ -205,6 +206,183 @@ TEST_F(BvhImportTest, AFileCutInItsHeaderIsRefusedAndKeepsTheTime)
     EXPECT_TRUE(OxQuestions::askedQuestions().join('\n').contains(QLatin1String("The file ends before its motion")));
     EXPECT_EQ(oxScene->getTime(), 320);
     EXPECT_EQ(oxtest::dumpScene(*oxScene).toStdString(), before.toStdString());
+}
+
+} // namespace
+
+namespace {
+
+// A root and a chest, one rotation each, and the motion lines given.
+QByteArray twoJoints(const QByteArray& motion, const QByteArray& channels = "CHANNELS 1 Yrotation",
+                     const QByteArray& chestChannels = "CHANNELS 1 Zrotation", const QByteArray& rootOffset = "0 0 0")
+{
+    return "HIERARCHY\nROOT hip\n{\nOFFSET " + rootOffset + "\n" + channels + "\nJOINT chest\n{\nOFFSET 0 10 0\n" +
+           chestChannels + "\nEnd Site\n{\nOFFSET 0 10 0\n}\n}\n}\nMOTION\n" + motion;
+}
+
+// The warnings the log gained since `logged` characters.
+QStringList warningsSince(int logged)
+{
+    return oxtest::readLog().mid(logged).split(QLatin1Char('\n')).filter(QStringLiteral("Warning: "));
+}
+
+TEST_F(BvhImportTest, DamagedFilesKeepTheFramesTheyHoldAndSaySoInOneWarning)
+{
+    struct Case {
+        const char* name;
+        QByteArray bvh;
+        int frames;        // keys the hip gets
+        float hipAtFrame0; // its Y rotation at the first frame
+        float chestAtFrame0;
+        QStringList said; // all in the one warning; none: no warning
+    };
+    const QByteArray rate = "Frame Time: 0.04\n";
+    for (const Case& c : {
+             Case{"whole", twoJoints("Frames: 2\n" + rate + "1 2\n3 4\n"), 2, 1, 2, {}},
+             Case{"count beyond the lines",
+                  twoJoints("Frames: 999999999\n" + rate + "1 2\n3 4\n"),
+                  2,
+                  1,
+                  2,
+                  {"declares 999999999 frames but holds 2"}},
+             Case{"20000 frames in 10 lines",
+                  twoJoints("Frames: 20000\n" + rate + QByteArray("1 2\n").repeated(10)),
+                  10,
+                  1,
+                  2,
+                  {"declares 20000 frames but holds 10"}},
+             Case{"negative count",
+                  twoJoints("Frames: -4\n" + rate + "1 2\n3 4\n5 6\n"),
+                  3,
+                  1,
+                  2,
+                  {"frame count is missing or no count: the 3 frames present were read"}},
+             Case{"over-long count",
+                  twoJoints("Frames: 99999999999999999999\n" + rate + "1 2\n"),
+                  1,
+                  1,
+                  2,
+                  {"frame count is missing"}},
+             Case{"a cut line", twoJoints("Frames: 2\n" + rate + "1 2\n3\n"), 2, 1, 2, {"1 motion line(s) hold fewer values"}},
+             Case{"values no numbers",
+                  twoJoints("Frames: 2\n" + rate + "nan 1e39\ninf two\n"),
+                  2,
+                  0,
+                  0,
+                  {"4 value(s) that are no finite numbers were read as 0"}},
+             Case{"an offset no number",
+                  twoJoints("Frames: 1\n" + rate + "1 2\n", "CHANNELS 1 Yrotation", "CHANNELS 1 Zrotation", "nan 0 -inf"),
+                  1,
+                  1,
+                  2,
+                  {"2 value(s) that are no finite numbers"}},
+             Case{"channel count beyond its names",
+                  twoJoints("Frames: 1\n" + rate + "1 2\n", "CHANNELS 999999999 Yrotation"),
+                  1,
+                  1,
+                  2,
+                  {"1 CHANNELS count(s) disagree with the channel names"}},
+             Case{"channel count below zero",
+                  twoJoints("Frames: 1\n" + rate + "1 2\n", "CHANNELS 1 Yrotation", "CHANNELS -3 Zrotation"),
+                  1,
+                  1,
+                  2,
+                  {"1 CHANNELS count(s) disagree"}},
+             Case{"a joint the figure lacks",
+                  twoJoints("Frames: 1\n" + rate + "1 2\n", "CHANNELS 1 Yrotation",
+                            "CHANNELS 1 Zrotation\nJOINT Antenna\n{\nOFFSET 0 1 0\n}"),
+                  1,
+                  1,
+                  2,
+                  {"1 joint(s) of the file drive no bone"}},
+             Case{"translation without a scale",
+                  twoJoints("Frames: 1\n" + rate + "5 1 2\n", "CHANNELS 2 Xposition Yrotation"),
+                  1,
+                  1,
+                  2,
+                  {"No scale for the root's translation could be found"}},
+         }) {
+        SetUp();
+        const int logged = oxtest::readLog().size();
+        ASSERT_EQ(importAccepted(folder.write("damaged.bvh", c.bvh)), 0u)
+            << c.name << oxApp->getImportMgr()->getLastError().toStdString();
+        const int step = oxScene->getTimeStep();
+        EXPECT_EQ(bone("hip")->getYRotControl()->getNumKeys(), c.frames) << c.name;
+        EXPECT_LE(oxScene->getAnimRange().end, std::max(c.frames * step, 5 * 160)) << c.name << ": the frames present";
+        EXPECT_NEAR(bone("hip")->getYRotControl()->getValue(0), c.hipAtFrame0, 1e-3) << c.name;
+        EXPECT_NEAR(bone("chest")->getZRotControl()->getValue(0), c.chestAtFrame0, 1e-3) << c.name;
+        const QStringList warnings = warningsSince(logged);
+        EXPECT_EQ(warnings.size(), c.said.isEmpty() ? 0 : 1) << c.name << warnings.join('\n').toStdString();
+        for (const QString& part : c.said)
+            EXPECT_TRUE(warnings.join('\n').contains(part)) << c.name << " lacks: " << part.toStdString() << "\n"
+                                                            << warnings.join('\n').toStdString();
+        TearDown();
+    }
+    // A rate no step can hold keeps the scene's, and says so.
+    for (const char* time : {"nan", "0", "-1", "1e-30"}) {
+        SetUp();
+        const int logged = oxtest::readLog().size();
+        const QByteArray bvh = twoJoints(QByteArray("Frames: 1\nFrame Time: ") + time + "\n1 2\n");
+        ASSERT_EQ(importAccepted(folder.write("rate.bvh", bvh)), 0u) << time;
+        EXPECT_EQ(oxScene->getTimeStep(), 160) << time;
+        const QStringList warnings = warningsSince(logged);
+        EXPECT_EQ(warnings.size(), 1) << time << warnings.join('\n').toStdString();
+        EXPECT_TRUE(warnings.join('\n').contains(QLatin1String("is no usable time"))) << time;
+        TearDown();
+    }
+}
+
+TEST_F(BvhImportTest, FilesThatCannotBeReadAreRefusedWithTheirReason)
+{
+    const auto nested = [](int levels, bool siblings) {
+        QByteArray text = "HIERARCHY\nROOT hip\n{\nOFFSET 0 0 0\nCHANNELS 1 Yrotation\n";
+        for (int i = 0; i < levels; ++i)
+            text += siblings ? "JOINT j\n{\nOFFSET 0 1 0\n}\n" : "JOINT j\n{\nOFFSET 0 1 0\n";
+        if (!siblings)
+            text += QByteArray("}\n").repeated(levels);
+        return text + "}\nMOTION\nFrames: 1\nFrame Time: 0.04\n1\n";
+    };
+    struct Case {
+        const char* name;
+        QByteArray bvh;
+        const char* said;
+    };
+    for (const Case& c : {
+             Case{"not a BVH file", "hello\nworld\n", "not.bvh is not a BVH file"},
+             Case{"an empty file", "", "is not a BVH file"},
+             Case{"no joint", "HIERARCHY\nMOTION\nFrames: 1\nFrame Time: 0.04\n1\n", "holds no joint"},
+             Case{"100000 deep", nested(100000, false), "nested more than 1000 levels deep"},
+             Case{"100000 wide", nested(100000, true), "more than 10000 joints"},
+         }) {
+        SetUp();
+        const QString before = oxtest::dumpScene(*oxScene);
+        const QString path = folder.write(c.name == QByteArray("not a BVH file") ? "not.bvh" : "refused.bvh", c.bvh);
+        OxQuestions::queueButton(QMessageBox::Ok);
+        CBvhIn importer;
+        EXPECT_EQ(importer.read(path, OxFileIOSettings()), OxImporter::ReadFailed) << c.name;
+        const QString asked = OxQuestions::askedQuestions().join('\n');
+        EXPECT_TRUE(asked.contains(QLatin1String(c.said))) << c.name << ": " << asked.toStdString();
+        EXPECT_EQ(oxtest::dumpScene(*oxScene).toStdString(), before.toStdString()) << c.name;
+        TearDown();
+    }
+}
+
+TEST_F(BvhImportTest, HierarchiesUpToTheLimitsImportThroughTheDialog)
+{
+    for (const bool siblings : {false, true}) {
+        SetUp();
+        const int joints = siblings ? 9000 : 999;
+        QByteArray text = "HIERARCHY\nROOT hip\n{\nOFFSET 0 0 0\nCHANNELS 1 Yrotation\n";
+        for (int i = 0; i < joints; ++i)
+            text += siblings ? "JOINT j\n{\nOFFSET 0 1 0\nCHANNELS 1 Zrotation\n}\n"
+                             : "JOINT j\n{\nOFFSET 0 1 0\nCHANNELS 1 Zrotation\n";
+        if (!siblings)
+            text += QByteArray("}\n").repeated(joints);
+        text += "}\nMOTION\nFrames: 1\nFrame Time: 0.04\n30" + QByteArray(" 0").repeated(joints) + "\n";
+        ASSERT_EQ(importAccepted(folder.write("many.bvh", text)), 0u) << siblings;
+        EXPECT_NEAR(bone("hip")->getYRotControl()->getValue(0), 30.0f, 1e-3) << siblings;
+        TearDown();
+    }
 }
 
 } // namespace

@@ -7,12 +7,15 @@
 #include "oxscene.h"
 #include "oxskeleton.h"
 
+#include <QSet>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
 
 // A figure of bones named and labelled as given, each child below the one before
-// unless its name is preceded by its parent's index: "0>lShin".
+// unless its name is preceded by its parent's index: "0>lShin"; a label of its
+// own follows a bar: "lShin|Left Shin".
 class BvhFigureTest : public ::testing::Test {
 protected:
     void SetUp() override { oxScene->clear(); }
@@ -24,9 +27,9 @@ protected:
         QList<OxBone*> made;
         for (const QString& entry : bones) {
             const int arrow = entry.indexOf(QLatin1Char('>'));
-            const QString label = arrow < 0 ? entry : entry.mid(arrow + 1);
-            auto* bone = new OxBone(label);
-            bone->setLabel(label);
+            const QStringList names = (arrow < 0 ? entry : entry.mid(arrow + 1)).split(QLatin1Char('|'));
+            auto* bone = new OxBone(names.first());
+            bone->setLabel(names.last());
             OxNode* parent = made.isEmpty() ? static_cast<OxNode*>(figure) : made.last();
             if (arrow >= 0)
                 parent = made.at(entry.left(arrow).toInt());
@@ -47,9 +50,14 @@ protected:
         reader.readText(bvh);
         mapping.completeMapping();
         QStringList pairs;
-        for (const std::unique_ptr<CBvhHeader>& r : operation.records)
-            if (r->channelFlags == CBvhHeader::Names)
-                pairs << r->sname + QLatin1Char('=') + (r->node ? r->node->getLabel() : QStringLiteral("-"));
+        QSet<OxNode*> driven;
+        for (const std::unique_ptr<CBvhHeader>& r : operation.records) {
+            if (r->channelFlags != CBvhHeader::Names)
+                continue;
+            pairs << r->sname + QLatin1Char('=') + (r->node ? r->node->getLabel() : QStringLiteral("-"));
+            EXPECT_TRUE(!r->node || !driven.contains(r->node)) << "two joints drive " << r->node->getLabel().toStdString();
+            driven.insert(r->node);
+        }
         return pairs.join(' ');
     }
 
@@ -103,6 +111,102 @@ TEST_F(BvhFigureTest, JointsMapByNameAliasAndPattern)
     }
 }
 
+// A hierarchy of joints written as the figures are: "0>LeftUpLeg" is a child of
+// the first joint, a name without an index the child of the joint before.
+QByteArray tree(const QStringList& joints)
+{
+    QList<int> parents;
+    QStringList names;
+    for (const QString& entry : joints) {
+        const int arrow = entry.indexOf(QLatin1Char('>'));
+        parents << (arrow < 0 ? names.size() - 1 : entry.left(arrow).toInt());
+        names << (arrow < 0 ? entry : entry.mid(arrow + 1));
+    }
+    const std::function<QByteArray(int, int)> write = [&](int joint, int level) {
+        QByteArray text = (level == 0 ? "ROOT " : "JOINT ") + names[joint].toLatin1() + "\n{\nOFFSET 0 1 0\nCHANNELS 3 " +
+                          "Zrotation Xrotation Yrotation\n";
+        for (int child = 0; child < names.size(); ++child)
+            if (parents[child] == joint)
+                text += write(child, level + 1);
+        return text + "}\n";
+    };
+    return "HIERARCHY\n" + write(0, 0) + "MOTION\nFrames: 1\nFrame Time: 0.04\n";
+}
+
+// The sample figure's bones: no neck, collars, hands or feet.
+const QStringList kSampleFigure{"hip|Hip",          "abdomen|Abdomen",        "chest|Chest",
+                                "head|Head",        "2>lArm|Left Arm",        "lForeArm|Left Forearm",
+                                "2>rArm|Right Arm", "rForeArm|Right Forearm", "0>lThigh|Left Thigh",
+                                "lShin|Left Shin",  "0>rThigh|Right Thigh",   "rShin|Right Shin"};
+// A figure of the classic kind, with neck, collars, shoulders, hands and feet.
+const QStringList kFullFigure{"hip",      "abdomen", "chest",     "neck",   "head",     "2>lCollar", "lShldr",
+                              "lForeArm", "lHand",   "2>rCollar", "rShldr", "rForeArm", "rHand",     "0>lThigh",
+                              "lShin",    "lFoot",   "0>rThigh",  "rShin",  "rFoot"};
+
+TEST_F(BvhFigureTest, SkeletonsOfOtherProgramsDriveTheMatchingBones)
+{
+    const QStringList cmu{
+        "Hips",      "LHipJoint",   "LeftUpLeg", "LeftLeg",          "LeftFoot", "0>RHipJoint",  "RightUpLeg", "RightLeg",
+        "RightFoot", "0>LowerBack", "Spine",     "Spine1",           "Neck",     "Neck1",        "Head",       "11>LeftShoulder",
+        "LeftArm",   "LeftForeArm", "LeftHand",  "11>RightShoulder", "RightArm", "RightForeArm", "RightHand"};
+    QStringList mixamo;
+    for (const char* joint : {"Hips", "Spine", "Spine1", "Spine2", "Neck", "Head", "3>LeftShoulder", "LeftArm", "LeftForeArm",
+                              "LeftHand", "0>LeftUpLeg", "LeftLeg", "LeftFoot", "LeftToeBase", "0>RightUpLeg", "RightLeg"})
+        mixamo << QString::fromLatin1(joint).insert(QString::fromLatin1(joint).indexOf(QLatin1Char('>')) + 1, "mixamorig:");
+    const QStringList secondLife{"mPelvis",       "mTorso",        "mChest",      "mNeck",      "mHead",
+                                 "2>mCollarLeft", "mShoulderLeft", "mElbowLeft",  "mWristLeft", "0>mHipLeft",
+                                 "mKneeLeft",     "mAnkleLeft",    "0>mHipRight", "mKneeRight"};
+    const QStringList mocap{"Hips",      "Chest",     "Neck",     "Head",      "1>LeftCollar", "LeftShoulder", "LeftElbow",
+                            "LeftWrist", "0>LeftHip", "LeftKnee", "LeftAnkle", "0>RightHip",   "RightKnee"};
+    struct Case {
+        const char* name;
+        QStringList figure;
+        QStringList joints;
+        const char* expected;
+    };
+    for (const Case& c : {
+             Case{"cmu on the sample", kSampleFigure, cmu,
+                  "Hips=Hip LHipJoint=- LeftUpLeg=Left Thigh LeftLeg=Left Shin LeftFoot=- RHipJoint=- RightUpLeg=Right Thigh "
+                  "RightLeg=Right Shin RightFoot=- LowerBack=Abdomen Spine=- Spine1=Chest Neck=- Neck1=- Head=Head "
+                  "LeftShoulder=- LeftArm=Left Arm LeftForeArm=Left Forearm LeftHand=- RightShoulder=- RightArm=Right Arm "
+                  "RightForeArm=Right Forearm RightHand=-"},
+             Case{"cmu on a full figure", kFullFigure, cmu,
+                  "Hips=hip LHipJoint=- LeftUpLeg=lThigh LeftLeg=lShin LeftFoot=lFoot RHipJoint=- RightUpLeg=rThigh "
+                  "RightLeg=rShin RightFoot=rFoot LowerBack=abdomen Spine=- Spine1=chest Neck=- Neck1=neck Head=head "
+                  "LeftShoulder=lCollar LeftArm=lShldr LeftForeArm=lForeArm LeftHand=lHand RightShoulder=rCollar "
+                  "RightArm=rShldr RightForeArm=rForeArm RightHand=rHand"},
+             Case{"namespaced names", kSampleFigure, mixamo,
+                  "mixamorig:Hips=Hip mixamorig:Spine=Abdomen mixamorig:Spine1=- mixamorig:Spine2=Chest mixamorig:Neck=- "
+                  "mixamorig:Head=Head mixamorig:LeftShoulder=- mixamorig:LeftArm=Left Arm "
+                  "mixamorig:LeftForeArm=Left Forearm mixamorig:LeftHand=- mixamorig:LeftUpLeg=Left Thigh "
+                  "mixamorig:LeftLeg=Left Shin mixamorig:LeftFoot=- mixamorig:LeftToeBase=- mixamorig:RightUpLeg=Right Thigh "
+                  "mixamorig:RightLeg=Right Shin"},
+             Case{"second life names", kSampleFigure, secondLife,
+                  "mPelvis=Hip mTorso=Abdomen mChest=Chest mNeck=- mHead=Head mCollarLeft=- mShoulderLeft=Left Arm "
+                  "mElbowLeft=Left Forearm mWristLeft=- mHipLeft=Left Thigh mKneeLeft=Left Shin mAnkleLeft=- "
+                  "mHipRight=Right Thigh mKneeRight=Right Shin"},
+             Case{"mocap names on a full figure", kFullFigure, mocap,
+                  "Hips=hip Chest=chest Neck=neck Head=head LeftCollar=lCollar LeftShoulder=lShldr LeftElbow=lForeArm "
+                  "LeftWrist=lHand LeftHip=lThigh LeftKnee=lShin LeftAnkle=lFoot RightHip=rThigh RightKnee=rShin"},
+             // Trunk joints their names place keep their bones, whatever other trunk bones the figure has.
+             Case{"named trunk joints",
+                  {"hip", "waist", "abdomen", "chest", "neck", "head"},
+                  {"hip", "abdomen", "chest", "neck", "head"},
+                  "hip=hip abdomen=abdomen chest=chest neck=neck head=head"},
+             // A lone spine joint takes the bone the arms hang from; a leg joint never takes a trunk bone.
+             Case{"a spine and a leg below the root",
+                  kSampleFigure,
+                  {"Hips", "Spine", "0>LeftLeg"},
+                  "Hips=Hip Spine=Chest LeftLeg=Left Shin"},
+         }) {
+        SetUp();
+        operation.clear();
+        makeFigure(c.figure);
+        EXPECT_EQ(mapped(tree(c.joints)).toStdString(), c.expected) << c.name;
+        TearDown();
+    }
+}
+
 TEST_F(BvhFigureTest, TheRightShoulderTellsWhereTheArmsPoint)
 {
     struct Case {
@@ -110,18 +214,22 @@ TEST_F(BvhFigureTest, TheRightShoulderTellsWhereTheArmsPoint)
         bool armsAlongX;
         float hipTurn;
     };
-    for (const Case& c :
-         {Case{"10 140 2", true, 0.0f}, Case{"1 140 12", false, -1.5707961f}, Case{"1 140 -12", false, 1.5707961f}}) {
-        operation.clear();
-        oxScene->clear();
-        makeFigure({"hip", "rShldr"});
-        mapped(QByteArray("HIERARCHY\nROOT hip\n{\nOFFSET 0 0 0\nJOINT rShldr\n{\nOFFSET ") + c.offset +
-               "\n}\n}\nMOTION\nFrames: 0\nFrame Time: 1\n");
-        bool alongX = !c.armsAlongX;
-        float turn = 99;
-        mapping.detectArmOrientation(alongX, turn);
-        EXPECT_EQ(alongX, c.armsAlongX) << c.offset;
-        EXPECT_EQ(turn, c.hipTurn) << c.offset;
+    // The right upper arm as a classic figure and the sample figure name it, and as files do.
+    const QList<QPair<const char*, const char*>> arms = {{"rShldr", "rShldr"}, {"rArm|Right Arm", "RightArm"}};
+    for (const auto& [bone, joint] : arms) {
+        for (const Case& c :
+             {Case{"10 140 2", true, 0.0f}, Case{"1 140 12", false, -1.5707961f}, Case{"1 140 -12", false, 1.5707961f}}) {
+            operation.clear();
+            oxScene->clear();
+            makeFigure({"hip", QLatin1String(bone)});
+            mapped(QByteArray("HIERARCHY\nROOT hip\n{\nOFFSET 0 0 0\nJOINT ") + joint + "\n{\nOFFSET " + c.offset +
+                   "\n}\n}\nMOTION\nFrames: 0\nFrame Time: 1\n");
+            bool alongX = !c.armsAlongX;
+            float turn = 99;
+            mapping.detectArmOrientation(alongX, turn);
+            EXPECT_EQ(alongX, c.armsAlongX) << joint << c.offset;
+            EXPECT_EQ(turn, c.hipTurn) << joint << c.offset;
+        }
     }
 }
 
@@ -160,6 +268,90 @@ TEST_F(BvhFigureTest, ALegOfNoLengthKeepsTheTranslationScale)
         motion.computeTranslationScale();
         // The figure's thigh and shin are one unit each; the file's legs 0 and 20.
         EXPECT_FLOAT_EQ(motion.translationScale, QByteArray(offsets).contains("10") ? 2.0f / 20.0f * 0.619904f : 3.0f) << offsets;
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BvhFigureTest, TheTranslationScaleComesFromTheLegTheFigureHas)
+{
+    // The file's leg: offsets 0, 10 and 20 down to thigh, shin and foot (20 by
+    // their differences); the figure's bones are one unit long. The stump's
+    // figure stands its hip 0.5 above its lowest point, the file 20.
+    const QByteArray leg =
+        "HIERARCHY\nROOT hip\n{\nOFFSET 0 0 0\nJOINT lThigh\n{\nOFFSET 0 0 0\nJOINT lShin\n{\nOFFSET 0 -10 0\n"
+        "JOINT lFoot\n{\nOFFSET 0 -20 0\nEnd Site\n{\nOFFSET 0 0 1\n}\n}\n}\n}\n}\nMOTION\nFrames: 0\nFrame Time: 1\n";
+    const QByteArray stump =
+        "HIERARCHY\nROOT hip\n{\nOFFSET 0 0 0\nJOINT stump\n{\nOFFSET 0 -10 0\nEnd Site\n{\nOFFSET 0 -10 0\n}\n}\n}"
+        "\nMOTION\nFrames: 0\nFrame Time: 1\n";
+    struct Case {
+        const char* name;
+        QStringList figure;
+        QByteArray bvh;
+        bool found;
+        float scale;
+    };
+    for (const Case& c : {
+             Case{"thigh, shin and foot", {"hip", "lThigh", "lShin", "lFoot"}, leg, true, 2.0f / 20.0f * 0.619904f},
+             Case{"no foot", {"hip", "lThigh|Left Thigh", "lShin|Left Shin"}, leg, true, 2.0f / 20.0f * 0.619904f},
+             Case{"the right leg only",
+                  {"hip", "rThigh", "rShin"},
+                  QByteArray(leg).replace("lThigh", "rThigh").replace("lShin", "rShin"),
+                  true,
+                  2.0f / 20.0f * 0.619904f},
+             Case{"the hip's height", {"hip", "0>stump"}, stump, true, 0.5f / 20.0f * 0.619904f},
+             Case{"nothing to measure",
+                  {"hip"},
+                  "HIERARCHY\nROOT hip\n{\nOFFSET 0 0 0\n}\nMOTION\nFrames: 0\nFrame Time: 1\n",
+                  false,
+                  3.0f},
+         }) {
+        SetUp();
+        operation.clear();
+        makeFigure(c.figure);
+        if (OxNode* stumpBone = figure->findBone(QStringLiteral("stump"))) {
+            stumpBone->setOrigin(OxVec3(0, 0, 0));
+            stumpBone->setEndPoint(OxVec3(0, -0.5f, 0));
+        }
+        mapped(c.bvh);
+        CBvhMotion motion(operation, mapping);
+        motion.translationScale = 3.0f;
+        EXPECT_EQ(motion.computeTranslationScale(), c.found) << c.name;
+        EXPECT_FLOAT_EQ(motion.translationScale, c.scale) << c.name;
+        TearDown();
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BvhFigureTest, ArmsOfEveryNamingTurnOntoTheFilesRest)
+{
+    // The figure's arm hangs down; the file's points along +X, as a file
+    // whose figure stands with its arms spread does.
+    for (const QStringList& figureBones : {QStringList{"hip", "chest", "lShldr", "lForeArm"},
+                                           QStringList{"hip|Hip", "chest|Chest", "lArm|Left Arm", "lForeArm|Left Forearm"}}) {
+        SetUp();
+        operation.clear();
+        makeFigure(figureBones);
+        OxNode* arm = operation.bones[2]->node;
+        OxNode* forearm = operation.bones[3]->node;
+        arm->setOrigin(OxVec3(1, 2, 0));
+        arm->setEndPoint(OxVec3(1, 1, 0));
+        forearm->setOrigin(OxVec3(1, 1, 0));
+        forearm->setEndPoint(OxVec3(1, 0, 0));
+        mapped(
+            "HIERARCHY\nROOT Hips\n{\nOFFSET 0 0 0\nJOINT Chest\n{\nOFFSET 0 1 0\nJOINT LeftArm\n{\nOFFSET 1 1 0\n"
+            "JOINT LeftForeArm\n{\nOFFSET 3 0 0\nEnd Site\n{\nOFFSET 3 0 0\n}\n}\n}\n}\n}\nMOTION\nFrames: 0\nFrame Time: 1\n");
+        CBvhMotion motion(operation, mapping);
+        motion.armsAlongX = true;
+        motion.alignRestPose();
+        const OxVec3 along = forearm->getWSPos() - arm->getWSPos();
+        EXPECT_NEAR(along.x / along.length(), 1.0f, 1e-3f) << figureBones.join(',').toStdString();
+        TearDown();
     }
 }
 

@@ -51,9 +51,11 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderCase{"NamesOfSeveralWords",
                    joint("ROOT a\n{\nOFFSET 0 0 0\nJOINT  left \t upper   arm\n{\nOFFSET 1 0 0\n}\n}"),
                    {"1:a@1", "1:left upper arm@2", "0:left upper arm@0"}},
-        HeaderCase{"CountsOfZeroAndBelow",
-                   joint("ROOT a\n{\nOFFSET 0 0 0\nCHANNELS 0 Xposition\nCHANNELS -2 Xposition\n}"),
-                   {"1:a@1", "0:a@0"}},
+        // The motion's columns follow the names a line holds, whatever its count says.
+        HeaderCase{"CountsThatDisagreeGiveWayToTheNames",
+                   joint("ROOT a\n{\nOFFSET 0 0 0\nCHANNELS 0 Xposition\nCHANNELS -2 Yposition\nCHANNELS 99 Zrotation\n"
+                         "CHANNELS x Xrotation\nCHANNELS 0\n}"),
+                   {"1:a@1", "3:a@1", "4:a@1", "8:a@1", "6:a@1", "0:a@0"}},
         HeaderCase{"SixChannels",
                    joint("ROOT a\n{\nOFFSET 0 0 0\nCHANNELS 6 Xposition Yposition Zposition Zrotation Xrotation Yrotation\n}"),
                    {"1:a@1", "3:a@1", "4:a@1", "5:a@1", "8:a@1", "6:a@1", "7:a@1", "0:a@0"}},
@@ -152,19 +154,26 @@ TEST(BvhReader, MotionLinesGiveEachJointItsValues)
     }
 }
 
-TEST(BvhReader, AcceptsFilesByNameAndFirstLine)
+TEST(BvhReader, AcceptsFilesByNameAndTellsBvhByTheFirstLine)
 {
     OxTestFolder folder;
     struct Case {
         const char* file;
         const char* text;
-        bool accepted;
+        bool accepted; // by name, so that the import can say what else the file is
+        bool bvh;      // by its first line
     };
-    for (const Case& c :
-         {Case{"a.bvh", "HIERARCHY\n", true}, Case{"B.BVH", "  HIERARCHY  \r\nROOT", true}, Case{"c.bvh", "\nHIERARCHY\n", false},
-          Case{"d.bvh", "hierarchy\n", false}, Case{"e.txt", "HIERARCHY\n", false}}) {
+    for (const Case& c : {Case{"a.bvh", "HIERARCHY\n", true, true}, Case{"B.BVH", "  HIERARCHY  \r\nROOT", true, true},
+                          Case{"c.bvh", "\nHIERARCHY\n", true, false}, Case{"d.bvh", "hierarchy\n", true, false},
+                          Case{"e.txt", "HIERARCHY\n", false, true}}) {
         const QString path = folder.write(c.file, c.text);
         EXPECT_EQ(CBvhReader::acceptsFile(path), c.accepted) << c.file;
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        CBvhLineReader lines(file);
+        QByteArray first;
+        lines.readLine(first);
+        EXPECT_EQ(CBvhReader::beginsBvhFile(first), c.bvh) << c.file;
     }
     EXPECT_FALSE(CBvhReader::acceptsFile(folder.path() + QStringLiteral("/missing.bvh")));
 }
