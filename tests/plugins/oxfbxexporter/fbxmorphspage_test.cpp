@@ -188,7 +188,7 @@ TEST_F(FbxMorphsExport, theRowsSetInTheDialogReachTheExport)
         oxtest::answerModalDialog([](QWidget* dialog) { return dialog->findChild<LuOptionsDlg*>() != nullptr; },
                                   [](QWidget* dialog) { static_cast<OxFileIODlg*>(dialog)->reject(); },
                                   [&] { result = exporter.write(folder.filePath(QStringLiteral("cancelled.fbx")), nullptr); }));
-    EXPECT_EQ(result, 1u);
+    EXPECT_EQ(result, 100u);
     EXPECT_EQ(options->exportMorphs(), QList<OxMorph*>{scene->annChestFrown});
     EXPECT_EQ(options->bakeMorphs(), QList<OxMorph*>{scene->bobHipSmile});
 }

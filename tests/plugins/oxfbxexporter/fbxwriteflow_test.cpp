@@ -7,6 +7,7 @@
 #include "oxappsettings.h"
 #include "oxdistantlight.h"
 #include "oxexportmgr.h"
+#include "oxfileiosettings.h"
 #include "oxquestions.h"
 #include "oxscene.h"
 
@@ -98,16 +99,29 @@ TEST_F(FbxWriteFlow, aRejectedOrUnansweredDialogWritesAndSavesNothing)
     options().setFileBinary(0);
     OxQuestions::queueDialogResult(QDialog::Rejected);
     const QString rejected = folder.filePath(QStringLiteral("rejected.fbx"));
-    EXPECT_EQ(exporter->write(rejected, nullptr), 1u);
+    EXPECT_EQ(exporter->write(rejected, nullptr), 100u);
     EXPECT_FALSE(QFile::exists(rejected));
     OxQuestions::setUnattended(true);
     const QString unattended = folder.filePath(QStringLiteral("unattended.fbx"));
-    EXPECT_EQ(exporter->write(unattended, nullptr), 1u);
-    OxQuestions::setUnattended(false);
+    EXPECT_EQ(exporter->write(unattended, nullptr), 100u);
     EXPECT_FALSE(QFile::exists(unattended));
     EXPECT_FALSE(OxQuestions::askedQuestions().isEmpty());
     EXPECT_EQ(storedBinary(), 1);
     EXPECT_FALSE(exporter->getScene());
+
+    // Options that say "RunSilent" are taken as they are, without a dialog.
+    OxQuestions::reset();
+    OxFileIOSettings silent;
+    exporter->getOptions(silent, false);
+    silent.setIntValue(QStringLiteral("RunSilent"), 1);
+    silent.setIntValue(QStringLiteral("FileBinary"), 0);
+    const QString quiet = folder.filePath(QStringLiteral("quiet.fbx"));
+    EXPECT_EQ(exporter->write(quiet, &silent), 0u);
+    OxQuestions::setUnattended(false);
+    EXPECT_TRUE(OxQuestions::askedQuestions().isEmpty()) << OxQuestions::askedQuestions().join(QLatin1Char('\n')).toStdString();
+    QFile written(quiet);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().startsWith("; FBX"));
 }
 
 TEST_F(FbxWriteFlow, theRootNodeTheDocumentAndTheSelection)
