@@ -4,8 +4,12 @@
 
 #include "oxapp.h"
 #include "oximportmgr.h"
+#include "oxnode.h"
+#include "oxobject.h"
 #include "oxquestions.h"
+#include "oxscene.h"
 #include "oxskeleton.h"
+#include "oxvertexmesh.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -39,6 +43,10 @@ exported("figure.obj", {"Scale": 100, "WriteO": true, "WriteMtllib": false});
 exported("figure.fbx", {"FileBinary": 0});
 exported("own.dae", {"ExportProfile": 0});
 exported("generic.dae", {"ExportProfile": 1});
+// Read back in centimetres, as written.
+var code = oxApp.getImportMgr().importFile("%1/figure.obj", options({"Scale": 1}));
+if (code !== 0)
+    throw new Error("import gave " + code + ": " + oxApp.getImportMgr().getLastError());
 // Without "RunSilent" the OBJ exporter asks; nobody answers here.
 var unanswered = oxApp.getExportMgr().exportFile("%1/unanswered.obj");
 if (unanswered !== 100 || oxApp.getExportMgr().getLastError() === "")
@@ -84,6 +92,15 @@ TEST_F(ScriptExport, aScriptChoosesEachExportersOptionsAndNothingAsks)
     while (vertex.hasNext())
         top = qMax(top, vertex.next().captured(1).toDouble());
     EXPECT_GT(top, 100.0);
+    // The import took the script's scale: its prop stands as tall as the numbers say.
+    OxNode* prop = oxScene->getNodeList().last();
+    ASSERT_EQ(prop->getLabel(), QStringLiteral("figure"));
+    const auto* mesh = qobject_cast<OxVertexMesh*>(prop->getObject()->getGeometry());
+    ASSERT_NE(mesh, nullptr);
+    double importedTop = 0;
+    for (int v = 0; v < mesh->getNumVertices(); ++v)
+        importedTop = qMax(importedTop, double(mesh->getVertex(v).y));
+    EXPECT_NEAR(importedTop, top, 1e-3 * top);
     EXPECT_TRUE(obj.contains("\no "));
     EXPECT_FALSE(obj.contains("mtllib"));
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("figure.mtl"))));
