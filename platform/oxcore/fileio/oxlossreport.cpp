@@ -12,9 +12,10 @@ struct OpenReport {
     QStringList losses;
 };
 
+// Per thread: a read on a worker thread gathers its own losses.
 OpenReport& openReport()
 {
-    static OpenReport report;
+    thread_local OpenReport report;
     return report;
 }
 

@@ -312,13 +312,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "v3 vt0 | tri m0 0/0 1/0 2/0 | mtl default",
                     {"1 face refers to normals the file does not define (first on line 4); its normals were left out",
                      "1 face refers to UVs the file does not define (first on line 4); its UVs were left out"}},
-        // Names run to the end of the line; g names one group per word.
+        // Names run to the end of the line; g names one group per word, o one group of the whole name.
         LeftOutCase{"NamesWithSpaces",
                     tenVertices() + "mtllib My Materials.mtl\no Left Arm\nusemtl Hard Shiny Plastic White\nf 1 2 3\n"
                                     "usemtl Hard   Matte \nf 4 5 6\nusemtl Hard Shiny Plastic White\nf 7 8 9\n"
                                     "g Left Arm\nf 1 2 3\n",
                     "v10 vt0 | tri m0 0/0 1/0 2/0 | tri m1 3/0 4/0 5/0 | tri m0 6/0 7/0 8/0 | tri m0 0/0 1/0 2/0 | "
-                    "g 'Left' t3 | g 'Arm' t3 | mtl Hard Shiny Plastic White,Hard Matte | lib My Materials.mtl",
+                    "g 'Left Arm' t0,1,2 | g 'Left' t3 | g 'Arm' t3 | mtl Hard Shiny Plastic White,Hard Matte | "
+                    "lib My Materials.mtl",
                     {}},
         // Damaged vertices keep their place in the numbering; the faces that
         // use them go, the groups keep the others.
