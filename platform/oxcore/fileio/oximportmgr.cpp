@@ -6,6 +6,7 @@
 #include "oxfileiosettings.h"
 #include "oxgeometryimporter.h"
 #include "oximporter.h"
+#include "oxlossreport.h"
 #include "oxmessagebox.h"
 #include "oxsavefilter.h"
 #include "oxscriptsettings.h"
@@ -158,6 +159,9 @@ unsigned OxImportMgr::runImport(const QString& path, bool askOptions, const OxSe
 {
     if (isPreset(path))
         return applyPreset(path, askOptions);
+    // What the read leaves out is said when the import has ended, after the
+    // status line's "Importing …" is gone, so that it stays shown.
+    const OxLossReport losses(path);
     m_lastError.clear();
     std::unique_ptr<OxImporter> importer(findImporter(path));
     if (!importer) {
