@@ -17,11 +17,16 @@
 #include "smalldisk.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <stdexcept>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -452,6 +457,40 @@ TEST_F(ObjExport, aFailedRunKeepsTheOldPairAndNamesTheReason)
     EXPECT_EQ(OxObjExporter().write(unattended, nullptr), 100u);
     OxQuestions::setUnattended(false);
     EXPECT_FALSE(QFile::exists(unattended));
+}
+
+// A run killed at any moment leaves the old OBJ file or the whole new one,
+// never a part: the child process writes, the test kills it along the way.
+TEST_F(ObjExport, aKilledRunLeavesTheOldFileOrTheWholeNewOne)
+{
+    const QString path = folder.filePath(QStringLiteral("killed.obj"));
+    ASSERT_EQ(exportSilently(path, {}), 0u);
+    const QString oldObj = read(path);
+    // The same materials: only the OBJ file differs between the runs.
+    auto* big = new OxNode(QStringLiteral("big"));
+    big->setObject(objectOf(polyShape(objStrip(40, 20000, true), QStringLiteral("big")), {}));
+    big->getObject()->getCurrentShape()->addMaterial(
+        oxScene->findNode(QStringLiteral("plain"))->getObject()->getCurrentShape()->getMaterial(0));
+    oxScene->addNode(big);
+    const QString whole = folder.filePath(QStringLiteral("whole.obj"));
+    QElapsedTimer timer;
+    timer.start();
+    ASSERT_EQ(exportSilently(whole, {}), 0u);
+    const qint64 took = qMax<qint64>(timer.nsecsElapsed() / 1000, 1000);
+    const QString newObj = read(whole).replace(QStringLiteral("mtllib whole.mtl"), QStringLiteral("mtllib killed.mtl"));
+    for (int kill = 0; kill < 8; ++kill) {
+        SCOPED_TRACE(kill);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+            _exit(int(exportSilently(path, {})));
+        usleep(useconds_t(took * kill / 7));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        const QString now = read(path);
+        EXPECT_TRUE(now == oldObj || now == newObj) << now.size() << " bytes of " << newObj.size();
+    }
 }
 
 TEST_F(ObjExport, aFullDiskKeepsTheOldPairAndSaysTheDiskIsFull)
