@@ -9,6 +9,7 @@
 #include "oxcolladatext.h"
 #include "oxfileio.h"
 #include "oxfloatproperty.h"
+#include "oxlossreport.h"
 #include "oxmorph.h"
 #include "oxnode.h"
 #include "oxprogresshold.h"
@@ -128,8 +129,9 @@ void OxColladaReadDriver::warnOfLeftOut(const QString& path) const
         parts << tr("%n mesh(es) could not be placed: %1.", d.unplacedMeshes.size())
                      .arg(d.unplacedMeshes.join(QStringLiteral(", ")));
     // One warning for the whole file.
-    if (!parts.isEmpty() && oxApp)
-        oxApp->warning(QStringLiteral("%1: %2").arg(path, parts.join(QLatin1Char(' '))));
+    const OxLossReport report(path);
+    for (const QString& part : qAsConst(parts))
+        OxLossReport::add(part);
 }
 
 void OxColladaReadDriver::importScene(ICioScene* scene)

@@ -12,6 +12,8 @@
 #include "oxapp.h"
 #include "oxfileiodlg.h"
 #include "oxmessagebox.h"
+#include "oxfileiokeys.h"
+#include "oxfileiosettings.h"
 #include "oxnode.h"
 #include "oxquestions.h"
 #include "oxscene.h"
@@ -77,7 +79,19 @@ LuExportAliasFbx::~LuExportAliasFbx()
     delete options;
 }
 
-void LuExportAliasFbx::getDefaultOptions(OxFileIOSettings&) {}
+void LuExportAliasFbx::getDefaultOptions(OxFileIOSettings& settings)
+{
+    LuExportOptions().putSettings(settings);
+    settings.setIntValue(QLatin1String(OxFileIOKeys::RunSilent), 0);
+}
+
+bool LuExportAliasFbx::getOptions(OxFileIOSettings& settings, bool)
+{
+    // The choices this exporter keeps stand over the defaults; its dialog comes in write().
+    getDefaultOptions(settings);
+    options->putSettings(settings);
+    return true;
+}
 
 QString LuExportAliasFbx::getDescription()
 {
@@ -168,8 +182,11 @@ void LuExportAliasFbx::endScene()
     nodeXref.clear();
 }
 
-unsigned LuExportAliasFbx::write(const QString& filename, const OxFileIOSettings*)
+unsigned LuExportAliasFbx::write(const QString& filename, const OxFileIOSettings* given)
 {
+    const bool silent = given && given->getIntValue(QLatin1String(OxFileIOKeys::RunSilent), 0) != 0;
+    if (given)
+        options->takeSettings(*given);
     auto* frame = new LuOptionsDlg;
     OxFileIODlg dialog(frame, oxApp ? oxApp->getDialogParent() : nullptr);
     frame->setExportOptions(options);
@@ -177,7 +194,7 @@ unsigned LuExportAliasFbx::write(const QString& filename, const OxFileIOSettings
     if (!createSdkObjects(sdkManager, scene))
         return 1;
     fillVersionBox(frame, filename);
-    if (OxQuestions::execDialog(&dialog) != QDialog::Accepted) {
+    if (!silent && OxQuestions::execDialog(&dialog) != QDialog::Accepted) {
         endScene();
         return WriteCancelled;
     }

@@ -54,10 +54,16 @@ public:
     explicit LuExportAliasFbx(const QString& extension = QStringLiteral("fbx"));
     ~LuExportAliasFbx() override;
 
+    // The keys of LuExportOptions with their defaults, and "RunSilent" 0.
     void getDefaultOptions(OxFileIOSettings& options) override;
+    // The defaults with the kept choices over them; asks nothing (the dialog is write's).
+    bool getOptions(OxFileIOSettings& options, bool useInterface) override;
     QString getDescription() override;
     bool canExport(OxScene* scene) override;
-    // 0 when the file was written; WriteCancelled when the dialog was rejected; 1 when the export failed, its reason reported.
+    // 0 when the file was written; WriteCancelled when the dialog was
+    // rejected (or nobody answered it); 1 when the export failed, its reason
+    // reported. The options' keys overlay the kept choices; "RunSilent"
+    // non-zero shows no dialog.
     unsigned write(const QString& filename, const OxFileIOSettings* options) override;
 
     LuExportOptions* getExportOptions() const { return options; }

@@ -1,6 +1,7 @@
 #include "luexportoptions.h"
 
 #include "oxappsettings.h"
+#include "oxsettings.h"
 
 namespace {
 const unsigned AllSceneNodes = 0xFFFF;
@@ -32,24 +33,47 @@ void LuExportOptions::resetDefaults()
 
 void LuExportOptions::loadSettings()
 {
-    const OxAppSettings settings(settingsPath);
-    fileFormat = settings.getIntValue(QStringLiteral("FileFormat"), 0);
-    fileBinary = settings.getIntValue(QStringLiteral("FileBinary"), 1);
-    fileEmbedTex = settings.getIntValue(QStringLiteral("FileEmbedTex"), 0);
-    fileCopyTex = settings.getIntValue(QStringLiteral("FileCopyTex"), 0);
-    fileVersion = settings.getStringValue(QStringLiteral("FileVersion"), QString());
-    fileNodeSelOnly = settings.getIntValue(QStringLiteral("FileNodeSelOnly"), 0);
-    sceneNodes = unsigned(settings.getIntValue(QStringLiteral("SceneNodes"), int(AllSceneNodes)));
-    sceneComponents = unsigned(settings.getIntValue(QStringLiteral("SceneComponents"), int(AllSceneComponents)));
-    figureComponents = unsigned(settings.getIntValue(QStringLiteral("FigureComponents"), int(AllFigureComponents)));
-    multiLayerTex = settings.getIntValue(QStringLiteral("MultiLayerTex"), 0);
-    figRigWeight = settings.getIntValue(QStringLiteral("FigRigWeight"), 1);
-    skipInvisibleGeom = settings.getIntValue(QStringLiteral("SkipInvisibleGeom"), 1) != 0;
+    const QString path = settingsPath;
+    resetDefaults();
+    settingsPath = path;
+    readFrom(OxAppSettings(settingsPath));
 }
 
 void LuExportOptions::saveSettings() const
 {
     OxAppSettings settings(settingsPath);
+    writeTo(settings);
+}
+
+void LuExportOptions::takeSettings(const OxSettings& settings)
+{
+    readFrom(settings);
+}
+
+void LuExportOptions::putSettings(OxSettings& settings) const
+{
+    writeTo(settings);
+}
+
+// Keys missing from `settings` keep the value these options have.
+template <class Settings> void LuExportOptions::readFrom(const Settings& settings)
+{
+    fileFormat = settings.getIntValue(QStringLiteral("FileFormat"), fileFormat);
+    fileBinary = settings.getIntValue(QStringLiteral("FileBinary"), fileBinary);
+    fileEmbedTex = settings.getIntValue(QStringLiteral("FileEmbedTex"), fileEmbedTex);
+    fileCopyTex = settings.getIntValue(QStringLiteral("FileCopyTex"), fileCopyTex);
+    fileVersion = settings.getStringValue(QStringLiteral("FileVersion"), fileVersion);
+    fileNodeSelOnly = settings.getIntValue(QStringLiteral("FileNodeSelOnly"), fileNodeSelOnly);
+    sceneNodes = unsigned(settings.getIntValue(QStringLiteral("SceneNodes"), int(sceneNodes)));
+    sceneComponents = unsigned(settings.getIntValue(QStringLiteral("SceneComponents"), int(sceneComponents)));
+    figureComponents = unsigned(settings.getIntValue(QStringLiteral("FigureComponents"), int(figureComponents)));
+    multiLayerTex = settings.getIntValue(QStringLiteral("MultiLayerTex"), multiLayerTex);
+    figRigWeight = settings.getIntValue(QStringLiteral("FigRigWeight"), figRigWeight);
+    skipInvisibleGeom = settings.getIntValue(QStringLiteral("SkipInvisibleGeom"), skipInvisibleGeom ? 1 : 0) != 0;
+}
+
+template <class Settings> void LuExportOptions::writeTo(Settings& settings) const
+{
     settings.setIntValue(QStringLiteral("FileFormat"), fileFormat);
     settings.setIntValue(QStringLiteral("FileBinary"), fileBinary);
     settings.setIntValue(QStringLiteral("FileEmbedTex"), fileEmbedTex);

@@ -5,6 +5,7 @@
 #include <QString>
 
 class OxMorph;
+class OxSettings;
 
 // The choices that steer one FBX export, kept in the settings group
 // "OxFbxExport" between runs. The two morph lists live only while the
@@ -25,8 +26,13 @@ public:
     LuExportOptions();
 
     void resetDefaults();
+    // The kept choices; keys the group lacks take their defaults.
     void loadSettings();
     void saveSettings() const;
+    // The same keys in an export's options: a script's choices over these,
+    // and these into the options an export starts from.
+    void takeSettings(const OxSettings& settings);
+    void putSettings(OxSettings& settings) const;
 
     QString getSettingsPath() const { return settingsPath; }
     void setSettingsPath(const QString& path) { settingsPath = path; }
@@ -76,6 +82,8 @@ public:
     void setExportMorphs(const QList<OxMorph*>& morphs) { exportMorphList = morphs; }
 
 private:
+    template <class Settings> void readFrom(const Settings& settings);
+    template <class Settings> void writeTo(Settings& settings) const;
     QString settingsPath;
     int fileFormat = 0;
     int fileBinary = 1;

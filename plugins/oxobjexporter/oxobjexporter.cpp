@@ -8,11 +8,10 @@
 #include "oxobjexportframe.h"
 #include "oxobjmateriallibrary.h"
 #include "oxquestions.h"
+#include "oxsavefilewriter.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
 
-#include <QDebug>
-#include <QFile>
 #include <QTextStream>
 #include <exception>
 
@@ -118,25 +117,30 @@ void OxObjExporter::takeOptions(const OxFileIOSettings& options)
 
 unsigned OxObjExporter::write(const QString& filename, const OxFileIOSettings* options)
 {
-    QFile file(filename);
-    QTextStream out;
     OxFileIOSettings working;
     if (!getRunOptions(working, options ? *options : OxFileIOSettings()))
         return WriteCancelled;
     takeOptions(working);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return CannotOpen;
-    out.setDevice(&file);
-    m_materials = std::make_unique<OxObjMaterialLibrary>();
     const QString mtlName =
         changeFileExtension(getShortFileName(filename).replace(QLatin1Char(' '), QLatin1Char('_')), QStringLiteral("mtl"));
-    if (m_writeMaterialLibrary)
-        m_materials->writeLibrary(getFilePath(filename) + QLatin1Char('/') + mtlName, m_collectMaps, m_convertMaps);
+    // The OBJ file and its library replace the old pair only when both are
+    // whole: a full disk or a kill leaves the old files as they were.
+    OxSaveFileWriter objFile(filename);
+    OxSaveFileWriter mtlFile(getFilePath(filename) + QLatin1Char('/') + mtlName);
+    if (!objFile.open() || (m_writeMaterialLibrary && !mtlFile.open())) {
+        error(objFile.getError().isEmpty() ? mtlFile.getError() : objFile.getError());
+        return CannotOpen;
+    }
+    QTextStream out(objFile.device());
+    m_materials = std::make_unique<OxObjMaterialLibrary>();
+    if (m_writeMaterialLibrary &&
+        !m_materials->writeLibrary(*mtlFile.device(), getFilePath(filename), m_collectMaps, m_convertMaps))
+        mtlFile.setFailed();
     const int steps = (oxScene ? oxScene->getNumNodes() : 0) + (m_collectMaps ? m_materials->getNumMapsToCopy() : 0) +
                       (m_convertMaps ? m_materials->getNumMapsToConvert() : 0);
     if (oxApp)
         oxApp->startProgress(tr("Writing OBJ file..."), steps, false, false);
-    unsigned result = WriteOk;
+    QString failure;
     try {
         if (m_collectMaps && m_materials->getNumMapsToCopy() > 0) {
             if (oxApp)
@@ -155,18 +159,30 @@ unsigned OxObjExporter::write(const QString& filename, const OxFileIOSettings* o
             out << "mtllib " << mtlName << "\n";
         writeNodes(out);
         out.flush();
-        if (out.status() != QTextStream::Ok || file.error() != QFileDevice::NoError)
-            result = WriteFailed;
-    } catch (const std::exception&) {
-        qDebug() << "Error in OxObjExporter::write()";
-        result = WriteFailed;
+        if (out.status() != QTextStream::Ok)
+            objFile.setFailed();
+        if (!commitPair(objFile, mtlFile))
+            failure = mtlFile.getError().isEmpty() ? objFile.getError() : mtlFile.getError();
+    } catch (const std::exception& problem) {
+        failure = tr("Cannot write %1: %2").arg(filename, QString::fromLocal8Bit(problem.what()));
     }
     out.setDevice(nullptr);
-    file.close();
     m_materials.reset();
     if (oxApp)
         oxApp->finishProgress();
-    return result;
+    if (failure.isEmpty())
+        return WriteOk;
+    error(failure);
+    return WriteFailed;
+}
+
+bool OxObjExporter::commitPair(OxSaveFileWriter& objFile, OxSaveFileWriter& mtlFile) const
+{
+    // Neither replaces its old file unless both were written whole. The
+    // library goes first: an OBJ file never names a library that is not there.
+    if (!objFile.getError().isEmpty() || !mtlFile.getError().isEmpty())
+        return false;
+    return (!m_writeMaterialLibrary || mtlFile.commit()) && objFile.commit();
 }
 
 void OxObjExporter::writeNodes(QTextStream& out)

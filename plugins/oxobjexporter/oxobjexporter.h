@@ -13,6 +13,7 @@ class OxGeometry;
 class OxGroupMap;
 class OxNode;
 class OxObjMaterialLibrary;
+class OxSaveFileWriter;
 class OxShape;
 class OxSkeleton;
 class QTextStream;
@@ -34,11 +35,14 @@ public:
     QString getDescription() override;
     // 0 when written, 98 when the writing failed, 100 when the options dialog
     // was cancelled (or nobody could answer it), 512 when the file does not open.
+    // A failure is reported with its reason (OxFileIO::error) and leaves the
+    // old OBJ and MTL files as they were.
     unsigned write(const QString& filename, const OxFileIOSettings* options) override;
 
 private:
     bool getRunOptions(OxFileIOSettings& working, const OxFileIOSettings& options);
     void takeOptions(const OxFileIOSettings& options);
+    bool commitPair(OxSaveFileWriter& objFile, OxSaveFileWriter& mtlFile) const;
     void writeNodes(QTextStream& out);
     // The geometry writer's steps (oxobjgeometrywriter.cpp).
     void writeFigure(QTextStream& out, OxSkeleton* figure);

@@ -13,7 +13,6 @@
 #include "oxtexture.h"
 
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QTextStream>
 
@@ -74,17 +73,16 @@ QString OxObjMaterialLibrary::getName(const OxMaterial* material) const
     return m_names.value(m_materials.find(material));
 }
 
-void OxObjMaterialLibrary::writeLibrary(const QString& path, bool collectMaps, bool convertMaps)
+bool OxObjMaterialLibrary::writeLibrary(QIODevice& device, const QString& folder, bool collectMaps, bool convertMaps)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return;
-    m_folder = OxFileIO::getFilePath(path);
+    m_folder = folder;
     m_collectMaps = collectMaps;
     m_convertMaps = convertMaps;
-    QTextStream out(&file);
+    QTextStream out(&device);
     for (int i = 0; i < m_names.size(); ++i)
         writeBlock(out, m_names.at(i), m_materials[i]);
+    out.flush();
+    return out.status() == QTextStream::Ok;
 }
 
 void OxObjMaterialLibrary::writeBlock(QTextStream& out, const QString& name, const OxMaterial* material)
@@ -119,19 +117,21 @@ void OxObjMaterialLibrary::writeBlock(QTextStream& out, const QString& name, con
     out << "\n";
 }
 
-// Collected maps are JPEG copies under "Maps"; otherwise the line names the
-// texture's own file, which exists whatever its format.
+// Collected maps are JPEG copies under "Maps" beside the library, named
+// relative to it; otherwise the line names the texture's own file, which
+// exists whatever its format. Paths stand bare: readers take quotes as part
+// of the name.
 QString OxObjMaterialLibrary::mapPath(OxTexture* texture)
 {
     const QString file = texture->getFilename();
     if (!m_collectMaps)
-        return QStringLiteral("\"%1/%2\"").arg(OxFileIO::getFilePath(file), OxFileIO::getShortFileName(file));
+        return QStringLiteral("%1/%2").arg(OxFileIO::getFilePath(file), OxFileIO::getShortFileName(file));
     const QString name = OxFileIO::changeFileExtension(OxFileIO::getShortFileName(file), QStringLiteral("jpg"));
     if (!m_copyNames.contains(name)) {
         m_copyNames.append(name);
         m_mapsToCopy.append(OxTSharedPointer<OxTexture>(texture));
     }
-    return QStringLiteral("/Maps/%1").arg(name);
+    return QStringLiteral("Maps/%1").arg(name);
 }
 
 QString OxObjMaterialLibrary::convertedMapPath(OxTexture* texture)
@@ -142,7 +142,7 @@ QString OxObjMaterialLibrary::convertedMapPath(OxTexture* texture)
         m_convertNames.append(name);
         m_mapsToConvert.append(OxTSharedPointer<OxTexture>(texture));
     }
-    return QStringLiteral("/ConvertedMaps/") + name;
+    return QStringLiteral("ConvertedMaps/") + name;
 }
 
 void OxObjMaterialLibrary::writeMaps(const QList<OxTSharedPointer<OxTexture>>& maps, const QStringList& names,

@@ -10,6 +10,7 @@
 class OxMaterial;
 class OxTexture;
 class QImage;
+class QIODevice;
 class QTextStream;
 
 // The materials of one OBJ export run: a unique name for every material of
@@ -23,9 +24,10 @@ public:
 
     // Empty for a material the library does not hold.
     QString getName(const OxMaterial* material) const;
-    // Writes the MTL file and lists the maps to copy (with `collectMaps`) and
-    // to convert (with `convertMaps`); nothing when the file does not open.
-    void writeLibrary(const QString& path, bool collectMaps, bool convertMaps);
+    // Writes the MTL text to `device` and lists the maps to copy (with
+    // `collectMaps`) and to convert (with `convertMaps`) into `folder`, the
+    // library's; false when the device took less than was written.
+    bool writeLibrary(QIODevice& device, const QString& folder, bool collectMaps, bool convertMaps);
     int getNumMapsToCopy() const { return m_copyNames.size(); }
     int getNumMapsToConvert() const { return m_convertNames.size(); }
     // Each steps the application's progress by one per map written; a map

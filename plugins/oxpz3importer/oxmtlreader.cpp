@@ -2,7 +2,9 @@
 #include "oxreaderror.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <strings.h>
 
 #include "oxtextinputfile.h"
@@ -29,12 +31,78 @@ OxMtlColor readColor(char** tokens)
     return {colorComponent(tokens[1]), colorComponent(tokens[2]), colorComponent(tokens[3])};
 }
 
+// A map option with the number of values that follow it; "-o", "-s", "-t"
+// and "-mm" may leave out their last values.
+struct MapOption {
+    const char* name;
+    int minValues;
+    int maxValues;
+};
+
+const MapOption kMapOptions[] = {{"-blendu", 1, 1}, {"-blendv", 1, 1},  {"-bm", 1, 1},  {"-boost", 1, 1}, {"-cc", 1, 1},
+                                 {"-clamp", 1, 1},  {"-imfchan", 1, 1}, {"-mm", 1, 2},  {"-o", 1, 3},     {"-s", 1, 3},
+                                 {"-t", 1, 3},      {"-texres", 1, 1},  {"-type", 1, 1}};
+
+const MapOption* findMapOption(const char* token)
+{
+    for (const MapOption& option : kMapOptions)
+        if (std::strcmp(token, option.name) == 0)
+            return &option;
+    return nullptr;
+}
+
+bool isNumber(const char* token)
+{
+    char* end = nullptr;
+    std::strtod(token, &end);
+    return end != token && *end == '\0';
+}
+
+// The image of a map statement: what follows the options, which may hold
+// blanks and may stand in double quotes. Empty when only options are given.
+QString mapFile(char** tokens, int count)
+{
+    int first = 1;
+    while (first < count - 1) {
+        const MapOption* option = findMapOption(tokens[first]);
+        if (!option)
+            break;
+        ++first;
+        for (int values = 0; values < option->maxValues && first < count - 1; ++values, ++first)
+            if (values >= option->minValues && !isNumber(tokens[first]))
+                break;
+    }
+    if (first < count && findMapOption(tokens[first]))
+        return QString();
+    QString file = OxObjReader::nameFromTokens(tokens, first, count);
+    if (file.size() >= 2 && file.startsWith(QLatin1Char('"')) && file.endsWith(QLatin1Char('"')))
+        file = file.mid(1, file.size() - 2);
+    return file;
+}
+
+// The kind of image a map statement names, or none for another statement.
+std::optional<OxMtlMapKind> mapKind(const char* keyword)
+{
+    if (std::strcmp(keyword, "map_Ka") == 0)
+        return OxMtlMapKind::AmbientColor;
+    if (std::strcmp(keyword, "map_Kd") == 0)
+        return OxMtlMapKind::Color;
+    if (std::strcmp(keyword, "map_Ks") == 0)
+        return OxMtlMapKind::SpecularColor;
+    if (strcasecmp(keyword, "map_bump") == 0)
+        return OxMtlMapKind::Bump;
+    if (strcasecmp(keyword, "map_d") == 0)
+        return OxMtlMapKind::Opacity;
+    if (std::strcmp(keyword, "map_refl") == 0)
+        return OxMtlMapKind::Reflection;
+    return std::nullopt;
+}
+
 // Applies one statement to the current material.
 void readStatement(OxMtlMaterial& material, char** tokens, int count, bool truncated)
 {
     const char* keyword = tokens[0];
     const auto number = [&] { return OxObjReader::parseObjNumber(tokens[1]); };
-    const auto addMap = [&](OxMtlMapKind kind, const char* file) { material.maps.push_back({kind, QString::fromUtf8(file)}); };
     if (startsWith(keyword, "Ka")) {
         if (count == 4)
             material.ambientColor = readColor(tokens);
@@ -57,23 +125,13 @@ void readStatement(OxMtlMaterial& material, char** tokens, int count, bool trunc
         // Only "d" itself: "disp" and "decal" name images, not an opacity.
         if (count == 2)
             material.baseOpacity = number();
-    } else if (count < 2) {
-        return;
-    } else if (std::strcmp(keyword, "map_Ka") == 0) {
-        addMap(OxMtlMapKind::AmbientColor, tokens[1]);
-    } else if (std::strcmp(keyword, "map_Kd") == 0) {
-        addMap(OxMtlMapKind::Color, tokens[1]);
-    } else if (std::strcmp(keyword, "map_Ks") == 0) {
-        addMap(OxMtlMapKind::SpecularColor, tokens[1]);
-    } else if (strcasecmp(keyword, "map_bump") == 0) {
-        // Options may stand before the file name, which then comes last.
+    } else if (const std::optional<OxMtlMapKind> kind = mapKind(keyword)) {
+        // The file name comes last: a cut line would name another file.
         if (truncated)
             throw OxTextInputFile::tooManyTokensError();
-        addMap(OxMtlMapKind::Bump, tokens[count == 2 ? 1 : count - 1]);
-    } else if (strcasecmp(keyword, "map_d") == 0) {
-        addMap(OxMtlMapKind::Opacity, tokens[1]);
-    } else if (std::strcmp(keyword, "map_refl") == 0) {
-        addMap(OxMtlMapKind::Reflection, tokens[1]);
+        const QString file = mapFile(tokens, count);
+        if (!file.isEmpty())
+            material.maps.push_back({*kind, file});
     }
 }
 

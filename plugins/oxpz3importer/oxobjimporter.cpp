@@ -6,6 +6,7 @@
 #include "oxapp.h"
 #include "oxfileiokeys.h"
 #include "oxfileiosettings.h"
+#include "oxlossreport.h"
 #include "oxpolyshape.h"
 #include "oxtextinputfile.h"
 
@@ -92,6 +93,7 @@ unsigned OxObjImporter::readGeometry(const QString& path, OxShape** shape, const
     *shape = nullptr;
     if (oxApp)
         oxApp->statusLine(tr("Reading %1").arg(getShortFileName(path)), true);
+    const OxLossReport losses(path);
     OxObjReader reader(readOptions(options));
     OxObjGeometry geometry;
     const unsigned result = reader.readObjFile(path, geometry);
@@ -121,6 +123,7 @@ unsigned OxObjImporter::readObjStream(OxTextInputFile& file, OxShape** shape, in
     *shape = nullptr;
     if (oxApp)
         oxApp->statusLine(tr("Reading %1").arg(getShortFileName(file.name())), true);
+    const OxLossReport losses(file.name());
     OxObjReader reader(readOptions(options));
     OxObjGeometry geometry;
     if (reader.readObjStream(file, geometry, lineCounter) != ObjReadOk) {
@@ -136,29 +139,36 @@ void OxObjImporter::reportWarnings(const OxObjReader& reader)
 {
     const QStringList warnings = reader.warnings();
     for (const QString& warning : warnings)
-        info(warning);
+        OxLossReport::add(warning + QLatin1Char('.'));
 }
 
-unsigned OxObjImporter::readMaterialLibrary(OxShape& shape, const QString& objPath, const QString& library)
+unsigned OxObjImporter::readMaterialLibrary(OxShape& shape, const QString& objPath, const QString& statement)
 {
-    // A library is a file beside the OBJ file or below its folder.
-    if (QFileInfo(library).isRelative() && leadsOutOfFolder(library)) {
-        info(tr("Warning: the material library %1 leads out of the folder of %2 and is not read")
-                 .arg(library, getShortFileName(objPath)));
-        return ObjReadOk;
+    QStringList missing;
+    for (const QString& library : OxObjReader::materialLibraryNames(objPath, statement)) {
+        // A library is a file beside the OBJ file or below its folder.
+        if (QFileInfo(library).isRelative() && leadsOutOfFolder(library)) {
+            OxLossReport::add(tr("The material library %1 leads out of the folder of %2 and is not read.")
+                                  .arg(library, getShortFileName(objPath)));
+            continue;
+        }
+        const QString path = OxObjReader::findMaterialLibrary(objPath, library);
+        if (path.isEmpty()) {
+            missing << library;
+            continue;
+        }
+        if (oxApp)
+            oxApp->statusLine(tr("Reading %1").arg(getShortFileName(path)), true);
+        OxMtlReader reader;
+        OxMtlLibrary materials;
+        const unsigned result = reader.readMaterialLibrary(path, materials);
+        if (result != ObjReadOk) {
+            error(reader.errorMessage());
+            return result;
+        }
+        OxObjSceneBuilder::applyMaterialLibrary(shape, materials, getFilePath(path));
     }
-    const QString path = OxObjReader::findMaterialLibrary(objPath, library);
-    if (path.isEmpty())
-        return ObjReadOk;
-    if (oxApp)
-        oxApp->statusLine(tr("Reading %1").arg(getShortFileName(path)), true);
-    OxMtlReader reader;
-    OxMtlLibrary materials;
-    const unsigned result = reader.readMaterialLibrary(path, materials);
-    if (result != ObjReadOk) {
-        error(reader.errorMessage());
-        return result;
-    }
-    OxObjSceneBuilder::applyMaterialLibrary(shape, materials, getFilePath(path));
+    if (!missing.isEmpty())
+        OxLossReport::add(tr("Could not find material file(s): %1.").arg(missing.join(QStringLiteral(", "))));
     return ObjReadOk;
 }

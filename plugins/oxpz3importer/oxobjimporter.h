@@ -28,7 +28,7 @@ public:
     // 0 with a shape; 98 (no shape) when a line is bad, 512 when the file
     // cannot be opened; with the shape, 512 or 101 when its material library
     // cannot be opened or read. Problems are reported through OxFileIO::error,
-    // what a good read left out through OxFileIO::info.
+    // what a good read left out in the import's one warning (OxLossReport).
     unsigned readGeometry(const QString& path, OxShape** shape, const OxFileIOSettings& options) override;
     // Reads OBJ lines of an open stream up to its end or a line that begins
     // with "}" (embedded geometry); `lineCounter` grows by one per line read.
@@ -39,6 +39,7 @@ public:
 private:
     static OxObjReadOptions readOptions(const OxFileIOSettings& options);
     static void reportWarnings(const OxObjReader& reader);
-    // Reads the library into the shape's materials; 0, 101 or 512.
-    static unsigned readMaterialLibrary(OxShape& shape, const QString& objPath, const QString& library);
+    // Reads the libraries an "mtllib" statement names into the shape's
+    // materials; 0, 101 or 512.
+    static unsigned readMaterialLibrary(OxShape& shape, const QString& objPath, const QString& statement);
 };

@@ -7,8 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QThread>
-#include <QtDebug>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -505,6 +505,7 @@ struct OxObjReader::Private {
     void readVertex(char** tokens, int count);
     void readUV(char** tokens, int count);
     void readGroups(char** tokens, int count);
+    void readObject(const QString& name);
     void readFace(OxTextInputFile* file, char** tokens, int count, int& lineCounter);
     // A face being read: the whole file's vertices, UVs and normals before
     // it, whether its corners' UV fields are read (UVs are, and its first
@@ -737,6 +738,12 @@ bool OxObjReader::Private::readLine(OxTextInputFile* file, char** tokens, int co
         if (options.includeGroups)
             readGroups(tokens, count);
         return false;
+    case 'o':
+        // An object becomes a face group of its name, as a group does; a
+        // later "g" line takes over.
+        if (options.includeGroups && keyword[1] == '\0' && count >= 2)
+            readObject(nameFromTokens(tokens, 1, count));
+        return false;
     case 'u':
         if (options.includeSurfaces && count >= 2 && std::strcmp(keyword, "usemtl") == 0)
             selectObjMaterial(nameFromTokens(tokens, 1, count));
@@ -801,6 +808,13 @@ void OxObjReader::Private::readGroups(char** tokens, int count)
     groupsChanged = true;
     for (int i = 1; i < count; ++i)
         activateObjGroup(QString::fromUtf8(tokens[i]));
+}
+
+void OxObjReader::Private::readObject(const QString& name)
+{
+    activeGroups.clear();
+    groupsChanged = true;
+    activateObjGroup(name);
 }
 
 void OxObjReader::Private::readFace(OxTextInputFile* file, char** tokens, int count, int& lineCounter)
@@ -1422,14 +1436,21 @@ QString OxObjReader::reportObjError(const QString& message, int line)
     return message + QStringLiteral(" on line ") + QString::number(line) + QStringLiteral(" in OxObjImporter");
 }
 
+QStringList OxObjReader::materialLibraryNames(const QString& objPath, const QString& statement)
+{
+    const auto unescaped = [](QString name) { return name.replace(QStringLiteral("\\ "), QStringLiteral(" ")); };
+    if (!findMaterialLibrary(objPath, unescaped(statement)).isEmpty())
+        return {unescaped(statement)};
+    QStringList names;
+    for (const QString& name : statement.split(QRegularExpression(QStringLiteral("(?<!\\\\) ")), Qt::SkipEmptyParts))
+        names << unescaped(name);
+    return names;
+}
+
 QString OxObjReader::findMaterialLibrary(const QString& objPath, const QString& name)
 {
     const QDir dir(QFileInfo(objPath).path());
-    const QStringList candidates = QStringList(name) + name.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (const QString& candidate : candidates) {
-        if (QFileInfo(dir.absoluteFilePath(candidate)).isFile())
-            return QDir::cleanPath(dir.absoluteFilePath(candidate));
-    }
-    qWarning().noquote() << QStringLiteral("Could not find material file : %1").arg(name);
-    return QString();
+    if (name.isEmpty() || !QFileInfo(dir.absoluteFilePath(name)).isFile())
+        return QString();
+    return QDir::cleanPath(dir.absoluteFilePath(name));
 }

@@ -46,10 +46,12 @@ public:
     // The importer's message form: "<message> on line <line> in OxObjImporter"
     // (the message alone for line -1).
     static QString reportObjError(const QString& message, int line);
+    // The libraries an "mtllib" statement names: the whole text as one name
+    // when a file beside `objPath` has it, else a list split at blanks, where
+    // "\ " stands for a blank inside a name.
+    static QStringList materialLibraryNames(const QString& objPath, const QString& statement);
     // The absolute path of material library `name` as seen from the OBJ file
-    // at `objPath`; empty, with a warning, when there is no such file. `name`
-    // is a file name that may hold blanks; when no file has the whole name,
-    // it is read as a list of names and the first that exists is taken.
+    // at `objPath`; empty when there is no such file.
     static QString findMaterialLibrary(const QString& objPath, const QString& name);
 
 private:

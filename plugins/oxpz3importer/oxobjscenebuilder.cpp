@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QStringList>
 #include <algorithm>
 #include <memory>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "oxdefaultmaterial.h"
 #include "oxfileio.h"
 #include "oximagemgr.h"
+#include "oxlossreport.h"
 #include "oxmap.h"
 #include "oxpolyshape.h"
 #include "oxsettings.h"
@@ -163,6 +165,7 @@ OxPolyShape* OxObjSceneBuilder::buildShape(OxObjGeometry&& geometry, const QStri
 
 void OxObjSceneBuilder::applyMaterialLibrary(OxShape& shape, const OxMtlLibrary& library, const QString& libraryFolder)
 {
+    QStringList missing;
     for (const OxMtlMaterial& entry : library.materials) {
         auto* material = qobject_cast<OxDefaultMaterial*>(shape.findMaterial(entry.name));
         if (!material)
@@ -181,10 +184,17 @@ void OxObjSceneBuilder::applyMaterialLibrary(OxShape& shape, const OxMtlLibrary&
             material->setGlossinessStrength(*entry.glossinessStrength);
         if (entry.baseOpacity)
             material->setBaseOpacity(*entry.baseOpacity);
-        for (const OxMtlMap& map : entry.maps)
+        for (const OxMtlMap& map : entry.maps) {
             if (OxTexture* texture = findMapImage(map.file, libraryFolder))
                 setMap(*material, map.kind, texture);
+            else if (!missing.contains(map.file))
+                missing << map.file;
+        }
     }
+    if (!missing.isEmpty())
+        OxLossReport::add(
+            QCoreApplication::translate("OxObjSceneBuilder", "%n texture file(s) not found: %1.", nullptr, missing.size())
+                .arg(missing.join(QStringLiteral(", "))));
 }
 
 OxTexture* OxObjSceneBuilder::findMapImage(const QString& file, const QString& libraryFolder)
@@ -192,13 +202,10 @@ OxTexture* OxObjSceneBuilder::findMapImage(const QString& file, const QString& l
     OxImageMgr* images = oxApp ? oxApp->getImageMgr() : nullptr;
     if (!OX_VERIFY(images))
         return nullptr;
-    // A map is an image beside its library or below its folder.
-    if (QFileInfo(file).isRelative() && OxFileIO::leadsOutOfFolder(file)) {
-        OxFileIO::info(QCoreApplication::translate("OxObjSceneBuilder", "Warning: the image %1 leads out of the folder of "
-                                                                        "its material library and is not read")
-                           .arg(file));
+    // A map is an image beside its library or below its folder: one that
+    // leads out of it is not looked for.
+    if (QFileInfo(file).isRelative() && OxFileIO::leadsOutOfFolder(file))
         return nullptr;
-    }
     for (const QString& candidate : OxMtlReader::mapImageCandidates(file, libraryFolder))
         if (QFileInfo(candidate).isFile())
             return images->getImage(candidate);

@@ -28,7 +28,8 @@ public:
     // Gives the shape's OxDefaultMaterials the colours, strengths and maps of
     // the library's materials of the same names; other materials of the
     // library are skipped. Map images are looked for as written, then in
-    // `libraryFolder`; a map whose image is not found changes nothing.
+    // `libraryFolder`; a map whose image is not found changes nothing and is
+    // named in the import's one warning.
     static void applyMaterialLibrary(OxShape& shape, const OxMtlLibrary& library, const QString& libraryFolder);
     // The shared texture of a map's image file, or null when there is no such file.
     static OxTexture* findMapImage(const QString& file, const QString& libraryFolder);

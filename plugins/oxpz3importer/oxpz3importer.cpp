@@ -4,6 +4,7 @@
 #include "oxbone.h"
 #include "oxfileio.h"
 #include "oxinputbox.h"
+#include "oxlossreport.h"
 #include "oxmainwindow.h"
 #include "oxmessagebox.h"
 #include "oxnode.h"
@@ -96,6 +97,8 @@ unsigned OxPZ3Importer::read(const QString& path, const OxFileIOSettings&)
     m_contentFolder = contentFolderOf(path);
     m_lastLocateFolder = OxFileIO::getFilePath(path);
     oxApp->statusLine(tr("Importing %1 ...").arg(m_shortFileName), true);
+    // What the file's geometry and the file itself leave out, in one warning.
+    const OxLossReport losses(path);
 
     const QString extension = OxFileIO::getFileExtension(path);
     m_fileKind = fileKindOf(extension);
@@ -170,7 +173,7 @@ void OxPZ3Importer::reportMissingGeometry()
 {
     const QStringList messages = m_missingGeometry.messages();
     for (const QString& message : messages)
-        OxFileIO::info(tr("Warning: %1").arg(message));
+        OxLossReport::add(message + QLatin1Char('.'));
 }
 
 void OxPZ3Importer::memorizeNewFigures()

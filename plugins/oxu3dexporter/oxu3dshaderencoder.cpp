@@ -1,5 +1,6 @@
 #include "oxu3dshaderencoder.h"
 
+#include "oxfileio.h"
 #include "oximagemgr.h"
 #include "oxmaterial.h"
 #include "oxmatresource.h"
@@ -135,7 +136,9 @@ QByteArray OxU3DShaderEncoder::addTexture(TextureKind kind, OxTexture* first, Ox
     if (kind != TextureKind::Opacity)
         image = image.convertToFormat(QImage::Format_RGB32);
 
-    const QByteArray name = m_file.uniqueName(first->getName().toUtf8());
+    // Named by the image's file name: its path on this machine means nothing to the reader.
+    const QString fileName = OxFileIO::getShortFileName(first->getFilename());
+    const QByteArray name = m_file.uniqueName((fileName.isEmpty() ? first->getName() : fileName).toUtf8());
     static const U3DTextureDeclaration::ImageType types[] = {U3DTextureDeclaration::Rgb, U3DTextureDeclaration::Alpha,
                                                              U3DTextureDeclaration::Rgba};
     auto declaration =

@@ -36,7 +36,10 @@ void OxAxisConverter::setConversion(const OxSettings& settings)
         m_axis[1] = 1;
         m_axis[2] = 2;
     }
-    m_scale = settings.getFloatValue(QLatin1String(Scale), 1.0f);
+    // An export scale is a percentage of the factor from the scene's
+    // centimetres: file units per metre, as the export presets give it.
+    m_scale = m_type == Export ? settings.getFloatValue(QLatin1String(Scale), 100.0f) / 100.0f
+                               : settings.getFloatValue(QLatin1String(Scale), 1.0f);
     m_swapYZ = settings.getBoolValue(QLatin1String(SwapYZ), false);
 }
 

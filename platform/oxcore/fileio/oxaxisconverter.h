@@ -11,7 +11,9 @@ class OxSettings;
 // centimetres), as the import or export options describe them:
 // "LatAxis", "VertAxis", "DepthAxis" ("X", "Y" or "Z": the file axis that
 // gives the scene's X, Y and Z), "InvertLat", "InvertVert", "InvertDepth",
-// "Scale" (file units to scene units on import, the reverse on export) and
+// "Scale" (on import the factor from file units to scene centimetres, 243.84
+// for 1 unit = 8 ft; on export file units per metre, a percentage of the
+// factor from centimetres to file units: 0.4101 for 1 unit = 8 ft) and
 // "SwapYZ" (the file has +Z up: turned a quarter turn about X, which keeps
 // the geometry's handedness).
 class OXCORE_EXPORT OxAxisConverter {
@@ -26,7 +28,7 @@ public:
     void convertOrientation(OxVec3& point) const;
     // Converts `count` points in place, each as convertOrientation does.
     void convertOrientations(OxVec3* points, size_t count) const;
-    // The unit scale applied to points; a writer of directions (normals)
+    // The factor applied to points (an export's "Scale" / 100); a writer of directions (normals)
     // sets it to 1 for them and back.
     float getScaleFactor() const { return m_scale; }
     void setScaleFactor(float scale) { m_scale = scale; }

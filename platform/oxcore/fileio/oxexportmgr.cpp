@@ -7,6 +7,7 @@
 #include "oxfileiokeys.h"
 #include "oxfileiosettings.h"
 #include "oxscene.h"
+#include "oxscriptsettings.h"
 
 #include <memory>
 
@@ -60,15 +61,31 @@ unsigned OxExportMgr::exportFile(const QString& path)
     return exportFile(path, false);
 }
 
+unsigned OxExportMgr::exportFile(const QString& path, QObject* settings)
+{
+    std::unique_ptr<OxExporter> exporter(findExporter(path));
+    return exportWith(exporter.get(), path, settings);
+}
+
 unsigned OxExportMgr::exportWith(QObject* exporter, const QString& path)
 {
+    return exportWith(exporter, path, nullptr);
+}
+
+unsigned OxExportMgr::exportWith(QObject* exporter, const QString& path, QObject* settings)
+{
+    m_lastError.clear();
     auto* fileExporter = qobject_cast<OxExporter*>(exporter);
     if (!fileExporter) {
-        m_lastError.clear();
-        reportFailure(path, tr("no exporter was given"));
+        reportFailure(path, exporter ? tr("no exporter was given") : tr("no exporter writes this type of file"));
         return OxExporter::WriteFailed;
     }
-    return exportWith(*fileExporter, path, false);
+    const auto* given = qobject_cast<OxScriptSettings*>(settings);
+    if (settings && !given) {
+        reportFailure(path, tr("the options given are no OxFileIOSettings"));
+        return OxExporter::WriteFailed;
+    }
+    return exportWith(*fileExporter, path, false, given ? &given->settings() : nullptr);
 }
 
 unsigned OxExportMgr::exportFile(const QString& path, bool askOptions)
@@ -82,7 +99,7 @@ unsigned OxExportMgr::exportFile(const QString& path, bool askOptions)
     return exportWith(*exporter, path, askOptions);
 }
 
-unsigned OxExportMgr::exportWith(OxExporter& exporter, const QString& path, bool askOptions)
+unsigned OxExportMgr::exportWith(OxExporter& exporter, const QString& path, bool askOptions, const OxSettings* given)
 {
     m_lastError.clear();
     if (!exporter.canExport(oxScene)) {
@@ -91,9 +108,13 @@ unsigned OxExportMgr::exportWith(OxExporter& exporter, const QString& path, bool
     }
     OxFileIOSettings options;
     exporter.getOptions(options, false);
+    if (given)
+        options.overlay(*given);
     const bool runSilent = options.getIntValue(QLatin1String(OxFileIOKeys::RunSilent)) != 0;
-    if (askOptions && !runSilent && !exporter.getOptions(options, true))
+    if (askOptions && !runSilent && !exporter.getOptions(options, true)) {
+        noteCancel(path);
         return OxExporter::WriteCancelled;
+    }
     if (oxApp)
         oxApp->statusLine(tr("Exporting %1 ...").arg(OxFileIO::getShortFileName(path)), true);
     OxFileIO::takeReports();
@@ -101,15 +122,27 @@ unsigned OxExportMgr::exportWith(OxExporter& exporter, const QString& path, bool
     const QStringList reports = OxFileIO::takeReports();
     if (oxApp)
         oxApp->statusLine(QString());
-    // A write the user cancelled (in the exporter's own dialog) is no failure.
-    if (result == OxExporter::WriteOk || result == OxExporter::WriteCancelled)
+    if (result == OxExporter::WriteOk)
         return result;
+    // A write the user cancelled (in the exporter's own dialog, or one nobody
+    // answered) is no failure, but the caller learns of it.
+    if (result == OxExporter::WriteCancelled && reports.isEmpty()) {
+        noteCancel(path);
+        return result;
+    }
     // An exporter that said what failed has warned of it already.
     if (reports.isEmpty())
         reportFailure(path, tr("the exporter failed with code %1").arg(result));
     else
         reportFailure(path, reports.join(QLatin1Char('\n')), false);
     return result;
+}
+
+void OxExportMgr::noteCancel(const QString& path)
+{
+    m_lastError = tr("The export of %1 was cancelled").arg(path);
+    if (oxApp)
+        oxApp->log(m_lastError);
 }
 
 void OxExportMgr::reportFailure(const QString& path, const QString& reason, bool warn)

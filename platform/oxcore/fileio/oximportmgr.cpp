@@ -6,8 +6,10 @@
 #include "oxfileiosettings.h"
 #include "oxgeometryimporter.h"
 #include "oximporter.h"
+#include "oxlossreport.h"
 #include "oxmessagebox.h"
 #include "oxsavefilter.h"
+#include "oxscriptsettings.h"
 #include "oxundostackhold.h"
 
 #include <QFileInfo>
@@ -129,18 +131,37 @@ unsigned OxImportMgr::importFile(const QString& path)
     return importFile(path, false);
 }
 
+unsigned OxImportMgr::importFile(const QString& path, QObject* settings)
+{
+    const auto* given = qobject_cast<OxScriptSettings*>(settings);
+    if (settings && !given) {
+        m_lastError.clear();
+        reportFailure(path, tr("the options given are no OxFileIOSettings"), false);
+        return OxImporter::ReadFailed;
+    }
+    return announcedImport(path, false, given ? &given->settings() : nullptr);
+}
+
 unsigned OxImportMgr::importFile(const QString& path, bool askOptions)
 {
+    return announcedImport(path, askOptions, nullptr);
+}
+
+unsigned OxImportMgr::announcedImport(const QString& path, bool askOptions, const OxSettings* given)
+{
     emit fileImportStarting();
-    const unsigned result = runImport(path, askOptions);
+    const unsigned result = runImport(path, askOptions, given);
     emit fileImported();
     return result;
 }
 
-unsigned OxImportMgr::runImport(const QString& path, bool askOptions)
+unsigned OxImportMgr::runImport(const QString& path, bool askOptions, const OxSettings* given)
 {
     if (isPreset(path))
         return applyPreset(path, askOptions);
+    // What the read leaves out is said when the import has ended, after the
+    // status line's "Importing …" is gone, so that it stays shown.
+    const OxLossReport losses(path);
     m_lastError.clear();
     std::unique_ptr<OxImporter> importer(findImporter(path));
     if (!importer) {
@@ -150,6 +171,8 @@ unsigned OxImportMgr::runImport(const QString& path, bool askOptions)
     OxFileIOSettings options;
     if (!importer->getOptions(options, askOptions))
         return OxImporter::ReadCancelled;
+    if (given)
+        options.overlay(*given);
     // Shown only: each importer writes its own reading line to the log.
     if (oxApp)
         oxApp->statusLine(tr("Importing %1 ...").arg(OxFileIO::getShortFileName(path)));

@@ -10,6 +10,7 @@ class OxClassFactory;
 class OxShape;
 class OxFileFilter;
 class OxImporter;
+class OxSettings;
 
 // Finds the importers among the registered class factories and imports files
 // into the scene with the one whose extensions fit. Used by File > Import,
@@ -49,6 +50,9 @@ public:
     // OxImporter::NotRecognised when no importer accepts the file; a failure
     // is reported.
     Q_INVOKABLE unsigned importFile(const QString& path);
+    // The same with a script's options (an OxFileIOSettings, keys as the
+    // importer's defaults) over the saved ones.
+    Q_INVOKABLE unsigned importFile(const QString& path, QObject* settings);
     // The same, asking the user for the options first when `askOptions` and
     // there is a main window (OxImporter::ReadCancelled when declined).
     unsigned importFile(const QString& path, bool askOptions);
@@ -65,7 +69,10 @@ Q_SIGNALS:
     void fileImported();
 
 private:
-    unsigned runImport(const QString& path, bool askOptions);
+    // runImport between the signals around every import.
+    unsigned announcedImport(const QString& path, bool askOptions, const OxSettings* given);
+    // `given` (may be null) overlays the options before the read.
+    unsigned runImport(const QString& path, bool askOptions, const OxSettings* given = nullptr);
     OxFileFilter makeFilter(bool geometryOnly) const;
     // With `interactive` the user also sees the failure in a message box (titled `title`,
     // "Import" when empty); without `warn` the reason was reported already and is not

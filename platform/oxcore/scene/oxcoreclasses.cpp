@@ -31,6 +31,7 @@
 #include "oxintproperty.h"
 #include "oxmap.h"
 #include "oxmorph.h"
+#include "oxmorphclassfactory.h"
 #include "oxmorphdeltas.h"
 #include "oxmrmmesh.h"
 #include "oxmrmshape.h"
@@ -169,7 +170,7 @@ std::vector<std::unique_ptr<OxClassFactory>> oxMakeCoreFactories()
     f.push_back(oxCoreFactory<OxMRMShape>(39));
     f.push_back(oxCoreFactory<OxMRMMesh>(40));
     f.push_back(oxCoreFactory<OxDynLodHandler>(45));
-    f.push_back(oxCoreFactory<OxMorph>(50));
+    f.push_back(std::make_unique<OxMorphClassFactory>(OxGUID::fromLegacyClassID(0x4E560000u + 50)));
     f.push_back(oxCoreFactory<OxMorphDeltas>(51));
     f.push_back(oxCoreFactory<OxPoserJoint>(52));
     f.push_back(oxCoreFactory<OxPoserBendParam>(53));

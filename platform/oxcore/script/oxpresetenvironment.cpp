@@ -47,9 +47,13 @@ void oxScriptSettingsTreeFromValue(const QScriptValue& value, const OxSettings*&
     settings = scriptSettings ? &scriptSettings->settings() : nullptr;
 }
 
-// `new OxSettings` in scripts: an empty tree owned by the script.
-QScriptValue oxScriptNewSettings(QScriptContext*, QScriptEngine* engine)
+// `new OxSettings` (or `new OxFileIOSettings`) in scripts: an empty tree owned
+// by the script; it is filled by its setters, not by arguments.
+QScriptValue oxScriptNewSettings(QScriptContext* context, QScriptEngine* engine)
 {
+    if (context->argumentCount() > 0)
+        return context->throwError(QScriptContext::SyntaxError, QStringLiteral("Settings take no arguments: fill them with "
+                                                                               "setBoolValue, setIntValue and the like"));
     return engine->newQObject(new OxScriptSettings, QScriptEngine::ScriptOwnership);
 }
 
@@ -199,8 +203,9 @@ void oxRegisterPresetEnvironment(OxApp* app)
     engine->globalObject().setProperty(
         QStringLiteral("OxCheckListItem"),
         engine->newQMetaObject(&OxCheckListItem::staticMetaObject, engine->newFunction(oxScriptNewCheckListItem)));
-    engine->globalObject().setProperty(
-        QStringLiteral("OxSettings"),
-        engine->newQMetaObject(&OxScriptSettings::staticMetaObject, engine->newFunction(oxScriptNewSettings)));
+    // The options of an import or export are settings too: importFile and exportFile take them.
+    for (const char* name : {"OxSettings", "OxFileIOSettings"})
+        engine->globalObject().setProperty(QLatin1String(name), engine->newQMetaObject(&OxScriptSettings::staticMetaObject,
+                                                                                       engine->newFunction(oxScriptNewSettings)));
     qScriptRegisterMetaType(engine, oxScriptSettingsTreeToValue, oxScriptSettingsTreeFromValue);
 }

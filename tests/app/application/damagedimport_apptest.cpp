@@ -3,6 +3,7 @@
 // cut short imports with a warning saying so.
 #include "oxapplicationtest.h"
 
+#include "oxapp.h"
 #include "oxlight.h"
 #include "oxquestions.h"
 #include "oxscene.h"
@@ -10,6 +11,7 @@
 
 #include <QFile>
 #include <QMessageBox>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 namespace {
@@ -60,6 +62,7 @@ TEST_F(DamagedImportInTheWindow, ALightFileOfZerosIsRefusedAndTheLightsStay)
 TEST_F(DamagedImportInTheWindow, AnObjFileCutShortImportsWithAWarning)
 {
     const int logged = oxtest::readLog().size();
+    QSignalSpy status(oxApp, &OxApp::statusLineChanged);
     importFile(write(QStringLiteral("cut.obj"), "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nf 1 2 3 4\nf 1 2 4\nv 0.5 0."));
     ASSERT_EQ(oxScene->getNumNodes(), 1);
     const QString log = oxtest::readLog().mid(logged);
@@ -67,6 +70,10 @@ TEST_F(DamagedImportInTheWindow, AnObjFileCutShortImportsWithAWarning)
                                        "line 7: it may be cut short")),
               1)
         << log.toStdString();
+    // The warning is what the status line shows once the import has ended.
+    ASSERT_FALSE(status.isEmpty());
+    EXPECT_TRUE(status.last().value(0).toString().contains(QStringLiteral("cut.obj: 1 vertex line lacks")))
+        << status.last().value(0).toString().toStdString();
     EXPECT_TRUE(OxQuestions::unexpectedQuestions().isEmpty()) << OxQuestions::unexpectedQuestions().join('\n').toStdString();
     screenshot(QStringLiteral("imported"));
 }

@@ -136,7 +136,7 @@ TEST_F(ObjExportInTheWindow, theOptionsChosenInTheFrameShapeTheFileAndComeBackNe
         // The "Low" level's three quads and the plank's one, the collected map named.
         EXPECT_EQ(OxColladaTools::assimpFaceCount(path), 4);
         const OxColladaTools::Result info = OxColladaTools::assimpRawInfo(path);
-        EXPECT_TRUE(info.output.contains(QStringLiteral("'/Maps/paint.jpg'"))) << info.output.toStdString();
+        EXPECT_TRUE(info.output.contains(QStringLiteral("'Maps/paint.jpg'"))) << info.output.toStdString();
     }
 
     OxQuestions::reset();

@@ -7,6 +7,7 @@
 #include "oxappsettings.h"
 #include "oxdistantlight.h"
 #include "oxexportmgr.h"
+#include "oxfileiosettings.h"
 #include "oxquestions.h"
 #include "oxscene.h"
 #include "smalldisk.h"
@@ -110,6 +111,20 @@ TEST_F(FbxWriteFlow, aRejectedOrUnansweredDialogWritesAndSavesNothing)
     EXPECT_FALSE(OxQuestions::askedQuestions().isEmpty());
     EXPECT_EQ(storedBinary(), 1);
     EXPECT_FALSE(exporter->getScene());
+
+    // Options that say "RunSilent" are taken as they are, without a dialog.
+    OxQuestions::reset();
+    OxFileIOSettings silent;
+    exporter->getOptions(silent, false);
+    silent.setIntValue(QStringLiteral("RunSilent"), 1);
+    silent.setIntValue(QStringLiteral("FileBinary"), 0);
+    const QString quiet = folder.filePath(QStringLiteral("quiet.fbx"));
+    EXPECT_EQ(exporter->write(quiet, &silent), 0u);
+    OxQuestions::setUnattended(false);
+    EXPECT_TRUE(OxQuestions::askedQuestions().isEmpty()) << OxQuestions::askedQuestions().join(QLatin1Char('\n')).toStdString();
+    QFile written(quiet);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().startsWith("; FBX"));
 }
 
 // Through the export manager as File > Export... runs it: a write that fails

@@ -14,13 +14,19 @@
 #include "oxsubdshape.h"
 #include "oxtestfolder.h"
 #include "oxweld.h"
+#include "smalldisk.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <stdexcept>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -121,7 +127,7 @@ protected:
     {
         OxFileIOSettings options;
         options.setIntValue(QStringLiteral("RunSilent"), 1);
-        options.setFloatValue(QStringLiteral("Scale"), 1.0f);
+        options.setFloatValue(QStringLiteral("Scale"), 100.0f);
         for (const auto& flag : flags)
             options.setBoolValue(QLatin1String(flag.first), flag.second);
         OxObjExporter exporter;
@@ -201,15 +207,16 @@ TEST_F(ObjExport, theLibraryNamesEachMaterialOnceWithItsMapAndColour)
     for (const char* name : {"newmtl skin\n", "newmtl skin_sheet\n", "newmtl cloth\n"})
         EXPECT_TRUE(mtl.contains(QLatin1String(name))) << name << mtl.toStdString();
     EXPECT_TRUE(mtl.contains(QStringLiteral("Kd 0.2 0.4 1\n"))) << mtl.toStdString();
-    // Not collected: the map's own file, in quotes; nothing copied.
-    EXPECT_TRUE(mtl.contains(QStringLiteral("map_Kd \"%1\"\n").arg(mapPath))) << mtl.toStdString();
+    // Not collected: the map's own file, bare; nothing copied.
+    EXPECT_TRUE(mtl.contains(QStringLiteral("map_Kd %1\n").arg(mapPath))) << mtl.toStdString();
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("Maps"))));
-    // assimp takes the colour and the map path as written, quotes included.
+    // assimp takes the colour and the map path as written.
     if (OxColladaTools::hasAssimp()) {
         const OxColladaTools::Result dump = OxColladaTools::assimpDump(path);
         ASSERT_TRUE(dump.ok()) << dump.output.toStdString();
         EXPECT_TRUE(dump.output.contains(QStringLiteral("0.200000 0.400000 1.000000"))) << dump.output.toStdString();
-        EXPECT_TRUE(dump.output.contains(QStringLiteral("&quot;%1&quot;").arg(mapPath))) << dump.output.toStdString();
+        EXPECT_TRUE(dump.output.contains(QStringLiteral("\"%1\"").arg(mapPath))) << dump.output.toStdString();
+        EXPECT_FALSE(dump.output.contains(QStringLiteral("&quot;"))) << dump.output.toStdString();
     }
     // The sheet switches material between its quads; the subdivision cage's
     // patch writes one "f" of four corners.
@@ -222,7 +229,7 @@ TEST_F(ObjExport, collectingCopiesTheMapsBesideTheLibrary)
     const QString path = folder.filePath(QStringLiteral("collected.obj"));
     ASSERT_EQ(exportSilently(path, {{"ConvertMaps", true}}), 0u);
     const QString mtl = read(folder.filePath(QStringLiteral("collected.mtl")));
-    EXPECT_TRUE(mtl.contains(QStringLiteral("map_Kd /Maps/cloth.jpg\n"))) << mtl.toStdString();
+    EXPECT_TRUE(mtl.contains(QStringLiteral("map_Kd Maps/cloth.jpg\n"))) << mtl.toStdString();
     QImage copy(folder.filePath(QStringLiteral("Maps/cloth.jpg")));
     ASSERT_FALSE(copy.isNull());
     EXPECT_GT(qRed(copy.pixel(1, 1)), 200);
@@ -252,7 +259,10 @@ TEST_F(ObjExport, resultsOfCancelledAndUnopenableRuns)
     EXPECT_FALSE(QFile::exists(path));
     OxFileIOSettings silent;
     silent.setIntValue(QStringLiteral("RunSilent"), 1);
+    OxFileIO::takeReports();
     EXPECT_EQ(exporter.write(folder.filePath(QStringLiteral("missing/folder/x.obj")), &silent), 512u);
+    // The reason, not a code.
+    EXPECT_EQ(OxFileIO::takeReports().join(QString()).count(QStringLiteral("No such file or directory")), 1);
     OxQuestions::reset();
 }
 
@@ -353,7 +363,7 @@ TEST_F(ObjExport, numbersNormalsAndPatches)
     const QString path = folder.filePath(QStringLiteral("numbers.obj"));
     OxFileIOSettings options;
     options.setIntValue(QStringLiteral("RunSilent"), 1);
-    options.setFloatValue(QStringLiteral("Scale"), 2.0f);
+    options.setFloatValue(QStringLiteral("Scale"), 200.0f);
     options.setBoolValue(QStringLiteral("SwapYZ"), true);
     options.setBoolValue(QStringLiteral("WriteVN"), true);
     ASSERT_EQ(OxObjExporter().write(path, &options), 0u);
@@ -386,8 +396,8 @@ TEST_F(ObjExport, convertedMapsCarryTheirGreyLevelAsAlpha)
     QDir().mkpath(folder.filePath(QStringLiteral("out")));
     ASSERT_EQ(exportSilently(path, {{"ConvertMaps", true}}), 0u);
     const QString mtl = read(folder.filePath(QStringLiteral("out/converted.mtl")));
-    EXPECT_TRUE(mtl.contains(QStringLiteral("map_D /ConvertedMaps/alpha.tif\n"))) << mtl.toStdString();
-    EXPECT_TRUE(mtl.contains(QStringLiteral("map_Bump /ConvertedMaps/alpha.tif\n"))) << mtl.toStdString();
+    EXPECT_TRUE(mtl.contains(QStringLiteral("map_D ConvertedMaps/alpha.tif\n"))) << mtl.toStdString();
+    EXPECT_TRUE(mtl.contains(QStringLiteral("map_Bump ConvertedMaps/alpha.tif\n"))) << mtl.toStdString();
     const QDir converted(folder.filePath(QStringLiteral("out/ConvertedMaps")));
     EXPECT_EQ(converted.entryList(QDir::Files), QStringList{QStringLiteral("alpha.tif")});
     QImage image;
@@ -422,16 +432,85 @@ public:
 
 } // namespace
 
-TEST_F(ObjExport, aFailureWhileWritingGives98AndAnUnansweredDialog100)
+// A failed run (a deformer that throws midway, a full disk) leaves the old
+// OBJ and MTL files as they were and says why; an unanswered dialog writes nothing.
+TEST_F(ObjExport, aFailedRunKeepsTheOldPairAndNamesTheReason)
 {
+    const QString path = folder.filePath(QStringLiteral("broken.obj"));
+    const QString library = folder.filePath(QStringLiteral("broken.mtl"));
+    ASSERT_EQ(exportSilently(path, {}), 0u);
+    const QString oldObj = read(path);
+    const QString oldMtl = read(library);
     oxScene->findNode(QStringLiteral("sheet"))->getObject()->addModifier(new OxThrowingModifier);
-    EXPECT_EQ(exportSilently(folder.filePath(QStringLiteral("broken.obj")), {}), 98u);
+    OxFileIO::takeReports();
+    EXPECT_EQ(exportSilently(path, {}), 98u);
+    EXPECT_EQ(read(path), oldObj);
+    EXPECT_EQ(read(library), oldMtl);
+    const QStringList reports = OxFileIO::takeReports();
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports.first().contains(QStringLiteral("broken deformer"))) << reports.first().toStdString();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("broken")).size(), 2);
+
     OxQuestions::reset();
     OxQuestions::setUnattended(true);
-    const QString path = folder.filePath(QStringLiteral("unattended.obj"));
-    EXPECT_EQ(OxObjExporter().write(path, nullptr), 100u);
+    const QString unattended = folder.filePath(QStringLiteral("unattended.obj"));
+    EXPECT_EQ(OxObjExporter().write(unattended, nullptr), 100u);
     OxQuestions::setUnattended(false);
-    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_FALSE(QFile::exists(unattended));
+}
+
+// A run killed at any moment leaves the old OBJ file or the whole new one,
+// never a part: the child process writes, the test kills it along the way.
+TEST_F(ObjExport, aKilledRunLeavesTheOldFileOrTheWholeNewOne)
+{
+    const QString path = folder.filePath(QStringLiteral("killed.obj"));
+    ASSERT_EQ(exportSilently(path, {}), 0u);
+    const QString oldObj = read(path);
+    // The same materials: only the OBJ file differs between the runs.
+    auto* big = new OxNode(QStringLiteral("big"));
+    big->setObject(objectOf(polyShape(objStrip(40, 20000, true), QStringLiteral("big")), {}));
+    big->getObject()->getCurrentShape()->addMaterial(
+        oxScene->findNode(QStringLiteral("plain"))->getObject()->getCurrentShape()->getMaterial(0));
+    oxScene->addNode(big);
+    const QString whole = folder.filePath(QStringLiteral("whole.obj"));
+    QElapsedTimer timer;
+    timer.start();
+    ASSERT_EQ(exportSilently(whole, {}), 0u);
+    const qint64 took = qMax<qint64>(timer.nsecsElapsed() / 1000, 1000);
+    const QString newObj = read(whole).replace(QStringLiteral("mtllib whole.mtl"), QStringLiteral("mtllib killed.mtl"));
+    for (int kill = 0; kill < 8; ++kill) {
+        SCOPED_TRACE(kill);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+            _exit(int(exportSilently(path, {})));
+        usleep(useconds_t(took * kill / 7));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        const QString now = read(path);
+        EXPECT_TRUE(now == oldObj || now == newObj) << now.size() << " bytes of " << newObj.size();
+    }
+}
+
+TEST_F(ObjExport, aFullDiskKeepsTheOldPairAndSaysTheDiskIsFull)
+{
+    SmallDisk disk(1024);
+    SKIP_WITHOUT_SMALL_DISK(disk);
+    // Enough geometry that the OBJ text outgrows what is free.
+    auto* big = new OxNode(QStringLiteral("big"));
+    big->setObject(objectOf(polyShape(objStrip(40, 20000, true), QStringLiteral("big")), {new OxDefaultMaterial}));
+    oxScene->addNode(big);
+    const QString path = disk.put(QStringLiteral("full.obj"), "old obj\n");
+    const QString library = disk.put(QStringLiteral("full.mtl"), "old mtl\n");
+    disk.fill(16 * 1024);
+    OxFileIO::takeReports();
+    EXPECT_EQ(exportSilently(path, {}), 98u);
+    EXPECT_EQ(SmallDisk::contents(path), QByteArray("old obj\n"));
+    EXPECT_EQ(SmallDisk::contents(library), QByteArray("old mtl\n"));
+    const QStringList reports = OxFileIO::takeReports();
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports.first().contains(QStringLiteral("space"), Qt::CaseInsensitive)) << reports.first().toStdString();
 }
 
 // A silent run takes the defaults, then the options a confirmed dialog saved,
@@ -451,7 +530,7 @@ TEST_F(ObjExport, aSilentRunOverlaysSavedOptionsAndTheCallers)
     const QString text = read(path);
     EXPECT_TRUE(text.contains(QStringLiteral("\no sheet\n")));
     EXPECT_GT(count(text, QStringLiteral("^vt ")), 0);
-    // The default unit scale: 1 unit = 8 feet.
-    EXPECT_TRUE(text.contains(QStringLiteral("\nv -0.410105 0 0\n"))) << text.toStdString();
+    // The default unit: 1 unit = 8 feet, so the vertex 1 cm left of the origin is 1/243.84 unit.
+    EXPECT_TRUE(text.contains(QStringLiteral("\nv -0.00410105 0 0\n"))) << text.toStdString();
     exporter.saveOptions(OxFileIOSettings());
 }

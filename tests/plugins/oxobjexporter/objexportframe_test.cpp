@@ -209,7 +209,7 @@ TEST_F(ObjExportFrame, anAcceptedDialogWritesWhatItsOptionsSay)
     QFile library(folder.filePath(QStringLiteral("answered.mtl")));
     ASSERT_TRUE(library.open(QIODevice::ReadOnly));
     const QString mtl = QString::fromLocal8Bit(library.readAll());
-    EXPECT_TRUE(mtl.contains(QStringLiteral("map_Kd /Maps/paint."))) << mtl.toStdString();
+    EXPECT_TRUE(mtl.contains(QStringLiteral("map_Kd Maps/paint."))) << mtl.toStdString();
     EXPECT_EQ(QDir(folder.filePath(QStringLiteral("Maps"))).entryList(QDir::Files).size(), 1);
     if (OxColladaTools::hasAssimp())
         EXPECT_EQ(OxColladaTools::assimpFaceCount(path), 4);

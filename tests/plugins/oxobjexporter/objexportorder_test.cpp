@@ -57,7 +57,7 @@ protected:
     {
         OxFileIOSettings options;
         options.setIntValue(QStringLiteral("RunSilent"), 1);
-        options.setFloatValue(QStringLiteral("Scale"), 1.0f);
+        options.setFloatValue(QStringLiteral("Scale"), 100.0f);
         options.setBoolValue(QStringLiteral("OrderOutput"), orderOutput);
         options.setBoolValue(QStringLiteral("WeldSeams"), true);
         options.setBoolValue(QStringLiteral("RemoveUnusedVerts"), true);

@@ -101,6 +101,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "newmtl a\nmap_Ka a.png\nmap_Kd d.png\nmap_Ks s.png\nMAP_BUMP b.png\nmap_Bump -bm 2 c.png\n"
                 "Map_D o.png\nmap_refl r.png\nmap_ka lower.png\nmap_Ka\nbump x.png\n",
                 {"a - - - - - - - map_Ka=a.png map_Kd=d.png map_Ks=s.png bump=b.png bump=c.png opacity=o.png refl=r.png"}},
+        MtlCase{"MapOptionsAreSkippedWithTheirValues",
+                "newmtl a\nmap_Kd -o 0.1 0.1 -s 1 1 1 -clamp on texture 01.png\nmap_Ka -blendu on -blendv off -bm 1 a.png\n"
+                "map_Ks -mm 0 1 -t 1 -texres 512 -imfchan r -cc off -boost 2 s.png\nmap_refl -type sphere r.png\n"
+                "map_d -o 1 2 3 \"quoted name.png\"\nmap_Kd -clamp\n",
+                {"a - - - - - - - map_Kd=texture 01.png map_Ka=a.png map_Ks=s.png refl=r.png opacity=quoted name.png"}},
         MtlCase{"NamesWithSpaces",
                 "newmtl Hard Shiny Plastic White\nnewmtl Hard   Matte \n",
                 {"Hard Shiny Plastic White - - - - - - -", "Hard Matte - - - - - - -"}},

@@ -300,7 +300,7 @@ TEST_F(ObjImporterTest, LibrariesAndMapsOutsideTheFolderAreNotRead)
     ASSERT_TRUE(shape);
     EXPECT_NE(qobject_cast<OxDefaultMaterial*>(shape->findMaterial(QStringLiteral("red")))->getDiffuseColor(), QColor(Qt::red));
     EXPECT_TRUE(oxtest::readLog().mid(logged).contains(
-        QLatin1String("Warning: the material library ../lib.mtl leads out of the folder of climbing.obj and is not read")));
+        QLatin1String("The material library ../lib.mtl leads out of the folder of climbing.obj and is not read.")));
 
     logged = oxtest::readLog().size();
     shape = readShape(mapped, oxObjTestOptions());
@@ -309,10 +309,7 @@ TEST_F(ObjImporterTest, LibrariesAndMapsOutsideTheFolderAreNotRead)
     EXPECT_FALSE(red->getColorMap());
     EXPECT_FALSE(red->getBumpMap());
     const QString log = oxtest::readLog().mid(logged);
-    for (const char* map : {"../red.png", "sub/../../red.png"})
-        EXPECT_TRUE(log.contains(
-            QStringLiteral("Warning: the image %1 leads out of the folder of its material library").arg(QLatin1String(map))))
-            << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("2 texture file(s) not found: ../red.png, sub/../../red.png."))) << log.toStdString();
 }
 
 TEST_F(ObjImporterTest, MissingFileIsReportedAndChangesNothing)
@@ -359,6 +356,42 @@ TEST_F(ObjImporterTest, MaterialLibrarySetsColoursStrengthsAndMaps)
     EXPECT_FLOAT_EQ(blue->getBaseOpacity(), 0.5f);
     ASSERT_TRUE(blue->getBumpMap());
     EXPECT_TRUE(blue->getBumpMap()->getFilename().endsWith(QLatin1String("bump.png")));
+}
+
+// Map statements with options and names with blanks find their images; the
+// libraries of one "mtllib" line are all read; what is missing (a map, a
+// library) is named in the import's one warning.
+TEST_F(ObjImporterTest, MapsWithOptionsAndSpacedNamesComeInAndLossesAreOneWarning)
+{
+    files.write(QStringLiteral("model.obj"), "mtllib first.mtl second\\ lib.mtl gone.mtl\nv 0 0 0\nv 1 0 0\nv 1 1 0\n"
+                                             "usemtl skin\nf 1 2 3\nusemtl cloth\nf 3 2 1\nl 1 2\n");
+    files.write(QStringLiteral("first.mtl"), "newmtl skin\nmap_Kd -o 0.1 0.1 -s 1 1 1 -clamp on texture 01.png\n"
+                                             "map_bump -bm 1 -blendu on \"bump map.png\"\nmap_Ks -mm 0 1 lost.png\n");
+    files.write(QStringLiteral("second lib.mtl"), "newmtl cloth\nmap_Kd -blendv off -imfchan r cloth.png\n");
+    QImage image(2, 2, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    for (const char* name : {"texture 01.png", "bump map.png", "cloth.png"})
+        ASSERT_TRUE(image.save(files.filePath(QLatin1String(name))));
+
+    const int logged = oxtest::readLog().size();
+    ASSERT_EQ(oxApp->getImportMgr()->importFile(files.filePath(QStringLiteral("model.obj"))), 0u);
+    ASSERT_EQ(oxScene->getNumNodes(), 1);
+    OxShape* shape = oxScene->getNodeList().first()->getObject()->getCurrentShape();
+    auto* skin = qobject_cast<OxDefaultMaterial*>(shape->findMaterial(QStringLiteral("skin")));
+    auto* cloth = qobject_cast<OxDefaultMaterial*>(shape->findMaterial(QStringLiteral("cloth")));
+    ASSERT_TRUE(skin && cloth);
+    ASSERT_TRUE(skin->getColorMap());
+    EXPECT_TRUE(skin->getColorMap()->getFilename().endsWith(QLatin1String("/texture 01.png")));
+    ASSERT_TRUE(skin->getBumpMap());
+    EXPECT_TRUE(skin->getBumpMap()->getFilename().endsWith(QLatin1String("/bump map.png")));
+    ASSERT_TRUE(cloth->getColorMap());
+    EXPECT_TRUE(cloth->getColorMap()->getFilename().endsWith(QLatin1String("/cloth.png")));
+
+    const QString log = oxtest::readLog().mid(logged);
+    EXPECT_EQ(log.count(QStringLiteral("Warning: ")), 1) << log.toStdString();
+    const QString warning = log.section(QStringLiteral("Warning: "), 1).section(QLatin1Char('\n'), 0, 0);
+    for (const char* named : {"model.obj: ", "lost.png", "gone.mtl", "1 line and 0 point elements"})
+        EXPECT_TRUE(warning.contains(QLatin1String(named))) << named << " in " << warning.toStdString();
 }
 
 TEST_F(ObjImporterTest, BrokenMaterialLibraryFailsTheImportButNotAGeometryRead)

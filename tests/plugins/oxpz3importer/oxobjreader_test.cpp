@@ -206,7 +206,7 @@ TEST_P(ObjFixtureTest, GivesTheExpectedGeometry)
 INSTANTIATE_TEST_SUITE_P(
     Statements, ObjFixtureTest,
     ::testing::Values(
-        ObjCase{"VerticesOnly", "v 1 2 3\nv 4 5\n# comment\no obj\ns 1\n", {}, "v2 vt0"},
+        ObjCase{"VerticesOnly", "v 1 2 3\nv 4 5\n# comment\ns 1\n", {}, "v2 vt0"},
         ObjCase{"TwoCornersAddNothing", tenVertices() + "f 1 2\nf 3 4 5\n", {}, "v10 vt0 | tri m0 2/0 3/0 4/0 | mtl default"},
         ObjCase{"NegativeCountBack", tenVertices() + "f -1 -2 -3\n", {}, "v10 vt0 | tri m0 9/0 8/0 7/0 | mtl default"},
         ObjCase{"QuadsAndNGons",
@@ -224,6 +224,13 @@ INSTANTIATE_TEST_SUITE_P(
                 {},
                 "v10 vt0 | tri m0 0/0 1/0 2/0 | tri m0 3/0 4/0 5/0 | quad m0 0/0 1/0 2/0 3/0 | g 'a' t0 q0 | "
                 "g 'b' t0 q0 | mtl default"},
+        ObjCase{"ObjectsAreGroupsUntilAGroupLine",
+                tenVertices() + "o Left Arm\nf 1 2 3\no b\ng c\nf 4 5 6\no d\nf 1 2 3 4\n",
+                {},
+                "v10 vt0 | tri m0 0/0 1/0 2/0 | tri m0 3/0 4/0 5/0 | quad m0 0/0 1/0 2/0 3/0 | g 'Left Arm' t0 | "
+                "g 'b' | g 'c' t1 | g 'd' q0 | mtl default"},
+        ObjCase{"ObjectsAreNoGroupsWithoutGroupLines", tenVertices() + "o a\nf 1 2 3\no b\nf 4 5 6\n", withoutGroups(),
+                "v10 vt0 | tri m0 0/0 1/0 2/0 | tri m0 3/0 4/0 5/0 | g '' t0,1 | mtl default"},
         ObjCase{"OneUnnamedGroupWithoutGroupLines", tenVertices() + "g a\nf 1 2 3\ng b\nf 4 5 6\n", withoutGroups(),
                 "v10 vt0 | tri m0 0/0 1/0 2/0 | tri m0 3/0 4/0 5/0 | g '' t0,1 | mtl default"},
         ObjCase{"MaterialsInOrderOfFirstUse",
@@ -305,13 +312,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "v3 vt0 | tri m0 0/0 1/0 2/0 | mtl default",
                     {"1 face refers to normals the file does not define (first on line 4); its normals were left out",
                      "1 face refers to UVs the file does not define (first on line 4); its UVs were left out"}},
-        // Names run to the end of the line; g names one group per word.
+        // Names run to the end of the line; g names one group per word, o one group of the whole name.
         LeftOutCase{"NamesWithSpaces",
                     tenVertices() + "mtllib My Materials.mtl\no Left Arm\nusemtl Hard Shiny Plastic White\nf 1 2 3\n"
                                     "usemtl Hard   Matte \nf 4 5 6\nusemtl Hard Shiny Plastic White\nf 7 8 9\n"
                                     "g Left Arm\nf 1 2 3\n",
                     "v10 vt0 | tri m0 0/0 1/0 2/0 | tri m1 3/0 4/0 5/0 | tri m0 6/0 7/0 8/0 | tri m0 0/0 1/0 2/0 | "
-                    "g 'Left' t3 | g 'Arm' t3 | mtl Hard Shiny Plastic White,Hard Matte | lib My Materials.mtl",
+                    "g 'Left Arm' t0,1,2 | g 'Left' t3 | g 'Arm' t3 | mtl Hard Shiny Plastic White,Hard Matte | "
+                    "lib My Materials.mtl",
                     {}},
         // Damaged vertices keep their place in the numbering; the faces that
         // use them go, the groups keep the others.
@@ -597,7 +605,7 @@ TEST(ObjReader, ReadsEveryKindOfStatement)
     // The quad on the vertex of two values is left out.
     EXPECT_EQ(dumpObjGeometry(geometry).toStdString(),
               "v13 vt3 | tri m0 0/0 1/1 2/2 | poly m1 0/0 1/0 2/0 3/0 4/0 5/0 | "
-              "poly m0 0/0 1/0 2/0 3/0 4/0 5/0 6/0 7/0 8/0 9/0 10/0 11/0 | g 'left' t0 | g 'right' t0 p0 | "
+              "poly m0 0/0 1/0 2/0 3/0 4/0 5/0 6/0 7/0 8/0 9/0 10/0 11/0 | g 'features' | g 'left' t0 | g 'right' t0 p0 | "
               "mtl skin,cloth | lib features.mtl");
     EXPECT_EQ(reader.warnings().join('\n').toStdString(),
               "1 vertex line lacks three finite coordinates (line 17); 1 face that uses it was left out");
@@ -653,13 +661,21 @@ TEST(ObjReader, MaterialLibraryIsFoundBesideTheObjFile)
     EXPECT_EQ(OxObjReader::findMaterialLibrary(obj, "cube.mtl"), QDir::cleanPath(objTestData("cube.mtl")));
     EXPECT_TRUE(OxObjReader::findMaterialLibrary(obj, "missing.mtl").isEmpty());
     EXPECT_TRUE(OxObjReader::findMaterialLibrary(obj, ".").isEmpty());
-    // A name with blanks is one file when there is one; else a list of files.
+    // A statement with blanks names one file when there is one; else a list
+    // of files, where "\ " is a blank inside a name.
     OxTestFolder files;
     const QString inFolder = files.write("model.obj", "");
     const QString spaced = files.write("My Materials.mtl", "");
-    const QString second = files.write("b.mtl", "");
     EXPECT_EQ(OxObjReader::findMaterialLibrary(inFolder, "My Materials.mtl"), QDir::cleanPath(spaced));
-    EXPECT_EQ(OxObjReader::findMaterialLibrary(inFolder, "missing.mtl b.mtl"), QDir::cleanPath(second));
+    const struct {
+        const char* statement;
+        QStringList names;
+    } cases[] = {{"My Materials.mtl", {"My Materials.mtl"}},
+                 {"My\\ Materials.mtl", {"My Materials.mtl"}},
+                 {"a.mtl b\\ c.mtl", {"a.mtl", "b c.mtl"}},
+                 {"missing.mtl b.mtl", {"missing.mtl", "b.mtl"}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(OxObjReader::materialLibraryNames(inFolder, QString::fromLatin1(c.statement)), c.names) << c.statement;
 }
 
 TEST(ObjReader, ReportFormat)

@@ -241,15 +241,16 @@ TEST_F(U3DExport, CancellingWritesNothingAndKeepsTheSettings)
 
 TEST_F(U3DExport, TheExportManagerReportsAFailureButNotACancel)
 {
-    // (dialog answer, result, whether a failure is reported)
-    const std::tuple<int, unsigned, bool> cases[] = {{QDialog::Rejected, 100u, false}, {QDialog::Accepted, 512u, true}};
-    for (const auto& [answer, result, reported] : cases) {
+    // (dialog answer, result, what the last error says)
+    const std::tuple<int, unsigned, const char*> cases[] = {{QDialog::Rejected, 100u, "was cancelled"},
+                                                            {QDialog::Accepted, 512u, "Cannot export"}};
+    for (const auto& [answer, result, said] : cases) {
         SCOPED_TRACE(result);
         const QString path = folder.filePath("missing/scene.u3d");
         OxQuestions::queueDialogResult(answer);
         OxU3DExporter exporter;
         EXPECT_EQ(oxApp->getExportMgr()->exportWith(&exporter, path), result);
-        EXPECT_EQ(!oxApp->getExportMgr()->getLastError().isEmpty(), reported)
+        EXPECT_TRUE(oxApp->getExportMgr()->getLastError().contains(QLatin1String(said)))
             << oxApp->getExportMgr()->getLastError().toStdString();
         EXPECT_FALSE(QFile::exists(path));
     }

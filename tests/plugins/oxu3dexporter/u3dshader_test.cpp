@@ -93,16 +93,16 @@ struct ShaderCase {
     std::vector<std::tuple<QString, int, int, int, QJsonArray>> textures;
 };
 
-QString mapName(const QTemporaryDir& folder, const char* name)
+// A texture is named by its image's file name, without the folder it has on this machine.
+QString mapName(const char* name)
 {
-    return folder.filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
+    return QString::fromLatin1(name) + QStringLiteral(".png");
 }
 
 TEST(U3DShaders, ResourcesAndTexturesAreSharedAndLayeredByMaps)
 {
     QTemporaryDir folder;
-    const QString skin = mapName(folder, "skin"), mask = mapName(folder, "mask"), big = mapName(folder, "big"),
-                  missing = mapName(folder, "missing");
+    const QString skin = mapName("skin"), mask = mapName("mask"), big = mapName("big"), missing = mapName("missing");
     constexpr int rgb = 0x08 | 0x04 | 0x02, alpha = 0x01;
     const ShaderCase cases[] = {
         {"two models share one material: two shaders, one resource",

@@ -232,8 +232,8 @@ TEST_P(AxisConverterTest, MapsFileAxesToTheSceneAndBack)
     EXPECT_FLOAT_EQ(point.y, GetParam().expected.y);
     EXPECT_FLOAT_EQ(point.z, GetParam().expected.z);
 
-    // Export with the reciprocal scale gives the file point back.
-    settings.setFloatValue(QStringLiteral("Scale"), 1.0f / settings.getFloatValue(QStringLiteral("Scale"), 1.0f));
+    // Export with the reciprocal scale (a percentage there) gives the file point back.
+    settings.setFloatValue(QStringLiteral("Scale"), 100.0f / settings.getFloatValue(QStringLiteral("Scale"), 1.0f));
     OxAxisConverter toFile(OxAxisConverter::Export);
     toFile.setConversion(settings);
     toFile.convertOrientation(point);
@@ -247,7 +247,7 @@ TEST_P(AxisConverterTest, MapsFileAxesToTheSceneAndBack)
 TEST(AxisConverterScale, aDirectionTurnsUnscaledWhileTheFactorIsOne)
 {
     OxSettings settings;
-    ASSERT_TRUE(settings.fromString(QStringLiteral("\"Scale\" = 0.5f; \"SwapYZ\" = true;")));
+    ASSERT_TRUE(settings.fromString(QStringLiteral("\"Scale\" = 50.0f; \"SwapYZ\" = true;")));
     OxAxisConverter toFile(OxAxisConverter::Export);
     toFile.setConversion(settings);
     EXPECT_FLOAT_EQ(toFile.getScaleFactor(), 0.5f);

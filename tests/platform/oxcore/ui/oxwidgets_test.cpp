@@ -1,4 +1,5 @@
 #include "oxactionmenu.h"
+#include "oxaxisconverter.h"
 #include "oxdividerbar.h"
 #include "oxdropbutton.h"
 #include "oxdynamictooltips.h"
@@ -335,6 +336,38 @@ TEST(PresetWidgetTest, PresetsSetTheScaleAndOwnChangesMakeItCustom)
     widget.getAllSettings(settings, false);
     EXPECT_EQ(settings.getStringValue(QStringLiteral("Preset")), QStringLiteral("Inches (1 unit = 1in)"));
     EXPECT_NEAR(settings.getFloatValue(QStringLiteral("Scale")), 39.37f, 1.0e-4f);
+}
+
+// Every preset writes the unit its name gives, and its import reads it back
+// to the same size: a figure 243.84 cm tall is 1 unit at 8 ft, 96 at 1 in.
+TEST(PresetWidgetTest, EachPresetWritesItsNamedUnitAndReadsItBack)
+{
+    const struct {
+        const char* preset;
+        float unitsPerEightFeet;
+    } cases[] = {{"Veltra (1 unit = 8ft)", 1.0f},
+                 {"Centimeters (1 unit = 1cm)", 243.84f},
+                 {"Meters (1 unit = 1m)", 2.4384f},
+                 {"Inches (1 unit = 1in)", 96.0f},
+                 {"Feet (1 unit = 1ft)", 8.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.preset);
+        OxSettings settings;
+        settings.setFloatValue(QStringLiteral("Scale"),
+                               float(OxFileIOPresetWidget::presetScale(QLatin1String(c.preset), OxFileIOPresetWidget::Export)));
+        OxAxisConverter toFile(OxAxisConverter::Export);
+        toFile.setConversion(settings);
+        OxVec3 point(0, 243.84f, 0);
+        toFile.convertOrientation(point);
+        EXPECT_NEAR(point.y, c.unitsPerEightFeet, 1e-4f * c.unitsPerEightFeet);
+
+        settings.setFloatValue(QStringLiteral("Scale"),
+                               float(OxFileIOPresetWidget::presetScale(QLatin1String(c.preset), OxFileIOPresetWidget::Import)));
+        OxAxisConverter toScene(OxAxisConverter::Import);
+        toScene.setConversion(settings);
+        toScene.convertOrientation(point);
+        EXPECT_NEAR(point.y, 243.84f, 1e-3f);
+    }
 }
 
 } // namespace

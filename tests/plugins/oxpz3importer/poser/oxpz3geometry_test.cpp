@@ -157,8 +157,12 @@ k 4 0.25
 TEST_F(OxPz3GeometryTest, AMissingGeometryFileIsNamedAndWhatNeedsNoGeometryIsKept)
 {
     ASSERT_EQ(readFile("Runtime/Props/chair.pp2", kChairWithMorphs), OxPZ3Importer::ReadOk);
-    EXPECT_TRUE(oxpz3test::takeLog().contains(QStringLiteral("Warning: Geometry file :Runtime:Geometries:chair.obj for prop "
-                                                             "'Chair' was not found; 2 morph targets were left out")));
+    // Named in the read's one warning, after the file it was read from.
+    const QString log = oxpz3test::takeLog();
+    EXPECT_EQ(log.count(QStringLiteral("Warning: ")), 1) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("chair.pp2: Geometry file :Runtime:Geometries:chair.obj for prop "
+                                            "'Chair' was not found; 2 morph targets were left out.")))
+        << log.toStdString();
     ASSERT_TRUE(node("Chair"));
     EXPECT_TRUE(node("Chair")->findProperty(QStringLiteral("Dial")));
     EXPECT_FALSE(shapeOf(node("Chair")));
@@ -180,7 +184,7 @@ TEST_F(OxPz3GeometryTest, AMissingFigureGeometryKeepsTheFigureAndItsChannels)
     figure += "actor head:1\n{\nchannels\n{\ntargetGeom Smile\n{\n}\nvalueParm Dial\n{\n}\n}\n}\n}\n";
     ASSERT_EQ(readFile("Runtime/Libraries/Character/F.cr2", figure), OxPZ3Importer::ReadOk);
     const QString log = oxpz3test::takeLog();
-    EXPECT_TRUE(log.contains(QStringLiteral("Warning: Geometry file :Runtime:Geometries:test:fig.obj for "
+    EXPECT_TRUE(log.contains(QStringLiteral("F.cr2: Geometry file :Runtime:Geometries:test:fig.obj for "
                                             "figure 'F' was not found")))
         << log.toStdString();
     OxSkeleton* skeleton = oxScene->getSkeleton(0);

@@ -367,7 +367,7 @@ TEST_F(OxPz3SceneTest, MissingOperandsAreReported)
         {"prop p\n{\nmaterial none\n{\nKdColor 1 1\n}\n}\n", OxPZ3Importer::ReadOk, ""},
         {"readScript :Runtime:Poses:gone.pz2\n", OxPZ3Importer::ReadOk, "Could not find file :Runtime:Poses:gone.pz2"},
         {"figureResFile :Runtime:Geometries:gone.obj\nfigure\n{\n}\n", OxPZ3Importer::ReadOk,
-         "Warning: Geometry file :Runtime:Geometries:gone.obj for figure"},
+         ": Geometry file :Runtime:Geometries:gone.obj for figure"},
     };
     for (const Case& c : cases) {
         oxScene->clear();
