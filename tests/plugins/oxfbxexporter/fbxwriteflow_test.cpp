@@ -147,7 +147,8 @@ TEST_F(FbxWriteFlow, theExportManagerReportsTheReasonOfAFailureAndACancelAsSuch)
         {"no permission", refused, QDialog::Accepted, 1,
          QStringLiteral("no permission to write in the folder %1").arg(QFileInfo(refused).absolutePath())},
         {"full disk", full, QDialog::Accepted, 1, QStringLiteral("not enough space on the disk")},
-        {"cancelled", folder.filePath(QStringLiteral("cancelled.fbx")), QDialog::Rejected, OxExporter::WriteCancelled, QString()},
+        {"cancelled", folder.filePath(QStringLiteral("cancelled.fbx")), QDialog::Rejected, OxExporter::WriteCancelled,
+         QStringLiteral("was cancelled")},
     };
     OxExportMgr* manager = oxApp->getExportMgr();
     for (const auto& c : cases) {
@@ -162,13 +163,10 @@ TEST_F(FbxWriteFlow, theExportManagerReportsTheReasonOfAFailureAndACancelAsSuch)
         // Nothing but a failure's own lines reaches the standard output.
         const std::string printed = testing::internal::GetCapturedStdout();
         EXPECT_EQ(printed.find("FBX version number"), std::string::npos) << printed;
-        if (c.reason.isEmpty()) {
-            EXPECT_EQ(manager->getLastError(), QString());
+        EXPECT_TRUE(manager->getLastError().contains(c.reason)) << manager->getLastError().toStdString();
+        EXPECT_FALSE(manager->getLastError().contains(QStringLiteral("code"))) << manager->getLastError().toStdString();
+        if (c.result == OxExporter::WriteCancelled)
             EXPECT_FALSE(QFile::exists(c.path));
-        } else {
-            EXPECT_TRUE(manager->getLastError().contains(c.reason)) << manager->getLastError().toStdString();
-            EXPECT_FALSE(manager->getLastError().contains(QStringLiteral("code"))) << manager->getLastError().toStdString();
-        }
     }
     if (!full.isEmpty())
         EXPECT_EQ(SmallDisk::contents(full), QByteArray("old file"));
