@@ -132,10 +132,13 @@ unsigned OxObjExporter::write(const QString& filename, const OxFileIOSettings* o
         changeFileExtension(getShortFileName(filename).replace(QLatin1Char(' '), QLatin1Char('_')), QStringLiteral("mtl"));
     if (m_writeMaterialLibrary)
         m_materials->writeLibrary(getFilePath(filename) + QLatin1Char('/') + mtlName, m_collectMaps, m_convertMaps);
-    const int steps = (oxScene ? oxScene->getNumNodes() : 0) + (m_collectMaps ? m_materials->getNumMapsToCopy() : 0) +
+    int geometries = 0;
+    for (const OxNode* node : oxScene ? oxScene->getNodeList() : QList<OxNode*>())
+        geometries += !node->inherits("OxBone") && (node->inherits("OxSkeleton") || node->getObject());
+    const int steps = geometries * StepsPerNode + (m_collectMaps ? m_materials->getNumMapsToCopy() : 0) +
                       (m_convertMaps ? m_materials->getNumMapsToConvert() : 0);
     if (oxApp)
-        oxApp->startProgress(tr("Writing OBJ file..."), steps, false, false);
+        oxApp->startProgress(tr("Writing OBJ file..."), steps, true, false);
     unsigned result = WriteOk;
     try {
         if (m_collectMaps && m_materials->getNumMapsToCopy() > 0) {
@@ -157,6 +160,8 @@ unsigned OxObjExporter::write(const QString& filename, const OxFileIOSettings* o
         out.flush();
         if (out.status() != QTextStream::Ok || file.error() != QFileDevice::NoError)
             result = WriteFailed;
+    } catch (const Cancelled&) {
+        result = WriteCancelled;
     } catch (const std::exception&) {
         qDebug() << "Error in OxObjExporter::write()";
         result = WriteFailed;
@@ -164,6 +169,12 @@ unsigned OxObjExporter::write(const QString& filename, const OxFileIOSettings* o
     out.setDevice(nullptr);
     file.close();
     m_materials.reset();
+    // A cancelled export leaves nothing behind.
+    if (result == WriteCancelled) {
+        file.remove();
+        if (m_writeMaterialLibrary)
+            QFile::remove(getFilePath(filename) + QLatin1Char('/') + mtlName);
+    }
     if (oxApp)
         oxApp->finishProgress();
     return result;
@@ -195,10 +206,7 @@ void OxObjExporter::writeNodes(QTextStream& out)
         if (!node->isVisible() && m_ignoreInvisible)
             continue;
         OxObject* object = node->getObject();
-        if (object && object->getCachedGeom(*node)) {
+        if (object && object->getCachedGeom(*node))
             writeNode(out, node);
-            if (oxApp)
-                oxApp->stepProgress(1);
-        }
     }
 }

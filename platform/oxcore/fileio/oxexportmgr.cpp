@@ -100,7 +100,7 @@ unsigned OxExportMgr::exportWith(OxExporter& exporter, const QString& path, bool
     const unsigned result = exporter.write(path, &options);
     const QStringList reports = OxFileIO::takeReports();
     if (oxApp)
-        oxApp->statusLine(QString());
+        oxApp->statusLine(result == OxExporter::WriteCancelled ? tr("Export cancelled") : QString());
     // A write the user cancelled (in the exporter's own dialog) is no failure.
     if (result == OxExporter::WriteOk || result == OxExporter::WriteCancelled)
         return result;

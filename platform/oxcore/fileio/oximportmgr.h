@@ -9,6 +9,7 @@
 class OxClassFactory;
 class OxShape;
 class OxFileFilter;
+class OxFileIOSettings;
 class OxImporter;
 
 // Finds the importers among the registered class factories and imports files
@@ -66,6 +67,8 @@ Q_SIGNALS:
 
 private:
     unsigned runImport(const QString& path, bool askOptions);
+    // The importer's read, as one undo step when the importer asks for one.
+    unsigned readInUndoStep(OxImporter& importer, const QString& path, const OxFileIOSettings& options);
     OxFileFilter makeFilter(bool geometryOnly) const;
     // With `interactive` the user also sees the failure in a message box (titled `title`,
     // "Import" when empty); without `warn` the reason was reported already and is not
