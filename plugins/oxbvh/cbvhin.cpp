@@ -13,6 +13,7 @@
 #include "oxquestions.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
+#include "oxundostack.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -30,12 +31,15 @@ struct ClearOnExit {
     ~ClearOnExit() { operation.clear(); }
 };
 
-// Brackets the transform edits of a figure and its bones, so that the keys of
-// a whole import make one undo record per channel rather than one per key.
+// Brackets the transform edits of a figure and its bones while an undo step
+// records the import, so that its keys make one undo record per channel
+// rather than one per key.
 class TransformEdits {
 public:
     explicit TransformEdits(OxSkeleton* figure)
     {
+        if (!oxUndoStack || !oxUndoStack->canPushItems())
+            return;
         QList<OxBone*> bones;
         figure->getAllBones(bones);
         m_nodes << figure;

@@ -104,7 +104,7 @@ OxTimePane::OxTimePane()
     m_ticker.setTimerType(Qt::PreciseTimer);
     connect(&m_ticker, &QTimer::timeout, this, &OxTimePane::advancePlayback);
     m_marksDue.setSingleShot(true);
-    connect(&m_marksDue, &QTimer::timeout, this, &OxTimePane::showKeyFrames);
+    connect(&m_marksDue, &QTimer::timeout, this, &OxTimePane::watchSelection);
     if (oxScene) {
         connect(oxScene, &OxScene::timeChanged, this, &OxTimePane::showTime);
         connect(oxScene, &OxScene::timeStepChanged, this, &OxTimePane::refresh);
@@ -113,6 +113,8 @@ OxTimePane::OxTimePane()
         connect(oxScene, &OxScene::sceneCleared, this, &OxTimePane::refresh);
         connect(oxScene, &OxScene::sceneLoaded, this, &OxTimePane::refresh);
         connect(oxScene, &OxScene::primarySelectionChanged, this, &OxTimePane::watchSelection);
+        // Bones that join the selected figure later (its import still running) bring their keys.
+        connect(oxScene, &OxScene::nodeListChanged, &m_marksDue, QOverload<>::of(&QTimer::start));
         // Whoever ends playback (a scene cleared, a script), the clock stops with it.
         connect(oxScene, &OxScene::playbackFinished, this, [this] {
             m_ticker.stop();

@@ -79,6 +79,6 @@ private:
     int m_playFromFrame = 0;
     QPointer<OxNode> m_watched;
     QList<QPointer<OxProperty>> m_watchedProperties;
-    // Gathers a burst of key changes (an import sets thousands) into one redraw of the marks.
+    // Gathers a burst of key or node changes (an import makes thousands) into one look at the selection's keys.
     QTimer m_marksDue;
 };

@@ -69,7 +69,8 @@ TEST_F(TimelineInTheWindow, ScrubbingTheSliderMovesTheFigureThroughItsKeys)
     OxSkeleton* figure = walkingFigure();
     ASSERT_NE(figure, nullptr);
     pane->showPane();
-    settle();
+    // The marks follow a burst of key changes once it is over.
+    wait(100);
     const int step = oxScene->getTimeStep();
     ASSERT_EQ(step, 192);
     EXPECT_EQ(pane->getTotalFramesBox()->value(), 12);
