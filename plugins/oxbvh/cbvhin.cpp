@@ -6,15 +6,18 @@
 #include "cimpmapdialog.h"
 
 #include "oxapp.h"
+#include "oxbone.h"
 #include "oxfileio.h"
 #include "oximportmgr.h"
 #include "oxnodedlg.h"
 #include "oxquestions.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
+#include "oxundostack.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <algorithm>
 #include <climits>
 
@@ -45,6 +48,36 @@ int countMotionLines(const QString& fileName, qint64 motionStart)
     }
     return written;
 }
+
+// Brackets the transform edits of a figure and its bones while an undo step
+// records the import, so that its keys make one undo record per channel
+// rather than one per key.
+class TransformEdits {
+public:
+    explicit TransformEdits(OxSkeleton* figure)
+    {
+        if (!oxUndoStack || !oxUndoStack->canPushItems())
+            return;
+        QList<OxBone*> bones;
+        figure->getAllBones(bones);
+        m_nodes << figure;
+        for (OxBone* bone : qAsConst(bones))
+            m_nodes << bone;
+        for (const QPointer<OxNode>& node : qAsConst(m_nodes))
+            node->beginEdit();
+    }
+    ~TransformEdits()
+    {
+        for (const QPointer<OxNode>& node : qAsConst(m_nodes))
+            if (node)
+                node->finishEdit();
+    }
+    TransformEdits(const TransformEdits&) = delete;
+    TransformEdits& operator=(const TransformEdits&) = delete;
+
+private:
+    QList<QPointer<OxNode>> m_nodes;
+};
 
 } // namespace
 
@@ -184,6 +217,7 @@ CBvhIn::Outcome CBvhIn::runImport(const QString& fileName)
     if (!m_operation.skeleton)
         return outcome;
     m_mapping.collectSkeletonBones();
+    const TransformEdits edits(m_operation.skeleton);
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         CBvhPrompt::warn(QLatin1String(kImporterCaption), QStringLiteral("The selected file can not be opened."));
@@ -197,7 +231,7 @@ CBvhIn::Outcome CBvhIn::runImport(const QString& fileName)
     m_motion.savedTime = oxScene->getTime();
     if (oxApp)
         oxApp->startProgress(QStringLiteral("BVH Import [%1]").arg(m_operation.fileName),
-                             int(std::min<qint64>(file.size(), INT_MAX)), false, false);
+                             int(std::min<qint64>(file.size(), INT_MAX)), true, false);
     m_reader.resetReader();
     CBvhLineReader lines(file);
     QByteArray line;
@@ -208,8 +242,15 @@ CBvhIn::Outcome CBvhIn::runImport(const QString& fileName)
     int lineNumber = 0;
     do {
         // Progress now and then: a frame is a line.
-        if (oxApp && lineNumber++ % 256 == 0)
+        if (oxApp && lineNumber++ % 256 == 0) {
             oxApp->setProgress(int(std::min<qint64>(lines.position(), INT_MAX)));
+            // The core takes back what a cancelled import changed.
+            if (oxApp->progressIsCancelled()) {
+                oxScene->setTime(m_motion.savedTime);
+                oxApp->finishProgress();
+                return Outcome::Cancelled;
+            }
+        }
         if (m_reader.headerMode()) {
             m_reader.readBvhHierarchy(line);
             if (!m_reader.refusal().isEmpty())

@@ -27,6 +27,8 @@ public:
     Q_INVOKABLE int importFile(const QString& fileName, const OxFileIOSettings& options);
     // The core's form: ReadOk, ReadCancelled when the user gave up, CannotOpen, else ReadFailed.
     unsigned read(const QString& path, const OxFileIOSettings& options) override;
+    // Motion laid onto a figure already in the scene: the core makes the read one undo step.
+    bool needsUndoStep() const override { return true; }
 
 private:
     enum class Outcome { Imported, Cancelled, CannotOpen, Failed };

@@ -124,7 +124,7 @@ unsigned OxObjExporter::write(const QString& filename, const OxFileIOSettings* o
     const QString mtlName =
         changeFileExtension(getShortFileName(filename).replace(QLatin1Char(' '), QLatin1Char('_')), QStringLiteral("mtl"));
     // The OBJ file and its library replace the old pair only when both are
-    // whole: a full disk or a kill leaves the old files as they were.
+    // whole: a full disk, a cancel or a kill leaves the old files as they were.
     OxSaveFileWriter objFile(filename);
     OxSaveFileWriter mtlFile(getFilePath(filename) + QLatin1Char('/') + mtlName);
     if (!objFile.open() || (m_writeMaterialLibrary && !mtlFile.open())) {
@@ -136,11 +136,15 @@ unsigned OxObjExporter::write(const QString& filename, const OxFileIOSettings* o
     if (m_writeMaterialLibrary &&
         !m_materials->writeLibrary(*mtlFile.device(), getFilePath(filename), m_collectMaps, m_convertMaps))
         mtlFile.setFailed();
-    const int steps = (oxScene ? oxScene->getNumNodes() : 0) + (m_collectMaps ? m_materials->getNumMapsToCopy() : 0) +
+    int geometries = 0;
+    for (const OxNode* node : oxScene ? oxScene->getNodeList() : QList<OxNode*>())
+        geometries += !node->inherits("OxBone") && (node->inherits("OxSkeleton") || node->getObject());
+    const int steps = geometries * StepsPerNode + (m_collectMaps ? m_materials->getNumMapsToCopy() : 0) +
                       (m_convertMaps ? m_materials->getNumMapsToConvert() : 0);
     if (oxApp)
-        oxApp->startProgress(tr("Writing OBJ file..."), steps, false, false);
+        oxApp->startProgress(tr("Writing OBJ file..."), steps, true, false);
     QString failure;
+    bool cancelled = false;
     try {
         if (m_collectMaps && m_materials->getNumMapsToCopy() > 0) {
             if (oxApp)
@@ -163,6 +167,8 @@ unsigned OxObjExporter::write(const QString& filename, const OxFileIOSettings* o
             objFile.setFailed();
         if (!commitPair(objFile, mtlFile))
             failure = mtlFile.getError().isEmpty() ? objFile.getError() : mtlFile.getError();
+    } catch (const Cancelled&) {
+        cancelled = true;
     } catch (const std::exception& problem) {
         failure = tr("Cannot write %1: %2").arg(filename, QString::fromLocal8Bit(problem.what()));
     }
@@ -170,6 +176,9 @@ unsigned OxObjExporter::write(const QString& filename, const OxFileIOSettings* o
     m_materials.reset();
     if (oxApp)
         oxApp->finishProgress();
+    // A cancelled export commits neither file: the old pair stays.
+    if (cancelled)
+        return WriteCancelled;
     if (failure.isEmpty())
         return WriteOk;
     error(failure);
@@ -211,10 +220,7 @@ void OxObjExporter::writeNodes(QTextStream& out)
         if (!node->isVisible() && m_ignoreInvisible)
             continue;
         OxObject* object = node->getObject();
-        if (object && object->getCachedGeom(*node)) {
+        if (object && object->getCachedGeom(*node))
             writeNode(out, node);
-            if (oxApp)
-                oxApp->stepProgress(1);
-        }
     }
 }

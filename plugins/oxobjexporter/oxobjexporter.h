@@ -40,6 +40,10 @@ public:
     unsigned write(const QString& filename, const OxFileIOSettings* options) override;
 
 private:
+    // Thrown by the geometry writer when the user cancels the export.
+    struct Cancelled {};
+    // The progress steps of one node's geometry.
+    static const int StepsPerNode = 1000;
     bool getRunOptions(OxFileIOSettings& working, const OxFileIOSettings& options);
     void takeOptions(const OxFileIOSettings& options);
     bool commitPair(OxSaveFileWriter& objFile, OxSaveFileWriter& mtlFile) const;

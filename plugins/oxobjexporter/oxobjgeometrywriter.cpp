@@ -10,6 +10,7 @@
 #include "oxnodegroupmap.h"
 #include "oxobjmateriallibrary.h"
 #include "oxpolymesh.h"
+#include "oxprogressspan.h"
 #include "oxshape.h"
 #include "oxskeleton.h"
 #include "oxsubdmesh.h"
@@ -74,20 +75,30 @@ void OxObjExporter::writeGeometry(QTextStream& out, OxGeometry* geometry, OxShap
     auto* mesh = qobject_cast<OxVertexMesh*>(geometry);
     if (!shape || !mesh)
         return;
+    const OxMap* uvs = mesh->getUVs();
+    auto* poly = qobject_cast<OxPolyMesh*>(mesh);
+    const qint64 faces = poly ? qint64(poly->getNumTris()) + poly->getNumQuads() + poly->getNumPolys() : 0;
+    OxProgressSpan progress(StepsPerNode, qint64(mesh->getNumVertices()) + (uvs ? uvs->getNumValues() : 0) +
+                                              (poly ? poly->getNumNormals() : 0) + faces);
+    const auto advance = [&progress] {
+        if (!progress.advance())
+            throw Cancelled{};
+    };
     for (int v = 0; v < mesh->getNumVertices(); ++v) {
         OxVec3 p = mesh->getVerticesPtr()[v];
         m_axisConverter.convertOrientation(p);
         out << "v " << p.x << " " << p.y << " " << p.z << "\n";
+        advance();
     }
     int uvCount = 0;
-    const OxMap* uvs = mesh->getUVs();
     if (m_writeUVs && uvs && uvs->getType() == OxMap::Pnt2Map) {
         uvCount = uvs->getNumValues();
-        for (int i = 0; i < uvCount; ++i)
+        for (int i = 0; i < uvCount; ++i) {
             out << "vt " << uvs->getPnt2ArrayPtr()[i].x << " " << uvs->getPnt2ArrayPtr()[i].y << "\n";
+            advance();
+        }
     }
     int normalCount = 0;
-    auto* poly = qobject_cast<OxPolyMesh*>(mesh);
     if (poly && m_writeNormals) {
         // Normals turn with the axes but keep their length.
         const float scale = m_axisConverter.getScaleFactor();
@@ -97,6 +108,7 @@ void OxObjExporter::writeGeometry(QTextStream& out, OxGeometry* geometry, OxShap
             OxVec3 normal = poly->getNormalsPtr()[n];
             m_axisConverter.convertOrientation(normal);
             out << "vn " << normal.x << " " << normal.y << " " << normal.z << "\n";
+            advance();
         }
         m_axisConverter.setScaleFactor(scale);
     }
@@ -112,6 +124,7 @@ void OxObjExporter::writeGeometry(QTextStream& out, OxGeometry* geometry, OxShap
             for (int c = 0; c < corners; ++c)
                 writeCorner(out, patch.vertex[c], patch.uv[c], patch.normal[c], hasUVs);
             out << "\n";
+            advance();
         }
     } else if (poly) {
         for (int t = 0; t < poly->getNumTris(); ++t) {
@@ -121,6 +134,7 @@ void OxObjExporter::writeGeometry(QTextStream& out, OxGeometry* geometry, OxShap
             for (int c = 0; c < 3; ++c)
                 writeCorner(out, tri.vertex[c], tri.uv[c], tri.normal[c], hasUVs);
             out << "\n";
+            advance();
         }
         for (int q = 0; q < poly->getNumQuads(); ++q) {
             const OxQuad& quad = poly->getQuadsPtr()[q];
@@ -129,6 +143,7 @@ void OxObjExporter::writeGeometry(QTextStream& out, OxGeometry* geometry, OxShap
             for (int c = 0; c < 4; ++c)
                 writeCorner(out, quad.vertex[c], quad.uv[c], quad.normal[c], hasUVs);
             out << "\n";
+            advance();
         }
         for (int p = 0; p < poly->getNumPolys(); ++p) {
             const OxPolygon& polygon = poly->getPolysPtr()[p];
@@ -137,6 +152,7 @@ void OxObjExporter::writeGeometry(QTextStream& out, OxGeometry* geometry, OxShap
             for (int c = polygon.first; c < polygon.first + polygon.count; ++c)
                 writeCorner(out, poly->getPolyVerticesPtr()[c], poly->getPolyUVsPtr()[c], poly->getPolyNormalsPtr()[c], hasUVs);
             out << "\n";
+            advance();
         }
     }
     m_vertexOffset += mesh->getNumVertices();

@@ -877,7 +877,7 @@ int OxParloPane::writeAnalysisDump(TALKBACK_ANALYSIS* analysis, const QString& p
 void OxParloPane::analyzeClicked()
 {
     if (oxApp)
-        oxApp->startProgress(QStringLiteral("Analyzing Audio"), 1000, false, false);
+        oxApp->startProgress(QStringLiteral("Analyzing Audio"), 1000, true, false);
     runAnalysis();
     if (oxApp)
         oxApp->finishProgress();
@@ -934,9 +934,11 @@ QString OxParloPane::analysisConfigPath(OxSkeleton* figure)
 
 bool OxParloPane::runAnalysisSteps()
 {
+    // False once the user has cancelled: the run stops and takes back what it did.
     const auto step = [](int steps) {
         if (oxApp)
             oxApp->stepProgress(steps);
+        return !(oxApp && oxApp->progressIsCancelled());
     };
     OxSkeleton* figure = chooseFigure(tr("Select a figure which will be lip-synched"));
     if (!figure)
@@ -953,7 +955,8 @@ bool OxParloPane::runAnalysisSteps()
         }
     }
     m_lipSynchedFigure = figure;
-    step(200);
+    if (!step(200))
+        return false;
     if (!m_soundClip) {
         warn(tr("No audio file"), tr("You need to specify an audio file."));
         return false;
@@ -967,7 +970,8 @@ bool OxParloPane::runAnalysisSteps()
     const QString mappingPath = (oxApp ? oxApp->getTempPath() : QDir::tempPath()) + QLatin1String("/ParloTalkBackConfig.ini");
     if (writeEngineMappingFile(mappingPath) != ConfigOk)
         return false;
-    step(200);
+    if (!step(200))
+        return false;
 
     m_analysisStartTime = oxScene ? oxScene->getTime() : 0;
     const QByteArray transcript = m_transcriptEdit->toPlainText().toLatin1();
@@ -980,14 +984,23 @@ bool OxParloPane::runAnalysisSteps()
     settings.mappingFile = mappingFile.constData();
     ParloAnalysis analysis(*m_engine);
     // An empty QByteArray still gives "", never null.
-    const int analyzed =
-        m_engine->analyze(analysis.address(), QFile::encodeName(m_soundPath).constData(), transcript.constData(), &settings);
+    const QByteArray soundFile = QFile::encodeName(m_soundPath);
+    int analyzed = TALKBACK_NOERR;
+    const auto analyze = [&] {
+        analyzed = m_engine->analyze(analysis.address(), soundFile.constData(), transcript.constData(), &settings);
+    };
+    // The engine's one long call runs beside the window, which stays live for Cancel.
+    if (oxApp)
+        oxApp->runResponsively(analyze);
+    else
+        analyze();
     if (analyzed != TALKBACK_NOERR) {
         logEngineError(QStringLiteral("Parlo TalkBack analysis error: %1"), analyzed);
         showProblemBox();
         return false;
     }
-    step(200);
+    if (!step(200))
+        return false;
     if (applyAnalysis(analysis.get()) != AnalysisOk) {
         warn(tr("Analysis Error"), tr("There was an error applying the lip-sync analysis. \nSee log file for details."));
         return false;

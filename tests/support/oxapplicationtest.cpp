@@ -175,9 +175,8 @@ QPoint ApplicationTest::viewportPoint(const OxVec3& world) const
     return viewportPointOf(*viewport(), world);
 }
 
-void ApplicationTest::sendMouse(QEvent::Type type, const QPoint& at, Qt::KeyboardModifiers modifiers)
+void ApplicationTest::sendMouse(QWidget* view, QEvent::Type type, const QPoint& at, Qt::KeyboardModifiers modifiers)
 {
-    QWidget* view = viewport();
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
     QMouseEvent event(type, QPointF(at), QPointF(view->mapToGlobal(at)), button, held, modifiers);
@@ -187,18 +186,28 @@ void ApplicationTest::sendMouse(QEvent::Type type, const QPoint& at, Qt::Keyboar
 
 void ApplicationTest::click(const QPoint& at, Qt::KeyboardModifiers modifiers)
 {
-    sendMouse(QEvent::MouseButtonPress, at, modifiers);
-    sendMouse(QEvent::MouseButtonRelease, at, modifiers);
+    sendMouse(viewport(), QEvent::MouseButtonPress, at, modifiers);
+    sendMouse(viewport(), QEvent::MouseButtonRelease, at, modifiers);
 }
 
 void ApplicationTest::drag(const QPoint& from, const QPoint& to, Qt::KeyboardModifiers modifiers, int steps)
 {
-    sendMouse(QEvent::MouseButtonPress, from, modifiers);
+    dragOver(viewport(), from, to, modifiers, steps);
+}
+
+void ApplicationTest::drag(QWidget* widget, const QPoint& from, const QPoint& to, int steps)
+{
+    dragOver(widget, from, to, Qt::NoModifier, steps);
+}
+
+void ApplicationTest::dragOver(QWidget* widget, const QPoint& from, const QPoint& to, Qt::KeyboardModifiers modifiers, int steps)
+{
+    sendMouse(widget, QEvent::MouseButtonPress, from, modifiers);
     for (int i = 1; i <= steps; ++i) {
-        sendMouse(QEvent::MouseMove, from + (to - from) * i / steps, modifiers);
+        sendMouse(widget, QEvent::MouseMove, from + (to - from) * i / steps, modifiers);
         wait(20);
     }
-    sendMouse(QEvent::MouseButtonRelease, to, modifiers);
+    sendMouse(widget, QEvent::MouseButtonRelease, to, modifiers);
 }
 
 void ApplicationTest::importFile(const QString& path)

@@ -44,6 +44,8 @@ protected:
     QPoint viewportPoint(const OxVec3& world) const;
     void click(const QPoint& at, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void drag(const QPoint& from, const QPoint& to, Qt::KeyboardModifiers modifiers = Qt::NoModifier, int steps = 8);
+    // Drags with the left button over `widget`, in its pixels.
+    void drag(QWidget* widget, const QPoint& from, const QPoint& to, int steps = 8);
 
     // Imports through File > Import…, answering the file dialog with `path`
     // and an options dialog, if the importer asks, with OK.
@@ -63,7 +65,8 @@ protected:
     static void wait(int ms);
 
 private:
-    void sendMouse(QEvent::Type type, const QPoint& at, Qt::KeyboardModifiers modifiers);
+    void dragOver(QWidget* widget, const QPoint& from, const QPoint& to, Qt::KeyboardModifiers modifiers, int steps);
+    void sendMouse(QWidget* widget, QEvent::Type type, const QPoint& at, Qt::KeyboardModifiers modifiers);
 };
 
 } // namespace oxtest

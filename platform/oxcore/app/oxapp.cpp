@@ -22,6 +22,7 @@
 #include "oxpluginloader.h"
 #include "oxpresetenvironment.h"
 #include "oxprogressevent.h"
+#include "oxprogresspump.h"
 #include "oxprogressstate.h"
 #include "oxrendermgr.h"
 #include "oxscene.h"
@@ -52,9 +53,11 @@
 #include <QUrl>
 #include <QUuid>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <dlfcn.h>
 #include <mutex>
+#include <thread>
 #include <unistd.h>
 
 OxApp* oxApp = nullptr;
@@ -176,6 +179,8 @@ struct OxApp::Private {
     std::unique_ptr<OxTerminalProgress> terminal;
     std::mutex terminalMutex;
     std::atomic<bool> refreshPosted{false};
+    // With a window, long work on the GUI thread lets its events through.
+    std::unique_ptr<OxProgressPump> pump;
 };
 
 OxApp::OxApp(int argc, char** argv, bool interactive, bool hosted) : d(std::make_unique<Private>())
@@ -653,6 +658,11 @@ void OxApp::startProgress(const QString& text, int steps, bool canCancel, bool s
     }
     statusLine(text);
     emit progressStarted(text, steps, canCancel);
+    if (QThread::currentThread() == thread() && getInterface()) {
+        if (!d->pump)
+            d->pump = std::make_unique<OxProgressPump>(getInterface());
+        d->pump->start();
+    }
     emitProgressChanged();
 }
 
@@ -703,11 +713,29 @@ void OxApp::finishProgress()
 {
     if (!d->progress.finish())
         return;
+    if (OxProgressPump* pump = d->pump.get())
+        QMetaObject::invokeMethod(
+            pump, [pump] { pump->finish(); }, QThread::currentThread() == thread() ? Qt::DirectConnection : Qt::QueuedConnection);
     {
         std::lock_guard<std::mutex> lock(d->terminalMutex);
         d->terminal->finish();
     }
     emit progressFinished();
+}
+
+void OxApp::runResponsively(const std::function<void()>& work)
+{
+    std::atomic<bool> done{false};
+    std::thread worker([&work, &done] {
+        work();
+        done = true;
+    });
+    while (!done.load()) {
+        if (d->pump)
+            d->pump->pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    worker.join();
 }
 
 void OxApp::setBusyCursor()
@@ -751,6 +779,8 @@ void OxApp::emitProgressChanged()
         d->terminal->update(state.text, state.value, state.steps);
     }
     emit progressChanged(state.value, state.steps);
+    if (d->pump)
+        d->pump->pump();
 }
 
 void OxApp::customEvent(QEvent* event)

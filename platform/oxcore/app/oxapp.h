@@ -130,6 +130,10 @@ public:
     void pauseProgress();
     void resumeProgress();
     Q_INVOKABLE void finishProgress();
+    // Runs `work` on a worker thread and returns when it is done; meanwhile an
+    // operation in progress keeps the window repainting and its Cancel live,
+    // as its progress reports do. For one long call that reports nothing.
+    void runResponsively(const std::function<void()>& work);
     int getProgressValue() const;
     int getProgressSteps() const;
     QString getProgressText() const;

@@ -121,7 +121,7 @@ unsigned OxExportMgr::exportWith(OxExporter& exporter, const QString& path, bool
     const unsigned result = exporter.write(path, &options);
     const QStringList reports = OxFileIO::takeReports();
     if (oxApp)
-        oxApp->statusLine(QString());
+        oxApp->statusLine(result == OxExporter::WriteCancelled ? tr("Export cancelled") : QString());
     if (result == OxExporter::WriteOk)
         return result;
     // A write the user cancelled (in the exporter's own dialog, or one nobody

@@ -27,4 +27,9 @@ public:
     // Reads the file into the scene; 0 on success. A failed read reports its
     // cause through OxFileIO::error.
     virtual unsigned read(const QString& path, const OxFileIOSettings& options) = 0;
+    // True for an importer that changes what the scene holds already (motion
+    // laid onto a figure) and records no undo step of its own: the import
+    // manager then makes a successful read one undo step and takes back a
+    // failed or cancelled one. False by default.
+    virtual bool needsUndoStep() const { return false; }
 };

@@ -4,16 +4,45 @@
 #include "oxclassfactory.h"
 #include "oxfilefilter.h"
 #include "oxfileiosettings.h"
+#include "oxfunctionundoitem.h"
 #include "oxgeometryimporter.h"
 #include "oximporter.h"
 #include "oxlossreport.h"
 #include "oxmessagebox.h"
 #include "oxsavefilter.h"
+#include "oxscene.h"
 #include "oxscriptsettings.h"
+#include "oxundostack.h"
 #include "oxundostackhold.h"
 
 #include <QFileInfo>
 #include <memory>
+
+namespace {
+// The scene's frame rate, ranges and current time.
+struct SceneTime {
+    int step = 0;
+    OxTimeRange anim;
+    OxTimeRange play;
+    OxTime time = 0;
+
+    static SceneTime of(const OxScene& scene)
+    {
+        return {scene.getTimeStep(), scene.getAnimRange(), scene.getPlayRange(), scene.getTime()};
+    }
+    void applyTo(OxScene& scene) const
+    {
+        scene.setTimeStep(step);
+        scene.setAnimRange(anim);
+        scene.setPlayRange(play);
+        scene.setTime(time);
+    }
+    bool operator==(const SceneTime& other) const
+    {
+        return step == other.step && anim == other.anim && play == other.play && time == other.time;
+    }
+};
+} // namespace
 
 OxImportMgr::OxImportMgr(QObject* parent) : QObject(parent) {}
 
@@ -177,7 +206,7 @@ unsigned OxImportMgr::runImport(const QString& path, bool askOptions, const OxSe
     if (oxApp)
         oxApp->statusLine(tr("Importing %1 ...").arg(OxFileIO::getShortFileName(path)));
     OxFileIO::takeReports();
-    const unsigned result = importer->read(path, options);
+    const unsigned result = readInUndoStep(*importer, path, options);
     bool shown = false;
     const QStringList reports = OxFileIO::takeReports(&shown);
     // The import has ended: its "Importing …" text goes, a failure shows its reason instead.
@@ -197,6 +226,29 @@ unsigned OxImportMgr::runImport(const QString& path, bool askOptions, const OxSe
                       askOptions, true, QString(), opened);
     else
         reportFailure(path, reports.join(QLatin1Char('\n')), askOptions && !shown, false, QString(), opened);
+    return result;
+}
+
+unsigned OxImportMgr::readInUndoStep(OxImporter& importer, const QString& path, const OxFileIOSettings& options)
+{
+    if (!importer.needsUndoStep() || !oxUndoStack || !oxScene)
+        return importer.read(path, options);
+    OxUndoStackHold hold;
+    const SceneTime before = SceneTime::of(*oxScene);
+    const unsigned result = importer.read(path, options);
+    const SceneTime after = SceneTime::of(*oxScene);
+    // The frames and rate an import set are part of its step, so that undo gives back the timeline as it was.
+    if (!(after == before)) {
+        const auto restore = [](const SceneTime& time) {
+            if (oxScene)
+                time.applyTo(*oxScene);
+        };
+        oxUndoStack->push(new OxFunctionUndoItem([restore, before] { restore(before); }, [restore, after] { restore(after); }));
+    }
+    if (result == OxImporter::ReadOk)
+        hold.accept(tr("Import %1").arg(OxFileIO::getShortFileName(path)));
+    else
+        hold.cancel();
     return result;
 }
 

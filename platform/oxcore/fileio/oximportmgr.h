@@ -9,6 +9,7 @@
 class OxClassFactory;
 class OxShape;
 class OxFileFilter;
+class OxFileIOSettings;
 class OxImporter;
 class OxSettings;
 
@@ -73,6 +74,8 @@ private:
     unsigned announcedImport(const QString& path, bool askOptions, const OxSettings* given);
     // `given` (may be null) overlays the options before the read.
     unsigned runImport(const QString& path, bool askOptions, const OxSettings* given = nullptr);
+    // The importer's read, as one undo step when the importer asks for one.
+    unsigned readInUndoStep(OxImporter& importer, const QString& path, const OxFileIOSettings& options);
     OxFileFilter makeFilter(bool geometryOnly) const;
     // With `interactive` the user also sees the failure in a message box (titled `title`,
     // "Import" when empty); without `warn` the reason was reported already and is not

@@ -16,6 +16,8 @@ public:
 
     QString getDescription() const { return m_description; }
     QString getClassName() const;
+    // The text without its Alt-key marks and a closing ellipsis, as a caption.
+    QString getPlainText() const;
 
 public Q_SLOTS:
     virtual void setEnabled(bool enabled);
@@ -33,6 +35,9 @@ public Q_SLOTS:
     virtual void updateOnlineHelp();
     virtual void executeAction();
     virtual void toggleAction(bool on);
+    // The caption of the one undo step a triggered run makes of its scene
+    // changes; empty when the action records its own steps or none.
+    virtual QString getUndoCaption() const;
 
 private Q_SLOTS:
     void onTriggered(bool checked);

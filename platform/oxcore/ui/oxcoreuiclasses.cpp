@@ -50,6 +50,8 @@
 #include "oxstringpropertywgt.h"
 #include "oxsymmetryaction.h"
 #include "oxtclassfactory.h"
+#include "oxtimepane.h"
+#include "oxtimepaneaction.h"
 #include "oxtransformtool.h"
 #include "oxtransformtoolaction.h"
 #include "oxundoaction.h"
@@ -127,6 +129,8 @@ void oxRegisterCoreUiClasses(OxApp* app)
         coreUiFactory<OxMaterialPaneAction>("A4E3B8C1-6F2D-4E7A-9B05-3C8D1E6F4A22"),
         coreUiFactory<OxLibraryPane>("C83E2B57-1D44-4F0B-9E6A-27B5D9C4E811"),
         coreUiFactory<OxLibraryPaneAction>("C83E2B57-1D44-4F0B-9E6A-27B5D9C4E812"),
+        coreUiFactory<OxTimePane>("5C0E29A2-7D3B-4E6B-9C7E-0E4C1B2A9F10"),
+        coreUiFactory<OxTimePaneAction>("5C0E29A2-7D3B-4E6B-9C7E-0E4C1B2A9F11"),
         coreUiFactory<OxPickTool>("9C7D7FD4-8DBC-44CA-A3C9-F4F84D800FA8"),
         coreUiFactory<OxPickToolAction>("3F0B6E0A-5D2C-4B8E-9A71-6C4D2E8B1F35"),
         coreUiFactory<OxTransformTool>("6A1E3C52-9B47-4D0E-8F21-7C5B9E3A1D64"),

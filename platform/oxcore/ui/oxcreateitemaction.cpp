@@ -14,3 +14,8 @@ QString OxCreateItemAction::getDefaultMenuPath() const
 {
     return tr("Create");
 }
+
+QString OxCreateItemAction::getUndoCaption() const
+{
+    return getPlainText();
+}

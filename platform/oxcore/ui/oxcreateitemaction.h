@@ -13,4 +13,6 @@ public:
 public Q_SLOTS:
     QString getActionGroup() const override;
     QString getDefaultMenuPath() const override;
+    // The action's text: creating an item is one undo step.
+    QString getUndoCaption() const override;
 };

@@ -4,17 +4,21 @@
 // stays as it was.
 #include "oxapplicationtest.h"
 
+#include "oxapp.h"
+
 #include "modaldialoganswer.h"
 #include "ox3dviewport.h"
 #include "oxbone.h"
 #include "oxfloatproperty.h"
 #include "oxmainwindow.h"
 #include "oxmainwindowtest.h"
+#include "oxprogresswgt.h"
 #include "oxquestions.h"
 #include "oxsamplescene.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
 #include "oxtesthelpers.h"
+#include "oxundostack.h"
 
 #include <QDialog>
 #include <QFile>
@@ -22,6 +26,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <cmath>
 #include <functional>
 
@@ -222,6 +227,49 @@ TEST_F(BvhImportInTheWindow, OtherProgramsSkeletonsDriveTheSampleFiguresTrunkArm
             << warnings.first().toStdString();
     }
     screenshot(QStringLiteral("captured"));
+}
+
+TEST_F(BvhImportInTheWindow, ACancelledImportLeavesTheSceneAsItWasWithoutAnUndoStep)
+{
+    OxSkeleton* figure = importSampleFigure();
+    ASSERT_NE(figure, nullptr);
+    oxScene->selectOnly(figure);
+    // The walk's twelve frames over and over: a motion long enough to be cancelled part-way.
+    QFile walk{QLatin1String(kWalk)};
+    ASSERT_TRUE(walk.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = walk.readAll().split('\n');
+    const int header = lines.indexOf("Frame Time: 0.04") + 1;
+    ASSERT_GT(header, 1);
+    const int repeats = 400;
+    QTemporaryDir folder;
+    QFile longWalk(folder.filePath(QStringLiteral("long.bvh")));
+    ASSERT_TRUE(longWalk.open(QIODevice::WriteOnly));
+    for (int i = 0; i < header; ++i)
+        longWalk.write(lines.at(i).startsWith("Frames:") ? QByteArray("Frames: ") + QByteArray::number(12 * repeats) + '\n'
+                                                         : lines.at(i) + '\n');
+    for (int r = 0; r < repeats; ++r)
+        for (int i = header; i < lines.size(); ++i)
+            if (!lines.at(i).trimmed().isEmpty())
+                longWalk.write(lines.at(i) + '\n');
+    longWalk.close();
+    const QString before = oxtest::dumpScene(*oxScene);
+    const QString undoBefore = oxUndoStack->getUndoCaption();
+
+    // The status bar's Cancel pressed once the motion is partly on the figure.
+    bool pressed = false;
+    const QMetaObject::Connection pressing = QObject::connect(oxApp, &OxApp::progressChanged, window, [&](int value, int steps) {
+        if (pressed || value < steps / 2)
+            return;
+        pressed = true;
+        QTest::mouseClick(window->findChild<OxProgressWgt*>()->getCancelButton(), Qt::LeftButton);
+    });
+    OxQuestions::reset();
+    importFile(longWalk.fileName());
+    QObject::disconnect(pressing);
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(oxtest::dumpScene(*oxScene).toStdString(), before.toStdString());
+    EXPECT_EQ(oxUndoStack->getUndoCaption(), undoBefore);
+    EXPECT_TRUE(OxQuestions::unexpectedQuestions().isEmpty()) << OxQuestions::unexpectedQuestions().join('\n').toStdString();
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
 #include <functional>
@@ -29,7 +30,9 @@
 #include "oxpane.h"
 #include "oxpanemgr.h"
 #include "oxposerfigure.h"
+#include "oxprogresswgt.h"
 #include "oxquestions.h"
+#include "oxsamplescene.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
 #include "oxtestfolder.h"
@@ -72,6 +75,26 @@ protected:
     static int mouthKeys(OxSkeleton* figure)
     {
         return mouth(figure, "MouthOpen")->getNumKeys() + mouth(figure, "MouthM")->getNumKeys();
+    }
+
+    // The lip-sync pane shown with the evaluation sound loaded, beside a copy of its transcript where the
+    // phoneme data may be written; the face figure imported and selected.
+    void loadSoundForFaceFigure(OxSkeleton*& figure, QWidget*& pane)
+    {
+        figure = importFaceFigure(QStringLiteral("testFigure.cr2"));
+        ASSERT_NE(figure, nullptr);
+        oxScene->setPrimarySelection(figure);
+        viewport()->frameCamera();
+        settle();
+        const QString sounds = oxApp->getPluginsPath() + QStringLiteral("/OxParlo/Evaluation_Sounds/");
+        const QString wav = folder.filePath(QStringLiteral("hello.wav"));
+        ASSERT_TRUE(QFile::copy(sounds + QStringLiteral("hello.wav"), wav));
+        ASSERT_TRUE(QFile::copy(sounds + QStringLiteral("hello.txt"), folder.filePath(QStringLiteral("hello.txt"))));
+        pane = showPane(QStringLiteral("Lip Sync"));
+        ASSERT_NE(pane, nullptr);
+        OxQuestions::queueFile(wav);
+        pane->findChild<QPushButton*>(QStringLiteral("ParloLoadSoundButton"))->click();
+        ASSERT_FALSE(pane->findChild<QTextEdit*>(QStringLiteral("ParloPaneTextEdit"))->toPlainText().isEmpty());
     }
 
     OxTestFolder folder;
@@ -121,22 +144,10 @@ TEST_F(LipSyncAppTest, LoadsListensAndRecordsASound)
 
 TEST_F(LipSyncAppTest, AnalyzeKeysTheMouthAndUndoTakesItBack)
 {
-    OxSkeleton* figure = importFaceFigure(QStringLiteral("testFigure.cr2"));
-    ASSERT_NE(figure, nullptr);
-    oxScene->setPrimarySelection(figure);
-    viewport()->frameCamera();
-    settle();
-    // The evaluation sound beside a copy of its transcript, where the phoneme data may be written.
-    const QString sounds = oxApp->getPluginsPath() + QStringLiteral("/OxParlo/Evaluation_Sounds/");
-    const QString wav = folder.filePath(QStringLiteral("hello.wav"));
-    ASSERT_TRUE(QFile::copy(sounds + QStringLiteral("hello.wav"), wav));
-    ASSERT_TRUE(QFile::copy(sounds + QStringLiteral("hello.txt"), folder.filePath(QStringLiteral("hello.txt"))));
-    QWidget* pane = showPane(QStringLiteral("Lip Sync"));
-    ASSERT_NE(pane, nullptr);
+    OxSkeleton* figure = nullptr;
+    QWidget* pane = nullptr;
+    ASSERT_NO_FATAL_FAILURE(loadSoundForFaceFigure(figure, pane));
     const auto button = [pane](const char* name) { return pane->findChild<QPushButton*>(QLatin1String(name)); };
-    OxQuestions::queueFile(wav);
-    button("ParloLoadSoundButton")->click();
-    ASSERT_FALSE(pane->findChild<QTextEdit*>(QStringLiteral("ParloPaneTextEdit"))->toPlainText().isEmpty());
 
     button("ParloPaneAnalyzeButton")->click();
     EXPECT_EQ(OxQuestions::askedQuestions().filter(QStringLiteral("Analysis")), QStringList());
@@ -193,6 +204,32 @@ TEST_F(LipSyncAppTest, AnalyzeKeysTheMouthAndUndoTakesItBack)
     EXPECT_EQ(mouthKeys(figure), 0);
     EXPECT_FALSE(figure->findBone(QStringLiteral("head"))->getXRotControl()->hasKeys());
     screenshot(QStringLiteral("undone"));
+}
+
+TEST_F(LipSyncAppTest, CancelDuringTheAnalysisLeavesTheFigureAndTheSceneAsTheyWere)
+{
+    OxSkeleton* figure = nullptr;
+    QWidget* pane = nullptr;
+    ASSERT_NO_FATAL_FAILURE(loadSoundForFaceFigure(figure, pane));
+    const QString before = oxtest::dumpScene(*oxScene);
+    // The status bar's Cancel pressed once the engine's run is under way.
+    bool cancelShown = false;
+    QMetaObject::Connection pressing = QObject::connect(oxApp, &OxApp::progressChanged, window, [&](int value, int) {
+        QPushButton* cancel = window->findChild<OxProgressWgt*>()->getCancelButton();
+        if (value < 400 || !cancel->isEnabled())
+            return;
+        cancelShown = cancel->isVisible();
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    pane->findChild<QPushButton*>(QStringLiteral("ParloPaneAnalyzeButton"))->click();
+    QObject::disconnect(pressing);
+    EXPECT_TRUE(cancelShown);
+    EXPECT_EQ(mouthKeys(figure), 0);
+    EXPECT_EQ(oxScene->getAudio(), nullptr);
+    EXPECT_EQ(menuAction(QStringLiteral("Edit/Undo Lip Sync Analysis")), nullptr);
+    EXPECT_EQ(oxtest::dumpScene(*oxScene).toStdString(), before.toStdString());
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("hello_PhonemeData.txt"))));
+    EXPECT_FALSE(oxApp->progressIsActive());
 }
 
 TEST_F(LipSyncAppTest, LaunchParloProBringsBackTheProgramsAnimation)

@@ -17,28 +17,17 @@
 #include "oxmainwindowtest.h"
 #include "oxpanemgr.h"
 #include "oxparlopane.h"
-#include "oxplugin.h"
 #include "oxposerfigure.h"
 #include "oxq3buttongroup.h"
 #include "oxquestions.h"
 #include "oxskeleton.h"
 #include "oxsourcefiledata.h"
-#include "oxtclassfactory.h"
 #include "oxtesthelpers.h"
+#include "oxtimepane.h"
 #include "oxwaverecorder.h"
 #include "parlopanefixture.h"
 
-// A stand-in for the time pane the lip-sync pane follows.
-class OxTimePane : public OxPane {
-    Q_OBJECT
-public:
-    Q_INVOKABLE OxTimePane() : OxPane(QStringLiteral("Time")) {}
-};
-
 namespace {
-
-OxPlugin g_timePlugin(QStringLiteral("Time stand-in"), QStringLiteral("tests"), QString(), 1);
-OxTClassFactory<OxTimePane> g_timeFactory(OxGUID::fromString(QStringLiteral("5C0E29A2-7D3B-4E6B-9C7E-0E4C1B2A9F10")));
 
 // A tone of 1.25 s in the format `options` give sox ("-r 8000 -b 8").
 QString speechSample(const QString& folder, const char* name, const char* options)
@@ -131,20 +120,11 @@ TEST_F(ParloPaneTest, DetailsBoxFollowsTheSwitcher)
     }
 }
 
-TEST_F(ParloPaneTest, OpenTimelineFollowsARegisteredTimePane)
+TEST_F(ParloPaneTest, OpenTimelineFollowsTheTimePane)
 {
     auto* button = child<QPushButton>("ParloOpenTimelineButton");
-    EXPECT_TRUE(button->isEnabled());
-    button->click();
-    EXPECT_FALSE(button->isEnabled()) << "without a time pane the click only reports it shown";
-    pane->timelineChanged(false);
-    EXPECT_TRUE(button->isEnabled());
-
-    g_timePlugin.addClassFactory(&g_timeFactory);
-    oxtest::registerPlugin(&g_timePlugin);
-    oxApp->getPaneMgr()->createPanes();
     OxPane* time = oxApp->getPaneMgr()->findPane(QStringLiteral("OxTimePane"));
-    ASSERT_NE(time, nullptr);
+    ASSERT_NE(qobject_cast<OxTimePane*>(time), nullptr);
     time->hidePane();
     settle();
     EXPECT_TRUE(button->isEnabled());
@@ -326,5 +306,3 @@ TEST_F(ParloPaneTest, RecordsAndLoadsTheSavedSound)
 }
 
 } // namespace
-
-#include "parlopane_test.moc"

@@ -1,0 +1,3 @@
+#include "oxtimepaneaction.h"
+
+OxTimePaneAction::OxTimePaneAction() : OxPaneAction("OxTimePane") {}

@@ -1,0 +1,74 @@
+// Scene changes made through the menus, each taken back by one Edit > Undo
+// to the scene exactly as it was and brought back by Edit > Redo: a new
+// primitive and BVH motion laid onto a figure.
+#include "oxapplicationtest.h"
+
+#include "modaldialoganswer.h"
+#include "oxquestions.h"
+#include "oxsamplescene.h"
+#include "oxscene.h"
+#include "oxskeleton.h"
+#include "oxundostack.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <functional>
+
+namespace {
+
+const char kWalkingMotion[] = NUVORA_SOURCE_DIR "/tests/plugins/oxbvh/data/walk.bvh";
+
+class UndoStepsInTheWindow : public oxtest::ApplicationTest {
+protected:
+    // A scene made ready, the change made in it through the window, and the caption of its undo step.
+    struct Change {
+        const char* what;
+        std::function<void()> prepare;
+        std::function<void()> make;
+        QString caption;
+    };
+
+    void newPrimitive()
+    {
+        const auto isPrimitiveDialog = [](QWidget* widget) {
+            return widget->objectName() == QLatin1String("Primitives") && qobject_cast<QDialog*>(widget);
+        };
+        const auto ok = [](QWidget* dialog) { dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click(); };
+        EXPECT_TRUE(
+            oxtest::answerModalDialog(isPrimitiveDialog, ok, [&] { triggerMenu(QStringLiteral("Create/New Primitive...")); }));
+    }
+    void selectFigure()
+    {
+        OxSkeleton* figure = importSampleFigure();
+        ASSERT_NE(figure, nullptr);
+        oxScene->selectOnly(figure);
+    }
+};
+
+TEST_F(UndoStepsInTheWindow, EachChangeIsOneStepThatRestoresTheSceneExactly)
+{
+    const QList<Change> changes{
+        {"a primitive", [] {}, [this] { newPrimitive(); }, QStringLiteral("New Primitive")},
+        {"BVH motion", [this] { selectFigure(); }, [this] { importFile(QLatin1String(kWalkingMotion)); },
+         QStringLiteral("Import walk.bvh")},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        oxScene->clear();
+        change.prepare();
+        const QString before = oxtest::dumpScene(*oxScene);
+        change.make();
+        const QString after = oxtest::dumpScene(*oxScene);
+        ASSERT_NE(after, before) << "the change happened";
+        const QString undo = QStringLiteral("Edit/Undo ") + change.caption;
+        ASSERT_NE(menuAction(undo), nullptr) << "Edit offers " << oxUndoStack->getUndoCaption().toStdString();
+        triggerMenu(undo);
+        EXPECT_EQ(oxtest::dumpScene(*oxScene).toStdString(), before.toStdString());
+        triggerMenu(QStringLiteral("Edit/Redo ") + change.caption);
+        EXPECT_EQ(oxtest::dumpScene(*oxScene).toStdString(), after.toStdString());
+        screenshot(QString::fromLatin1(change.what).split(QLatin1Char(' ')).last());
+    }
+}
+
+} // namespace
