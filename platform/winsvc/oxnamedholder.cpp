@@ -30,8 +30,10 @@ int lockRetrying(int fd, int operation)
 
 std::string OxNamedHolder::systemName(const std::string& name)
 {
+    // Without a namespace every user has one of their own: another user
+    // cannot take a name before us.
     const char* space = std::getenv("NUVORA_SHM_NAMESPACE");
-    return space && *space ? std::string(space) + "-" + name : name;
+    return (space && *space ? std::string(space) : "uid" + std::to_string(::getuid())) + "-" + name;
 }
 
 std::string OxNamedHolder::posixName(const std::string& name)

@@ -19,7 +19,8 @@ public:
     static constexpr mode_t ownerOnlyMode = 0600;
     // The system's name of a named object: its name in the namespace that
     // NUVORA_SHM_NAMESPACE gives, as the platform keeps sessions' objects
-    // apart (none: the one namespace every process of the user shares).
+    // apart (none: the one namespace of the user, "uid<user id>", that every
+    // process of the user shares).
     static std::string systemName(const std::string& name);
     // The name shm_open and sem_open take for a named object.
     static std::string posixName(const std::string& name);

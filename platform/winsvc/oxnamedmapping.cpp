@@ -12,6 +12,8 @@
 #include "oxnamedholder.h"
 #include "oxwinsvcerror.h"
 
+#include <QtGlobal>
+
 namespace {
 bool failWith(unsigned code)
 {
@@ -31,6 +33,16 @@ std::map<const void*, View>& views()
     static std::map<const void*, View> all;
     return all;
 }
+// A mapping under our name that another user made, or that others may read
+// or write, would hand what we share to them: it is refused, never used.
+bool isThisUsersAlone(int fd, const std::string& entry)
+{
+    struct stat status;
+    if (::fstat(fd, &status) == 0 && status.st_uid == ::geteuid() && (status.st_mode & 077) == 0)
+        return true;
+    qWarning("The shared memory %s belongs to another user or is open to other users; it is not used.", entry.c_str());
+    return false;
+}
 } // namespace
 
 std::string OxNamedMapping::entryOf(const std::string& name)
@@ -45,6 +57,12 @@ std::unique_ptr<OxNamedMapping> OxNamedMapping::openFd(const std::string& name, 
         const int fd = ::shm_open(OxNamedHolder::posixName(name).c_str(), flags | O_CLOEXEC, OxNamedHolder::ownerOnlyMode);
         if (fd < 0) {
             OxWinsvcError::setLast(OxWinsvcError::fromErrno(errno));
+            return nullptr;
+        }
+        // Checked before holding: holding an unheld object removes its name.
+        if (!isThisUsersAlone(fd, entryOf(name))) {
+            ::close(fd);
+            OxWinsvcError::setLast(OxWinsvcError::AccessDenied);
             return nullptr;
         }
         if (auto holder = OxNamedHolder::hold(fd, entryOf(name))) {

@@ -11,8 +11,9 @@ class OxNamedHolder;
 // A named, memory-backed file mapping that several processes open by name, as
 // the platform's page-file mappings are: it lives while some process holds a
 // handle or a view of it. Names are plain ("oxsharedmemory-…"), the objects
-// readable and writable by their owner only. Failures leave their reason in
-// OxWinsvcError::last().
+// readable and writable by their owner only; one under the name that another
+// user owns, or that others may read or write, is refused (AccessDenied, with
+// a warning naming it). Failures leave their reason in OxWinsvcError::last().
 class OXWINSVC_EXPORT OxNamedMapping {
 public:
     enum Access { ReadOnly, ReadWrite };

@@ -1,11 +1,13 @@
 #include "oxtutorialxml.h"
 
+#include "oxboundeddom.h"
+
 namespace OxTutorialXml {
 
 CurrentContent readCurrentContent(const QByteArray& bytes)
 {
     CurrentContent content;
-    if (!content.document.setContent(bytes))
+    if (!OxBoundedDom::setContent(content.document, bytes))
         return CurrentContent();
     const QDomElement root = content.document.documentElement();
     if (root.isNull() || root.tagName() != QLatin1String("Content"))
@@ -19,7 +21,7 @@ CurrentContent readCurrentContent(const QByteArray& bytes)
 QList<CatalogueEntry> readCatalogue(const QByteArray& bytes)
 {
     QDomDocument document;
-    if (!document.setContent(bytes))
+    if (!OxBoundedDom::setContent(document, bytes))
         return {};
     const QDomElement root = document.documentElement();
     if (root.isNull() || root.tagName() != QLatin1String("Tutorials"))

@@ -8,6 +8,7 @@
 
 #include "kinetraxml.h"
 #include "oxapp.h"
+#include "oxboundeddom.h"
 #include "oxnode.h"
 
 namespace {
@@ -130,7 +131,7 @@ bool BoneDynamicsFile::read(QFile* file)
     QString message;
     int line = 0;
     int column = 0;
-    if (!document.setContent(file, &message, &line, &column)) {
+    if (!OxBoundedDom::setContent(document, file, &message, &line, &column)) {
         reportUnread(file->fileName(), QStringLiteral("line %1, column %2: %3").arg(line).arg(column).arg(message));
         return false;
     }

@@ -1,5 +1,7 @@
 #include "kinetraxml.h"
 
+#include "oxboundeddom.h"
+
 #include <QFile>
 
 namespace KinetraXml {
@@ -26,7 +28,7 @@ bool readDocument(const QString& path, QDomDocument& document)
     if (path.isEmpty())
         return false;
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) && document.setContent(&file, false);
+    return file.open(QIODevice::ReadOnly) && OxBoundedDom::setContent(document, &file);
 }
 
 } // namespace KinetraXml

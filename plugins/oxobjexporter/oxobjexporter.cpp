@@ -199,6 +199,7 @@ void OxObjExporter::writeNodes(QTextStream& out)
     m_vertexOffset = 0;
     m_uvOffset = 0;
     m_normalOffset = 0;
+    m_orderFileProblems.clear();
     if (!oxScene)
         return;
     QList<OxNode*> nodes = oxScene->getNodeList();
@@ -223,4 +224,7 @@ void OxObjExporter::writeNodes(QTextStream& out)
         if (object && object->getCachedGeom(*node))
             writeNode(out, node);
     }
+    // The export's one warning for every vertex order file it left aside.
+    if (!m_orderFileProblems.isEmpty() && oxApp)
+        oxApp->warning(m_orderFileProblems.join(QLatin1Char('\n')));
 }

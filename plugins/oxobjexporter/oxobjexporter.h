@@ -6,6 +6,7 @@
 #include "oxtarray.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class OxFileIOSettings;
@@ -69,6 +70,8 @@ private:
     bool m_convertMaps = true;
     int m_groupMode = 0;
     bool m_orderOutput = false;
+    // What each figure's vertex order file could not give, for one warning.
+    QStringList m_orderFileProblems;
     bool m_selectedFigureOnly = false;
     OxAxisConverter m_axisConverter{OxAxisConverter::Export};
     bool m_removeUnusedVertices = false;

@@ -38,8 +38,11 @@ void OxObjExporter::writeFigure(QTextStream& out, OxSkeleton* figure)
         const QString name = figure->objectName();
         const QString path = oxApp->getContentMgr()->getAbsolutePath(
             QLatin1Char('/') + oxApp->getDataFolderName() + name + QLatin1Char('/') + name + QStringLiteral(".kym"), true);
-        if (!path.isEmpty() && QFile::exists(path))
+        if (!path.isEmpty() && QFile::exists(path)) {
             welder = std::make_unique<OxFigureWelder>(figure, path, true, false);
+            if (!welder->orderFileProblem().isEmpty())
+                m_orderFileProblems << welder->orderFileProblem();
+        }
     }
     if (!welder)
         welder = std::make_unique<OxFigureWelder>(figure, m_ignoreInvisible, m_weldSeams, m_removeUnusedVertices, false, level,

@@ -308,7 +308,15 @@ int OxParloPane::loadConfigFile(const QString& path)
         warn(tr("Error opening LSC file"), QStringLiteral("There was an error opening the configuration file: \n%1").arg(path));
         return FileError;
     }
-    return LscReader::read(file, m_configuration);
+    const int read = LscReader::read(file, m_configuration);
+    // A file naming no channel at all drives nothing: a damaged file or no
+    // configuration, which would have the run key nothing and still report success.
+    if (read == ConfigOk && m_configuration.speechChannels.isEmpty() && m_configuration.gestureChannels.isEmpty()) {
+        warn(tr("Error reading LSC file"),
+             QStringLiteral("The configuration file: \n%1\nnames no channel; it is damaged or no configuration.").arg(path));
+        return FileError;
+    }
+    return read;
 }
 
 int OxParloPane::writeEngineMappingFile(const QString& path)

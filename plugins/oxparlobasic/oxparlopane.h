@@ -30,7 +30,8 @@ class QToolButton;
 class OxParloPane : public OxPane {
     Q_OBJECT
 public:
-    // Results of the configuration calls.
+    // Results of the configuration calls; a file that cannot be opened, or
+    // that names no channel, is a FileError.
     enum ConfigResult { ConfigOk = 0, ChannelNotPlaced = 81, FileError = 516 };
     // Results of applying an analysis and of writing its phoneme data.
     enum AnalysisResult { AnalysisOk = 0, AnalysisCountError = 98, DumpFileError = 512 };

@@ -1,5 +1,6 @@
 #include "oxquillenconfigreader.h"
 
+#include "oxboundeddom.h"
 #include "oxreaderror.h"
 
 #include <QDomDocument>
@@ -11,6 +12,14 @@ const QString configRootTag = QStringLiteral("OxaQuillenPro");
 const QString configValueAttribute = QStringLiteral("Value");
 // Deeper than any option tree: a file cannot make reading recurse without end.
 const int kMaxOptionDepth = 64;
+// Far beyond any configuration (a few kilobytes of options): the DOM of a
+// file of tens of megabytes takes gigabytes.
+const qint64 kMaxFileSize = 4 << 20;
+
+OxReadError notXml()
+{
+    return OxReadError(QStringLiteral("Error: Document could not set as xml."));
+}
 
 OxReadError improperType()
 {
@@ -24,6 +33,8 @@ OxQuillenConfiguration OxQuillenConfigReader::read(const QString& fileName, bool
     if (!file.open(QIODevice::ReadOnly))
         throw OxReadError(QStringLiteral("Error: Could not open file")).inFile(fileName);
     try {
+        if (file.size() > kMaxFileSize)
+            throw notXml();
         return parse(file.readAll(), projectAllowed);
     } catch (OxReadError& error) {
         throw error.inFile(fileName);
@@ -33,8 +44,8 @@ OxQuillenConfiguration OxQuillenConfigReader::read(const QString& fileName, bool
 OxQuillenConfiguration OxQuillenConfigReader::parse(const QByteArray& content, bool projectAllowed)
 {
     QDomDocument document;
-    if (!document.setContent(content))
-        throw OxReadError(QStringLiteral("Error: Document could not set as xml."));
+    if (content.size() > kMaxFileSize || !OxBoundedDom::setContent(document, content))
+        throw notXml();
     const QDomElement root = document.documentElement();
     if (root.isNull())
         throw OxReadError(QStringLiteral("No Root Element Found"));

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "oxboundeddom.h"
 #include "oxfuzzcheck.h"
 #include "oxquillenconfigreader.h"
 #include "oxreaderror.h"
@@ -40,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     QDomDocument document;
-    if (!document.setContent(content))
+    if (!OxBoundedDom::setContent(document, content))
         return 0;
     OxSettings settings;
     settings.setStringValue(QStringLiteral("kept"), QStringLiteral("before"));

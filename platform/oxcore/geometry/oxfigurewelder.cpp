@@ -128,6 +128,7 @@ struct OxFigureWelder::Private {
     bool subdResult = false;
     bool loggedOtherKind = false;
     bool followsOrder = false;
+    QString orderFileProblem;
     OxGroupMap groupMap;
     OxTArray<int> subdTexMap;
     int subdivisionLevel = 1;
@@ -536,9 +537,10 @@ OxFigureWelder::OxFigureWelder(OxSkeleton* figure, const QString& orderFile, boo
         d->build();
         return;
     }
+    d->orderFileProblem = QStringLiteral("The vertex order file %1 does not fit %2 (%3); the figure is welded without it")
+                              .arg(orderFile, figure ? figure->objectName() : QString(), problem);
     if (oxApp)
-        oxApp->log(QStringLiteral("The vertex order file %1 does not fit %2 (%3); the figure is welded without it")
-                       .arg(orderFile, figure ? figure->objectName() : QString(), problem));
+        oxApp->log(d->orderFileProblem);
     d->clear();
     d->weldNodes(bonesOf(figure));
 }
@@ -568,6 +570,11 @@ const OxTArray<int>& OxFigureWelder::getSubdTexMap() const
 bool OxFigureWelder::followsOrderFile() const
 {
     return d->followsOrder;
+}
+
+const QString& OxFigureWelder::orderFileProblem() const
+{
+    return d->orderFileProblem;
 }
 
 OxVertexMesh* OxFigureWelder::unWeld(const OxVertexMesh* welded) const

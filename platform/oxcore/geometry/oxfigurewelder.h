@@ -82,6 +82,9 @@ public:
     const OxTArray<int>& getSubdTexMap() const;
     // True when the weld followed the order file.
     bool followsOrderFile() const;
+    // Why an order file was left aside, as logged; empty when it was followed
+    // or none was given.
+    const QString& orderFileProblem() const;
 
     // A new mesh (one reference for the caller) in the appended numbering,
     // before welding and removal: each vertex where its welded vertex lies in

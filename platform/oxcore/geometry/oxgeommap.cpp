@@ -111,6 +111,11 @@ bool OxGeomMap::read(const QByteArray& data, QString* error)
         }
         m_facetStarts.append(m_corners.size());
     }
+    // Every vertex of a figure is some facet's corner: a count beyond the
+    // corners the file holds is damage, and would have the weld allocate for
+    // millions of vertices a few kilobytes never name.
+    if (vertices > quint32(m_corners.size()))
+        return fail(QStringLiteral("%1 vertices are more than the file's %2 corners name").arg(vertices).arg(m_corners.size()));
     quint32 groups = 0;
     if (!in.u32(groups))
         return fail(QStringLiteral("the group count is missing"));

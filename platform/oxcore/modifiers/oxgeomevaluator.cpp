@@ -10,6 +10,8 @@
 #include "oxshape.h"
 #include "oxvertexmesh.h"
 
+#include <memory>
+
 namespace {
 // The stack index of the object's joint, or -1.
 int oxJointIndex(const OxObject& object)
@@ -34,7 +36,8 @@ OxVertexMesh* OxGeomEvaluator::evaluate(const OxNode& node, OxTime time)
     const OxVertexMesh* base = shape ? shape->getEvaluationGeometry() : nullptr;
     if (!base)
         return nullptr;
-    OxVertexMesh* mesh = base->clone();
+    // The copy is ours until it is returned: a modifier that throws takes it along.
+    std::unique_ptr<OxVertexMesh> mesh(base->clone());
     const int joint = oxJointIndex(*object);
     const auto report = [&](const OxModifier* modifier, unsigned int code) {
         if (code != 0 && oxApp)
@@ -50,7 +53,7 @@ OxVertexMesh* OxGeomEvaluator::evaluate(const OxNode& node, OxTime time)
     for (int i = joint + 1; joint >= 0 && i < object->getNumModifiers(); ++i)
         if (const OxMorph* morph = oxMorphAfterJoint(*object, joint, i))
             report(morph, morph->applyTurned(*mesh, time, turn));
-    return mesh;
+    return mesh.release();
 }
 
 void OxGeomEvaluator::toWorld(OxVertexMesh& mesh, const OxNode& node, OxTime time)

@@ -84,6 +84,19 @@ OxNode::~OxNode()
     delete m_object;
 }
 
+void OxNode::deleteOutOfScene(OxNode* node)
+{
+    if (!node || node->getScene())
+        return;
+    QList<OxNode*> descendants;
+    node->getNodeChildren(descendants, true);
+    // The root first: each deletion then finds its parent gone and touches no other node.
+    delete node;
+    for (OxNode* descendant : qAsConst(descendants))
+        if (!descendant->getScene())
+            delete descendant;
+}
+
 OxFloatProperty* OxNode::addTransformChannel(const QString& name, const QString& label, float value, int interest)
 {
     auto* property = new OxFloatProperty(name, true, false, value);

@@ -33,7 +33,11 @@ class OXCORE_EXPORT OxNode : public OxElement {
     Q_OBJECT
 public:
     explicit OxNode(const QString& name = QString());
+    // Lets go of the children without deleting them: the scene owns its nodes.
     ~OxNode() override;
+    // Deletes a node that is out of the scene with its descendants that are out
+    // of it too, as a removed subtree is.
+    static void deleteOutOfScene(OxNode* node);
 
     Q_INVOKABLE OxScene* getScene() const;
     Q_INVOKABLE OxObject* getObject() const { return m_object; }

@@ -123,7 +123,7 @@ bool OxScene::deleteNode(OxNode* node)
         return false;
     // Without an undo record nobody else holds the removed nodes.
     if (!recording)
-        delete node;
+        OxNode::deleteOutOfScene(node);
     return true;
 }
 

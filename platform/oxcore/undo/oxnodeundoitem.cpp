@@ -12,8 +12,8 @@ OxNodeUndoItem::OxNodeUndoItem(OxScene* scene, OxNode* node, bool added, OxNode*
 
 OxNodeUndoItem::~OxNodeUndoItem()
 {
-    if (m_ownsNode && m_node && !m_node->getScene())
-        delete m_node.data();
+    if (m_ownsNode && m_node)
+        OxNode::deleteOutOfScene(m_node.data());
 }
 
 void OxNodeUndoItem::putBack()

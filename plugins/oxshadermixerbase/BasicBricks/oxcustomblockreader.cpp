@@ -1,5 +1,6 @@
 #include "oxcustomblockreader.h"
 
+#include "oxboundeddom.h"
 #include "oxbrickparam.h"
 
 #include <QDomDocument>
@@ -98,7 +99,7 @@ bool OxCustomBlockReader::readFileOnce(const QString& fileName)
     m_visited->insert(QFileInfo(fileName).canonicalFilePath());
     QFile file(fileName);
     QDomDocument document;
-    if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file, false))
+    if (!file.open(QIODevice::ReadOnly) || !OxBoundedDom::setContent(document, &file))
         return false;
     // The tag of the top-level node is not checked: the builder writes "ShaderBuilder".
     for (QDomNode child = document.firstChild().firstChild(); !child.isNull(); child = child.nextSibling()) {

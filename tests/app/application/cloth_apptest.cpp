@@ -15,7 +15,6 @@
 #include "oxmodifier.h"
 #include "oxnode.h"
 #include "oxobject.h"
-#include "oxpane.h"
 #include "oxquestions.h"
 #include "oxscene.h"
 #include "oxtestfolder.h"
@@ -196,7 +195,8 @@ protected:
     // Triggers the entry `text` of the pane's options menu, as a pick in its dock's options button does.
     void chooseOption(QWidget* pane, const QString& text)
     {
-        QDockWidget* dock = static_cast<OxPane*>(pane)->getDock();
+        // What showPane gives is the dock's own widget, the scroller around the pane.
+        auto* dock = qobject_cast<QDockWidget*>(pane->parentWidget());
         auto* button = dock ? dock->findChild<QToolButton*>(QStringLiteral("PaneOptionsButton")) : nullptr;
         ASSERT_TRUE(button && button->menu());
         emit button->menu()->aboutToShow();

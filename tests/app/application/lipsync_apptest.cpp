@@ -232,6 +232,41 @@ TEST_F(LipSyncAppTest, CancelDuringTheAnalysisLeavesTheFigureAndTheSceneAsTheyWe
     EXPECT_FALSE(oxApp->progressIsActive());
 }
 
+// A damaged configuration typed into the pane: Analyze shows one message and
+// the scene keeps its nodes, keys and undo history.
+TEST_F(LipSyncAppTest, ADamagedConfigurationGivesOneMessageAndChangesNothing)
+{
+    OxSkeleton* figure = nullptr;
+    QWidget* pane = nullptr;
+    ASSERT_NO_FATAL_FAILURE(loadSoundForFaceFigure(figure, pane));
+    pane->findChild<QToolButton*>(QStringLiteral("ParloAdvancedModeSwitcher"))->click();
+    auto* configuration = pane->findChild<QLineEdit*>(QStringLiteral("ParloPaneConfigFileEdit"));
+    ASSERT_NE(configuration, nullptr);
+    const QList<OxNode*> nodes = oxScene->getNodeList();
+    const struct {
+        const char* what;
+        QByteArray content;
+    } damaged[] = {
+        {"zeros", QByteArray(4096, '\0')},
+        {"a transcript chosen by mistake", "Hello, this is a lip sync test.\n"},
+    };
+    for (const auto& entry : damaged) {
+        SCOPED_TRACE(entry.what);
+        configuration->selectAll();
+        QTest::keyClicks(configuration, folder.write(QStringLiteral("damaged.lsc"), entry.content));
+        OxQuestions::reset();
+        OxQuestions::queueChoice(0);
+        pane->findChild<QPushButton*>(QStringLiteral("ParloPaneAnalyzeButton"))->click();
+        EXPECT_EQ(OxQuestions::askedQuestions().size(), 1) << OxQuestions::askedQuestions().join('\n').toStdString();
+        EXPECT_EQ(OxQuestions::askedQuestions().value(0).section(QLatin1Char(':'), 0, 0),
+                  QStringLiteral("Error reading LSC file"));
+        EXPECT_EQ(mouthKeys(figure), 0);
+        EXPECT_EQ(menuAction(QStringLiteral("Edit/Undo Lip Sync Analysis")), nullptr);
+        EXPECT_EQ(oxScene->getNodeList(), nodes);
+    }
+    screenshot(QStringLiteral("refused"));
+}
+
 TEST_F(LipSyncAppTest, LaunchParloProBringsBackTheProgramsAnimation)
 {
     OxSkeleton* figure = importFaceFigure(QStringLiteral("testFigure.cr2"));

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -214,4 +216,87 @@ TEST(NamedObjects, createMakesAnewWhatAKilledLastHolderLeft)
     EXPECT_EQ(created->realSize(), 64) << "the new mapping's size, not the gone one's";
     created.reset();
     EXPECT_FALSE(entryExists(OxNamedMapping::entryOf(name)));
+}
+
+namespace {
+// Runs `make` in a child process as another user; true when it made everything.
+bool asAnotherUser(const std::function<bool()>& make)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const uid_t nobody = 65534;
+        const bool made = ::setresgid(nobody, nobody, nobody) == 0 && ::setresuid(nobody, nobody, nobody) == 0 && make();
+        ::_exit(made ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A mapping of 100 bytes holding "theirs", made as shm_open makes one, with `mode`.
+bool makeForeignMapping(const std::string& entry, mode_t mode)
+{
+    const int fd = ::open(entry.c_str(), O_RDWR | O_CREAT | O_EXCL, mode);
+    const bool made = fd >= 0 && ::fchmod(fd, mode) == 0 && ::ftruncate(fd, 100) == 0 && ::write(fd, "theirs", 6) == 6;
+    if (fd >= 0)
+        ::close(fd);
+    return made;
+}
+
+std::string contentOf(const std::string& entry)
+{
+    char bytes[100] = {};
+    const int fd = ::open(entry.c_str(), O_RDONLY);
+    const ssize_t read = fd >= 0 ? ::read(fd, bytes, sizeof bytes) : -1;
+    if (fd >= 0)
+        ::close(fd);
+    return read == ssize_t(sizeof bytes) ? std::string(bytes) : std::string();
+}
+} // namespace
+
+TEST(NamedMapping, theDefaultNamesAreTheUsersOwnAndTheNamespaceStillGoesFirst)
+{
+    const char* given = std::getenv("NUVORA_SHM_NAMESPACE");
+    const std::string kept = given ? given : "";
+    ::unsetenv("NUVORA_SHM_NAMESPACE");
+    EXPECT_EQ(OxNamedMapping::entryOf("BLOCK"), "/dev/shm/uid" + std::to_string(::getuid()) + "-BLOCK");
+    ::setenv("NUVORA_SHM_NAMESPACE", "session7", 1);
+    EXPECT_EQ(OxNamedMapping::entryOf("BLOCK"), "/dev/shm/session7-BLOCK");
+    if (given)
+        ::setenv("NUVORA_SHM_NAMESPACE", kept.c_str(), 1);
+    else
+        ::unsetenv("NUVORA_SHM_NAMESPACE");
+}
+
+// A mapping that another user made under our name, or that others may read or
+// write, is never used: what we would write there would reach them.
+TEST(NamedMapping, refusesAMappingOfAnotherUserOrOpenToOthers)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "making an object as another user needs root";
+    const struct {
+        const char* what;
+        bool foreign;
+        mode_t mode;
+    } cases[] = {
+        {"another user's, open to all", true, 0666},
+        {"another user's, their own alone", true, 0600},
+        {"ours, readable by others", false, 0644},
+        {"ours, writable by the group", false, 0620},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string name = uniqueName();
+        const std::string entry = OxNamedMapping::entryOf(name);
+        auto make = [&] { return makeForeignMapping(entry, c.mode); };
+        ASSERT_TRUE(c.foreign ? asAnotherUser(make) : make());
+
+        EXPECT_EQ(OxNamedMapping::create(name, 16), nullptr);
+        EXPECT_EQ(OxWinsvcError::last(), unsigned(OxWinsvcError::AccessDenied));
+        EXPECT_EQ(OxNamedMapping::open(name, OxNamedMapping::ReadWrite), nullptr);
+        EXPECT_EQ(OxWinsvcError::last(), unsigned(OxWinsvcError::AccessDenied));
+        EXPECT_EQ(OxNamedMapping::open(name, OxNamedMapping::ReadOnly), nullptr);
+
+        EXPECT_EQ(contentOf(entry), "theirs") << "the object is left as its maker made it";
+        ::unlink(entry.c_str());
+    }
 }

@@ -16,6 +16,7 @@
 #include <assimp/Importer.hpp>
 #include <assimp/scene.h>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include <cmath>
 
@@ -170,7 +171,7 @@ TEST(FbxStagedPlugin, loadsAndServesFbxFilesToTheExportManager)
     EXPECT_TRUE(plugin->getDescription().startsWith(QStringLiteral("Exports in the Autodesk FBX format.")));
     EXPECT_TRUE(plugin->getDescription().contains(QStringLiteral("<p>")));
     oxtest::expectEntryPoints(path, plugin);
-    OxExporter* exporter = oxApp->getExportMgr()->findExporter(QStringLiteral("/tmp/scene.fbx"));
+    const std::unique_ptr<OxExporter> exporter(oxApp->getExportMgr()->findExporter(QStringLiteral("/tmp/scene.fbx")));
     ASSERT_TRUE(exporter);
     EXPECT_EQ(exporter->getDescription(), QStringLiteral("Autodesk FBX"));
     EXPECT_STREQ(exporter->metaObject()->className(), "LuExportAliasFbx");

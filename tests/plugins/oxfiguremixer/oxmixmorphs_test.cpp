@@ -151,8 +151,8 @@ TEST_F(MixMorphs, partCases)
                  EXPECT_EQ(base->getObject()->getGeometry(), sharer->getGeometry());
                  EXPECT_EQ(base->getObject()->getGeometry()->getChangeCount(), baseChanges);
                  EXPECT_EQ(mesh->getChangeCount(), figureChanges);
-                 oxScene->removeNode(base);
-                 oxScene->removeNode(figure);
+                 oxScene->deleteNode(base);
+                 oxScene->deleteNode(figure);
              }
              OxNode* base = lineNode(QStringLiteral("base"), 5000);
              OxNode* figure = lineNode(QStringLiteral("figure"), 5001, OxVec3(0, 1, 0));
@@ -230,7 +230,7 @@ TEST_F(MixMorphs, partCases)
                      EXPECT_FLOAT_EQ(merged->getDeltas()->getDeltaVec(0).x, 0.5f) << "the delta at FigA's weight";
                      EXPECT_FLOAT_EQ(merged->getValueChannel()->getValue(), 0.7f) << "the dial's value";
                      EXPECT_EQ(source->getValueChannel()->getNumControllers(), 0);
-                     oxScene->removeNode(node);
+                     oxScene->deleteNode(node);
                  }
              }
          }},

@@ -13,6 +13,7 @@
 #include "oxskeleton.h"
 #include "oxstagedplugin.h"
 #include "oxtestfolder.h"
+#include "oxtesthelpers.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -87,6 +88,26 @@ TEST_F(ObjExportOrder, orderOutputWritesTheGeometryFilesVertexOrder)
     EXPECT_EQ(unordered.mid(unordered.indexOf("\n#")), plain.mid(plain.indexOf("\n#")));
     // Six bones of four vertices each, no welds in the figure file.
     EXPECT_EQ(vertexLines(plain).size(), 24);
+}
+
+// A damaged map is left aside with the export's one warning, the figure
+// exported as without the option.
+TEST_F(ObjExportOrder, aDamagedMapIsLeftAsideWithOneWarning)
+{
+    const QString name = oxScene->getSkeleton(0)->objectName();
+    const QString mapPath =
+        oxApp->getDataFolderPath() + QLatin1Char('/') + name + QLatin1Char('/') + name + QStringLiteral(".kym");
+    QFile map(mapPath);
+    ASSERT_TRUE(map.open(QIODevice::ReadWrite));
+    // The header's vertex count: 16,777,216 for a map of a few hundred bytes.
+    ASSERT_TRUE(map.seek(4));
+    ASSERT_EQ(map.write(QByteArray("\0\0\0\1", 4)), 4);
+    map.close();
+    const int warningsBefore = oxtest::readLog().count(QStringLiteral("Warning: The vertex order file"));
+    const QByteArray damaged = exportFigure(true, QStringLiteral("damaged.obj"));
+    EXPECT_EQ(oxtest::readLog().count(QStringLiteral("Warning: The vertex order file")), warningsBefore + 1);
+    const QByteArray plain = exportFigure(false, QStringLiteral("plain.obj"));
+    EXPECT_EQ(damaged.mid(damaged.indexOf("\n#")), plain.mid(plain.indexOf("\n#")));
 }
 
 TEST_F(ObjExportOrder, ourImporterReadsTheExportBack)

@@ -64,7 +64,7 @@ void arriveBetween(OptLayerList& list, const std::function<void()>& start, const
         oxtest::Garment made = oxtest::makeLayeredGarment(garment.first, garment.second);
         list.nodeAdded(made.node); // node data exists only after the scene's nodeAdded
         if (garment.first == removed)
-            oxScene->removeNode(made.node);
+            oxScene->deleteNode(made.node);
     }
     end();
     QCoreApplication::processEvents(); // the list places them once the garments are bound

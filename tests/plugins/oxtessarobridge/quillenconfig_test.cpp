@@ -308,6 +308,15 @@ TEST_F(QuillenConfigTest, everyLoadErrorHasItsMessageAndAddsNothing)
         const char* message;
     } cases[] = {
         {"unopenable", "missing.kyx", QByteArray(), "Error: Could not open file"},
+        // Qt's DOM overflowed the stack on this one.
+        {"options nested a hundred thousand deep", "deep.kyx",
+         "<OxaQuillenPro><FileType Type='Object'>" + QByteArray("<a>").repeated(100000) + QByteArray("</a>").repeated(100000) +
+             "</FileType></OxaQuillenPro>",
+         "Error: Document could not set as xml."},
+        {"larger than any configuration", "huge.kyx",
+         "<OxaQuillenPro><FileType Type='Object'><Pose Value='/a.oxs'/></FileType><!--" + QByteArray(5 << 20, 'x') +
+             "--></OxaQuillenPro>",
+         "Error: Document could not set as xml."},
         {"not XML", "broken.kyx", "<OxaQuillenPro>", "Error: Document could not set as xml."},
         {"no root", "empty.kyx", "", "Error: Document could not set as xml."},
         {"wrong root", "wrong.kyx", "<Other/>", "Unexpected Root tag name 'Other'...Expected 'OxaQuillenPro'"},

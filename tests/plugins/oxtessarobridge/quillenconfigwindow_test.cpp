@@ -9,6 +9,7 @@
 #include "oxmainwindow.h"
 #include "oxmainwindowtest.h"
 #include "oxquestions.h"
+#include "oxscene.h"
 #include "oxtestfolder.h"
 #include "oxtesthelpers.h"
 
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -101,6 +103,44 @@ TEST_F(QuillenConfigInTheWindow, aSavedProjectAndAnObjectConfigurationComeBackTh
     dialog.sourceList()->expandAll();
     settle();
     oxtest::saveArtefact(dialog.grab().toImage(), QStringLiteral("quillen-loaded-project.png"));
+}
+
+// A damaged configuration chosen with the button: one load error each, the
+// list and the scene as they were.
+TEST_F(QuillenConfigInTheWindow, aDamagedConfigurationGivesOneLoadErrorAndChangesNothing)
+{
+    OxTestFolder folder;
+    const QString head = folder.write(QStringLiteral("Morphs/head.obj"), "v 0 0 0\n");
+    OxQuillenDlg dialog(window, true, nullptr, nullptr);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    OxQuestions::queueFiles({head});
+    click(&dialog, "QuillenBrowseBtn");
+    const QStringList rows = rowTexts(dialog.sourceList());
+    ASSERT_EQ(rows, QStringList{"head.obj"});
+    const int nodes = oxScene->getNumNodes();
+    const struct {
+        const char* what;
+        QByteArray content;
+    } damaged[] = {
+        // Qt's DOM overflowed the stack on this nesting.
+        {"nested 100,000 deep", "<OxaQuillenPro><FileType Type=\"Object\">" + QByteArray("<a>").repeated(100000) +
+                                    QByteArray("</a>").repeated(100000) + "</FileType></OxaQuillenPro>"},
+        {"cut short", "<OxaQuillenPro><FileType Type=\"Project\"><Object Pa"},
+    };
+    for (const auto& entry : damaged) {
+        SCOPED_TRACE(entry.what);
+        OxQuestions::reset();
+        OxQuestions::queueFiles({folder.write(QStringLiteral("damaged.kyx"), entry.content)});
+        OxQuestions::queueButton(QMessageBox::Ok);
+        click(&dialog, "QuillenLoadConfigurationBtn");
+        EXPECT_EQ(
+            OxQuestions::askedQuestions().filter(QStringLiteral("Load Error: Error: Document could not set as xml.")).size(), 1)
+            << OxQuestions::askedQuestions().join('\n').toStdString();
+        EXPECT_EQ(rowTexts(dialog.sourceList()), rows);
+        EXPECT_EQ(oxScene->getNumNodes(), nodes);
+    }
+    oxtest::saveArtefact(dialog.grab().toImage(), QStringLiteral("quillen-damaged-configuration.png"));
 }
 
 TEST_F(QuillenConfigInTheWindow, theSaveOptionsTakeTheUsersChoicesOnlyWhenAccepted)

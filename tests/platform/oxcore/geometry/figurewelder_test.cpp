@@ -95,7 +95,9 @@ struct WeldFigure {
         morph->getValueChannel()->setValue(1.0f);
         chest->getObject()->addModifier(morph);
 
-        auto* levels = OxMRMShape::convertToMRM(polyShape(weldStrip(4, 2, QStringLiteral("face"))));
+        // The conversion makes a new shape: the poly shape stays ours.
+        const std::unique_ptr<OxPolyShape> face(polyShape(weldStrip(4, 2, QStringLiteral("face"))));
+        auto* levels = OxMRMShape::convertToMRM(face.get());
         OxMRMMesh* headMesh = levels->getMRMMesh();
         headMesh->createFacetSet(QStringLiteral("Low"));
         headMesh->beginEdit(true);

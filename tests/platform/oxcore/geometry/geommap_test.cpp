@@ -81,6 +81,8 @@ TEST(GeomMap, damagedMapsAreRefusedWithTheirReason)
         {"another magic", patched(0, "KYM2"), "not a geometry map"},
         {"no counts", good.left(6), "counts are missing"},
         {"more vertices than a map holds", patched(4, u32(0xFFFFFFF0u)), "more than a map holds"},
+        // The weld took 463 MB for such a map of 41 KB.
+        {"more vertices than its corners name", patched(4, u32(1 << 24)), "more than the file's 7 corners name"},
         {"more facets than the file holds", patched(8, u32(1000000)), "do not fit"},
         {"a vertex past the count", patched(13, u32(5)), "missing vertex 5"},
         {"a facet with two corners", patched(12, QByteArray(1, '\2')), "fewer than three corners"},

@@ -16,6 +16,7 @@
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -38,7 +39,9 @@ TEST(PrivateProperties, areFoundByNameAndGroupedApartFromTheShownOnes)
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->getProperty(0), secret);
 
-    EXPECT_EQ(node.addPrivateProperty(new OxFloatProperty(QStringLiteral("secret"))), OxElement::PropertyNameExists);
+    // A refused property stays the caller's.
+    const auto twin = std::make_unique<OxFloatProperty>(QStringLiteral("secret"));
+    EXPECT_EQ(node.addPrivateProperty(twin.get()), OxElement::PropertyNameExists);
     EXPECT_EQ(node.addPrivateProperty(nullptr), OxElement::PropertyIsNull);
     EXPECT_EQ(node.addProperty(new OxFloatProperty(QStringLiteral("secret"))), OxElement::PropertyAdded)
         << "the two lists keep their names apart";

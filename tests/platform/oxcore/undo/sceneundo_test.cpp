@@ -13,6 +13,7 @@
 #include "oxvertexmap.h"
 #include "oxvertexmesh.h"
 
+#include <QPointer>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -170,6 +171,33 @@ TEST_F(SceneUndo, undoingADeletionSelectsTheDeletedNodesAgain)
     EXPECT_EQ(find("thigh"), nullptr);
     EXPECT_TRUE(find("Spot")->isSelected());
     EXPECT_EQ(oxScene->getNumSelectedNodes(), 1);
+}
+
+// A deleted node takes its descendants along, at once or with its undo record:
+// a node's destructor only lets go of its children.
+TEST_F(SceneUndo, aDeletedNodeIsFreedWithItsDescendants)
+{
+    for (const bool recorded : {false, true}) {
+        SCOPED_TRACE(recorded ? "recorded" : "at once");
+        auto* root = new OxNode(QStringLiteral("root"));
+        auto* child = new OxNode(QStringLiteral("child"));
+        auto* grandchild = new OxNode(QStringLiteral("grandchild"));
+        root->addNodeChild(child);
+        child->addNodeChild(grandchild);
+        oxScene->addNode(root);
+        const QList<QPointer<OxNode>> nodes{root, child, grandchild};
+        if (recorded) {
+            OxUndoStackHold hold;
+            oxScene->deleteNode(root);
+            hold.accept(QStringLiteral("Delete"));
+            EXPECT_FALSE(nodes.contains(nullptr)) << "the undo record holds them";
+            oxUndoStack->clear();
+        } else {
+            oxScene->deleteNode(root);
+        }
+        for (const QPointer<OxNode>& node : nodes)
+            EXPECT_TRUE(node.isNull());
+    }
 }
 
 TEST_F(SceneUndo, holdClosedWithoutAcceptAddsNoStep)
