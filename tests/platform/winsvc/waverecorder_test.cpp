@@ -7,13 +7,24 @@
 
 namespace {
 
-// The recorder with a hand-moved clock and no failures, restored afterwards.
+// The recorder fed from a source file of silence, with a hand-moved clock
+// and no failures, restored afterwards. No sound server answers this
+// program, so the desktop has no sound input.
 class WaveRecorderTest : public ::testing::Test {
 protected:
+    static void SetUpTestSuite() { qputenv("PULSE_SERVER", "unix:/nonexistent/nuvora-test-socket"); }
     void SetUp() override
     {
         OxWaveRecorder::setClock([this] { return m_now; });
-        OxWaveRecorder::setRecordSource(QString());
+        m_silence = m_dir.filePath(QStringLiteral("silence.wav"));
+        SF_INFO write{};
+        write.samplerate = 22050;
+        write.channels = 1;
+        write.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+        SNDFILE* file = sf_open(QFile::encodeName(m_silence).constData(), SFM_WRITE, &write);
+        ASSERT_NE(file, nullptr);
+        sf_close(file);
+        OxWaveRecorder::setRecordSource(m_silence);
     }
     void TearDown() override
     {
@@ -44,16 +55,25 @@ protected:
     }
     qint64 m_now = 1000;
     QTemporaryDir m_dir;
+    QString m_silence;
 };
 
-TEST_F(WaveRecorderTest, SilenceLastsAsLongAsTheRecording)
+TEST_F(WaveRecorderTest, AShortSourceIsPaddedToTheRecordingsLength)
 {
-    const QString path = m_dir.filePath(QStringLiteral("silence.wav"));
+    const QString path = m_dir.filePath(QStringLiteral("take.wav"));
     recordInto(path, 1500);
     const SF_INFO info = infoOf(path);
     EXPECT_EQ(info.format, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
-    EXPECT_EQ(info.samplerate, OxWaveRecorder::SilenceRate);
-    EXPECT_EQ(info.frames, OxWaveRecorder::SilenceRate * 3 / 2);
+    EXPECT_EQ(info.samplerate, 22050);
+    EXPECT_EQ(info.frames, 22050 * 3 / 2);
+}
+
+TEST_F(WaveRecorderTest, WithoutSourceOrSoundInputNothingOpens)
+{
+    OxWaveRecorder::setRecordSource(QString());
+    int device = -1;
+    EXPECT_EQ(OxWaveRecorder::open(device), OxWaveRecorder::NoInputDevice);
+    EXPECT_EQ(device, -1);
 }
 
 TEST_F(WaveRecorderTest, RecordsTheSourceAtItsRateAndPadsWithSilence)
