@@ -5,11 +5,13 @@
 #include <QObject>
 #include <memory>
 
+class Ox3DMouseDaemon;
 class Ox3DMouseKeyboard;
 class Ox3DMouseSensor;
 
 // The driver's device object: its sensor and keyboard, the type code of the
-// controller attached and the connection to it.
+// controller attached and the connection to it, through the desktop's
+// daemon or, in tests, the feeder.
 class OX3DMOUSE_EXPORT Ox3DMouseDevice : public QObject {
     Q_OBJECT
 public:
@@ -32,4 +34,5 @@ private:
 
     Ox3DMouseSensor* m_sensor;
     Ox3DMouseKeyboard* m_keyboard;
+    Ox3DMouseDaemon* m_daemon;
 };
