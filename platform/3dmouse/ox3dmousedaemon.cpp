@@ -55,13 +55,8 @@ bool Ox3DMouseDaemon::open()
 {
     if (isOpen())
         return true;
-    if (g_open || spnav_open() == -1) {
-        static bool said = false;
-        if (!said)
-            qWarning("3D Connexion: no six-axis device daemon (spacenavd) is running; the 3D mouse is off.");
-        said = true;
+    if (g_open || spnav_open() == -1)
         return false;
-    }
     g_open = this;
     m_type = driverTypeOf(spnav_dev_type());
     m_notifier = std::make_unique<QSocketNotifier>(spnav_fd(), QSocketNotifier::Read);

@@ -19,7 +19,7 @@ public:
     Ox3DMouseDaemon(Ox3DMouseSensor* sensor, Ox3DMouseKeyboard* keyboard, QObject* parent = nullptr);
     ~Ox3DMouseDaemon() override;
 
-    // Connects; false, said once a run, when no daemon answers.
+    // Connects; false when no daemon answers.
     bool open();
     bool isOpen() const { return m_notifier != nullptr; }
     // The device's type code as the driver numbers them; 0 when closed.

@@ -31,5 +31,8 @@ int Ox3DMouseDevice::getType() const
 
 bool Ox3DMouseDevice::connectController()
 {
-    return Ox3DMouseFeeder::inCharge() ? Ox3DMouseFeeder::connectSucceeds() : m_daemon->open();
+    if (Ox3DMouseFeeder::inCharge())
+        return Ox3DMouseFeeder::connectSucceeds();
+    m_daemonMissing = !m_daemon->open();
+    return !m_daemonMissing;
 }

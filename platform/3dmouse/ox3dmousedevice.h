@@ -25,6 +25,8 @@ public:
     int getType() const;
     // Connects to the controller; false when the driver refuses.
     bool connectController();
+    // The last connection was asked of the desktop's daemon, and none answered.
+    bool daemonMissing() const { return m_daemonMissing; }
 
 Q_SIGNALS:
     void deviceChange(int reserved);
@@ -35,4 +37,5 @@ private:
     Ox3DMouseSensor* m_sensor;
     Ox3DMouseKeyboard* m_keyboard;
     Ox3DMouseDaemon* m_daemon;
+    bool m_daemonMissing = false;
 };

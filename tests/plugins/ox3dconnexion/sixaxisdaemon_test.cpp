@@ -115,7 +115,7 @@ TEST_F(SixAxisDaemon, ButtonsFromTheDaemonArePressedAndReleased)
     EXPECT_TRUE(oxtest::waitUntil([&] { return device->getType() == 0; }, 5000));
 }
 
-TEST_F(SixAxisDaemon, WithoutADaemonTheDeviceSaysSoOnce)
+TEST_F(SixAxisDaemon, WithoutADaemonTheDeviceSaysSoOnceInTheLog)
 {
     oxtest::WarningCatcher warnings;
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -123,7 +123,8 @@ TEST_F(SixAxisDaemon, WithoutADaemonTheDeviceSaysSoOnce)
         EXPECT_FALSE(connexion.getDevice()->isConnected());
         EXPECT_EQ(connexion.getDevice()->getDeviceName(), QStringLiteral("No Device Connected"));
     }
-    EXPECT_EQ(warnings.warnings(), QStringList{QLatin1String(kNoDaemon)});
+    EXPECT_EQ(oxtest::readLog().count(QLatin1String(kNoDaemon)), 1);
+    EXPECT_TRUE(warnings.warnings().isEmpty()) << "nothing on the console of a script that never uses the device";
 }
 
 } // namespace
