@@ -57,6 +57,7 @@ const ErrorText errorTexts[] = {
     {"TALKBACK_COULD_NOT_LOAD_SOUND_ERR", "the sound file is missing, unreadable or holds no samples"},
     {"TALKBACK_STARTUP_NOT_CALLED", "the engine has not been started"},
     {"TALKBACK_CONFIG_PARSE_ERROR", "the phoneme mapping file is missing or malformed"},
+    {"TALKBACK_NO_SPEECH_ERR", "no speech was found in the sound for the transcript"},
 };
 
 // Runs one engine call under the engine's lock; every failure leaves as its code.

@@ -5,6 +5,7 @@
 
 #include "talkback.h"
 #include "tbclassifier.h"
+#include "tberror.h"
 #include "tbgestures.h"
 #include "tbletterrules.h"
 #include "tbmapping.h"
@@ -87,6 +88,9 @@ TbAnalysis TbAnalysis::run(const TbSound& sound, const std::string& transcript, 
     if (words.empty()) {
         segments = TbSegmenter::segments(frames);
     } else {
+        // Words spread over a sound with no speech would key a mouth that never moved.
+        if (std::none_of(frames.begin(), frames.end(), [](const TbFrame& f) { return f.soundClass != TbClass::Silence; }))
+            throw TbError(TALKBACK_NO_SPEECH_ERR, "the sound holds no speech");
         TbAligner::Result aligned = TbAligner::align(frames, words);
         TbSegmenter::namePauses(aligned.segments);
         segments = aligned.segments;
