@@ -9,6 +9,7 @@
 #include "tbgestures.h"
 #include "tbletterrules.h"
 #include "tbmapping.h"
+#include "tbnumbers.h"
 #include "tbphonemes.h"
 #include "tbsegmenter.h"
 #include "tbsound.h"
@@ -29,8 +30,9 @@ double frameStart(int frame, double duration)
 
 } // namespace
 
-std::vector<TbAligner::Word> TbAnalysis::transcriptWords(const std::string& transcript, const TbLetterRules& rules)
+std::vector<TbAligner::Word> TbAnalysis::transcriptWords(const std::string& written, const TbLetterRules& rules)
 {
+    const std::string transcript = TbNumbers::spellOut(written);
     std::vector<TbAligner::Word> words;
     size_t at = 0;
     while (at < transcript.size()) {
