@@ -284,6 +284,24 @@ int TalkBackGetNumWords(TALKBACK_ANALYSIS* analysis, int* count)
     });
 }
 
+int TalkBackGetNumWarnings(TALKBACK_ANALYSIS* analysis, int* count)
+{
+    return guarded([&] {
+        const TbAnalysis& a = analysisOf(analysis);
+        requireArguments(count);
+        *count = int(a.warnings.size());
+    });
+}
+
+int TalkBackGetWarning(TALKBACK_ANALYSIS* analysis, int index, char text[TALKBACK_ERROR_TEXT_SIZE])
+{
+    return guarded([&] {
+        const TbAnalysis& a = analysisOf(analysis);
+        requireArguments(text);
+        std::snprintf(text, TALKBACK_ERROR_TEXT_SIZE, "%s", itemOf(a.warnings, index).c_str());
+    });
+}
+
 int TalkBackGetWord(TALKBACK_ANALYSIS* analysis, int index, char text[TALKBACK_WORD_TEXT_SIZE], double* start, double* end)
 {
     return guarded([&] {

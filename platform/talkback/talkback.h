@@ -132,6 +132,10 @@ TALKBACK_EXPORT int TalkBackGetKey(TALKBACK_ANALYSIS* analysis, int kind, int tr
 TALKBACK_EXPORT int TalkBackGetNumPhonemes(TALKBACK_ANALYSIS* analysis, int* count);
 TALKBACK_EXPORT int TalkBackGetPhoneme(TALKBACK_ANALYSIS* analysis, int index, int* phoneme, double* start, double* end);
 TALKBACK_EXPORT int TalkBackGetNumWords(TALKBACK_ANALYSIS* analysis, int* count);
+/* What the analysis met and went past: a cut-off sound file, words it could not sound out, a transcript too long
+ * for the sound. Each at most 255 characters and a zero. */
+TALKBACK_EXPORT int TalkBackGetNumWarnings(TALKBACK_ANALYSIS* analysis, int* count);
+TALKBACK_EXPORT int TalkBackGetWarning(TALKBACK_ANALYSIS* analysis, int index, char text[TALKBACK_ERROR_TEXT_SIZE]);
 TALKBACK_EXPORT int TalkBackGetWord(TALKBACK_ANALYSIS* analysis, int index, char text[TALKBACK_WORD_TEXT_SIZE], double* start,
                                     double* end);
 

@@ -617,6 +617,25 @@ void OxParloPane::setEngine(ParloEngine* engine)
     m_engine = engine ? engine : &ParloEngine::standard();
 }
 
+// What the engine went past (a cut-off file, words it could not sound out, a
+// transcript too long for the sound), in the log and in one box.
+void OxParloPane::reportEngineWarnings(TALKBACK_ANALYSIS* analysis)
+{
+    int count = 0;
+    if (m_engine->warningCount(analysis, &count) != TALKBACK_NOERR || count <= 0)
+        return;
+    QStringList warnings;
+    for (int i = 0; i < count; ++i) {
+        char text[TALKBACK_ERROR_TEXT_SIZE] = {};
+        if (m_engine->warning(analysis, i, text) == TALKBACK_NOERR)
+            warnings << QString::fromLatin1(text); // the transcript went in as Latin-1
+    }
+    for (const QString& warning : warnings)
+        if (oxApp)
+            oxApp->log(QStringLiteral("Parlo TalkBack warning: %1").arg(warning));
+    warn(tr("Lip Sync Warning"), tr("The analysis went on, but:\n%1").arg(warnings.join(QLatin1Char('\n'))));
+}
+
 void OxParloPane::logEngineError(const QString& format, int code)
 {
     if (oxApp)
@@ -1011,6 +1030,7 @@ bool OxParloPane::runAnalysisSteps()
         showProblemBox();
         return false;
     }
+    reportEngineWarnings(analysis.get());
     step(200);
     if (applyAnalysis(analysis.get()) != AnalysisOk) {
         warn(tr("Analysis Error"), tr("There was an error applying the lip-sync analysis. \nSee log file for details."));

@@ -144,6 +144,7 @@ private:
                  double& slopeOut, double& nextSlopeIn);
     OxFloatProperty* channelProperty(const QString& entry) const;
     void logEngineError(const QString& format, int code);
+    void reportEngineWarnings(TALKBACK_ANALYSIS* analysis);
 
     QWidget* m_detailsBox = nullptr;
     OxQ3ButtonGroup* m_soundGroup = nullptr;
