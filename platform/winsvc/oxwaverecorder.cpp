@@ -28,7 +28,9 @@ struct Recording {
 };
 
 struct RecorderState {
-    QMutex mutex;
+    // Recursive: stopping or starting the input runs the event loop, where
+    // arrivals and level reads come back in on the same thread.
+    QRecursiveMutex mutex;
     QMap<int, std::shared_ptr<Recording>> devices;
     int nextDevice = 1;
     QString source;
@@ -146,16 +148,18 @@ bool startInput(Recording& recording)
     return true;
 }
 
+// The recording is complete before the input stops: what stopping runs on
+// the event loop then finds a recording without input.
 void stopInput(Recording& recording)
 {
     if (!recording.input)
         return;
     takeArrivals(recording);
     QObject::disconnect(recording.arrivals);
-    recording.input->stop();
-    recording.input.reset();
     recording.stream = nullptr;
     recording.level = 0.0;
+    const std::unique_ptr<QAudioInput> input = std::move(recording.input);
+    input->stop();
 }
 
 // Runs `command` on an open device: InvalidDevice for any other id, `error`

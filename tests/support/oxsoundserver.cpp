@@ -4,8 +4,16 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
+#include <csignal>
+#include <string>
+#include <sys/prctl.h>
 
 namespace oxtest {
+
+void SoundServer::ServerProcess::setupChildProcess()
+{
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+}
 
 SoundServer::SoundServer()
 {
@@ -53,6 +61,11 @@ SoundServer::~SoundServer()
         m_server.kill();
         m_server.waitForFinished(5000);
     }
+}
+
+void SoundServerEnvironment::expectRunning() const
+{
+    ASSERT_TRUE(m_server && m_server->isRunning()) << (m_server ? m_server->error().toStdString() : "no sound server");
 }
 
 } // namespace oxtest

@@ -3,6 +3,8 @@
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
 
 namespace oxtest {
 
@@ -24,10 +26,30 @@ public:
     QString error() const { return m_error; }
 
 private:
+    // Ends with the test program, even one killed: no server outlives it.
+    class ServerProcess : public QProcess {
+    protected:
+        void setupChildProcess() override;
+    };
+
     QTemporaryDir m_folder;
-    QProcess m_server;
+    ServerProcess m_server;
     bool m_running = false;
     QString m_error;
+};
+
+// One sound server for a whole test program (Qt's audio keeps to the first
+// server it meets), from before the first test to after the last: register
+// it with AddGlobalTestEnvironment at static initialisation.
+class SoundServerEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override { m_server = std::make_unique<SoundServer>(); }
+    void TearDown() override { m_server.reset(); }
+    // Fails the calling test when the server is not up.
+    void expectRunning() const;
+
+private:
+    std::unique_ptr<SoundServer> m_server;
 };
 
 } // namespace oxtest

@@ -10,22 +10,16 @@
 
 namespace {
 
-class SoundServerEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override { server = std::make_unique<oxtest::SoundServer>(); }
-    void TearDown() override { server.reset(); }
-    std::unique_ptr<oxtest::SoundServer> server;
-};
-
-SoundServerEnvironment* const g_sound =
-    static_cast<SoundServerEnvironment*>(::testing::AddGlobalTestEnvironment(new SoundServerEnvironment));
+oxtest::SoundServerEnvironment* const g_sound =
+    static_cast<oxtest::SoundServerEnvironment*>(::testing::AddGlobalTestEnvironment(new oxtest::SoundServerEnvironment));
 
 } // namespace
 
 void SoundTest::SetUp()
 {
-    ASSERT_TRUE(g_sound->server && g_sound->server->isRunning())
-        << (g_sound->server ? g_sound->server->error().toStdString() : std::string("no sound server"));
+    g_sound->expectRunning();
+    if (HasFatalFailure())
+        return;
     ASSERT_FALSE(QAudioDeviceInfo::defaultOutputDevice().isNull()) << "Qt's audio sees no output on the server";
     ASSERT_FALSE(QAudioDeviceInfo::defaultInputDevice().isNull()) << "Qt's audio sees no input on the server";
 }
