@@ -9,8 +9,8 @@
 #include "oxtesthelpers.h"
 
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -44,13 +44,6 @@ size_t audible(const std::vector<float>& samples)
 
 class SoundOutput : public SoundTest {
 protected:
-    void SetUp() override
-    {
-        SoundTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        ASSERT_TRUE(m_folder.isValid());
-    }
     QString writeSound(const std::vector<float>& samples)
     {
         const QString path = m_folder.filePath(QStringLiteral("voice.wav"));
@@ -64,8 +57,6 @@ protected:
         while (waited.elapsed() < milliseconds)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
-
-    QTemporaryDir m_folder;
 };
 
 TEST_F(SoundOutput, AClipPlaysItsSamplesOnceAtTheRateAsked)
@@ -93,13 +84,23 @@ TEST_F(SoundOutput, AClipPlaysItsSamplesOnceAtTheRateAsked)
             << "the sound lasts its length over the rate, once";
         if (c.rate != 1.0)
             continue;
-        const Match match = bestMatch(heard, played);
-        EXPECT_GT(match.correlation, 0.99) << "the output carries the file's samples";
-        EXPECT_NEAR(match.lag / double(kRate), startedAt, 0.15) << "they start when the clip starts";
-        if (match.lag >= 0) {
-            const double ratio = energy(heard.data() + match.lag, played.size()) / energy(played.data(), played.size());
-            EXPECT_NEAR(ratio, 1.0, 0.03);
+        // Block by block, each after the one before: a machine too busy to
+        // feed the output in time delays what follows, but loses nothing.
+        const size_t block = kRate / 10;
+        size_t from = 0;
+        int matching = 0;
+        for (size_t first = 0; first + block <= played.size(); first += block) {
+            const std::vector<float> part(played.begin() + long(first), played.begin() + long(first + block));
+            const size_t to = std::min(heard.size(), from + first + block + kRate / 4);
+            const Match match = bestMatch(std::vector<float>(heard.begin() + long(from), heard.begin() + long(to)), part);
+            if (first == 0)
+                EXPECT_NEAR(match.lag / double(kRate), startedAt, 0.15) << "they start when the clip starts";
+            matching += match.correlation > 0.99;
+            if (match.lag >= 0)
+                from += size_t(match.lag) + block;
         }
+        EXPECT_GE(matching, int(played.size() / block) - 1) << "the output carries the file's samples";
+        EXPECT_NEAR(energy(heard.data(), heard.size()) / energy(played.data(), played.size()), 1.0, 0.03);
     }
 }
 

@@ -17,6 +17,7 @@ oxtest::SoundServerEnvironment* const g_sound =
 
 void SoundTest::SetUp()
 {
+    ASSERT_TRUE(m_folder.isValid());
     g_sound->expectRunning();
     if (HasFatalFailure())
         return;

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -17,6 +18,8 @@ class QIODevice;
 class SoundTest : public ::testing::Test {
 protected:
     void SetUp() override;
+
+    QTemporaryDir m_folder;
 };
 
 // What the default input (the null sink's monitor) hears while it runs,

@@ -16,15 +16,23 @@ protected:
     void SetUp() override
     {
         OxWaveRecorder::setClock([this] { return m_now; });
-        m_silence = m_dir.filePath(QStringLiteral("silence.wav"));
+        OxWaveRecorder::setRecordSource(writeSource("silence.wav", 22050, 1, SF_FORMAT_PCM_16, {}));
+    }
+    // A source file of `samples` (interleaved) in `encoding`.
+    QString writeSource(const char* name, int rate, int channels, int encoding, const QVector<short>& samples)
+    {
+        const QString path = m_dir.filePath(QLatin1String(name));
         SF_INFO write{};
-        write.samplerate = 22050;
-        write.channels = 1;
-        write.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-        SNDFILE* file = sf_open(QFile::encodeName(m_silence).constData(), SFM_WRITE, &write);
-        ASSERT_NE(file, nullptr);
-        sf_close(file);
-        OxWaveRecorder::setRecordSource(m_silence);
+        write.samplerate = rate;
+        write.channels = channels;
+        write.format = SF_FORMAT_WAV | encoding;
+        SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &write);
+        EXPECT_NE(file, nullptr) << name;
+        if (file) {
+            sf_writef_short(file, samples.data(), samples.size() / channels);
+            sf_close(file);
+        }
+        return path;
     }
     void TearDown() override
     {
@@ -55,7 +63,6 @@ protected:
     }
     qint64 m_now = 1000;
     QTemporaryDir m_dir;
-    QString m_silence;
 };
 
 TEST_F(WaveRecorderTest, AShortSourceIsPaddedToTheRecordingsLength)
@@ -78,17 +85,8 @@ TEST_F(WaveRecorderTest, WithoutSourceOrSoundInputNothingOpens)
 
 TEST_F(WaveRecorderTest, RecordsTheSourceAtItsRateAndPadsWithSilence)
 {
-    const QString source = m_dir.filePath(QStringLiteral("tone.wav"));
-    SF_INFO write{};
-    write.samplerate = 8000;
-    write.channels = 2;
-    write.format = SF_FORMAT_WAV | SF_FORMAT_PCM_24;
-    SNDFILE* file = sf_open(QFile::encodeName(source).constData(), SFM_WRITE, &write);
-    ASSERT_NE(file, nullptr);
-    QVector<short> tone(8000 * 2, 1000);
-    sf_writef_short(file, tone.data(), 4000); // half a second
-    sf_close(file);
-    OxWaveRecorder::setRecordSource(source);
+    // Half a second of stereo at 8 kHz.
+    OxWaveRecorder::setRecordSource(writeSource("tone.wav", 8000, 2, SF_FORMAT_PCM_24, QVector<short>(4000 * 2, 1000)));
 
     const QString path = m_dir.filePath(QStringLiteral("fed.wav"));
     recordInto(path, 2000);
