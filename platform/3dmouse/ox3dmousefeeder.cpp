@@ -17,6 +17,7 @@ struct Sample {
 };
 
 struct Driver {
+    bool inCharge = false;
     bool installed = true;
     int type = 0;
     bool connects = false;
@@ -32,6 +33,7 @@ struct Driver {
         installed = true;
         type = named ? namedType : 0;
         connects = named;
+        inCharge = named;
         readsFail = false;
         queue.clear();
     }
@@ -52,16 +54,19 @@ void Ox3DMouseFeeder::reset()
 
 void Ox3DMouseFeeder::setDriverInstalled(bool installed)
 {
+    driver().inCharge = true;
     driver().installed = installed;
 }
 
 void Ox3DMouseFeeder::setDeviceType(int type)
 {
+    driver().inCharge = true;
     driver().type = type;
 }
 
 void Ox3DMouseFeeder::setConnectSucceeds(bool succeeds)
 {
+    driver().inCharge = true;
     driver().connects = succeeds;
 }
 
@@ -119,6 +124,11 @@ void Ox3DMouseFeeder::changeDevice()
     const QList<Ox3DMouseDevice*> devices = driver().devices;
     for (Ox3DMouseDevice* device : devices)
         emit device->deviceChange(0);
+}
+
+bool Ox3DMouseFeeder::inCharge()
+{
+    return driver().inCharge;
 }
 
 bool Ox3DMouseFeeder::driverInstalled()

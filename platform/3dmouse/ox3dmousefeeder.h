@@ -5,12 +5,13 @@
 
 class Ox3DMouseDevice;
 
-// Stands for the hardware and its driver: what the driver answers when a
-// device object is made and connected, and the motions and button presses
-// it delivers. Deliveries reach every live device on the GUI thread, from
-// its event loop or at once through deliverQueued(). Without settings the
-// driver is installed with no controller attached, unless the environment
-// names a type code in OX3DMOUSE_DEVICE_TYPE, which then connects.
+// The test source standing for the hardware and its driver: what the driver
+// answers when a device object is made and connected, and the motions and
+// button presses it delivers. Deliveries reach every live device on the GUI
+// thread, from its event loop or at once through deliverQueued(). Once a
+// test sets an answer, or the environment names a type code in
+// OX3DMOUSE_DEVICE_TYPE (which then connects), devices take the feeder's
+// answers; otherwise they connect to the desktop's daemon.
 class OX3DMOUSE_EXPORT Ox3DMouseFeeder {
 public:
     // Back to the state the environment gives, the queue emptied.
@@ -29,6 +30,8 @@ public:
     static void releaseKey(int keyCode);
     static void changeDevice();
 
+    // Whether devices take the feeder's answers instead of the daemon's.
+    static bool inCharge();
     static bool driverInstalled();
     static int deviceType();
     static bool connectSucceeds();

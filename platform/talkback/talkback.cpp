@@ -57,6 +57,7 @@ const ErrorText errorTexts[] = {
     {"TALKBACK_COULD_NOT_LOAD_SOUND_ERR", "the sound file is missing, unreadable or holds no samples"},
     {"TALKBACK_STARTUP_NOT_CALLED", "the engine has not been started"},
     {"TALKBACK_CONFIG_PARSE_ERROR", "the phoneme mapping file is missing or malformed"},
+    {"TALKBACK_NO_SPEECH_ERR", "no speech was found in the sound for the transcript"},
 };
 
 // Runs one engine call under the engine's lock; every failure leaves as its code.
@@ -280,6 +281,24 @@ int TalkBackGetNumWords(TALKBACK_ANALYSIS* analysis, int* count)
         const TbAnalysis& a = analysisOf(analysis);
         requireArguments(count);
         *count = int(a.words.size());
+    });
+}
+
+int TalkBackGetNumWarnings(TALKBACK_ANALYSIS* analysis, int* count)
+{
+    return guarded([&] {
+        const TbAnalysis& a = analysisOf(analysis);
+        requireArguments(count);
+        *count = int(a.warnings.size());
+    });
+}
+
+int TalkBackGetWarning(TALKBACK_ANALYSIS* analysis, int index, char text[TALKBACK_ERROR_TEXT_SIZE])
+{
+    return guarded([&] {
+        const TbAnalysis& a = analysisOf(analysis);
+        requireArguments(text);
+        std::snprintf(text, TALKBACK_ERROR_TEXT_SIZE, "%s", itemOf(a.warnings, index).c_str());
     });
 }
 

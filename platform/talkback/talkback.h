@@ -27,7 +27,8 @@ enum {
     TALKBACK_INTERNAL_ERR,
     TALKBACK_COULD_NOT_LOAD_SOUND_ERR,
     TALKBACK_STARTUP_NOT_CALLED,
-    TALKBACK_CONFIG_PARSE_ERROR
+    TALKBACK_CONFIG_PARSE_ERROR,
+    TALKBACK_NO_SPEECH_ERR
 };
 
 /* Error texts, with their terminating zero, fit a buffer of this size. */
@@ -49,6 +50,9 @@ enum {
 #define TALKBACK_FRAME_STEP_SECONDS 0.010
 #define TALKBACK_FRAME_WINDOW_SECONDS 0.025
 #define TALKBACK_SILENCE_DB (-35.0)
+/* A sound whose loudest frame stays below this loudness of full scale (a mean square of 1 at 0 dB) holds no speech:
+ * hum, hiss or silence, however loud its loudest frame is against the rest. */
+#define TALKBACK_SPEECH_FLOOR_DB (-50.0)
 #define TALKBACK_MIN_SILENCE_SECONDS 0.050
 #define TALKBACK_SHORT_SILENCE_SECONDS 0.100
 #define TALKBACK_MIN_PHONEME_SECONDS 0.030
@@ -128,6 +132,10 @@ TALKBACK_EXPORT int TalkBackGetKey(TALKBACK_ANALYSIS* analysis, int kind, int tr
 TALKBACK_EXPORT int TalkBackGetNumPhonemes(TALKBACK_ANALYSIS* analysis, int* count);
 TALKBACK_EXPORT int TalkBackGetPhoneme(TALKBACK_ANALYSIS* analysis, int index, int* phoneme, double* start, double* end);
 TALKBACK_EXPORT int TalkBackGetNumWords(TALKBACK_ANALYSIS* analysis, int* count);
+/* What the analysis met and went past: a cut-off sound file, words it could not sound out, a transcript too long
+ * for the sound. Each at most 255 characters and a zero. */
+TALKBACK_EXPORT int TalkBackGetNumWarnings(TALKBACK_ANALYSIS* analysis, int* count);
+TALKBACK_EXPORT int TalkBackGetWarning(TALKBACK_ANALYSIS* analysis, int index, char text[TALKBACK_ERROR_TEXT_SIZE]);
 TALKBACK_EXPORT int TalkBackGetWord(TALKBACK_ANALYSIS* analysis, int index, char text[TALKBACK_WORD_TEXT_SIZE], double* start,
                                     double* end);
 

@@ -5,9 +5,11 @@
 
 #include "talkback.h"
 #include "tbclassifier.h"
+#include "tberror.h"
 #include "tbgestures.h"
 #include "tbletterrules.h"
 #include "tbmapping.h"
+#include "tbnumbers.h"
 #include "tbphonemes.h"
 #include "tbsegmenter.h"
 #include "tbsound.h"
@@ -26,10 +28,38 @@ double frameStart(int frame, double duration)
     return std::min(duration, frame * TALKBACK_FRAME_STEP_SECONDS);
 }
 
+// More phonemes a second than the fastest speech holds: the transcript is not all in the sound.
+constexpr double kMostPhonemesASecond = 20.0;
+
+std::string joined(const std::vector<std::string>& texts)
+{
+    std::string all;
+    for (const std::string& t : texts)
+        all += (all.empty() ? "" : ", ") + t;
+    return all;
+}
+
+void noteWarnings(TbAnalysis& analysis, const TbSound& sound, const std::vector<TbAligner::Word>& words,
+                  const std::vector<std::string>& unsounded)
+{
+    if (sound.cutOff)
+        analysis.warnings.push_back("the sound file is cut off: it holds less sound than its header says");
+    if (!unsounded.empty())
+        analysis.warnings.push_back("words that could not be sounded out were left out: " + joined(unsounded));
+    size_t phonemes = 0;
+    for (const TbAligner::Word& w : words)
+        phonemes += w.phonemes.size();
+    if (phonemes > kMostPhonemesASecond * sound.duration())
+        analysis.warnings.push_back("the transcript is longer than the sound can hold: " + std::to_string(words.size()) +
+                                    " words in " + std::to_string(int(sound.duration() * 1000)) + " ms");
+}
+
 } // namespace
 
-std::vector<TbAligner::Word> TbAnalysis::transcriptWords(const std::string& transcript, const TbLetterRules& rules)
+std::vector<TbAligner::Word> TbAnalysis::transcriptWords(const std::string& written, const TbLetterRules& rules,
+                                                         std::vector<std::string>* unsounded)
 {
+    const std::string transcript = TbNumbers::spellOut(written);
     std::vector<TbAligner::Word> words;
     size_t at = 0;
     while (at < transcript.size()) {
@@ -42,9 +72,11 @@ std::vector<TbAligner::Word> TbAnalysis::transcriptWords(const std::string& tran
             ++end;
         TbAligner::Word word{transcript.substr(at, end - at), {}};
         word.phonemes = rules.phonemes(word.text);
-        // A word the rules give no sound for (a number, say) cannot be placed in the sound.
+        // A word the rules give no sound for cannot be placed in the sound.
         if (!word.phonemes.empty())
             words.push_back(word);
+        else if (unsounded)
+            unsounded->push_back(word.text);
         at = end;
     }
     return words;
@@ -80,13 +112,17 @@ TbAnalysis TbAnalysis::run(const TbSound& sound, const std::string& transcript, 
     std::vector<TbFrame> frames = TbFrame::measure(sound);
     TbClassifier::classify(frames);
     const double duration = sound.duration();
-    const std::vector<TbAligner::Word> words = transcriptWords(transcript, rules);
-
     TbAnalysis analysis;
+    std::vector<std::string> unsounded;
+    const std::vector<TbAligner::Word> words = transcriptWords(transcript, rules, &unsounded);
+    noteWarnings(analysis, sound, words, unsounded);
     std::vector<TbSegment> segments;
     if (words.empty()) {
         segments = TbSegmenter::segments(frames);
     } else {
+        // Words spread over a sound with no speech would key a mouth that never moved.
+        if (std::none_of(frames.begin(), frames.end(), [](const TbFrame& f) { return f.soundClass != TbClass::Silence; }))
+            throw TbError(TALKBACK_NO_SPEECH_ERR, "the sound holds no speech");
         TbAligner::Result aligned = TbAligner::align(frames, words);
         TbSegmenter::namePauses(aligned.segments);
         segments = aligned.segments;

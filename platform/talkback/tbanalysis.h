@@ -27,12 +27,17 @@ struct TbAnalysis {
     std::vector<Timed> words;
     std::vector<TbTrack> speech;
     std::vector<TbTrack> gestures;
+    // What the analysis went past, for the caller to tell.
+    std::vector<std::string> warnings;
 
     // The gestures take the seed; nothing else does.
     static TbAnalysis run(const TbSound& sound, const std::string& transcript, const TbMapping& mapping,
                           const TbLetterRules& rules, int fps, uint32_t seed);
 
-    static std::vector<TbAligner::Word> transcriptWords(const std::string& transcript, const TbLetterRules& rules);
+    // The transcript's words with their phonemes; words the rules give no sound for are left out and named in
+    // `unsounded`.
+    static std::vector<TbAligner::Word> transcriptWords(const std::string& transcript, const TbLetterRules& rules,
+                                                        std::vector<std::string>* unsounded = nullptr);
     // One track per speech channel: a key at each phoneme's middle weighted by its loudness, 0 in pauses.
     static std::vector<TbTrack> speechTracks(const std::vector<TbSegment>& segments, const std::vector<TbFrame>& frames,
                                              const TbMapping& mapping, int fps, double duration);

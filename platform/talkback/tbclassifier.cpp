@@ -36,8 +36,10 @@ void TbClassifier::classify(std::vector<TbFrame>& frames)
 
 void TbClassifier::markSilence(std::vector<TbFrame>& frames)
 {
+    const bool speech =
+        std::any_of(frames.begin(), frames.end(), [](const TbFrame& f) { return f.level >= TALKBACK_SPEECH_FLOOR_DB; });
     for (TbFrame& f : frames)
-        f.soundClass = f.db < TALKBACK_SILENCE_DB ? TbClass::Silence : TbClass::Sonorant;
+        f.soundClass = speech && f.db >= TALKBACK_SILENCE_DB ? TbClass::Sonorant : TbClass::Silence;
 }
 
 void TbClassifier::markNoise(std::vector<TbFrame>& frames)

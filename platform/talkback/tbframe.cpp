@@ -68,8 +68,10 @@ std::vector<TbFrame> TbFrame::measure(const TbSound& sound)
     }
     // A sound of nothing but digital silence is silent throughout, not loud at its loudest frame.
     const double loudest = std::max(inaudible, *std::max_element(energies.begin(), energies.end()));
-    for (int f = 0; f < count; ++f)
+    for (int f = 0; f < count; ++f) {
         frames[size_t(f)].db = 10 * std::log10(std::max(quiet, energies[size_t(f)]) / loudest);
+        frames[size_t(f)].level = 10 * std::log10(std::max(quiet, energies[size_t(f)]));
+    }
     return frames;
 }
 

@@ -11,6 +11,7 @@ struct TbSound;
 // What the analysis measures of one 10 ms step of a sound (25 ms window).
 struct TbFrame {
     double db = 0;        // loudness relative to the loudest frame (0 there, below elsewhere)
+    double level = -200;  // loudness of full scale, in dB
     double crossings = 0; // expected zero crossings per second
     double low = 0;       // energy share below 1 kHz
     double mid = 0;       // energy share from 1 to 3 kHz

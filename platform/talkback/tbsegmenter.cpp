@@ -37,16 +37,21 @@ std::vector<TbSegment> TbSegmenter::segments(const std::vector<TbFrame>& frames)
         else
             runs.push_back({phoneme, int(i), int(i) + 1});
     }
-    // A shape shorter than a phoneme within sound of one class is a wobble of the sound before it, not a phoneme.
+    // Anything shorter than a phoneme is a wobble of the sound around it, not a phoneme: it joins the segment before
+    // it (the one after it at the start), so that no mouth shape flickers for less than the shortest phoneme.
     const int shortest = int(std::lround(TALKBACK_MIN_PHONEME_SECONDS / TALKBACK_FRAME_STEP_SECONDS));
     std::vector<TbSegment> result;
-    for (const TbSegment& run : runs) {
-        const bool joins =
-            !result.empty() && (result.back().phoneme == run.phoneme ||
-                                (run.last - run.first < shortest &&
-                                 TbPhonemes::soundClass(result.back().phoneme) == TbPhonemes::soundClass(run.phoneme)));
-        if (joins)
+    int carriedFirst = -1;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        TbSegment run = runs[i];
+        if (carriedFirst >= 0)
+            run.first = carriedFirst;
+        carriedFirst = -1;
+        const bool tooShort = run.last - run.first < shortest;
+        if (!result.empty() && (result.back().phoneme == run.phoneme || tooShort))
             result.back().last = run.last;
+        else if (tooShort && i + 1 < runs.size())
+            carriedFirst = run.first;
         else
             result.push_back(run);
     }

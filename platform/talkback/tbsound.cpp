@@ -84,6 +84,10 @@ TbSound mixDown(SoundHandle file, const SF_INFO& info, const std::string& name, 
     }
     if (sound.samples.empty())
         throw TbError(TALKBACK_COULD_NOT_LOAD_SOUND_ERR, name + " holds no samples");
+    // libsndfile notes a data chunk shorter than the header's length in its log.
+    char log[4096] = {};
+    sf_command(file.get(), SFC_GET_LOG_INFO, log, sizeof log);
+    sound.cutOff = std::strstr(log, "(should be") != nullptr;
     return sound;
 }
 

@@ -12,6 +12,8 @@ namespace talkback {
 struct TbSound {
     int rate = 0;
     std::vector<float> samples;
+    // The file's data ended before its header said it would.
+    bool cutOff = false;
 
     double duration() const { return rate > 0 ? double(samples.size()) / rate : 0.0; }
 

@@ -3,6 +3,7 @@
 #include "ox3dmousedevice.h"
 #include "ox3dmousekeyboard.h"
 #include "ox3dmousesensor.h"
+#include "oxapp.h"
 
 #include <QtGlobal>
 #include <exception>
@@ -45,11 +46,26 @@ void Ox3DConnexionDevice::createDevice()
     d->sensor = d->device->getSensor();
     d->keyboard = d->device->getKeyboard();
     d->connected = d->device->connectController();
+    if (d->device->daemonMissing())
+        sayNoDaemon();
     d->type = d->device->getType();
     d->deviceEvents = connect(d->device.get(), &Ox3DMouseDevice::deviceChange, this, &Ox3DConnexionDevice::onDeviceChange);
     d->sensorEvents = connect(d->sensor, &Ox3DMouseSensor::sensorInput, this, &Ox3DConnexionDevice::onSensorInput);
     d->keyDownEvents = connect(d->keyboard, &Ox3DMouseKeyboard::keyDown, this, &Ox3DConnexionDevice::onKeyDown);
     d->keyUpEvents = connect(d->keyboard, &Ox3DMouseKeyboard::keyUp, this, &Ox3DConnexionDevice::onKeyUp);
+}
+
+// Once a run, in the log and the status line: a desktop without the daemon
+// is common, and scripts that never use the device should not hear of it.
+void Ox3DConnexionDevice::sayNoDaemon()
+{
+    static bool said = false;
+    if (said || !oxApp)
+        return;
+    said = true;
+    const QString text = QStringLiteral("3D Connexion: no six-axis device daemon (spacenavd) is running; the 3D mouse is off.");
+    oxApp->log(text);
+    oxApp->statusLine(text);
 }
 
 bool Ox3DConnexionDevice::isConnected() const

@@ -31,6 +31,7 @@ public Q_SLOTS:
 
 private:
     void createDevice();
+    static void sayNoDaemon();
 
     struct Private;
     std::unique_ptr<Private> d;

@@ -43,11 +43,13 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScrollArea>
 #include <QTextEdit>
 #include <QTextStream>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -163,6 +165,17 @@ void OxParloPane::buildWidgets()
     // Placed in the group's box but not in its exclusive set: Record switches on and off alone.
     for (QPushButton* button : {load, listen, m_recordButton})
         m_soundGroup->layout()->addWidget(button);
+    // The input's loudness while recording.
+    m_recordLevel = new QProgressBar;
+    m_recordLevel->setObjectName(QStringLiteral("ParloRecordLevel"));
+    m_recordLevel->setRange(0, 100);
+    m_recordLevel->setTextVisible(false);
+    m_recordLevel->hide();
+    m_soundGroup->layout()->addWidget(m_recordLevel);
+    m_levelTimer = new QTimer(this);
+    m_levelTimer->setInterval(50);
+    connect(m_levelTimer, &QTimer::timeout, this,
+            [this] { m_recordLevel->setValue(int(100 * OxWaveRecorder::level(m_recordingDevice))); });
     connect(load, &QPushButton::clicked, this, &OxParloPane::soundFileBrowse);
     connect(listen, &QPushButton::clicked, this, &OxParloPane::soundFilePlay);
     connect(m_recordButton, &QPushButton::toggled, this, &OxParloPane::soundFileRecord);
@@ -483,7 +496,13 @@ void OxParloPane::startRecording()
     m_recordButton->setText(tr("Stop"));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     int device = -1;
-    if (OxWaveRecorder::open(device) != OxWaveRecorder::NoError) {
+    const int opened = OxWaveRecorder::open(device);
+    if (opened == OxWaveRecorder::NoInputDevice) {
+        QApplication::restoreOverrideCursor();
+        warn(tr("No Sound Input"), tr("There is no sound input device: nothing can be recorded."));
+        return;
+    }
+    if (opened != OxWaveRecorder::NoError) {
         QApplication::restoreOverrideCursor();
         warn(tr("Error Initializing Record"), tr("There was an error while initializing the recording session."));
         return;
@@ -494,7 +513,10 @@ void OxParloPane::startRecording()
         closeRecordingDevice();
         QApplication::restoreOverrideCursor();
         warn(tr("Error Starting Record"), tr("There was an error while starting the recording session."));
+        return;
     }
+    m_recordLevel->show();
+    m_levelTimer->start();
 }
 
 void OxParloPane::finishRecording()
@@ -538,6 +560,8 @@ void OxParloPane::closeRecordingDevice()
 {
     if (m_recordingDevice == -1)
         return;
+    m_levelTimer->stop();
+    m_recordLevel->hide();
     OxWaveRecorder::close(m_recordingDevice);
     m_recordingDevice = -1;
 }
@@ -599,6 +623,25 @@ void OxParloPane::timelineChanged(bool onOff)
 void OxParloPane::setEngine(ParloEngine* engine)
 {
     m_engine = engine ? engine : &ParloEngine::standard();
+}
+
+// What the engine went past (a cut-off file, words it could not sound out, a
+// transcript too long for the sound), in the log and in one box.
+void OxParloPane::reportEngineWarnings(TALKBACK_ANALYSIS* analysis)
+{
+    int count = 0;
+    if (m_engine->warningCount(analysis, &count) != TALKBACK_NOERR || count <= 0)
+        return;
+    QStringList warnings;
+    for (int i = 0; i < count; ++i) {
+        char text[TALKBACK_ERROR_TEXT_SIZE] = {};
+        if (m_engine->warning(analysis, i, text) == TALKBACK_NOERR)
+            warnings << QString::fromLatin1(text); // the transcript went in as Latin-1
+    }
+    for (const QString& warning : warnings)
+        if (oxApp)
+            oxApp->log(QStringLiteral("Parlo TalkBack warning: %1").arg(warning));
+    warn(tr("Lip Sync Warning"), tr("The analysis went on, but:\n%1").arg(warnings.join(QLatin1Char('\n'))));
 }
 
 void OxParloPane::logEngineError(const QString& format, int code)
@@ -1007,6 +1050,7 @@ bool OxParloPane::runAnalysisSteps()
         showProblemBox();
         return false;
     }
+    reportEngineWarnings(analysis.get());
     if (!step(200))
         return false;
     if (applyAnalysis(analysis.get()) != AnalysisOk) {

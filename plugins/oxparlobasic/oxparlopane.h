@@ -20,8 +20,10 @@ class ParloEngine;
 class OxQ3ButtonGroup;
 class QDir;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QTextEdit;
+class QTimer;
 class QToolButton;
 
 // The lip-sync pane: a sound (loaded or recorded), its transcript and the
@@ -143,6 +145,7 @@ private:
                  double& slopeOut, double& nextSlopeIn);
     OxFloatProperty* channelProperty(const QString& entry) const;
     void logEngineError(const QString& format, int code);
+    void reportEngineWarnings(TALKBACK_ANALYSIS* analysis);
 
     QWidget* m_detailsBox = nullptr;
     OxQ3ButtonGroup* m_soundGroup = nullptr;
@@ -151,6 +154,8 @@ private:
     QTextEdit* m_transcriptEdit = nullptr;
     QLineEdit* m_configPathEdit = nullptr;
     QPushButton* m_recordButton = nullptr;
+    QProgressBar* m_recordLevel = nullptr;
+    QTimer* m_levelTimer = nullptr;
     QToolButton* m_detailsSwitcher = nullptr;
     std::unique_ptr<OxAudioClip> m_soundClip;
     QString m_soundPath;

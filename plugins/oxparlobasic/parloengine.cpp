@@ -50,6 +50,16 @@ int ParloEngine::word(TALKBACK_ANALYSIS* analysis, int index, char text[TALKBACK
     return TalkBackGetWord(analysis, index, text, start, end);
 }
 
+int ParloEngine::warningCount(TALKBACK_ANALYSIS* analysis, int* count)
+{
+    return TalkBackGetNumWarnings(analysis, count);
+}
+
+int ParloEngine::warning(TALKBACK_ANALYSIS* analysis, int index, char text[TALKBACK_ERROR_TEXT_SIZE])
+{
+    return TalkBackGetWarning(analysis, index, text);
+}
+
 QString ParloEngine::errorText(int code)
 {
     char text[TALKBACK_ERROR_TEXT_SIZE] = {};

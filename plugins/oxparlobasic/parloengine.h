@@ -22,6 +22,8 @@ public:
     virtual int phoneme(TALKBACK_ANALYSIS* analysis, int index, int* phoneme, double* start, double* end);
     virtual int wordCount(TALKBACK_ANALYSIS* analysis, int* count);
     virtual int word(TALKBACK_ANALYSIS* analysis, int index, char text[TALKBACK_WORD_TEXT_SIZE], double* start, double* end);
+    virtual int warningCount(TALKBACK_ANALYSIS* analysis, int* count);
+    virtual int warning(TALKBACK_ANALYSIS* analysis, int index, char text[TALKBACK_ERROR_TEXT_SIZE]);
 
     // The engine's text for an error code.
     static QString errorText(int code);

@@ -1,14 +1,88 @@
 #include "oxaudioclip.h"
 
+#include "oxaudioplayback.h"
+
 #include "oxinfile.h"
 #include "oxoutfile.h"
+#include "oxtime.h"
 
 #include <QFile>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <sndfile.h>
 
+namespace {
+
+constexpr qint64 kTicksPerSecond = OX_TICKS_PER_SECOND;
+
+} // namespace
+
 OxAudioClip::OxAudioClip() = default;
+
+OxAudioClip::~OxAudioClip() = default;
+
+void OxAudioClip::setCurrentPosition(int position)
+{
+    m_position = position;
+    if (m_playing)
+        startOutput();
+}
+
+int OxAudioClip::getCurrentPosition() const
+{
+    if (!m_output || !m_output->isRunning())
+        return m_position;
+    return int(std::lround(m_output->currentSeconds() * kTicksPerSecond));
+}
+
+void OxAudioClip::setRate(double rate)
+{
+    if (rate == m_rate)
+        return;
+    m_position = getCurrentPosition();
+    m_rate = rate;
+    if (m_playing)
+        startOutput();
+}
+
+void OxAudioClip::play()
+{
+    if (m_playing)
+        return;
+    m_playing = true;
+    startOutput();
+}
+
+void OxAudioClip::pause()
+{
+    if (!m_playing)
+        return;
+    m_position = getCurrentPosition();
+    m_playing = false;
+    if (m_output)
+        m_output->stop();
+}
+
+// Playing goes on without an output device or a readable file, silently,
+// so that the clip's state follows its callers all the same.
+void OxAudioClip::startOutput()
+{
+    if (m_fileName.isEmpty() || m_rate <= 0.0)
+        return;
+    if (!m_output) {
+        m_output = std::make_unique<OxAudioPlayback>();
+        connect(m_output.get(), &OxAudioPlayback::finished, this, &OxAudioClip::outputFinished);
+    }
+    m_output->start(m_fileName, qMax(0, m_position) / double(kTicksPerSecond), m_rate);
+}
+
+void OxAudioClip::outputFinished()
+{
+    m_playing = false;
+    m_position = m_length;
+    emit playbackFinished();
+}
 
 unsigned int OxAudioClip::importFile(const QString& path)
 {
@@ -28,7 +102,7 @@ unsigned int OxAudioClip::importFile(const QString& path)
     if (info.samplerate <= 0 || info.frames < 0 || std::strstr(log, "(should be"))
         return UnknownFormat;
     m_fileName = path;
-    m_length = int(qMin<qint64>(qint64(info.frames) * 4800 / info.samplerate, std::numeric_limits<int>::max()));
+    m_length = int(qMin<qint64>(qint64(info.frames) * kTicksPerSecond / info.samplerate, std::numeric_limits<int>::max()));
     return Ok;
 }
 

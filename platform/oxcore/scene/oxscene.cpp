@@ -12,6 +12,7 @@
 #include "oxnode.h"
 #include "oxnodeundoitem.h"
 #include "oxoutfile.h"
+#include "oxscenesound.h"
 #include "oxskeleton.h"
 #include "oxundostack.h"
 #include "oxundostacklock.h"
@@ -22,7 +23,9 @@
 
 OxScene* oxScene = nullptr;
 
-OxScene::OxScene(QObject* parent) : OxElement(QStringLiteral("Scene"), parent), m_backdrop(std::make_unique<OxBackdrop>())
+OxScene::OxScene(QObject* parent)
+    : OxElement(QStringLiteral("Scene"), parent), m_backdrop(std::make_unique<OxBackdrop>()),
+      m_sound(std::make_unique<OxSceneSound>(this))
 {
     m_animRange = OxTimeRange(0, 30 * m_timeStep);
     m_playRange = m_animRange;

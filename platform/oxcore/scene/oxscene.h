@@ -15,6 +15,7 @@ class OxCamera;
 class OxInFile;
 class OxLight;
 class OxNode;
+class OxSceneSound;
 class OxSkeleton;
 
 // How loadScene treats the scene that is open.
@@ -197,6 +198,7 @@ private:
     QPointer<QObject> m_viewCamera;
     QString m_lastError;
     std::unique_ptr<OxBackdrop> m_backdrop;
+    std::unique_ptr<OxSceneSound> m_sound;
 };
 
 extern OXCORE_EXPORT OxScene* oxScene;

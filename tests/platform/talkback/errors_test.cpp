@@ -54,8 +54,9 @@ TEST(TalkBackErrorText, namesEveryCodeAndAnyOther)
         {0x20001074, "TALKBACK_COULD_NOT_LOAD_SOUND_ERR: the sound file is missing, unreadable or holds no samples"},
         {0x20001075, "TALKBACK_STARTUP_NOT_CALLED: the engine has not been started"},
         {0x20001076, "TALKBACK_CONFIG_PARSE_ERROR: the phoneme mapping file is missing or malformed"},
+        {0x20001077, "TALKBACK_NO_SPEECH_ERR: no speech was found in the sound for the transcript"},
         {0x20001068, "unknown TalkBack error code: 536875112"},
-        {0x20001077, "unknown TalkBack error code: 536875127"},
+        {0x20001078, "unknown TalkBack error code: 536875128"},
         {-2147483647 - 1, "unknown TalkBack error code: -2147483648"},
     };
     for (const auto& c : cases)

@@ -150,6 +150,10 @@ TEST_P(SpeechAnalysis, withoutTranscriptFindsPausesAndSoundClasses)
     EXPECT_GE(pauseShare(s, found), 0.9);
     EXPECT_GE(classAgreement(s, found), 0.7);
     expectTimesInside(found, s.duration);
+    // No mouth shape shorter than the engine's shortest phoneme, but where the sound ends.
+    for (size_t p = 0; p + 1 < found.phonemes.size(); ++p)
+        EXPECT_GE(found.phonemes[p].end - found.phonemes[p].start, TALKBACK_MIN_PHONEME_SECONDS - 1e-9)
+            << phonemeName(found.phonemes[p].phoneme) << " at " << found.phonemes[p].start;
 }
 
 TEST_P(SpeechAnalysis, withTranscriptPlacesWordsAndPhonemes)

@@ -7,13 +7,32 @@
 
 namespace {
 
-// The recorder with a hand-moved clock and no failures, restored afterwards.
+// The recorder fed from a source file of silence, with a hand-moved clock
+// and no failures, restored afterwards. No sound server answers this
+// program, so the desktop has no sound input.
 class WaveRecorderTest : public ::testing::Test {
 protected:
+    static void SetUpTestSuite() { qputenv("PULSE_SERVER", "unix:/nonexistent/nuvora-test-socket"); }
     void SetUp() override
     {
         OxWaveRecorder::setClock([this] { return m_now; });
-        OxWaveRecorder::setRecordSource(QString());
+        OxWaveRecorder::setRecordSource(writeSource("silence.wav", 22050, 1, SF_FORMAT_PCM_16, {}));
+    }
+    // A source file of `samples` (interleaved) in `encoding`.
+    QString writeSource(const char* name, int rate, int channels, int encoding, const QVector<short>& samples)
+    {
+        const QString path = m_dir.filePath(QLatin1String(name));
+        SF_INFO write{};
+        write.samplerate = rate;
+        write.channels = channels;
+        write.format = SF_FORMAT_WAV | encoding;
+        SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &write);
+        EXPECT_NE(file, nullptr) << name;
+        if (file) {
+            sf_writef_short(file, samples.data(), samples.size() / channels);
+            sf_close(file);
+        }
+        return path;
     }
     void TearDown() override
     {
@@ -46,29 +65,28 @@ protected:
     QTemporaryDir m_dir;
 };
 
-TEST_F(WaveRecorderTest, SilenceLastsAsLongAsTheRecording)
+TEST_F(WaveRecorderTest, AShortSourceIsPaddedToTheRecordingsLength)
 {
-    const QString path = m_dir.filePath(QStringLiteral("silence.wav"));
+    const QString path = m_dir.filePath(QStringLiteral("take.wav"));
     recordInto(path, 1500);
     const SF_INFO info = infoOf(path);
     EXPECT_EQ(info.format, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
-    EXPECT_EQ(info.samplerate, OxWaveRecorder::SilenceRate);
-    EXPECT_EQ(info.frames, OxWaveRecorder::SilenceRate * 3 / 2);
+    EXPECT_EQ(info.samplerate, 22050);
+    EXPECT_EQ(info.frames, 22050 * 3 / 2);
+}
+
+TEST_F(WaveRecorderTest, WithoutSourceOrSoundInputNothingOpens)
+{
+    OxWaveRecorder::setRecordSource(QString());
+    int device = -1;
+    EXPECT_EQ(OxWaveRecorder::open(device), OxWaveRecorder::NoInputDevice);
+    EXPECT_EQ(device, -1);
 }
 
 TEST_F(WaveRecorderTest, RecordsTheSourceAtItsRateAndPadsWithSilence)
 {
-    const QString source = m_dir.filePath(QStringLiteral("tone.wav"));
-    SF_INFO write{};
-    write.samplerate = 8000;
-    write.channels = 2;
-    write.format = SF_FORMAT_WAV | SF_FORMAT_PCM_24;
-    SNDFILE* file = sf_open(QFile::encodeName(source).constData(), SFM_WRITE, &write);
-    ASSERT_NE(file, nullptr);
-    QVector<short> tone(8000 * 2, 1000);
-    sf_writef_short(file, tone.data(), 4000); // half a second
-    sf_close(file);
-    OxWaveRecorder::setRecordSource(source);
+    // Half a second of stereo at 8 kHz.
+    OxWaveRecorder::setRecordSource(writeSource("tone.wav", 8000, 2, SF_FORMAT_PCM_24, QVector<short>(4000 * 2, 1000)));
 
     const QString path = m_dir.filePath(QStringLiteral("fed.wav"));
     recordInto(path, 2000);

@@ -464,6 +464,43 @@ assert all(float(w[2]) >= float(w[1]) for w in words)
     EXPECT_EQ(oxtest::dumpScene(*oxScene).toStdString(), before.toStdString());
 }
 
+TEST_F(ParloAnalysisTest, WhatTheEngineWentPastOrFoundNothingIsSaid)
+{
+    oxScene->setTimeStep(160);
+    oxScene->setPrimarySelection(figure);
+    auto* transcript = pane->findChild<QTextEdit*>(QStringLiteral("ParloPaneTextEdit"));
+    WatchedEngine engine;
+    pane->setEngine(&engine);
+
+    // Speech with a word no letter rule sounds out: keyed, and one box says which.
+    pane->setSoundFile(speakSample(QStringLiteral("mama.wav"), QStringLiteral("Mama, Bob, Mom.")));
+    transcript->setPlainText(QString::fromUtf8("Mama, Bob \xC2\xA7 Mom."));
+    OxQuestions::reset();
+    analyze();
+    ASSERT_EQ(OxQuestions::askedQuestions().size(), 1) << takeLog().toStdString();
+    EXPECT_TRUE(OxQuestions::askedQuestions().first().startsWith(QStringLiteral("Lip Sync Warning")));
+    EXPECT_TRUE(OxQuestions::askedQuestions().first().contains(QStringLiteral("could not be sounded out")));
+    EXPECT_GT(keyCount(figure), 0) << "the analysis went on";
+    EXPECT_TRUE(takeLog().contains(QStringLiteral("Parlo TalkBack warning: words that could not be sounded out")));
+
+    // Two seconds of digital silence with a transcript: no speech, no keys.
+    const QString silent = folder.filePath(QStringLiteral("silent.wav"));
+    QProcess sox;
+    sox.start(QStringLiteral("sox"), {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("16000"), silent,
+                                      QStringLiteral("trim"), QStringLiteral("0"), QStringLiteral("2")});
+    ASSERT_TRUE(sox.waitForFinished(30000));
+    ASSERT_EQ(sox.exitCode(), 0);
+    oxUndoStack->undo();
+    const int keysBefore = keyCount(figure);
+    pane->setSoundFile(silent);
+    transcript->setPlainText(QStringLiteral("Mama, Bob, Mom."));
+    OxQuestions::reset();
+    analyze();
+    EXPECT_TRUE(OxQuestions::askedQuestions().value(0).startsWith(QStringLiteral("OxParlo Error")));
+    EXPECT_TRUE(takeLog().contains(QStringLiteral("TALKBACK_NO_SPEECH_ERR")));
+    EXPECT_EQ(keyCount(figure), keysBefore) << "nothing keyed";
+}
+
 TEST_F(ParloAnalysisTest, TheMappingFileLivesInAPrivateFolder)
 {
     const QFileInfo temp(oxApp->getTempPath());

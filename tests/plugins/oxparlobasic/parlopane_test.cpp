@@ -51,8 +51,10 @@ double soxSeconds(const QString& path)
     return soxi.readAllStandardOutput().trimmed().toDouble();
 }
 
+// No sound server answers this program: the desktop has no sound devices.
 class ParloPaneTest : public ParloPaneFixture {
 protected:
+    static void SetUpTestSuite() { qputenv("PULSE_SERVER", "unix:/nonexistent/nuvora-test-socket"); }
     void SetUp() override
     {
         ParloPaneFixture::SetUp();
@@ -236,9 +238,33 @@ TEST_F(ParloPaneTest, LoadsSoundsWithTheirTranscripts)
     pane->soundFilePlay();
 }
 
+TEST_F(ParloPaneTest, WithoutSoundDevicesListenSaysSoOnceAndRecordRecordsNothing)
+{
+    const QString sound = oxApp->getPluginsPath() + QStringLiteral("/OxParlo/Evaluation_Sounds/hello.wav");
+    pane->setSoundFile(sound);
+    takeLog();
+    pane->soundFilePlay();
+    pane->soundFileStop();
+    pane->soundFilePlay();
+    EXPECT_EQ(takeLog().count(QStringLiteral("There is no audio output: sounds play silently.")), 1);
+    EXPECT_TRUE(pane->soundClip()->isPlaying()) << "the sound goes on silently";
+    pane->soundFileStop();
+
+    auto* record = child<QPushButton>("ParloSoundFileRecordButton");
+    OxQuestions::reset();
+    record->setChecked(true);
+    EXPECT_TRUE(OxQuestions::askedQuestions().join(QLatin1Char('\n')).contains(QStringLiteral("No Sound Input")));
+    EXPECT_EQ(pane->recordingDevice(), -1);
+    EXPECT_TRUE(child<QWidget>("ParloRecordLevel")->isHidden());
+    record->setChecked(false);
+    EXPECT_EQ(OxQuestions::pendingAnswers(), 0) << "nothing is offered for saving";
+    EXPECT_EQ(pane->soundPath(), sound) << "the loaded sound stays";
+}
+
 TEST_F(ParloPaneTest, RecordingFailuresLeaveTheDeviceClosed)
 {
     auto* record = child<QPushButton>("ParloSoundFileRecordButton");
+    OxWaveRecorder::setRecordSource(oxApp->getPluginsPath() + QStringLiteral("/OxParlo/Evaluation_Sounds/hello.wav"));
     const struct {
         OxWaveRecorder::Command failing;
         const char* caption;
@@ -283,6 +309,7 @@ TEST_F(ParloPaneTest, RecordsAndLoadsTheSavedSound)
     record->setChecked(true);
     EXPECT_EQ(pane->soundClip(), nullptr) << "a recording clears the sound and transcript";
     EXPECT_EQ(transcript(), QString());
+    EXPECT_FALSE(child<QWidget>("ParloRecordLevel")->isHidden()) << "the level shows while recording";
     clock += 1750;
     // The first name is refused (it exists and the user keeps it), the second taken.
     const QString existing = file("existing.wav", "keep");
@@ -291,6 +318,7 @@ TEST_F(ParloPaneTest, RecordsAndLoadsTheSavedSound)
     OxQuestions::queueButton(QMessageBox::No);
     OxQuestions::queueFile(saved);
     record->setChecked(false);
+    EXPECT_TRUE(child<QWidget>("ParloRecordLevel")->isHidden());
     EXPECT_EQ(OxQuestions::pendingAnswers(), 0);
     EXPECT_NEAR(soxSeconds(saved), 1.75, 0.001);
     EXPECT_EQ(pane->soundPath(), saved);
