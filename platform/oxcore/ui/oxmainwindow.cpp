@@ -15,6 +15,7 @@
 #include "oxscenefilemgr.h"
 #include "oxviewportmgr.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDockWidget>
@@ -159,13 +160,20 @@ void OxMainWindow::build()
             docks << dock;
     if (restored || docks.isEmpty())
         return;
-    // On the first start the panes get room for their texts beside the
-    // viewports: what the widest asks for, at least 30% of the window and at
-    // most half.
+    // On the first start the dock shows the Parameters pane, with room for
+    // the texts of every open pane beside the viewports, tabbed-away ones too:
+    // what the widest asks for, at least 30% of the window and at most half.
+    QDockWidget* front = docks.first();
+    const OxPane* parameters = m_paneMgr->findPane(QStringLiteral("OxPropertiesPane"));
+    if (parameters && parameters->getDock() && parameters->getDock()->toggleViewAction()->isChecked()) {
+        front = parameters->getDock();
+        front->raise();
+    }
     int paneWidth = width() * 3 / 10;
-    for (const QDockWidget* dock : qAsConst(docks))
-        paneWidth = qMax(paneWidth, dock->sizeHint().width());
-    resizeDocks({docks.first()}, {qMin(paneWidth, width() / 2)}, Qt::Horizontal);
+    for (const QDockWidget* dock : findChildren<QDockWidget*>())
+        if (dock->toggleViewAction()->isChecked())
+            paneWidth = qMax(paneWidth, dock->sizeHint().width());
+    resizeDocks({front}, {qMin(paneWidth, width() / 2)}, Qt::Horizontal);
 }
 
 void OxMainWindow::hideUnofferedPanes()
@@ -276,7 +284,8 @@ bool OxMainWindow::doFileDialog(bool open, const QString& caption, const QString
                                 QString& result, int selectedFilter, QWidget* parent)
 {
     QWidget* owner = parent ? parent : this;
-    QString chosenFilter;
+    // The dialog opens on the caller's type.
+    QString chosenFilter = filter.toString().split(QStringLiteral(";;")).value(selectedFilter);
     const QString chosen = open ? OxFileDialog::getOpenFileName(owner, caption, folder, filter.toString())
                                 : OxFileDialog::getSaveFileName(owner, caption, folder, filter.toString(), &chosenFilter);
     if (chosen.isEmpty())

@@ -15,6 +15,7 @@
 #include "shaderbuilderpaths.h"
 #include "shadercompilation.h"
 #include "tblocklist.h"
+#include "tmygridviewitem.h"
 #include "trootblock.h"
 #include "tscrollbar.h"
 #include "tshaderblock.h"
@@ -211,6 +212,9 @@ bool TShaderEditor::save()
     const bool saved = definition && writeDefinition();
     if (saved) {
         canvas->modified = false;
+        // The gallery's tile shows the saved thumbnail at once.
+        if (auto* tile = static_cast<TMyGridViewItem*>(definition->galleryItem))
+            tile->refreshPixmap();
     } else {
         const QString folder = definition ? definition->getCategoryPath() : QString();
         OxMessageBox::critical(containerMessageParent(), QStringLiteral("Save Error"),

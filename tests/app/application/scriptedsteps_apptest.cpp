@@ -12,6 +12,8 @@
 #include "oxskeleton.h"
 #include "oxtestfolder.h"
 
+#include <QDockWidget>
+#include <QLabel>
 #include <QPushButton>
 #include <QScriptEngine>
 #include <QTest>
@@ -69,6 +71,52 @@ TEST_F(ScriptedStepsInTheWindow, AStepImportsTheFigureAndAPickRunsTheSelectionSc
     ASSERT_NE(oxScene->getPrimarySelection(), nullptr);
     EXPECT_EQ(global().property(QStringLiteral("selections")).toInt32(), 1);
     EXPECT_EQ(global().property(QStringLiteral("selectedName")).toString(), oxScene->getPrimarySelection()->getName());
+}
+
+// Without steps the pane tells how to get some; a step with a long label
+// stays within the pane's right edge, at the dock's width and a narrow one.
+TEST_F(ScriptedStepsInTheWindow, AnEmptyPaneTellsHowToFillItAndStepsStayInside)
+{
+    QWidget* pane = showPane(QStringLiteral("Steps"));
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(pane, "clearAllSteps"));
+    settle();
+    auto* hint = pane->findChild<QLabel*>(QStringLiteral("StepsHint"));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_TRUE(hint->text().contains(QStringLiteral("Window > Layouts"))) << hint->text().toStdString();
+    screenshot(QStringLiteral("empty"));
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(pane, "addStep", Q_ARG(QString, QStringLiteral("Pose the Figure for Rendering")),
+                                          Q_ARG(QString, QStringLiteral("a.kya"))));
+    settle();
+    EXPECT_FALSE(hint->isVisible());
+    auto* step = pane->findChild<QPushButton*>(QStringLiteral("btn_Pose the Figure for Rendering"));
+    ASSERT_NE(step, nullptr);
+    auto* dock = qobject_cast<QDockWidget*>(pane->parentWidget());
+    ASSERT_NE(dock, nullptr);
+    for (int width : {dock->width(), 160}) {
+        window->resizeDocks({dock}, {width}, Qt::Horizontal);
+        settle();
+        const QRect shown(step->mapTo(pane, QPoint(0, 0)), step->size());
+        EXPECT_TRUE(pane->rect().contains(shown)) << width << ": " << shown.right() << " past " << pane->rect().right();
+    }
+    screenshot(QStringLiteral("one-step"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(pane, "clearAllSteps"));
+}
+
+// The Library pane opened from the Window menu before any folder tells how
+// to fill it.
+TEST_F(ScriptedStepsInTheWindow, AnEmptyLibraryTellsHowToFillIt)
+{
+    QWidget* pane = showPane(QStringLiteral("Library"));
+    ASSERT_NE(pane, nullptr);
+    settle();
+    auto* hint = pane->findChild<QLabel*>(QStringLiteral("OxLibraryHint"));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_TRUE(hint->text().contains(QStringLiteral("File > Import"))) << hint->text().toStdString();
+    screenshot(QStringLiteral("library"));
 }
 
 } // namespace

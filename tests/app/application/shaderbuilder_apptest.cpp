@@ -185,6 +185,7 @@ TEST_F(ShaderBuilderAppTest, ANewShadersBlocksLandClearOfEachOtherAndSavedItClos
     QString tipAfter;
     QString log;
     bool logWasShown = false;
+    bool tileShown = false;
     QStringList asked;
     const auto work = [&](QWidget* dialog) {
         QWidget* canvas = canvasOf(dialog);
@@ -202,7 +203,10 @@ TEST_F(ShaderBuilderAppTest, ANewShadersBlocksLandClearOfEachOtherAndSavedItClos
         press(dialog, "m_compileShaderBtn");
         logWasShown = logShows(dialog);
         log = logOf(dialog);
+        press(dialog, "m_renderThumbBtn");
         press(dialog, "m_saveNetworkBtn");
+        QListWidgetItem* tile = galleryItem(gallery, name);
+        tileShown = tile && !tile->data(Qt::DecorationRole).value<QPixmap>().isNull();
         const int before = OxQuestions::askedQuestions().size();
         pressOk(dialog);
         asked = OxQuestions::askedQuestions().mid(before);
@@ -223,6 +227,7 @@ TEST_F(ShaderBuilderAppTest, ANewShadersBlocksLandClearOfEachOtherAndSavedItClos
     EXPECT_TRUE(log.contains(QStringLiteral("Shader %1 did not compile.").arg(name))) << log.toStdString();
     EXPECT_TRUE(asked.isEmpty()) << "OK on a saved network asks nothing: " << asked.join('\n').toStdString();
     EXPECT_TRUE(galleryItem(gallery, name)) << "the gallery lists the new shader";
+    EXPECT_TRUE(tileShown) << "Create Thumbnail and Save Network show the thumbnail on its tile at once";
 }
 
 TEST_F(ShaderBuilderAppTest, OkRightAfterACompileClosesTheDesignerWithoutAQuestion)

@@ -222,7 +222,7 @@ TEST_F(DesignerUI, theLogCutsLinesAndDropsFolders)
     }
 }
 
-TEST_F(DesignerUI, theSavePromptSavesAndCompilesOrDiscardsOnEscape)
+TEST_F(DesignerUI, theSavePromptSavesAndCompilesDiscardsOrCancels)
 {
     DesignerShader shader;
     designer->loadShaderDef(shader.definition, repository);
@@ -230,8 +230,14 @@ TEST_F(DesignerUI, theSavePromptSavesAndCompilesOrDiscardsOnEscape)
     EXPECT_TRUE(designer->querySaveChanges(host.get()));
     EXPECT_TRUE(OxQuestions::askedQuestions().isEmpty());
 
+    // Cancel and Escape keep the changes and refuse the close.
     canvas->modified = true;
-    OxQuestions::queueCancel();
+    for (const auto& answer : {OxAnswer::choice(2), OxAnswer::cancel()}) {
+        OxQuestions::queue(answer);
+        EXPECT_FALSE(designer->querySaveChanges(host.get()));
+        EXPECT_TRUE(designer->isModified());
+    }
+    OxQuestions::queueChoice(1);
     EXPECT_TRUE(designer->querySaveChanges(host.get()));
     EXPECT_FALSE(designer->isModified());
     EXPECT_FALSE(QFile::exists(shader.definition->getCategoryPath() + QStringLiteral("/Case.oxs")));
