@@ -15,7 +15,6 @@
 #include "oxscenefilemgr.h"
 #include "oxviewportmgr.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDockWidget>
@@ -27,6 +26,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolBar>
 #include <memory>
 
@@ -163,17 +163,20 @@ void OxMainWindow::build()
     // On the first start the dock shows the Parameters pane, with room for
     // the texts of every open pane beside the viewports, tabbed-away ones too:
     // what the widest asks for, at least 30% of the window and at most half.
-    QDockWidget* front = docks.first();
-    const OxPane* parameters = m_paneMgr->findPane(QStringLiteral("OxPropertiesPane"));
-    if (parameters && parameters->getDock() && parameters->getDock()->toggleViewAction()->isChecked()) {
-        front = parameters->getDock();
-        front->raise();
-    }
     int paneWidth = width() * 3 / 10;
-    for (const QDockWidget* dock : findChildren<QDockWidget*>())
-        if (dock->toggleViewAction()->isChecked())
-            paneWidth = qMax(paneWidth, dock->sizeHint().width());
-    resizeDocks({front}, {qMin(paneWidth, width() / 2)}, Qt::Horizontal);
+    for (const QDockWidget* dock : qAsConst(docks))
+        paneWidth = qMax(paneWidth, dock->sizeHint().width());
+    paneWidth = qMin(paneWidth, width() / 2);
+    resizeDocks({docks.first()}, {paneWidth}, Qt::Horizontal);
+    const OxPane* parameters = m_paneMgr->findPane(QStringLiteral("OxPropertiesPane"));
+    QDockWidget* front = parameters ? parameters->getDock() : nullptr;
+    if (!docks.contains(front))
+        return;
+    // The tab bar follows once the window shows; the dock keeps its width.
+    QTimer::singleShot(0, front, [this, front, paneWidth] {
+        front->raise();
+        resizeDocks({front}, {paneWidth}, Qt::Horizontal);
+    });
 }
 
 void OxMainWindow::hideUnofferedPanes()

@@ -8,6 +8,8 @@
 #include "oxbone.h"
 #include "oxbox3.h"
 #include "oxmainwindow.h"
+#include "oxpane.h"
+#include "oxpanemgr.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
 #include "oxtestfolder.h"
@@ -77,7 +79,8 @@ TEST_F(ScriptedStepsInTheWindow, AStepImportsTheFigureAndAPickRunsTheSelectionSc
 // stays within the pane's right edge, at the dock's width and a narrow one.
 TEST_F(ScriptedStepsInTheWindow, AnEmptyPaneTellsHowToFillItAndStepsStayInside)
 {
-    QWidget* pane = showPane(QStringLiteral("Steps"));
+    ASSERT_NE(showPane(QStringLiteral("Steps")), nullptr);
+    OxPane* pane = window->getPaneMgr()->findPane(QStringLiteral("OxScriptedStepsPane"));
     ASSERT_NE(pane, nullptr);
     ASSERT_TRUE(QMetaObject::invokeMethod(pane, "clearAllSteps"));
     settle();
@@ -93,13 +96,13 @@ TEST_F(ScriptedStepsInTheWindow, AnEmptyPaneTellsHowToFillItAndStepsStayInside)
     EXPECT_FALSE(hint->isVisible());
     auto* step = pane->findChild<QPushButton*>(QStringLiteral("btn_Pose the Figure for Rendering"));
     ASSERT_NE(step, nullptr);
-    auto* dock = qobject_cast<QDockWidget*>(pane->parentWidget());
+    QDockWidget* dock = pane->getDock();
     ASSERT_NE(dock, nullptr);
     for (int width : {dock->width(), 160}) {
         window->resizeDocks({dock}, {width}, Qt::Horizontal);
         settle();
-        const QRect shown(step->mapTo(pane, QPoint(0, 0)), step->size());
-        EXPECT_TRUE(pane->rect().contains(shown)) << width << ": " << shown.right() << " past " << pane->rect().right();
+        const QRect shown(step->mapTo(dock, QPoint(0, 0)), step->size());
+        EXPECT_TRUE(dock->rect().contains(shown)) << width << ": " << shown.right() << " past " << dock->rect().right();
     }
     screenshot(QStringLiteral("one-step"));
     ASSERT_TRUE(QMetaObject::invokeMethod(pane, "clearAllSteps"));

@@ -185,7 +185,6 @@ TEST_F(ShaderBuilderAppTest, ANewShadersBlocksLandClearOfEachOtherAndSavedItClos
     QString tipAfter;
     QString log;
     bool logWasShown = false;
-    bool tileShown = false;
     QStringList asked;
     const auto work = [&](QWidget* dialog) {
         QWidget* canvas = canvasOf(dialog);
@@ -205,8 +204,6 @@ TEST_F(ShaderBuilderAppTest, ANewShadersBlocksLandClearOfEachOtherAndSavedItClos
         log = logOf(dialog);
         press(dialog, "m_renderThumbBtn");
         press(dialog, "m_saveNetworkBtn");
-        QListWidgetItem* tile = galleryItem(gallery, name);
-        tileShown = tile && !tile->data(Qt::DecorationRole).value<QPixmap>().isNull();
         const int before = OxQuestions::askedQuestions().size();
         pressOk(dialog);
         asked = OxQuestions::askedQuestions().mid(before);
@@ -226,8 +223,10 @@ TEST_F(ShaderBuilderAppTest, ANewShadersBlocksLandClearOfEachOtherAndSavedItClos
     EXPECT_TRUE(logWasShown) << "compiling shows the Log page";
     EXPECT_TRUE(log.contains(QStringLiteral("Shader %1 did not compile.").arg(name))) << log.toStdString();
     EXPECT_TRUE(asked.isEmpty()) << "OK on a saved network asks nothing: " << asked.join('\n').toStdString();
-    EXPECT_TRUE(galleryItem(gallery, name)) << "the gallery lists the new shader";
-    EXPECT_TRUE(tileShown) << "Create Thumbnail and Save Network show the thumbnail on its tile at once";
+    QListWidgetItem* tile = galleryItem(gallery, name);
+    ASSERT_TRUE(tile) << "the gallery lists the new shader";
+    EXPECT_FALSE(tile->data(Qt::DecorationRole).value<QPixmap>().isNull())
+        << "Create Thumbnail and Save Network show the thumbnail on its tile at once";
 }
 
 TEST_F(ShaderBuilderAppTest, OkRightAfterACompileClosesTheDesignerWithoutAQuestion)
