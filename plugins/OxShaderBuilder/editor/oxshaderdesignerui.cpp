@@ -282,8 +282,9 @@ bool OxShaderDesignerUI::querySaveChanges(QWidget* parent)
     const int answer = OxMessageBox::askChoice(QMessageBox::Question, parent, tr("Save Changes"),
                                                tr("The shader has been modified. Save and compile to prepare it for use."),
                                                {tr("&Save and Compile"), tr("&Discard Changes"), tr("Cancel")}, 0, 2);
+    // A network compiled as it stands is only saved: a second compile would change nothing.
     if (answer == 0)
-        return editor->save() && editor->compile();
+        return editor->save() && (editor->isCompiledAsShown() || editor->compile());
     // Cancel (and Escape) keeps the designer open with its changes.
     if (answer != 1)
         return false;

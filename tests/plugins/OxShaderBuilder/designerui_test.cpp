@@ -250,6 +250,15 @@ TEST_F(DesignerUI, theSavePromptSavesAndCompilesDiscardsOrCancels)
     EXPECT_EQ(compileTestRenderer().compiled, QStringList(QStringLiteral("Case")));
     EXPECT_EQ(OxQuestions::askedQuestions().value(0),
               QStringLiteral("Save Changes: The shader has been modified. Save and compile to prepare it for use."));
+
+    // A network compiled as it stands is saved without a second compile.
+    canvas->modified = true;
+    ASSERT_TRUE(designer->getShaderEditor()->compile());
+    ASSERT_EQ(compileTestRenderer().compiled.size(), 2);
+    OxQuestions::queueChoice(0);
+    EXPECT_TRUE(designer->querySaveChanges(host.get()));
+    EXPECT_FALSE(designer->isModified());
+    EXPECT_EQ(compileTestRenderer().compiled.size(), 2);
 }
 
 TEST_F(DesignerUI, theRepositoryListsTheCatalogueAndUserBlocksSortedUnderTheirGroups)
