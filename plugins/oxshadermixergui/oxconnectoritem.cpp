@@ -273,11 +273,10 @@ void OxConnectorItem::setTypeText(const QString& text)
     const QRectF textRect = d->text->boundingRect();
     const qreal width = std::max(side, textRect.width() + side / 2);
     d->circle->setRect(0, 0, width, side);
-    // A wide text widens the oval outwards only, off the brick's own labels.
-    d->circle->setPos(-side / 8, -side / 4);
+    d->circle->setPos(-side / 8 - (width - side) / 2, -side / 4);
     d->text->setPos((width - textRect.width()) / 2, (side - textRect.height()) / 2);
-    // The arrow's tip stays on the oval's outer end.
-    d->arrow->setPos(width - side, 0);
+    // The arrow's tip stays on the port's right end.
+    d->arrow->setPos((width - side) / 2, 0);
 }
 
 void OxConnectorItem::updatePath()
