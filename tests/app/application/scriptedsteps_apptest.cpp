@@ -25,6 +25,14 @@ namespace {
 class ScriptedStepsInTheWindow : public oxtest::ApplicationTest {
 protected:
     static QScriptValue global() { return oxApp->getScriptEngine()->globalObject(); }
+    // The hint label `name` of an empty pane, when it shows and names `place`; null otherwise.
+    static QLabel* shownHint(const QWidget* pane, const char* name, const char* place)
+    {
+        auto* hint = pane->findChild<QLabel*>(QLatin1String(name));
+        const bool shown = hint && hint->isVisible() && hint->text().contains(QLatin1String(place));
+        EXPECT_TRUE(shown) << name << ": " << (hint ? hint->text().toStdString() : std::string("none"));
+        return shown ? hint : nullptr;
+    }
 };
 
 TEST_F(ScriptedStepsInTheWindow, AStepImportsTheFigureAndAPickRunsTheSelectionScriptOnce)
@@ -84,10 +92,8 @@ TEST_F(ScriptedStepsInTheWindow, AnEmptyPaneTellsHowToFillItAndStepsStayInside)
     ASSERT_NE(pane, nullptr);
     ASSERT_TRUE(QMetaObject::invokeMethod(pane, "clearAllSteps"));
     settle();
-    auto* hint = pane->findChild<QLabel*>(QStringLiteral("StepsHint"));
+    QLabel* hint = shownHint(pane, "StepsHint", "Window > Layouts");
     ASSERT_NE(hint, nullptr);
-    EXPECT_TRUE(hint->isVisible());
-    EXPECT_TRUE(hint->text().contains(QStringLiteral("Window > Layouts"))) << hint->text().toStdString();
     screenshot(QStringLiteral("empty"));
 
     ASSERT_TRUE(QMetaObject::invokeMethod(pane, "addStep", Q_ARG(QString, QStringLiteral("Pose the Figure for Rendering")),
@@ -115,10 +121,7 @@ TEST_F(ScriptedStepsInTheWindow, AnEmptyLibraryTellsHowToFillIt)
     QWidget* pane = showPane(QStringLiteral("Library"));
     ASSERT_NE(pane, nullptr);
     settle();
-    auto* hint = pane->findChild<QLabel*>(QStringLiteral("OxLibraryHint"));
-    ASSERT_NE(hint, nullptr);
-    EXPECT_TRUE(hint->isVisible());
-    EXPECT_TRUE(hint->text().contains(QStringLiteral("File > Import"))) << hint->text().toStdString();
+    EXPECT_NE(shownHint(pane, "OxLibraryHint", "File > Import"), nullptr);
     screenshot(QStringLiteral("library"));
 }
 
