@@ -21,6 +21,7 @@
 #include "oxwarpenbase.h"
 #include "oxwarpenzone.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <exception>
 
@@ -102,21 +103,40 @@ void blendFigure(OxSkeleton* base, OxSkeleton* figure, OxFloatProperty* control,
 
 } // namespace
 
-bool canMix(const OxSkeleton* base, const OxSkeleton* candidate)
+QString mixRefusal(const OxSkeleton* base, const OxSkeleton* candidate)
 {
-    if (!base || !candidate || base->getName() == candidate->getName())
-        return false;
-    if (candidate->findDataItem(QLatin1String(OxFigureMixerHub::kDataName)) || base->findProperty(candidate->getName()))
-        return false;
+    const auto say = [](const char* text) { return QCoreApplication::translate("OxFigureMixer", text); };
+    if (!base || !candidate)
+        return say("There is no figure to mix.");
+    if (base == candidate)
+        return say("%1 is the base figure itself.").arg(base->getLabel());
+    if (base->getName() == candidate->getName())
+        return say("%1 is another copy of the same figure as %2 (both are \"%3\"); a figure mixed with itself "
+                   "does not change.")
+            .arg(candidate->getLabel(), base->getLabel(), base->getName());
+    if (candidate->findDataItem(QLatin1String(OxFigureMixerHub::kDataName)))
+        return say("%1 is a mix itself.").arg(candidate->getLabel());
+    if (base->findProperty(candidate->getName()))
+        return say("%1 is already in the mix.").arg(candidate->getLabel());
     QList<OxBone*> baseBones, candidateBones;
     base->getAllBones(baseBones);
     candidate->getAllBones(candidateBones);
     if (baseBones.size() != candidateBones.size())
-        return false;
+        return say("%1 has %2 bones, %3 has %4.")
+            .arg(candidate->getLabel())
+            .arg(candidateBones.size())
+            .arg(base->getLabel())
+            .arg(baseBones.size());
     for (const OxBone* bone : qAsConst(baseBones))
         if (!bonesMatch(bone, candidate->findBone(bone->getName())))
-            return false;
-    return true;
+            return say("The bone \"%1\" of %2 differs from that of %3 (missing, or another mesh or joint).")
+                .arg(bone->getName(), candidate->getLabel(), base->getLabel());
+    return QString();
+}
+
+bool canMix(const OxSkeleton* base, const OxSkeleton* candidate)
+{
+    return mixRefusal(base, candidate).isEmpty();
 }
 
 bool bonesMatch(const OxBone* a, const OxBone* b)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class OxBone;
 class OxElement;
 class OxPoserJoint;
@@ -12,6 +14,8 @@ class OxSkeleton;
 // True when `candidate` may be mixed into `base`: another figure, no mix
 // base itself, not in the mix yet, with the base's bones, each matching.
 bool canMix(const OxSkeleton* base, const OxSkeleton* candidate);
+// Why `candidate` may not be mixed into `base`, for the user; empty when it may.
+QString mixRefusal(const OxSkeleton* base, const OxSkeleton* candidate);
 // Two bones of the same name match when both are hidden, or their meshes
 // have equal vertex counts and their joints match.
 bool bonesMatch(const OxBone* a, const OxBone* b);

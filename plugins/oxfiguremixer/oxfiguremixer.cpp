@@ -24,6 +24,23 @@ OxSkeleton* skeletonOf(OxNode* node)
     return node ? node->getSkeleton() : nullptr;
 }
 
+// Says why no figure of the scene mixes with the base, figure by figure, and
+// what the user can do.
+QString nothingToMix(const OxSkeleton* base)
+{
+    QStringList reasons;
+    for (const OxSkeleton* figure : oxScene->getSkeletonList())
+        if (figure != base)
+            reasons << mixRefusal(base, figure);
+    QString text = OxFigureMixer::tr("There are no figures in the scene that can be mixed with %1.").arg(base->getLabel());
+    if (!reasons.isEmpty())
+        text += QStringLiteral("\n\n") + reasons.join(QLatin1Char('\n'));
+    return text + QStringLiteral("\n\n") +
+           OxFigureMixer::tr("Load a different figure built like %1 (the same bones, each with the same mesh), "
+                             "then choose Figure Mixer again.")
+               .arg(base->getLabel());
+}
+
 } // namespace
 
 OxFigureMixer::OxFigureMixer() : OxEditAction(tr("Figure Mixer..."), QString()) {}
@@ -87,8 +104,7 @@ QList<OxSkeleton*> OxFigureMixer::chooseFigures(OxSkeleton* base)
     filter.finishFiltering();
     QList<OxSkeleton*> figures;
     if (chooser.isEmpty()) {
-        OxMessageBox::warning(oxApp->getDialogParent(), tr("No Mixable Figures"),
-                              tr("There are no figures in the scene that can be mixed with %1.").arg(base->getLabel()));
+        OxMessageBox::warning(oxApp->getDialogParent(), tr("No Mixable Figures"), nothingToMix(base));
         return figures;
     }
     chooser.setWindowTitle(tr("Figure Mixer - Select Figure(s) to Mix with %1").arg(base->getLabel()));

@@ -7,6 +7,7 @@
 
 #include <QStyle>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -54,5 +55,9 @@ void OxOBJExportFrame::getLodSettings(OxTArray<OxLodSetting>& out, bool changedO
 
 void OxOBJExportFrame::onShowSettingsToggled()
 {
-    setMinimumSize(sizeHint());
+    // Once the settings have been shown or hidden, the dialog takes the room they need.
+    QTimer::singleShot(0, this, [this] {
+        setMinimumSize(sizeHint());
+        window()->adjustSize();
+    });
 }

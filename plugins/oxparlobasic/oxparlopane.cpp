@@ -820,11 +820,20 @@ int OxParloPane::applyAnalysis(TALKBACK_ANALYSIS* analysis)
     m_lastLipSyncRange.setEnds(low, high);
     if (readFailed)
         showProblemBox();
-    if (m_missingChannels.size() > 5)
+    if (!m_missingChannels.isEmpty()) {
+        // Named as the log names them, the first few: "'MouthOpen' on 'head'".
+        QStringList named;
+        for (const QString& pair : m_missingChannels.mid(0, 3))
+            named << tr("'%1' on '%2'").arg(pair.section(QLatin1String("***"), 0, 0), pair.section(QLatin1String("***"), 1));
+        if (m_missingChannels.size() > named.size())
+            named << tr("%n more", nullptr, m_missingChannels.size() - named.size());
         OxMessageBox::askChoice(QMessageBox::Information, oxApp ? oxApp->getDialogParent() : nullptr, tr("OxParlo Info"),
-                                tr("Some channels defined in the current configuration file could not be\nfound on the "
-                                   "figure. Lip-synching may not be as accurate as expected.\nSee the log file for details."),
+                                tr("Some channels defined in the current configuration file could not be found on the "
+                                   "figure (%1). Lip-synching may not be as accurate as expected: choose a configuration "
+                                   "made for this figure. See the log file for details.")
+                                    .arg(named.join(QLatin1String(", "))),
                                 QStringList(QStringLiteral("Ok")), 0);
+    }
     return AnalysisOk;
 }
 

@@ -48,9 +48,9 @@ void OxScriptedButtonWgt::rebuildPage()
     }
     const int m = margin();
     m_page = new QScrollArea(m_stack);
-    m_page->setWidgetResizable(false);
+    // The page follows the viewport's width, so no button reaches past the pane's right edge.
+    m_page->setWidgetResizable(true);
     m_box = new QWidget;
-    m_box->setFixedWidth(width() + 2 * m);
     auto* rows = new QVBoxLayout(m_box);
     rows->setContentsMargins(m, m, m, m);
     rows->setSpacing(kRowSpacing);
@@ -74,7 +74,6 @@ void OxScriptedButtonWgt::rebuildPage()
     rows->addStretch(1);
     m_box->setFixedHeight(height);
     m_page->setWidget(m_box);
-    m_box->resize(m_box->sizeHint().expandedTo(m_box->size()));
     m_stack->addWidget(m_page);
     m_stack->setCurrentWidget(m_page);
 }
@@ -117,8 +116,4 @@ void OxScriptedButtonWgt::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     const int m = margin();
     m_stack->setFixedSize(qMax(0, width() - m), qMax(0, height() - m));
-    if (m_page && m_box) {
-        m_box->setFixedWidth(m_page->viewport()->width());
-        m_box->resize(m_box->sizeHint().expandedTo(m_box->size()));
-    }
 }

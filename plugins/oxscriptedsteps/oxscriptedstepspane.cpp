@@ -20,6 +20,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QStyle>
 #include <utility>
 
@@ -40,10 +41,16 @@ void logFailure(const OxScript&)
 } // namespace
 
 OxScriptedStepsPane::OxScriptedStepsPane(QWidget* parent)
-    : OxPane(QStringLiteral("Steps"), parent), m_buttons(new OxScriptedButtonWgt(this)),
+    : OxPane(QStringLiteral("Steps"), parent), m_buttons(new OxScriptedButtonWgt(this)), m_hint(new QLabel(this)),
       m_dataHolder(new OxElement(QStringLiteral("ScriptedPaneData")))
 {
     setMinimumWidth(2 * styleMetric(this, 11));
+    m_hint->setObjectName(QStringLiteral("StepsHint"));
+    m_hint->setWordWrap(true);
+    m_hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_hint->setText(tr("No steps yet. Choosing a layout under Window > Layouts brings the steps of its step script; "
+                       "a script adds steps of its own with addStep."));
+    showHintWhenEmpty();
     if (oxScene) {
         connect(oxScene, &OxScene::primarySelectionChanged, this, &OxScriptedStepsPane::primarySelectionChanged);
         connect(oxScene, &OxScene::skeletonAdded, this, &OxScriptedStepsPane::skeletonAdded);
@@ -63,8 +70,16 @@ OxScriptedStepsPane::~OxScriptedStepsPane()
     delete m_dataHolder;
 }
 
+void OxScriptedStepsPane::showHintWhenEmpty()
+{
+    const bool empty = getNumSteps() == 0;
+    m_hint->setVisible(empty);
+    m_buttons->setVisible(!empty);
+}
+
 void OxScriptedStepsPane::nudge()
 {
+    showHintWhenEmpty();
     const QSize size = this->size();
     resize(size + QSize(1, 1));
     resize(size);
@@ -397,4 +412,5 @@ void OxScriptedStepsPane::resizeEvent(QResizeEvent* event)
     OxPane::resizeEvent(event);
     const int m = styleMetric(this, 0);
     m_buttons->setFixedSize(qMax(0, width() - m), qMax(0, height() - m));
+    m_hint->setGeometry(m, m, qMax(0, width() - 2 * m), qMax(0, height() - 2 * m));
 }

@@ -11,6 +11,7 @@ class OxNode;
 class OxScriptedButtonWgt;
 class OxSkeleton;
 class OxStepButton;
+class QLabel;
 
 // The pane "Steps": a column of buttons that scripts define, each running a
 // script file, script code or an action. Four signal scripts follow the
@@ -84,10 +85,13 @@ private:
 
     // Lays the button list out again after a change of the steps.
     void nudge();
+    // Without steps the pane tells how to get some.
+    void showHintWhenEmpty();
     // Runs a signal script, when set, with `object` as the global `name`.
     static void runSignalScript(const QString& script, const char* name, QObject* object);
 
     OxScriptedButtonWgt* m_buttons;
+    QLabel* m_hint;
     QString m_selectionChangeScript;
     QString m_skeletonAddScript;
     QString m_nodeAddScript;

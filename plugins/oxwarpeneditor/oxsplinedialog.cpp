@@ -53,7 +53,8 @@ OxSplineDialog::OxSplineDialog(QWidget* parent)
     m_zones->setObjectName(QStringLiteral("WarpenSplineSelectZone"));
     grid->addWidget(m_zones, 0, 1, 1, 2);
     m_action->setObjectName(QStringLiteral("WarpenSplineAction"));
-    m_action->setContentsMargins(5, 5, 5, 5);
+    // On the layout: the group box keeps its own margins for the title.
+    m_action->layout()->setContentsMargins(5, 5, 5, 5);
     const char* modes[] = {QT_TR_NOOP("&Move"), QT_TR_NOOP("&Insert"), QT_TR_NOOP("Delete")};
     void (OxSplineDialog::*modeSlots[])() = {&OxSplineDialog::onSelectPoint, &OxSplineDialog::onInsertPoint,
                                              &OxSplineDialog::onDeletePoint};

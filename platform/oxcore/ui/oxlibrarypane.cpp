@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QListWidget>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -16,11 +17,16 @@ namespace {
 constexpr int libraryPathRole = Qt::UserRole;
 }
 
-OxLibraryPane::OxLibraryPane() : OxPane(tr("Library")), m_list(new QListWidget(this))
+OxLibraryPane::OxLibraryPane() : OxPane(tr("Library")), m_list(new QListWidget(this)), m_hint(new QLabel(this))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_list);
+    layout->addWidget(m_hint);
+    layout->addWidget(m_list, 1);
+    m_hint->setObjectName(QStringLiteral("OxLibraryHint"));
+    m_hint->setWordWrap(true);
+    m_hint->setMargin(style()->pixelMetric(QStyle::PM_LayoutLeftMargin));
+    showHint();
     m_list->setObjectName(QStringLiteral("OxLibraryList"));
     connect(m_list, &QListWidget::itemDoubleClicked, this, &OxLibraryPane::openItem);
 }
@@ -46,6 +52,20 @@ void OxLibraryPane::setCurrentFolder(const QString& path)
         addRow(folder->getFullPath(), folderIcon, folder->getFolderName());
     for (OxContentFile* file = m_folder->getFirstFile(); file; file = file->getNext())
         addRow(file->getFullPath(), QIcon(file->getIcon()), file->getName());
+    showHint();
+}
+
+void OxLibraryPane::showHint()
+{
+    if (!m_folder)
+        m_hint->setText(tr("No content folder is open. The startup wizard's Browse All Tutorials opens one here; "
+                           "File > Import brings figures, props and poses into the scene."));
+    else
+        m_hint->setText(tr("%1 holds no figures, props, poses or scripts. Copy such files into it, "
+                           "or double-click \"..\" to go up.")
+                            .arg(QDir::toNativeSeparators(m_folder->getFullPath())));
+    // ".." alone leaves the folder empty.
+    m_hint->setVisible(!m_folder || m_list->count() <= (m_list->count() && m_list->item(0)->text() == QLatin1String("..")));
 }
 
 void OxLibraryPane::addRow(const QString& path, const QIcon& icon, const QString& text)

@@ -5,6 +5,7 @@
 #include <memory>
 
 class OxContentFolder;
+class QLabel;
 class QListWidget;
 class QListWidgetItem;
 
@@ -28,7 +29,10 @@ public Q_SLOTS:
 
 private:
     void addRow(const QString& path, const QIcon& icon, const QString& text);
+    // An empty pane tells how to fill it.
+    void showHint();
 
     QListWidget* m_list;
+    QLabel* m_hint;
     std::unique_ptr<OxContentFolder> m_folder;
 };

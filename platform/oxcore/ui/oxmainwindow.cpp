@@ -26,6 +26,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolBar>
 #include <memory>
 
@@ -159,13 +160,23 @@ void OxMainWindow::build()
             docks << dock;
     if (restored || docks.isEmpty())
         return;
-    // On the first start the panes get room for their texts beside the
-    // viewports: what the widest asks for, at least 30% of the window and at
-    // most half.
+    // On the first start the dock shows the Parameters pane, with room for
+    // the texts of every open pane beside the viewports, tabbed-away ones too:
+    // what the widest asks for, at least 30% of the window and at most half.
     int paneWidth = width() * 3 / 10;
     for (const QDockWidget* dock : qAsConst(docks))
         paneWidth = qMax(paneWidth, dock->sizeHint().width());
-    resizeDocks({docks.first()}, {qMin(paneWidth, width() / 2)}, Qt::Horizontal);
+    paneWidth = qMin(paneWidth, width() / 2);
+    resizeDocks({docks.first()}, {paneWidth}, Qt::Horizontal);
+    const OxPane* parameters = m_paneMgr->findPane(QStringLiteral("OxPropertiesPane"));
+    QDockWidget* front = parameters ? parameters->getDock() : nullptr;
+    if (!docks.contains(front))
+        return;
+    // The tab bar follows once the window shows; the dock keeps its width.
+    QTimer::singleShot(0, front, [this, front, paneWidth] {
+        front->raise();
+        resizeDocks({front}, {paneWidth}, Qt::Horizontal);
+    });
 }
 
 void OxMainWindow::hideUnofferedPanes()
@@ -276,7 +287,8 @@ bool OxMainWindow::doFileDialog(bool open, const QString& caption, const QString
                                 QString& result, int selectedFilter, QWidget* parent)
 {
     QWidget* owner = parent ? parent : this;
-    QString chosenFilter;
+    // The dialog opens on the caller's type.
+    QString chosenFilter = filter.toString().split(QStringLiteral(";;")).value(selectedFilter);
     const QString chosen = open ? OxFileDialog::getOpenFileName(owner, caption, folder, filter.toString())
                                 : OxFileDialog::getSaveFileName(owner, caption, folder, filter.toString(), &chosenFilter);
     if (chosen.isEmpty())

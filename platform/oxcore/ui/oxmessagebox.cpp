@@ -3,6 +3,7 @@
 #include "oxapp.h"
 #include "oxquestions.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 OxMessageBox::Button OxMessageBox::information(QWidget* parent, const QString& title, const QString& text, Buttons buttons,
@@ -60,7 +61,8 @@ OxMessageBox::Button OxMessageBox::ask(QMessageBox::Icon icon, QWidget* parent, 
         OxQuestions::reportUnexpected(question, OxAnswer::button(button).describe());
         return button;
     }
-    QMessageBox box(icon, title, text, buttons, parent ? parent : (oxApp ? oxApp->getDialogParent() : nullptr));
+    QMessageBox box(icon, title, QString(), buttons, parent ? parent : (oxApp ? oxApp->getDialogParent() : nullptr));
+    prepare(box, text);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     return Button(box.exec());
@@ -85,9 +87,11 @@ int OxMessageBox::askChoice(QMessageBox::Icon icon, QWidget* parent, const QStri
         OxQuestions::reportUnexpected(question, OxAnswer::choice(fallback).describe());
         return fallback;
     }
-    QMessageBox box(icon, title, text, QMessageBox::NoButton, parent ? parent : (oxApp ? oxApp->getDialogParent() : nullptr));
+    QMessageBox box(icon, title, QString(), QMessageBox::NoButton,
+                    parent ? parent : (oxApp ? oxApp->getDialogParent() : nullptr));
     if (!iconPixmap.isNull())
         box.setIconPixmap(iconPixmap);
+    prepare(box, text);
     QList<QAbstractButton*> added;
     for (const QString& label : buttons)
         added.append(box.addButton(label, QMessageBox::ActionRole));
@@ -98,4 +102,33 @@ int OxMessageBox::askChoice(QMessageBox::Icon icon, QWidget* parent, const QStri
     box.exec();
     const int chosen = added.indexOf(box.clickedButton());
     return chosen >= 0 ? chosen : fallback;
+}
+
+QString OxMessageBox::flowed(const QString& text)
+{
+    QString shown;
+    for (int i = 0; i < text.size(); ++i) {
+        const bool lone = text.at(i) == QLatin1Char('\n') && i > 0 && i + 1 < text.size() &&
+                          text.at(i - 1) != QLatin1Char('\n') && text.at(i + 1) != QLatin1Char('\n');
+        if (!lone || QStringLiteral(".:?!").contains(shown.trimmed().right(1))) {
+            shown += text.at(i);
+            continue;
+        }
+        if (!shown.endsWith(QLatin1Char(' ')) && text.at(i + 1) != QLatin1Char(' '))
+            shown += QLatin1Char(' ');
+    }
+    return shown;
+}
+
+void OxMessageBox::prepare(QMessageBox& box, const QString& text)
+{
+    box.setText(flowed(text));
+    // Beside a picture the text keeps about forty characters a line. A box
+    // wraps its text only when it would be wider than 500 pixels, so the
+    // least width given here takes it past that.
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label || box.iconPixmap().isNull())
+        return;
+    const int pictureWidth = box.iconPixmap().width();
+    label->setMinimumWidth(qMax(40 * label->fontMetrics().averageCharWidth(), 501 - pictureWidth));
 }

@@ -35,4 +35,13 @@ public:
 
     // The button an unattended run takes.
     static Button unattendedButton(Buttons buttons, Button defaultButton);
+    // The text as a box shows it: a line break within a sentence becomes a
+    // space, so that the box wraps the sentence to its own width; breaks
+    // after a sentence and blank lines stay.
+    static QString flowed(const QString& text);
+
+private:
+    // The box for a shown question, its text flowed and never squeezed into
+    // a narrow column beside a picture.
+    static void prepare(QMessageBox& box, const QString& text);
 };

@@ -9,11 +9,20 @@
 #include "oxobject.h"
 #include "oxpolymesh.h"
 #include "oxscene.h"
+#include "oxskeleton.h"
 
 #include <memory>
 #include <qopengl.h>
 
 namespace {
+
+// A node shows when it is visible and, for a bone, so is its figure: the
+// figure's Visible hides the whole of it.
+bool isShown(const OxNode& node)
+{
+    const OxNode* figure = node.getSkeleton();
+    return node.isVisible() && (!figure || figure->isVisible());
+}
 
 const float kIconSize = 6.0f;
 const QColor kCameraIconColor(60, 60, 70);
@@ -147,7 +156,7 @@ void OxSceneDrawer::draw(const OxDrawStyle& style, Ox3DViewport* viewport)
     }
     const QList<OxNode*>& nodes = oxScene->getNodeList();
     for (int i = 0; i < nodes.size(); ++i)
-        if (nodes[i]->isVisible())
+        if (isShown(*nodes[i]))
             drawNode(style, viewport, nodes[i], i, time);
     for (OxLight* light : qAsConst(lit))
         light->unsetGLLighting();

@@ -281,9 +281,13 @@ bool OxShaderDesignerUI::querySaveChanges(QWidget* parent)
         return true;
     const int answer = OxMessageBox::askChoice(QMessageBox::Question, parent, tr("Save Changes"),
                                                tr("The shader has been modified. Save and compile to prepare it for use."),
-                                               {tr("&Save and Compile"), tr("&Discard Changes")}, 0, 1);
+                                               {tr("&Save and Compile"), tr("&Discard Changes"), tr("Cancel")}, 0, 2);
+    // A network compiled as it stands is only saved: a second compile would change nothing.
     if (answer == 0)
-        return editor->save() && editor->compile();
+        return editor->save() && (editor->isCompiledAsShown() || editor->compile());
+    // Cancel (and Escape) keeps the designer open with its changes.
+    if (answer != 1)
+        return false;
     editor->getCanvas()->modified = false;
     return true;
 }

@@ -23,11 +23,17 @@ QPixmap iconOf(const VDShaderDef* def)
 } // namespace
 
 TMyGridViewItem::TMyGridViewItem(TMyGridView* view, const QString& caption, VDShaderDef* def)
-    : QListWidgetItem(nullptr, QListWidgetItem::UserType), m_definition(def), m_caption(caption), m_pixmap(iconOf(def))
+    : QListWidgetItem(nullptr, QListWidgetItem::UserType), m_definition(def), m_caption(caption)
 {
     Q_UNUSED(view);
+    setPixmap(iconOf(def));
     setText(caption);
     setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+}
+
+void TMyGridViewItem::refreshPixmap()
+{
+    setPixmap(iconOf(m_definition));
 }
 
 void TMyGridViewItem::setCaption(const QString& caption)

@@ -23,8 +23,11 @@ public:
     void setCaption(const QString& caption);
     void setSortKey(const QString& key) { m_sortKey = key; }
     QString sortKey() const { return m_sortKey.isNull() ? m_caption : m_sortKey; }
-    const QPixmap& pixmap() const { return m_pixmap; }
-    void setPixmap(const QPixmap& pixmap) { m_pixmap = pixmap; }
+    // Kept as the item's decoration, where views and tests read a tile's picture.
+    QPixmap pixmap() const { return data(Qt::DecorationRole).value<QPixmap>(); }
+    void setPixmap(const QPixmap& pixmap) { setData(Qt::DecorationRole, pixmap); }
+    // Takes the definition's picture again, as after a save gave it a thumbnail.
+    void refreshPixmap();
 
     bool operator<(const QListWidgetItem& other) const override;
 
@@ -35,5 +38,4 @@ private:
     VDShaderDef* m_definition;
     QString m_caption;
     QString m_sortKey;
-    QPixmap m_pixmap;
 };

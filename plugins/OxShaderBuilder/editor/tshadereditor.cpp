@@ -15,6 +15,7 @@
 #include "shaderbuilderpaths.h"
 #include "shadercompilation.h"
 #include "tblocklist.h"
+#include "tmygridviewitem.h"
 #include "trootblock.h"
 #include "tscrollbar.h"
 #include "tshaderblock.h"
@@ -100,6 +101,7 @@ void TShaderEditor::setShaderDef(VDShaderDef* shown, TUserBlockList* blocks)
 {
     definition = shown;
     repository = blocks;
+    compiledSources.clear();
     delete canvas->previewImage;
     canvas->previewImage = nullptr;
     canvas->selection.clear();
@@ -125,6 +127,7 @@ bool TShaderEditor::generateShaderSource(QString& source, qint32 rootKind)
     TShaderBlock* failing = nullptr;
     const bool generated = ::generateShaderSource(canvas->blocks, repository, source, &failing, rootKind);
     if (generated) {
+        generatedSources.insert(rootKind, source);
         reportCompileStatus(this, source, rootKind);
     } else if (failing) {
         if (!canvas->selection.contains(failing))
@@ -139,7 +142,9 @@ bool TShaderEditor::compile()
     if (log)
         log(nullptr, QString());
     QString text;
+    generatedSources.clear();
     const bool compiled = definition && compileShaderDef(*definition, canvas->blocks, repository, text, this);
+    compiledSources = compiled ? generatedSources : QMap<qint32, QString>();
     // A compiler that succeeds says nothing; the log says how the run ended
     // and that a compile does not save the network.
     const QString name = definition ? definition->getName() : QString();
@@ -152,6 +157,19 @@ bool TShaderEditor::compile()
         OxMessageBox::critical(containerMessageParent(), QStringLiteral("Shader Compile Error"),
                                QStringLiteral("Error compiling shader"), QMessageBox::Ok);
     return compiled;
+}
+
+bool TShaderEditor::isCompiledAsShown() const
+{
+    if (compiledSources.isEmpty())
+        return false;
+    for (auto compiled = compiledSources.cbegin(); compiled != compiledSources.cend(); ++compiled) {
+        QString source;
+        TShaderBlock* failing = nullptr;
+        if (!::generateShaderSource(canvas->blocks, repository, source, &failing, compiled.key()) || source != compiled.value())
+            return false;
+    }
+    return true;
 }
 
 bool TShaderEditor::renderPreviewFile()
@@ -211,6 +229,9 @@ bool TShaderEditor::save()
     const bool saved = definition && writeDefinition();
     if (saved) {
         canvas->modified = false;
+        // The gallery's tile shows the saved thumbnail at once.
+        if (auto* tile = static_cast<TMyGridViewItem*>(definition->galleryItem))
+            tile->refreshPixmap();
     } else {
         const QString folder = definition ? definition->getCategoryPath() : QString();
         OxMessageBox::critical(containerMessageParent(), QStringLiteral("Save Error"),

@@ -3,6 +3,7 @@
 #include "tgraphiccontrol.h"
 #include "userblocklibrary.h"
 
+#include <QMap>
 #include <QString>
 #include <QtGlobal>
 #include <functional>
@@ -70,6 +71,9 @@ public:
     TScrollBar* getHorizontalScrollBar() const { return horizontalBar; }
     // The file renders are written to.
     static QString renderFileName();
+    // True when the last compile succeeded on the network as the canvas
+    // shows it now: compiling again would change nothing.
+    bool isCompiledAsShown() const;
 
 public slots:
     bool compile();
@@ -96,4 +100,7 @@ private:
     TUserBlockList* repository = nullptr;
     TOutline* toolboxView;
     TShaderPreview* previewHolder = nullptr;
+    // The sources by root kind of the compile running, and of the last one that succeeded.
+    QMap<qint32, QString> generatedSources;
+    QMap<qint32, QString> compiledSources;
 };

@@ -127,6 +127,9 @@ TVandrelNotebook::TVandrelNotebook(QWidget* pane) : TNotebook(pane), m_catalog(a
     m_outline->resize(40, 300);
     m_outline->setHeaderLabels({tr("Shader Categories")});
     m_outline->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    // Never narrower than its header's text.
+    m_outline->setMinimumWidth(
+        qMax(m_outline->minimumWidth(), m_outline->header()->sectionSizeHint(0) + 2 * m_outline->frameWidth()));
     m_outline->setSortingEnabled(false);
     fillCategories();
     connect(m_outline, &TShaderEditorOutline::folderCreated, this, &TVandrelNotebook::newShaderFolder);

@@ -266,3 +266,24 @@ TEST_F(FigureMixerInTheWindow, threeFiguresMixedAndFrozenThroughTheMenusStayAsTh
 }
 
 } // namespace
+
+// Two copies of the sample figure do not mix, and the box says why and what
+// to do instead.
+TEST_F(FigureMixerInTheWindow, aSecondCopyOfTheBaseIsRefusedSayingWhy)
+{
+    OxSkeleton* first = importSampleFigure();
+    OxSkeleton* second = importSampleFigure();
+    ASSERT_TRUE(first && second);
+    ASSERT_EQ(first->getName(), second->getName());
+    oxScene->selectNode(first);
+    OxQuestions::reset();
+    OxQuestions::queueButton(QMessageBox::Ok);
+    triggerMenu(QStringLiteral("Edit/Figure Mixer..."));
+    const QStringList asked = OxQuestions::askedQuestions();
+    ASSERT_EQ(asked.size(), 1) << asked.join('\n').toStdString();
+    for (const QString& part :
+         {QStringLiteral("%1 is another copy of the same figure as %2").arg(second->getLabel(), first->getLabel()),
+          QStringLiteral("Load a different figure built like %1").arg(first->getLabel())})
+        EXPECT_TRUE(asked.first().contains(part)) << asked.first().toStdString();
+    EXPECT_EQ(first->findDataItem(QStringLiteral("OxFigureMixerControlData")), nullptr);
+}

@@ -8,10 +8,14 @@
 #include "oxbone.h"
 #include "oxbox3.h"
 #include "oxmainwindow.h"
+#include "oxpane.h"
+#include "oxpanemgr.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
 #include "oxtestfolder.h"
 
+#include <QDockWidget>
+#include <QLabel>
 #include <QPushButton>
 #include <QScriptEngine>
 #include <QTest>
@@ -21,6 +25,14 @@ namespace {
 class ScriptedStepsInTheWindow : public oxtest::ApplicationTest {
 protected:
     static QScriptValue global() { return oxApp->getScriptEngine()->globalObject(); }
+    // The hint label `name` of an empty pane, when it shows and names `place`; null otherwise.
+    static QLabel* shownHint(const QWidget* pane, const char* name, const char* place)
+    {
+        auto* hint = pane->findChild<QLabel*>(QLatin1String(name));
+        const bool shown = hint && hint->isVisible() && hint->text().contains(QLatin1String(place));
+        EXPECT_TRUE(shown) << name << ": " << (hint ? hint->text().toStdString() : std::string("none"));
+        return shown ? hint : nullptr;
+    }
 };
 
 TEST_F(ScriptedStepsInTheWindow, AStepImportsTheFigureAndAPickRunsTheSelectionScriptOnce)
@@ -69,6 +81,48 @@ TEST_F(ScriptedStepsInTheWindow, AStepImportsTheFigureAndAPickRunsTheSelectionSc
     ASSERT_NE(oxScene->getPrimarySelection(), nullptr);
     EXPECT_EQ(global().property(QStringLiteral("selections")).toInt32(), 1);
     EXPECT_EQ(global().property(QStringLiteral("selectedName")).toString(), oxScene->getPrimarySelection()->getName());
+}
+
+// Without steps the pane tells how to get some; a step with a long label
+// stays within the pane's right edge, at the dock's width and a narrow one.
+TEST_F(ScriptedStepsInTheWindow, AnEmptyPaneTellsHowToFillItAndStepsStayInside)
+{
+    ASSERT_NE(showPane(QStringLiteral("Steps")), nullptr);
+    OxPane* pane = window->getPaneMgr()->findPane(QStringLiteral("OxScriptedStepsPane"));
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(pane, "clearAllSteps"));
+    settle();
+    QLabel* hint = shownHint(pane, "StepsHint", "Window > Layouts");
+    ASSERT_NE(hint, nullptr);
+    screenshot(QStringLiteral("empty"));
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(pane, "addStep", Q_ARG(QString, QStringLiteral("Pose the Figure for Rendering")),
+                                          Q_ARG(QString, QStringLiteral("a.kya"))));
+    settle();
+    EXPECT_FALSE(hint->isVisible());
+    auto* step = pane->findChild<QPushButton*>(QStringLiteral("btn_Pose the Figure for Rendering"));
+    ASSERT_NE(step, nullptr);
+    QDockWidget* dock = pane->getDock();
+    ASSERT_NE(dock, nullptr);
+    for (int width : {dock->width(), 160}) {
+        window->resizeDocks({dock}, {width}, Qt::Horizontal);
+        settle();
+        const QRect shown(step->mapTo(dock, QPoint(0, 0)), step->size());
+        EXPECT_TRUE(dock->rect().contains(shown)) << width << ": " << shown.right() << " past " << dock->rect().right();
+    }
+    screenshot(QStringLiteral("one-step"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(pane, "clearAllSteps"));
+}
+
+// The Library pane opened from the Window menu before any folder tells how
+// to fill it.
+TEST_F(ScriptedStepsInTheWindow, AnEmptyLibraryTellsHowToFillIt)
+{
+    QWidget* pane = showPane(QStringLiteral("Library"));
+    ASSERT_NE(pane, nullptr);
+    settle();
+    EXPECT_NE(shownHint(pane, "OxLibraryHint", "File > Import"), nullptr);
+    screenshot(QStringLiteral("library"));
 }
 
 } // namespace

@@ -202,6 +202,7 @@ TEST_F(ShaderBuilderAppTest, ANewShadersBlocksLandClearOfEachOtherAndSavedItClos
         press(dialog, "m_compileShaderBtn");
         logWasShown = logShows(dialog);
         log = logOf(dialog);
+        press(dialog, "m_renderThumbBtn");
         press(dialog, "m_saveNetworkBtn");
         const int before = OxQuestions::askedQuestions().size();
         pressOk(dialog);
@@ -222,7 +223,10 @@ TEST_F(ShaderBuilderAppTest, ANewShadersBlocksLandClearOfEachOtherAndSavedItClos
     EXPECT_TRUE(logWasShown) << "compiling shows the Log page";
     EXPECT_TRUE(log.contains(QStringLiteral("Shader %1 did not compile.").arg(name))) << log.toStdString();
     EXPECT_TRUE(asked.isEmpty()) << "OK on a saved network asks nothing: " << asked.join('\n').toStdString();
-    EXPECT_TRUE(galleryItem(gallery, name)) << "the gallery lists the new shader";
+    QListWidgetItem* tile = galleryItem(gallery, name);
+    ASSERT_TRUE(tile) << "the gallery lists the new shader";
+    EXPECT_FALSE(tile->data(Qt::DecorationRole).value<QPixmap>().isNull())
+        << "Create Thumbnail and Save Network show the thumbnail on its tile at once";
 }
 
 TEST_F(ShaderBuilderAppTest, OkRightAfterACompileClosesTheDesignerWithoutAQuestion)

@@ -222,7 +222,7 @@ TEST_F(DesignerUI, theLogCutsLinesAndDropsFolders)
     }
 }
 
-TEST_F(DesignerUI, theSavePromptSavesAndCompilesOrDiscardsOnEscape)
+TEST_F(DesignerUI, theSavePromptSavesAndCompilesDiscardsOrCancels)
 {
     DesignerShader shader;
     designer->loadShaderDef(shader.definition, repository);
@@ -230,8 +230,14 @@ TEST_F(DesignerUI, theSavePromptSavesAndCompilesOrDiscardsOnEscape)
     EXPECT_TRUE(designer->querySaveChanges(host.get()));
     EXPECT_TRUE(OxQuestions::askedQuestions().isEmpty());
 
+    // Cancel and Escape keep the changes and refuse the close.
     canvas->modified = true;
-    OxQuestions::queueCancel();
+    for (const auto& answer : {OxAnswer::choice(2), OxAnswer::cancel()}) {
+        OxQuestions::queue(answer);
+        EXPECT_FALSE(designer->querySaveChanges(host.get()));
+        EXPECT_TRUE(designer->isModified());
+    }
+    OxQuestions::queueChoice(1);
     EXPECT_TRUE(designer->querySaveChanges(host.get()));
     EXPECT_FALSE(designer->isModified());
     EXPECT_FALSE(QFile::exists(shader.definition->getCategoryPath() + QStringLiteral("/Case.oxs")));
@@ -244,6 +250,15 @@ TEST_F(DesignerUI, theSavePromptSavesAndCompilesOrDiscardsOnEscape)
     EXPECT_EQ(compileTestRenderer().compiled, QStringList(QStringLiteral("Case")));
     EXPECT_EQ(OxQuestions::askedQuestions().value(0),
               QStringLiteral("Save Changes: The shader has been modified. Save and compile to prepare it for use."));
+
+    // A network compiled as it stands is saved without a second compile.
+    canvas->modified = true;
+    ASSERT_TRUE(designer->getShaderEditor()->compile());
+    ASSERT_EQ(compileTestRenderer().compiled.size(), 2);
+    OxQuestions::queueChoice(0);
+    EXPECT_TRUE(designer->querySaveChanges(host.get()));
+    EXPECT_FALSE(designer->isModified());
+    EXPECT_EQ(compileTestRenderer().compiled.size(), 2);
 }
 
 TEST_F(DesignerUI, theRepositoryListsTheCatalogueAndUserBlocksSortedUnderTheirGroups)

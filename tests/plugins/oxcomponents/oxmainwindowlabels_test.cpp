@@ -64,6 +64,9 @@ TEST_F(MainWindowLabels, NoTextIsClippedAtTheDefaultSize)
     ASSERT_EQ(window->size(), QSize(1024, 720));
     oxScene->setPrimarySelection(oxtest::addTestFigure(QStringLiteral("Figure 1")));
     settle();
+    OxPane* parameters = oxApp->getPaneMgr()->findPane(QStringLiteral("OxPropertiesPane"));
+    ASSERT_NE(parameters, nullptr);
+    EXPECT_TRUE(parameters->isVisible()) << "the dock opens on the Parameters pane";
     // Every pane in turn, as a user opens them one by one.
     for (OxPane* pane : oxApp->getPaneMgr()->getPanes()) {
         const QString paneClass = QString::fromLatin1(pane->metaObject()->className());

@@ -175,9 +175,20 @@ TEST_F(MixerActions, theBoxesTellWhenThereIsNothingToMix)
     oxScene->selectNode(a.skeleton);
     OxQuestions::queueButton(QMessageBox::Ok);
     mixer.executeAction();
+    // A second copy of the same figure is named like it and is refused, saying so.
+    ArmFigure copy(QStringLiteral("A"));
+    copy.skeleton->setLabel(QStringLiteral("A (2)"));
+    OxQuestions::queueButton(QMessageBox::Ok);
+    mixer.executeAction();
+    const QString hint = QStringLiteral("\n\nLoad a different figure built like A (the same bones, each with the same "
+                                        "mesh), then choose Figure Mixer again.");
     EXPECT_EQ(OxQuestions::askedQuestions(),
               QStringList({"No Figures: There are no figures in the scene, please insert 2 or more figures to mix.",
-                           "No Mixable Figures: There are no figures in the scene that can be mixed with A."}));
+                           "No Mixable Figures: There are no figures in the scene that can be mixed with A." + hint,
+                           "No Mixable Figures: There are no figures in the scene that can be mixed with A.\n\n"
+                           "A (2) is another copy of the same figure as A (both are \"A\"); a figure mixed with "
+                           "itself does not change." +
+                               hint}));
     EXPECT_EQ(a.skeleton->findDataItem(QLatin1String(OxFigureMixerHub::kDataName)), nullptr);
 }
 

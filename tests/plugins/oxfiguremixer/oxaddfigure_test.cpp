@@ -47,31 +47,32 @@ TEST_F(AddFigure, canMixCases)
         // Changes the base arm and the candidate arm, and tells which
         // skeleton is the candidate (the candidate arm's by default).
         std::function<OxSkeleton*(ArmFigure& base, ArmFigure& candidate)> make;
-        bool mixes;
+        // A part of the reason the user reads; empty when it mixes.
+        const char* refusal;
     };
     const auto candidate = [](ArmFigure&, ArmFigure& c) { return c.skeleton; };
     const std::vector<Case> cases = {
-        {"an arm like the base", candidate, true},
-        {"the base itself", [](ArmFigure& b, ArmFigure&) { return b.skeleton; }, false},
+        {"an arm like the base", candidate, ""},
+        {"the base itself", [](ArmFigure& b, ArmFigure&) { return b.skeleton; }, "is the base figure itself"},
         {"a mix base",
          [](ArmFigure&, ArmFigure& c) {
              c.skeleton->addDataItem(new OxFigureMixerHub(QLatin1String(OxFigureMixerHub::kDataName)));
              return c.skeleton;
          },
-         false},
+         "is a mix itself"},
         {"a figure already in the mix",
          [](ArmFigure& b, ArmFigure& c) {
              b.addControl(c.skeleton->getName(), 0.5f);
              return c.skeleton;
          },
-         false},
+         "is already in the mix"},
         {"one bone more",
          [](ArmFigure&, ArmFigure& c) {
              auto* extra = new OxBone(QStringLiteral("hand"));
              c.forearm->addNodeChild(extra);
              return c.skeleton;
          },
-         false},
+         "FigB has "},
         {"two hidden bones of different geometry",
          [](ArmFigure& b, ArmFigure& c) {
              b.upper->setHidden(true, false);
@@ -79,27 +80,27 @@ TEST_F(AddFigure, canMixCases)
              c.upper->setObject(box());
              return c.skeleton;
          },
-         true},
+         ""},
         {"a hidden bone against a visible one of different geometry",
          [](ArmFigure& b, ArmFigure& c) {
              b.upper->setHidden(true, false);
              c.upper->setObject(box());
              return c.skeleton;
          },
-         false},
+         "The bone \"upperArm\" of FigB differs"},
         {"a bone without an object against one with",
          [](ArmFigure&, ArmFigure& c) {
              c.upper->setObject(nullptr);
              return c.skeleton;
          },
-         false},
+         "The bone \"upperArm\" of FigB differs"},
         {"two bones without objects",
          [](ArmFigure& b, ArmFigure& c) {
              b.upper->setObject(nullptr);
              c.upper->setObject(nullptr);
              return c.skeleton;
          },
-         true},
+         ""},
         {"a joint parameter only in the candidate",
          [](ArmFigure&, ArmFigure& c) {
              auto* extra = new OxPoserTwistParam(c.forearm->getXRotControl(), OxPoserJointParam::XAxis);
@@ -107,7 +108,7 @@ TEST_F(AddFigure, canMixCases)
              c.elbow->addJointParam(extra);
              return c.skeleton;
          },
-         true},
+         ""},
         {"a joint parameter of the same name and another kind",
          [](ArmFigure& b, ArmFigure& c) {
              auto* twist = new OxPoserTwistParam(b.forearm->getXRotControl(), OxPoserJointParam::XAxis);
@@ -118,19 +119,32 @@ TEST_F(AddFigure, canMixCases)
              c.elbow->addJointParam(bend);
              return c.skeleton;
          },
-         false},
+         "The bone \"forearm\" of FigB differs"},
         {"a joint only in the candidate",
          [](ArmFigure& b, ArmFigure& c) {
              b.forearm->getObject()->removeModifier(b.elbow);
              return c.skeleton;
          },
-         false},
+         "The bone \"forearm\" of FigB differs"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ArmFigure base(QStringLiteral("FigA"));
         ArmFigure other(QStringLiteral("FigB"));
-        EXPECT_EQ(canMix(base.skeleton, c.make(base, other)), c.mixes);
+        OxSkeleton* candidate = c.make(base, other);
+        const QString refusal = mixRefusal(base.skeleton, candidate);
+        EXPECT_TRUE(refusal.contains(QLatin1String(c.refusal))) << refusal.toStdString();
+        EXPECT_EQ(canMix(base.skeleton, candidate), !*c.refusal) << refusal.toStdString();
+        oxScene->clear();
+    }
+    {
+        SCOPED_TRACE("a second copy of the base figure");
+        ArmFigure base(QStringLiteral("FigA"));
+        ArmFigure copy(QStringLiteral("FigA"));
+        copy.skeleton->setLabel(QStringLiteral("FigA (2)"));
+        EXPECT_EQ(mixRefusal(base.skeleton, copy.skeleton).toStdString(),
+                  "FigA (2) is another copy of the same figure as FigA (both are \"FigA\"); a figure mixed with "
+                  "itself does not change.");
         oxScene->clear();
     }
     EXPECT_FALSE(canMix(nullptr, nullptr));

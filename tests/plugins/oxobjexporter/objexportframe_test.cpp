@@ -233,4 +233,12 @@ TEST_F(ObjExportFrame, theDialogGrowsToShowTheIndividualSettings)
     // The lowest control, at the bottom of the right column, lies inside the dialog.
     const QWidget* lowest = frame->findChild<QAbstractButton*>(QStringLiteral("ConvertMaps"));
     EXPECT_LE(lowest->mapTo(&dialog, QPoint(0, lowest->height())).y(), dialog.height());
+    // And every shown button is whole: as wide as its text asks and inside the dialog.
+    for (const QAbstractButton* button : frame->findChildren<QAbstractButton*>()) {
+        if (!button->isVisible())
+            continue;
+        SCOPED_TRACE(button->text().toStdString());
+        EXPECT_GE(button->width(), button->sizeHint().width());
+        EXPECT_LE(button->mapTo(&dialog, QPoint(button->width(), 0)).x(), dialog.width());
+    }
 }

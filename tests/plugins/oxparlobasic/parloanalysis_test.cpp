@@ -288,7 +288,7 @@ TEST_F(ParloAnalysisTest, CountErrorsMissingChannelsAndUnreadableKeys)
     EXPECT_TRUE(OxQuestions::askedQuestions().isEmpty());
 
     // A configuration of eight speech channels, `missing` of them not on the figure.
-    for (int missing : {5, 6}) {
+    for (int missing : {1, 6}) {
         QString text;
         for (int i = 0; i < 8; ++i)
             text += QStringLiteral("phonemedef %1\nChannelDef\nhead\n%2\n1.0\n")
@@ -303,8 +303,12 @@ TEST_F(ParloAnalysisTest, CountErrorsMissingChannelsAndUnreadableKeys)
         EXPECT_EQ(pane->missingChannels().size(), missing);
         EXPECT_EQ(pane->missingChannels().value(0), QStringLiteral("Gone0***head"));
         EXPECT_TRUE(takeLog().contains(QStringLiteral("Parlo warning: 'Gone0' speech channel not found on 'head'")));
-        EXPECT_EQ(OxQuestions::askedQuestions().size(), missing > 5 ? 1 : 0) << missing;
-        EXPECT_TRUE(OxQuestions::askedQuestions().value(0, QStringLiteral("OxParlo Info")).startsWith("OxParlo Info"));
+        // One box however many are missing, naming the first.
+        ASSERT_EQ(OxQuestions::askedQuestions().size(), 1) << missing;
+        const QString box = OxQuestions::askedQuestions().value(0);
+        EXPECT_TRUE(box.startsWith("OxParlo Info")) << box.toStdString();
+        EXPECT_TRUE(box.contains("figure ('Gone0' on 'head'")) << box.toStdString();
+        EXPECT_EQ(box.contains(", 3 more)"), missing == 6) << box.toStdString();
     }
 
     // An unreadable key count skips its track and ends with the problem box.

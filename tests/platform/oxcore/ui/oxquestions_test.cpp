@@ -242,3 +242,23 @@ TEST(HeadlessRunTest, TheFourArgumentWarningTakesTheTextFirst)
     EXPECT_TRUE(result.output.contains(QStringLiteral("answer 0 asked Selection Error: Select an item first.")))
         << result.output.toStdString();
 }
+
+// A box shows its text flowed: a break within a sentence becomes a space,
+// breaks after a sentence and blank lines stay.
+TEST(MessageBoxText, LineBreaksWithinASentenceFlow)
+{
+    const struct {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"Please check your selection\nand the settings.", "Please check your selection and the settings."},
+        {"find your \ninstallation", "find your installation"},
+        {"too extreme.\nTry again.", "too extreme.\nTry again."},
+        {"Are you sure?\nYes.", "Are you sure?\nYes."},
+        {"Found:\n a, b", "Found:\n a, b"},
+        {"First.\n\nIf you have\nit, browse.", "First.\n\nIf you have it, browse."},
+        {"\nleading and trailing\n", "\nleading and trailing\n"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(OxMessageBox::flowed(QLatin1String(c.text)).toStdString(), c.shown) << c.text;
+}
