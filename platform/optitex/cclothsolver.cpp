@@ -577,9 +577,9 @@ int CClothSolver::Step(double dt, const std::vector<const CMesh3d*>& bodies)
     const size_t count = size_t(m_model.VertexCount());
     if (count == 0)
         return 3;
-    if (!std::isfinite(dt) || dt <= 0 || !paramsFinite())
+    if (!std::isfinite(dt) || dt <= 0 || dt > kMaxStep || !paramsFinite())
         return 1;
-    const int subSteps = int(std::clamp(std::ceil(dt / kMaxSubStep), 1.0, double(kMaxSubSteps)));
+    const int subSteps = std::max(1, int(std::ceil(dt / kMaxSubStep)));
     const double h = dt / subSteps;
     const CSimParams& params = m_model.Params();
     const double tolerance = std::max(double(params.CollisionTolerance), 0.0);

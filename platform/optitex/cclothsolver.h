@@ -44,12 +44,16 @@ class CMesh3d;
 //   rest shape's widest axis. The motion, collisions and constraints inside
 //   each half run on a thread of their own, the constraints joining the
 //   halves after them on one; which threads run them changes no bit.
-// Statuses: 0 ok; 1 a non-finite value or runaway position (the model keeps
-// the positions and velocities it had before the step); 3 nothing to step.
+// Statuses: 0 ok; 1 a non-finite value, a step that is not positive or
+// beyond kMaxStep, or a runaway position (the model keeps the positions and
+// velocities it had before the step); 3 nothing to step.
 class CClothSolver {
 public:
+    // Every step is cut into sub-steps no longer than kMaxSubStep, however
+    // long the step, so that a long step stays as stable as a short one;
+    // steps beyond kMaxStep (thousands of sub-steps each) are refused.
     static constexpr double kMaxSubStep = 1.0 / 800.0;
-    static constexpr int kMaxSubSteps = 64;
+    static constexpr double kMaxStep = 1.0;
     // One pass lets a fine, stiff cloth ring when it lands; two keep it calm.
     static constexpr int kConstraintPasses = 2;
     static constexpr double kConvergedShare = 0.01;

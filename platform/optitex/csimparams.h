@@ -47,7 +47,8 @@ public:
     int SimLevel = 1;
     double SpringConstX = 1000000.0;
     double SpringConstY = 500000.0;
-    double Friction = 0.01;
+    // Fabric on skin: anything much lower lets a garment slide off a body.
+    double Friction = 0.3;
     float Shear = 300.0f;
     float ShrinkX = 0.0f;
     float ShrinkY = 0.0f;

@@ -52,6 +52,15 @@ private:
     bool m_saved;
 };
 
+// A single-frame drape steps each garment by its own Time Step setting, never
+// by the sub-frame step an earlier animated drape left on the model.
+void beginSingleFrameDrape(OptClothNodeData& data)
+{
+    data.beginDrape();
+    if (CClothModel* model = data.getClothModel())
+        model->SetTimeStep(model->Params().TimeStep);
+}
+
 class BusyCursor {
 public:
     BusyCursor() { oxApp->setBusyCursor(); }
@@ -248,7 +257,7 @@ bool OptDrapeDriver::drapeFrame(int iterations)
     CSceneGraph3d& graph = clothSceneGraph();
     for (OxNode* node : garments())
         if (OptClothNodeData* data = OptClothNodeData::find(node))
-            data->beginDrape();
+            beginSingleFrameDrape(*data);
     CSimulationManager manager(&graph, 1);
     manager.Start(true);
     exportCollisionBodies(m_collision, false, false, kFrameTimeStep, true);
@@ -281,7 +290,7 @@ bool OptDrapeDriver::drapeFrameSequential(int iterations)
         for (int before = 0; before < index; ++before)
             own.removeAll(order.at(before));
         graph.ClearSimulateFlags();
-        data->beginDrape();
+        beginSingleFrameDrape(*data);
         CSimulationManager manager(&graph, 1);
         manager.Start(true);
         exportCollisionBodies(own, false, false, kFrameTimeStep, true);

@@ -244,6 +244,8 @@ TEST(ClothSolver, BadNumbersFailTheStepWithoutTouchingTheFloatingPointEnvironmen
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const std::vector<std::pair<const char*, std::function<void(CClothModel&)>>> cases = {
         {"huge time step", [](CClothModel& m) { m.SetTimeStep(1.0e6f); }},
+        {"a step beyond the longest", [](CClothModel& m) { m.SetTimeStep(float(1.5 * CClothSolver::kMaxStep)); }},
+        {"no time step", [](CClothModel& m) { m.SetTimeStep(0.0f); }},
         {"NaN gravity", [nan](CClothModel& m) { m.Params().Gravity = float(nan); }},
         {"NaN stretch", [nan](CClothModel& m) { m.Params().SpringConstX = nan; }},
         {"infinite wind",
@@ -356,5 +358,33 @@ TEST(ClothSolver, LandsOnLargeTrianglesBesideFineAndBrokenBodies)
         for (int v = 0; v < cloth->VertexCount(); ++v)
             EXPECT_GE(cloth->Positions()[v * 3 + 1], cloth->Params().CollisionTolerance - 0.02)
                 << "vertex " << v << ", broken body: " << withBroken;
+    }
+}
+
+TEST(ClothSolver, LongStepsAreCutIntoSubStepsThatKeepTheDrapeCalm)
+{
+    // About three seconds of the drape in steps of each length, up to the longest accepted.
+    const double inner = innerRadius(SphereDrop::kRadius, SphereDrop::kStacks, SphereDrop::kSlices);
+    for (const double step : {0.01, 0.1, CClothSolver::kMaxStep}) {
+        SphereDrop drop;
+        drop.cloth->SetTimeStep(float(step));
+        ASSERT_EQ(runSteps(drop.graph, int(std::lround(3.0 / step))), 0) << step;
+        EXPECT_LT(stretchPercentile(*drop.cloth, 0.95), 1.02) << step;
+        EXPECT_LT(stretchPercentile(*drop.cloth, 1.0), 1.10) << step;
+        EXPECT_EQ(verticesWithin(*drop.cloth, drop.centre, inner - drop.cloth->Params().CollisionTolerance), 0) << step;
+    }
+}
+
+TEST(ClothSolver, TheDefaultFabricHoldsASheetOnTheBall)
+{
+    for (const int cells : {30, 60}) {
+        SphereDrop drop(cells);
+        drop.cloth->SetParams(CSimParams());
+        drop.cloth->InvalidateSolver();
+        ASSERT_EQ(runSteps(drop.graph, 400), 0) << cells;
+        float top = -1e30f;
+        for (int v = 0; v < drop.cloth->VertexCount(); ++v)
+            top = std::max(top, drop.cloth->Positions()[v * 3 + 1]);
+        EXPECT_GT(top, SphereDrop::kRadius) << cells << ": the sheet still lies on the ball";
     }
 }

@@ -109,6 +109,29 @@ TEST_F(DrapeDriver, aSingleFrameDrapeLaysTheClothOnTheSphere)
     EXPECT_NEAR(shown->getVertex(0).y, garment.model->Positions()[1], 1e-3) << "the garment shows the drape";
 }
 
+TEST_F(DrapeDriver, aSingleFrameDrapeStepsByTheGarmentsTimeStepWhateverRanBefore)
+{
+    // Sheets far above the ball fall freely: how far ten iterations drop them tells the step.
+    const oxtest::Garment fresh = oxtest::makeSheet(QStringLiteral("Fresh"), 5, 20, 300);
+    const oxtest::Garment animated = oxtest::makeSheet(QStringLiteral("Animated"), 5, 20, 600);
+    OptDrapeDriver driver;
+    const auto fall = [&driver](const oxtest::Garment& garment, float step) {
+        garment.model->Params().TimeStep = step;
+        const float before = highest(*garment.model);
+        EXPECT_TRUE(driver.drape(10, {garment.node}, OptDrapeDriver::SingleFrame, false));
+        return before - highest(*garment.model);
+    };
+    const float slow = fall(fresh, 0.005f), fast = fall(fresh, 0.02f);
+    EXPECT_GT(fast, 10.0f * slow) << "a fall from rest grows with the square of the time";
+
+    const int step = oxScene->getTimeStep();
+    oxScene->setPlayRange(OxTimeRange(0, 3 * step));
+    oxScene->setTime(0);
+    ASSERT_TRUE(driver.drape(50, {animated.node}, OptDrapeDriver::Animated, false));
+    EXPECT_NEAR(fall(animated, 0.02f), fast, 1e-3f * fast) << "nothing of the animated drape is left";
+    EXPECT_EQ(countQuestions(QStringLiteral("Cloth Simulation Error")), 0);
+}
+
 TEST_F(DrapeDriver, noIterationsExportTheBodiesAndMoveNothing)
 {
     const oxtest::Garment garment = oxtest::makeSheet(QStringLiteral("Sheet"), 5, 80, 40);
