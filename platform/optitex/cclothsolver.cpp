@@ -197,6 +197,8 @@ void CClothSolver::buildMasses()
 {
     const size_t count = size_t(m_model.VertexCount());
     std::vector<double> mass(count, 0.0), damping(count, 0.0), friction(count, 0.0), faces(count, 0.0);
+    std::vector<int>& layer = m_layer;
+    layer.assign(count, 0);
     const auto params = faceParams(m_model);
     for (int f = 0; f < m_model.FaceCount(); ++f) {
         const int* c = m_model.Face(f);
@@ -209,6 +211,7 @@ void CClothSolver::buildMasses()
             damping[v] += params[size_t(f)]->SpringDamping;
             friction[v] += params[size_t(f)]->Friction;
             faces[v] += 1;
+            layer[v] = std::max(layer[v], params[size_t(f)]->SimLevel);
         }
     }
     const auto& bytes = m_model.VertexBytes();
@@ -299,10 +302,19 @@ void CClothSolver::buildBodies(const std::vector<const CMesh3d*>& bodies, double
 {
     std::vector<CTriangleGrid::Triangle>& triangles = m_bodies.Triangles();
     triangles.clear();
-    for (const CMesh3d* body : bodies)
+    // Per triangle filed: whether it is a garment's and its panel's layer.
+    std::vector<unsigned char> cloth;
+    std::vector<int> layers;
+    for (const CMesh3d* body : bodies) {
+        const bool garment = body->GetKind() == CMesh3d::KindModel;
+        const std::vector<const CSimParams*> params =
+            garment ? faceParams(static_cast<const CClothModel&>(*body)) : std::vector<const CSimParams*>();
         for (int f = 0; f < body->FaceCount(); ++f) {
             const int* c = body->Face(f);
             CTriangleGrid::Triangle& tri = triangles.emplace_back();
+            tri.filed = uint32_t(layers.size());
+            cloth.push_back(garment ? 1 : 0);
+            layers.push_back(garment ? params[size_t(f)]->SimLevel : 0);
             CVec3 velocity;
             for (int k = 0; k < 3; ++k) {
                 const float* position = body->Positions() + size_t(c[k]) * 3;
@@ -313,7 +325,16 @@ void CClothSolver::buildBodies(const std::vector<const CMesh3d*>& bodies, double
             }
             velocity.toFloats(tri.velocity);
         }
+    }
     m_bodies.Build();
+    // The grid reorders the triangles; each carries its place in the lists above.
+    m_clothTriangle.resize(m_bodies.Count());
+    m_triangleLayer.resize(m_bodies.Count());
+    for (uint32_t index = 0; index < m_bodies.Count(); ++index) {
+        m_clothTriangle[index] = cloth[m_bodies.At(index).filed];
+        m_triangleLayer[index] = layers[m_bodies.At(index).filed];
+    }
+    m_clothColliders = std::find(m_clothTriangle.begin(), m_clothTriangle.end(), 1) != m_clothTriangle.end();
     ++m_gridGeneration;
 }
 
@@ -490,6 +511,13 @@ void CClothSolver::finishSubStep(Half& half, bool colliding, double t, double h,
 {
     for (size_t k = 0; k < half.vertices.size(); ++k) {
         const size_t v = size_t(half.vertices[k]);
+        if (m_inside[v]) {
+            // Held while it is moved out: falling or pulled, it would stay in.
+            m_v[v] = CVec3();
+            m_p[v] += m_pushOut[v];
+            m_x[v] = m_p[v];
+            continue;
+        }
         if (colliding && m_inverseMass[v] > 0)
             collide(half, k, t, h, tolerance);
         m_v[v] = (m_p[v] - m_x[v]) * (m_keep[v] / h);
@@ -500,32 +528,37 @@ void CClothSolver::finishSubStep(Half& half, bool colliding, double t, double h,
 void CClothSolver::collide(Half& half, size_t k, double t, double h, double tolerance)
 {
     const size_t vertex = size_t(half.vertices[k]);
-    CVec3& p = m_p[vertex];
+    const CVec3& p = m_p[vertex];
     const CVec3& x = m_x[vertex];
     const double travel = (p - x).length();
     if (!finiteVec(p) || travel > kRunawayDistance)
         return;
     const double reach = tolerance + travel;
-    bool found = false;
-    uint32_t bestIndex = 0;
-    double bestDistance = reach;
-    CVec3 bestPoint, bestCorners[3];
-    const CTriangleGrid::Triangle* bestMoving = nullptr; // null: a body at rest
+    // The nearest body triangle, and with garments among the colliders the nearest garment triangle.
+    Contact contacts[2];
+    contacts[0].distance = contacts[1].distance = reach;
     // corner(k) gives the triangle's corner k at t; moving is its whole triangle when the bodies move.
     auto consider = [&](const CTriangleGrid::Box& box, uint32_t index, auto&& corner, const CTriangleGrid::Triangle* moving) {
-        if (box.DistanceSquared(p) > bestDistance * bestDistance)
+        const unsigned char cloth = m_clothColliders ? m_clothTriangle[index] : 0;
+        // A garment of a higher layer lies outside this one: it gives way, not the vertex.
+        if (cloth && m_triangleLayer[index] > m_layer[vertex])
+            return;
+        Contact& best = contacts[cloth];
+        if (box.DistanceSquared(p) > best.distance * best.distance)
             return;
         const CVec3 corners[3] = {corner(0), corner(1), corner(2)};
-        const CVec3 c = closestOnTriangle(p, corners[0], corners[1], corners[2]);
-        const double distance = (p - c).length();
-        if (distance < bestDistance || (distance == bestDistance && found && index < bestIndex)) {
-            bestDistance = distance;
-            found = true;
-            bestIndex = index;
-            bestPoint = c;
-            std::copy(corners, corners + 3, bestCorners);
-            bestMoving = moving;
+        const double distance = (p - closestOnTriangle(p, corners[0], corners[1], corners[2])).length();
+        if (distance < best.distance || (distance == best.distance && best.found && index < best.index)) {
+            best.distance = distance;
+            best.found = true;
+            best.index = index;
+            std::copy(corners, corners + 3, best.corners);
+            best.moving = moving;
         }
+    };
+    // Candidates nearer than this may still beat a contact found.
+    auto farthest = [&] {
+        return m_clothColliders ? std::max(contacts[0].distance, contacts[1].distance) : contacts[0].distance;
     };
     const Ball& ball = half.balls[k];
     const double offset = (p - ball.centre).length();
@@ -535,7 +568,7 @@ void CClothSolver::collide(Half& half, size_t k, double t, double h, double tole
         // A triangle is at least its distance from the centre less the offset away.
         for (uint32_t c = half.candidateStart[k]; c < half.candidateStart[k + 1]; ++c) {
             const Candidate& candidate = half.candidates[c];
-            if (candidate.distance - offset > bestDistance)
+            if (candidate.distance - offset > farthest())
                 break;
             const CTriangleGrid::Footprint& near = half.near[candidate.near];
             if (m_bodies.Moves()) {
@@ -555,21 +588,121 @@ void CClothSolver::collide(Half& half, size_t k, double t, double h, double tole
                 m_bodies.BoxAt(index), index, [&](int k) { return tri.At(k, t); }, m_bodies.Moves() ? &tri : nullptr);
         });
     }
-    if (!found)
-        return;
-    const CVec3 n = (bestCorners[1] - bestCorners[0]).cross(bestCorners[2] - bestCorners[0]).normalized();
+    // The body last: no garment pushes the vertex into it.
+    const double t0 = t - h / m_stepDt;
+    if (contacts[1].found)
+        resolve(contacts[1], true, vertex, t0, h, tolerance);
+    if (contacts[0].found)
+        resolve(contacts[0], false, vertex, t0, h, tolerance);
+}
+
+void CClothSolver::resolve(const Contact& contact, bool twoSided, size_t vertex, double t0, double h, double tolerance)
+{
+    CVec3& p = m_p[vertex];
+    const CVec3& x = m_x[vertex];
+    const CVec3* corners = contact.corners;
+    CVec3 n = (corners[1] - corners[0]).cross(corners[2] - corners[0]).normalized();
     if (n.length() == 0)
         return;
-    const double before = (x - bestPoint).dot(n);
-    const double depth = tolerance - (p - bestPoint).dot(n);
+    const CVec3 point = closestOnTriangle(p, corners[0], corners[1], corners[2]);
+    double before = (x - point).dot(n);
+    if (twoSided) {
+        // The side x was on, against the triangle where it was then.
+        double side = before;
+        if (contact.moving) {
+            const CVec3 a = contact.moving->At(0, t0), b = contact.moving->At(1, t0), c = contact.moving->At(2, t0);
+            const CVec3 then = (b - a).cross(c - a).normalized();
+            side = (x - closestOnTriangle(x, a, b, c)).dot(then) * (then.dot(n) < 0 ? -1.0 : 1.0);
+        }
+        if (side < 0) {
+            n = n * -1.0;
+            before = -before;
+        }
+        before = std::max(before, 0.0);
+    }
+    const double depth = tolerance - (p - point).dot(n);
     if (before < -tolerance || depth <= 0)
         return;
     p += n * depth;
-    const CVec3 relative = (p - x) - (bestMoving ? bestMoving->Velocity() : CVec3()) * h;
+    const CVec3 relative = (p - x) - (contact.moving ? contact.moving->Velocity() : CVec3()) * h;
     const CVec3 tangent = relative - n * relative.dot(n);
     const double slide = tangent.length();
     if (slide > 0)
         p -= tangent * std::min(1.0, m_friction[vertex] * depth / slide);
+}
+
+bool CClothSolver::nearestBodySurface(const CVec3& p, CTriangleGrid::Marks& marks, CVec3& point, CVec3& normal) const
+{
+    double best = HUGE_VAL;
+    CVec3 normals;
+    auto consider = [&](uint32_t index) {
+        const CTriangleGrid::Triangle& tri = m_bodies.At(index);
+        if (m_clothTriangle[index])
+            return;
+        const CVec3 a = tri.At(0, 0), b = tri.At(1, 0), c = tri.At(2, 0);
+        const CVec3 closest = closestOnTriangle(p, a, b, c);
+        const double distance = (p - closest).length();
+        const CVec3 n = (b - a).cross(c - a).normalized();
+        const double slack = 1e-9 * (1 + distance);
+        if (distance < best - slack) {
+            best = distance;
+            point = closest;
+            normals = n;
+        } else if (distance <= best + slack) {
+            // Triangles that meet at the nearest point: their normals together tell the side.
+            normals += n;
+        }
+    };
+    // Boxes grow until one holds the nearest triangle; beyond the grid's query
+    // size every triangle is tried.
+    for (double radius = m_bodies.CellSize();; radius *= 2) {
+        best = HUGE_VAL;
+        if (radius > 12 * m_bodies.CellSize()) {
+            for (uint32_t index = 0; index < m_bodies.Count(); ++index)
+                consider(index);
+            break;
+        }
+        m_bodies.Query(p - CVec3(radius, radius, radius), p + CVec3(radius, radius, radius), marks, consider);
+        if (best <= radius)
+            break;
+    }
+    normal = normals.normalized();
+    return best < HUGE_VAL && normal.length() > 0;
+}
+
+void CClothSolver::findStartingIntersections(double tolerance)
+{
+    m_insideVertices.clear();
+    std::fill(m_inside.begin(), m_inside.end(), 0);
+    for (size_t v = 0; v < m_x.size(); ++v) {
+        CVec3 point, normal;
+        if (m_inverseMass[v] > 0 && m_bodies.Holds(m_x[v]) && nearestBodySurface(m_x[v], m_halves[0].marks, point, normal) &&
+            (m_x[v] - point).dot(normal) < -tolerance) {
+            m_inside[v] = 1;
+            m_insideVertices.push_back(int(v));
+        }
+    }
+}
+
+void CClothSolver::aimPushOut(double dt, int subSteps, double tolerance)
+{
+    std::vector<int> still;
+    for (int vertex : m_insideVertices) {
+        const size_t v = size_t(vertex);
+        CVec3 point, normal;
+        m_pushOut[v] = CVec3();
+        const bool found = nearestBodySurface(m_x[v], m_halves[0].marks, point, normal);
+        // Within the tolerance behind the surface the collisions take over.
+        if (!found || (m_x[v] - point).dot(normal) >= -0.5 * tolerance) {
+            m_inside[v] = 0;
+            continue;
+        }
+        const CVec3 way = point + normal * tolerance - m_x[v];
+        const double length = way.length();
+        m_pushOut[v] = way * (std::min(1.0, kPushOutSpeed * dt / length) / subSteps);
+        still.push_back(vertex);
+    }
+    m_insideVertices.swap(still);
 }
 
 int CClothSolver::Step(double dt, const std::vector<const CMesh3d*>& bodies)
@@ -599,6 +732,14 @@ int CClothSolver::Step(double dt, const std::vector<const CMesh3d*>& bodies)
     const CVec3 wind =
         CVec3(params.WindDirection[0], params.WindDirection[1], params.WindDirection[2]).normalized() * double(params.WindSpeed);
     const bool windy = wind.length() != 0, colliding = !m_bodies.IsEmpty();
+    m_inside.resize(count, 0);
+    m_pushOut.resize(count);
+    m_stepDt = dt;
+    if (colliding && m_checkStart) {
+        m_checkStart = false;
+        findStartingIntersections(tolerance);
+    }
+    aimPushOut(dt, subSteps, tolerance);
     m_lastStepPasses = 0;
     if (colliding)
         m_threads.Run([&](int half) { gatherCandidates(m_halves[half], dt, tolerance, gravity); });

@@ -31,7 +31,17 @@ class CMesh3d;
 // - Collision against the step's bodies: vertices are kept
 //   `CollisionTolerance` in front of the nearest body triangle (front = the
 //   side the winding's normal points to; of equally near ones the first in
-//   the grid's order), with `Friction` against the body's motion. Bodies
+//   the grid's order), with `Friction` against the body's motion. Another
+//   garment among the colliders is met from either side: a vertex stays on
+//   the side of its nearest triangle it was on at the sub-step's start.
+//   Layers (the panels' `SimLevel`) say which garment lies outside: a vertex
+//   meets the faces of its own layer and below, and a garment of a higher
+//   layer gives way to it. A vertex near both keeps clear of the nearest
+//   garment triangle first and of the nearest body triangle last, so a
+//   garment never pushes it into a body. A vertex that starts a run inside a body (behind the body's
+//   nearest surface by more than the tolerance) is held still and moved out
+//   along the shortest way at kPushOutSpeed, its neighbours following
+//   through the constraints, and collides as any other once out. Bodies
 //   move from their positions by velocity × dt over a step. Each vertex
 //   keeps the triangles within a ball around it that its motion over a step
 //   fits in (grown by its speed); sub-steps test those, and the vertex asks
@@ -69,7 +79,16 @@ public:
     static constexpr double kBallSlack = 0.2;
     static constexpr double kMaxBallCells = 4;
 
+    // Vertices that start a run inside a body are moved out along the
+    // shortest way to its surface at this speed (cm/s), through the steps.
+    static constexpr double kPushOutSpeed = 100.0;
+
     explicit CClothSolver(CClothModel& model);
+
+    // A new run starts: its first step looks for vertices inside bodies.
+    void BeginRun() { m_checkStart = true; }
+    // How many vertices the last step found still inside a body.
+    int VerticesInside() const { return int(m_insideVertices.size()); }
 
     int Step(double dt, const std::vector<const CMesh3d*>& bodies);
     // The constraint passes the last step ran, over all its sub-steps.
@@ -125,6 +144,14 @@ private:
         std::vector<uint32_t> nearOf;                    // per grid triangle its place in near, or kNotNear
         CTriangleGrid::Marks marks;
     };
+    // One collider's triangle nearest a vertex in a sub-step.
+    struct Contact {
+        bool found = false;
+        uint32_t index = 0;
+        double distance = 0;
+        CVec3 corners[3];
+        const CTriangleGrid::Triangle* moving = nullptr; // null: a collider at rest
+    };
     // A body as the grid was last filed from it.
     struct BodyRecord {
         std::vector<float> positions, velocities;
@@ -151,6 +178,14 @@ private:
     void sew(double h);
     void finishSubStep(Half& half, bool colliding, double t, double h, double tolerance);
     void collide(Half& half, size_t k, double t, double h, double tolerance);
+    // Moves p out of the contact's triangle to tolerance on its front (or,
+    // two-sided, on the side x was at t0), with friction.
+    void resolve(const Contact& contact, bool twoSided, size_t vertex, double t0, double h, double tolerance);
+    // The body surface nearest p: its point and outward normal; false when there is no body.
+    bool nearestBodySurface(const CVec3& p, CTriangleGrid::Marks& marks, CVec3& point, CVec3& normal) const;
+    void findStartingIntersections(double tolerance);
+    // Each inside vertex's move per sub-step over the coming step.
+    void aimPushOut(double dt, int subSteps, double tolerance);
 
     CClothModel& m_model;
     std::vector<double> m_inverseMass, m_damping, m_friction, m_keep;
@@ -159,6 +194,17 @@ private:
     std::vector<std::pair<int, int>> m_stitches;
     std::vector<CVec3> m_x, m_p, m_v, m_acceleration;
     CTriangleGrid m_bodies;
+    // Per grid triangle: whether it is a garment's (met from either side, a
+    // body's only from its front) and that garment panel's layer.
+    std::vector<unsigned char> m_clothTriangle;
+    std::vector<int> m_triangleLayer;
+    std::vector<int> m_layer; // per vertex, the highest layer of its faces' panels
+    bool m_clothColliders = false;
+    bool m_checkStart = true;
+    double m_stepDt = 0;
+    std::vector<unsigned char> m_inside; // per vertex: inside a body, moved out
+    std::vector<int> m_insideVertices;
+    std::vector<CVec3> m_pushOut;
     std::vector<BodyRecord> m_bodyRecords;
     double m_bodyDt = 0;
     uint64_t m_gridGeneration = 0;

@@ -388,3 +388,91 @@ TEST(ClothSolver, TheDefaultFabricHoldsASheetOnTheBall)
         EXPECT_GT(top, SphereDrop::kRadius) << cells << ": the sheet still lies on the ball";
     }
 }
+
+TEST(ClothSolver, ClothStartingThroughABodyIsMovedOutOfIt)
+{
+    // A sheet cutting the ball at half its radius, and one through its middle.
+    for (const double height : {0.5 * SphereDrop::kRadius, 0.0}) {
+        CSceneGraph3d graph;
+        const double corner[3] = {0.0, height, 0.0}, centre[3] = {100.0, 0.0, 100.0};
+        CClothModel* cloth = addCloth(graph, "Sheet", 30, 200.0, corner, Plane::Horizontal);
+        addSphere(graph, "Ball", SphereDrop::kRadius, centre, SphereDrop::kStacks, SphereDrop::kSlices);
+        const double inner = innerRadius(SphereDrop::kRadius, SphereDrop::kStacks, SphereDrop::kSlices);
+        const double tolerance = cloth->Params().CollisionTolerance;
+        ASSERT_GT(verticesWithin(*cloth, centre, inner - tolerance), 100) << height;
+        ASSERT_EQ(runSteps(graph, 300), 0) << height;
+        EXPECT_EQ(verticesWithin(*cloth, centre, inner - tolerance), 0) << height;
+        EXPECT_EQ(cloth->Solver().VerticesInside(), 0) << height;
+        EXPECT_LT(stretchPercentile(*cloth, 0.95), 1.02) << height;
+    }
+}
+
+namespace {
+
+void flipWinding(CClothModel& model)
+{
+    std::vector<int> corners, uvCorners;
+    for (int f = 0; f < model.FaceCount(); ++f) {
+        const int* c = model.Face(f);
+        const int* uv = model.UVFace(f);
+        corners.insert(corners.end(), {c[0], c[2], c[1]});
+        uvCorners.insert(uvCorners.end(), {uv[0], uv[2], uv[1]});
+    }
+    const int faces = model.FaceCount();
+    model.SetFaces(std::move(corners), faces, std::move(uvCorners));
+    model.Finalize();
+    model.InvalidateSolver();
+}
+
+} // namespace
+
+TEST(ClothSolver, LayeredSheetsStayOutsideTheBallAndEachOther)
+{
+    // Two sheets dropped onto the ball, the upper 10 cm above the lower, for
+    // either winding and either order in the scene, together and one after the other.
+    const double centre[3] = {100.0, 0.0, 100.0};
+    const double inner = innerRadius(SphereDrop::kRadius, SphereDrop::kStacks, SphereDrop::kSlices);
+    const int cells = 30, middle = (cells / 2) * (cells + 1) + cells / 2;
+    for (const bool flipped : {false, true})
+        for (const bool upperFirst : {false, true})
+            for (const bool sequential : {false, true}) {
+                const std::string name = std::string(flipped ? "facing down" : "facing up") +
+                                         (upperFirst ? ", upper first" : ", lower first") +
+                                         (sequential ? ", sequential" : ", together");
+                CSceneGraph3d graph;
+                const double low[3] = {0.0, SphereDrop::kRadius + 2.0, 0.0}, high[3] = {0.0, SphereDrop::kRadius + 12.0, 0.0};
+                CClothModel* upper = nullptr;
+                CClothModel* lower = nullptr;
+                if (upperFirst)
+                    upper = addCloth(graph, "Shirt", cells, 200.0, high, Plane::Horizontal);
+                lower = addCloth(graph, "Skirt", cells, 200.0, low, Plane::Horizontal);
+                if (!upperFirst)
+                    upper = addCloth(graph, "Shirt", cells, 200.0, high, Plane::Horizontal);
+                addSphere(graph, "Ball", SphereDrop::kRadius, centre, SphereDrop::kStacks, SphereDrop::kSlices);
+                for (CClothModel* sheet : {upper, lower}) {
+                    if (flipped)
+                        flipWinding(*sheet);
+                    sheet->Params().Friction = 0.6;
+                    sheet->Params().SpringDamping = 0.03;
+                    sheet->InvalidateSolver();
+                }
+                upper->Params().SimLevel = 2;
+                if (sequential) {
+                    upper->SetRun(false);
+                    ASSERT_EQ(runSteps(graph, 300), 0) << name;
+                    upper->SetRun(true);
+                    lower->SetRun(false);
+                    lower->SetCollide(true);
+                } else {
+                    upper->SetCollide(true);
+                    lower->SetCollide(true);
+                }
+                ASSERT_EQ(runSteps(graph, 300), 0) << name;
+                const double tolerance = upper->Params().CollisionTolerance;
+                EXPECT_EQ(verticesWithin(*lower, centre, inner - tolerance), 0) << name;
+                EXPECT_EQ(verticesWithin(*upper, centre, inner - tolerance), 0) << name;
+                const float topLower = lower->Positions()[middle * 3 + 1], topUpper = upper->Positions()[middle * 3 + 1];
+                EXPECT_GT(topUpper, topLower + tolerance - 0.02) << name << ": the upper sheet lies on the lower";
+                EXPECT_LT(topUpper, SphereDrop::kRadius + 5 * tolerance) << name << ": and nothing floats";
+            }
+}
