@@ -191,6 +191,9 @@ CClothSolver::CClothSolver(CClothModel& model)
     buildMasses();
     buildConstraints();
     buildStitches();
+    // A pass carries a correction about one edge further: a finer garment
+    // takes more of them to keep the same stretch.
+    m_passes = std::max(kConstraintPasses, int(std::ceil(std::sqrt(double(model.VertexCount())) / kEdgesPerPass)));
 }
 
 void CClothSolver::buildMasses()
@@ -305,7 +308,10 @@ void CClothSolver::buildBodies(const std::vector<const CMesh3d*>& bodies, double
     // Per triangle filed: whether it is a garment's and its panel's layer.
     std::vector<unsigned char> cloth;
     std::vector<int> layers;
+    std::vector<uint32_t> owners;
+    m_bodyNames.clear();
     for (const CMesh3d* body : bodies) {
+        m_bodyNames.push_back(body->Name());
         const bool garment = body->GetKind() == CMesh3d::KindModel;
         const std::vector<const CSimParams*> params =
             garment ? faceParams(static_cast<const CClothModel&>(*body)) : std::vector<const CSimParams*>();
@@ -315,6 +321,7 @@ void CClothSolver::buildBodies(const std::vector<const CMesh3d*>& bodies, double
             tri.filed = uint32_t(layers.size());
             cloth.push_back(garment ? 1 : 0);
             layers.push_back(garment ? params[size_t(f)]->SimLevel : 0);
+            owners.push_back(uint32_t(m_bodyNames.size() - 1));
             CVec3 velocity;
             for (int k = 0; k < 3; ++k) {
                 const float* position = body->Positions() + size_t(c[k]) * 3;
@@ -330,9 +337,12 @@ void CClothSolver::buildBodies(const std::vector<const CMesh3d*>& bodies, double
     // The grid reorders the triangles; each carries its place in the lists above.
     m_clothTriangle.resize(m_bodies.Count());
     m_triangleLayer.resize(m_bodies.Count());
+    m_triangleBody.resize(m_bodies.Count());
     for (uint32_t index = 0; index < m_bodies.Count(); ++index) {
-        m_clothTriangle[index] = cloth[m_bodies.At(index).filed];
-        m_triangleLayer[index] = layers[m_bodies.At(index).filed];
+        const uint32_t filed = m_bodies.At(index).filed;
+        m_clothTriangle[index] = cloth[filed];
+        m_triangleLayer[index] = layers[filed];
+        m_triangleBody[index] = owners[filed];
     }
     m_clothColliders = std::find(m_clothTriangle.begin(), m_clothTriangle.end(), 1) != m_clothTriangle.end();
     ++m_gridGeneration;
@@ -631,7 +641,8 @@ void CClothSolver::resolve(const Contact& contact, bool twoSided, size_t vertex,
         p -= tangent * std::min(1.0, m_friction[vertex] * depth / slide);
 }
 
-bool CClothSolver::nearestBodySurface(const CVec3& p, CTriangleGrid::Marks& marks, CVec3& point, CVec3& normal) const
+bool CClothSolver::nearestBodySurface(const CVec3& p, CTriangleGrid::Marks& marks, CVec3& point, CVec3& normal,
+                                      uint32_t& body) const
 {
     double best = HUGE_VAL;
     CVec3 normals;
@@ -648,6 +659,7 @@ bool CClothSolver::nearestBodySurface(const CVec3& p, CTriangleGrid::Marks& mark
             best = distance;
             point = closest;
             normals = n;
+            body = m_triangleBody[index];
         } else if (distance <= best + slack) {
             // Triangles that meet at the nearest point: their normals together tell the side.
             normals += n;
@@ -673,30 +685,43 @@ bool CClothSolver::nearestBodySurface(const CVec3& p, CTriangleGrid::Marks& mark
 void CClothSolver::findStartingIntersections(double tolerance)
 {
     m_insideVertices.clear();
+    m_pushingFor = 0;
+    m_stuckInside.clear();
     std::fill(m_inside.begin(), m_inside.end(), 0);
     for (size_t v = 0; v < m_x.size(); ++v) {
         CVec3 point, normal;
-        if (m_inverseMass[v] > 0 && m_bodies.Holds(m_x[v]) && nearestBodySurface(m_x[v], m_halves[0].marks, point, normal) &&
-            (m_x[v] - point).dot(normal) < -tolerance) {
-            m_inside[v] = 1;
-            m_insideVertices.push_back(int(v));
+        uint32_t body = 0;
+        if (!m_bodies.Holds(m_x[v]) || !nearestBodySurface(m_x[v], m_halves[0].marks, point, normal, body) ||
+            (m_x[v] - point).dot(normal) >= -tolerance)
+            continue;
+        if (m_inverseMass[v] == 0) {
+            m_stuckInside = m_bodyNames[body];
+            continue;
         }
+        m_inside[v] = 1;
+        m_insideVertices.push_back(int(v));
     }
 }
 
 void CClothSolver::aimPushOut(double dt, int subSteps, double tolerance)
 {
+    if (m_insideVertices.empty())
+        return;
+    m_pushingFor += dt;
     std::vector<int> still;
     for (int vertex : m_insideVertices) {
         const size_t v = size_t(vertex);
         CVec3 point, normal;
+        uint32_t body = 0;
         m_pushOut[v] = CVec3();
-        const bool found = nearestBodySurface(m_x[v], m_halves[0].marks, point, normal);
+        const bool found = nearestBodySurface(m_x[v], m_halves[0].marks, point, normal, body);
         // Within the tolerance behind the surface the collisions take over.
         if (!found || (m_x[v] - point).dot(normal) >= -0.5 * tolerance) {
             m_inside[v] = 0;
             continue;
         }
+        if (m_pushingFor > kPushOutTime && m_stuckInside.empty())
+            m_stuckInside = m_bodyNames[body];
         const CVec3 way = point + normal * tolerance - m_x[v];
         const double length = way.length();
         m_pushOut[v] = way * (std::min(1.0, kPushOutSpeed * dt / length) / subSteps);
@@ -763,9 +788,9 @@ int CClothSolver::Step(double dt, const std::vector<const CMesh3d*>& bodies)
             ++m_lastStepPasses;
             return std::max({moved[0], moved[1], run(m_joining.projections)});
         };
-        double largest = pass(true, kConstraintPasses > 1);
-        for (int k = 1; k < kConstraintPasses && largest > converged; ++k)
-            largest = pass(false, k + 1 < kConstraintPasses);
+        double largest = pass(true, m_passes > 1);
+        for (int k = 1; k < m_passes && largest > converged; ++k)
+            largest = pass(false, k + 1 < m_passes);
         sew(h);
         const double t = double(s + 1) / subSteps;
         m_threads.Run([&](int half) { finishSubStep(m_halves[half], colliding, t, h, tolerance); });
@@ -777,5 +802,5 @@ int CClothSolver::Step(double dt, const std::vector<const CMesh3d*>& bodies)
         m_x[v].toFloats(m_model.Positions() + v * 3);
         m_v[v].toFloats(m_model.Velocities() + v * 3);
     }
-    return 0;
+    return m_stuckInside.empty() ? 0 : 2;
 }

@@ -5,12 +5,13 @@
 #include "cworkerpair.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class CClothModel;
 class CMesh3d;
 
-// Position-based cloth dynamics (small steps, up to two constraint passes
+// Position-based cloth dynamics (small steps, a few constraint passes
 // each) for one garment model. Deterministic: the same inputs give the same bits, on
 // one thread or two.
 //
@@ -22,7 +23,8 @@ class CMesh3d;
 //   the bound shape's, shortened by ShrinkX c² + ShrinkY s².
 // - Bending: the two vertices opposite each edge shared by two faces are held
 //   at their rest distance with stiffness `BendSpringConst`.
-// - A sub-step's passes stop early once a pass moves no vertex by more than
+// - Up to two constraint passes a sub-step, more for fine garments (see
+//   kEdgesPerPass). A sub-step's passes stop early once a pass moves no vertex by more than
 //   kConvergedShare of `CollisionTolerance` (1 % of the default 0.2 cm:
 //   20 µm), far below what a contact or the eye resolves.
 // - Stitches sew their point pairs together at most kStitchClosingSpeed.
@@ -56,7 +58,8 @@ class CMesh3d;
 //   halves after them on one; which threads run them changes no bit.
 // Statuses: 0 ok; 1 a non-finite value, a step that is not positive or
 // beyond kMaxStep, or a runaway position (the model keeps the positions and
-// velocities it had before the step); 3 nothing to step.
+// velocities it had before the step); 2 the step was taken, but part of the
+// garment stays inside a body (`StuckInside`); 3 nothing to step.
 class CClothSolver {
 public:
     // Every step is cut into sub-steps no longer than kMaxSubStep, however
@@ -65,7 +68,11 @@ public:
     static constexpr double kMaxSubStep = 1.0 / 800.0;
     static constexpr double kMaxStep = 1.0;
     // One pass lets a fine, stiff cloth ring when it lands; two keep it calm.
+    // Garments more than 2 × kEdgesPerPass vertices across (about: the
+    // square root of the vertex count) get a pass more for each kEdgesPerPass,
+    // so that their stretch stays that of a coarse one.
     static constexpr int kConstraintPasses = 2;
+    static constexpr double kEdgesPerPass = 30.0;
     static constexpr double kConvergedShare = 0.01;
     static constexpr double kAirDensity = 1.2e-3;
     static constexpr double kStitchClosingSpeed = 100.0;
@@ -85,10 +92,16 @@ public:
 
     explicit CClothSolver(CClothModel& model);
 
+    // A vertex still inside a body after this much simulated time (or a
+    // pinned one inside at the start) cannot be moved out: the step says so.
+    static constexpr double kPushOutTime = 2.0;
+
     // A new run starts: its first step looks for vertices inside bodies.
     void BeginRun() { m_checkStart = true; }
     // How many vertices the last step found still inside a body.
     int VerticesInside() const { return int(m_insideVertices.size()); }
+    // The name of the body the garment could not be moved out of (status 2), else empty.
+    const std::string& StuckInside() const { return m_stuckInside; }
 
     int Step(double dt, const std::vector<const CMesh3d*>& bodies);
     // The constraint passes the last step ran, over all its sub-steps.
@@ -182,7 +195,8 @@ private:
     // two-sided, on the side x was at t0), with friction.
     void resolve(const Contact& contact, bool twoSided, size_t vertex, double t0, double h, double tolerance);
     // The body surface nearest p: its point and outward normal; false when there is no body.
-    bool nearestBodySurface(const CVec3& p, CTriangleGrid::Marks& marks, CVec3& point, CVec3& normal) const;
+    // body: the index of its body among the step's bodies.
+    bool nearestBodySurface(const CVec3& p, CTriangleGrid::Marks& marks, CVec3& point, CVec3& normal, uint32_t& body) const;
     void findStartingIntersections(double tolerance);
     // Each inside vertex's move per sub-step over the coming step.
     void aimPushOut(double dt, int subSteps, double tolerance);
@@ -198,6 +212,8 @@ private:
     // body's only from its front) and that garment panel's layer.
     std::vector<unsigned char> m_clothTriangle;
     std::vector<int> m_triangleLayer;
+    std::vector<uint32_t> m_triangleBody; // per grid triangle, its body's index
+    std::vector<std::string> m_bodyNames;
     std::vector<int> m_layer; // per vertex, the highest layer of its faces' panels
     bool m_clothColliders = false;
     bool m_checkStart = true;
@@ -205,10 +221,13 @@ private:
     std::vector<unsigned char> m_inside; // per vertex: inside a body, moved out
     std::vector<int> m_insideVertices;
     std::vector<CVec3> m_pushOut;
+    double m_pushingFor = 0; // simulated time since the run started with vertices inside
+    std::string m_stuckInside;
     std::vector<BodyRecord> m_bodyRecords;
     double m_bodyDt = 0;
     uint64_t m_gridGeneration = 0;
     int m_lastStepPasses = 0;
+    int m_passes = kConstraintPasses;
     double m_preparedSubStep = 0; // 0: nothing prepared yet
     CWorkerPair m_threads;
 };

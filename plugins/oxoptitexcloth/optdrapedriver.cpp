@@ -1,6 +1,7 @@
 #include "optdrapedriver.h"
 
 #include "cclothmodel.h"
+#include "cclothsolver.h"
 #include "cscenegraph3d.h"
 #include "cshape.h"
 #include "csimulationmanager.h"
@@ -85,6 +86,24 @@ QString OptDrapeDriver::simulationErrorText()
 {
     return tr("There was an error during simulation. This could be caused by setting\ncloth parameters to values that are too "
               "extreme.\nTry adjusting settings and draping again.");
+}
+
+QString OptDrapeDriver::insideBodyText() const
+{
+    for (OxNode* node : m_garments) {
+        CClothModel* model = modelOf(node);
+        if (!model || model->Solver().StuckInside().empty())
+            continue;
+        // Bodies are exported as the node's label (figure and bone for a bone),
+        // then the object, the shape and a number.
+        QStringList parts = QString::fromStdString(model->Solver().StuckInside()).split(QStringLiteral("__"));
+        if (parts.size() > 3)
+            parts = parts.mid(0, parts.size() - 3);
+        return tr("The garment \"%1\" starts inside the body \"%2\" and could not be moved out of it.\nMove the garment "
+                  "out of the body and drape again.")
+            .arg(node->getLabel(), parts.join(QLatin1Char(' ')));
+    }
+    return simulationErrorText();
 }
 
 void OptDrapeDriver::forgetNode(OxNode* node)
@@ -239,6 +258,10 @@ bool OptDrapeDriver::iterate(CSimulationManager& manager, int iterations, const 
         const int status = manager.Step(-1.0);
         if (status == CSimulationManager::StatusFailed || status == CSimulationManager::StatusNotRunning) {
             OxMessageBox::critical(m_mainWindow, tr("Cloth Simulation Error"), simulationErrorText());
+            break;
+        }
+        if (status == CSimulationManager::StatusInsideBody) {
+            OxMessageBox::critical(m_mainWindow, tr("Cloth Simulation Error"), insideBodyText());
             break;
         }
         for (OxNode* node : shown)

@@ -407,6 +407,22 @@ TEST(ClothSolver, ClothStartingThroughABodyIsMovedOutOfIt)
     }
 }
 
+TEST(ClothSolver, ClothHeldInsideABodyStopsTheRunNamingTheBody)
+{
+    CSceneGraph3d graph;
+    const double corner[3] = {0.0, 0.0, 0.0}, centre[3] = {100.0, 0.0, 100.0};
+    CClothModel* cloth = addCloth(graph, "Sheet", 10, 200.0, corner, Plane::Horizontal);
+    addSphere(graph, "Ball", SphereDrop::kRadius, centre, SphereDrop::kStacks, SphereDrop::kSlices);
+    std::vector<unsigned char> bytes(size_t(cloth->VertexCount()), 0);
+    bytes[5 * 11 + 5] = CClothModel::VertexPinned; // the middle, at the ball's centre
+    cloth->SetVertexBytes(bytes.data(), int(bytes.size()));
+    EXPECT_EQ(runSteps(graph, 10), CSimulationManager::StatusInsideBody);
+    EXPECT_EQ(cloth->Solver().StuckInside(), "Ball");
+    cloth->SetVertexBytes(nullptr, 0);
+    EXPECT_EQ(runSteps(graph, 10), 0) << "a free sheet is moved out";
+    EXPECT_EQ(cloth->Solver().StuckInside(), "");
+}
+
 namespace {
 
 void flipWinding(CClothModel& model)
@@ -475,4 +491,16 @@ TEST(ClothSolver, LayeredSheetsStayOutsideTheBallAndEachOther)
                 EXPECT_GT(topUpper, topLower + tolerance - 0.02) << name << ": the upper sheet lies on the lower";
                 EXPECT_LT(topUpper, SphereDrop::kRadius + 5 * tolerance) << name << ": and nothing floats";
             }
+}
+TEST(ClothSolver, StretchStaysLowAsTheGarmentGetsFiner)
+{
+    // The same sheet dropped on the ball at 961 and at 20 164 vertices.
+    for (const int cells : {30, 141}) {
+        SphereDrop drop(cells);
+        drop.cloth->SetParams(CSimParams());
+        drop.cloth->InvalidateSolver();
+        ASSERT_EQ(runSteps(drop.graph, 300), 0) << cells;
+        EXPECT_LT(stretchPercentile(*drop.cloth, 0.95), 1.04) << cells;
+        EXPECT_LT(stretchPercentile(*drop.cloth, 1.0), 1.15) << cells;
+    }
 }
