@@ -85,12 +85,15 @@ struct SphereDrop {
     CMesh3d* sphere;
     const double centre[3] = {100.0, 0.0, 100.0};
 
-    explicit SphereDrop(int cells = kCells)
+    // A default fabric, or one that grips and calms down sooner.
+    explicit SphereDrop(int cells = kCells, bool defaultFabric = false)
     {
         const double corner[3] = {0.0, kRadius + 5.0, 0.0};
         cloth = addCloth(graph, "Sheet", cells, 200.0, corner, Plane::Horizontal);
-        cloth->Params().Friction = 0.6;
-        cloth->Params().SpringDamping = 0.03;
+        if (!defaultFabric) {
+            cloth->Params().Friction = 0.6;
+            cloth->Params().SpringDamping = 0.03;
+        }
         sphere = addSphere(graph, "Ball", kRadius, centre, kStacks, kSlices);
         cloth->InvalidateSolver();
     }
@@ -378,9 +381,7 @@ TEST(ClothSolver, LongStepsAreCutIntoSubStepsThatKeepTheDrapeCalm)
 TEST(ClothSolver, TheDefaultFabricHoldsASheetOnTheBall)
 {
     for (const int cells : {30, 60}) {
-        SphereDrop drop(cells);
-        drop.cloth->SetParams(CSimParams());
-        drop.cloth->InvalidateSolver();
+        SphereDrop drop(cells, true);
         ASSERT_EQ(runSteps(drop.graph, 400), 0) << cells;
         float top = -1e30f;
         for (int v = 0; v < drop.cloth->VertexCount(); ++v)
@@ -492,13 +493,12 @@ TEST(ClothSolver, LayeredSheetsStayOutsideTheBallAndEachOther)
                 EXPECT_LT(topUpper, SphereDrop::kRadius + 5 * tolerance) << name << ": and nothing floats";
             }
 }
+
 TEST(ClothSolver, StretchStaysLowAsTheGarmentGetsFiner)
 {
     // The same sheet dropped on the ball at 961 and at 20 164 vertices.
     for (const int cells : {30, 141}) {
-        SphereDrop drop(cells);
-        drop.cloth->SetParams(CSimParams());
-        drop.cloth->InvalidateSolver();
+        SphereDrop drop(cells, true);
         ASSERT_EQ(runSteps(drop.graph, 300), 0) << cells;
         EXPECT_LT(stretchPercentile(*drop.cloth, 0.95), 1.04) << cells;
         EXPECT_LT(stretchPercentile(*drop.cloth, 1.0), 1.15) << cells;
