@@ -235,6 +235,10 @@ void CClothSolver::buildConstraints()
 {
     std::vector<Constraint> stretch, bend;
     modelConstraints(m_model, stretch, bend);
+    double edges = 0;
+    for (const Constraint& c : stretch)
+        edges += c.rest;
+    m_selfGap = stretch.empty() ? 0 : kSelfNeighbourhood * edges / double(stretch.size());
     const std::vector<unsigned char> side = splitAtMedian(m_model);
     for (size_t v = 0; v < side.size(); ++v)
         m_halves[side[v]].vertices.push_back(int(v));
@@ -312,7 +316,9 @@ void CClothSolver::buildBodies(const std::vector<const CMesh3d*>& bodies, double
     m_bodyNames.clear();
     for (const CMesh3d* body : bodies) {
         m_bodyNames.push_back(body->Name());
-        const bool garment = body->GetKind() == CMesh3d::KindModel;
+        // A garment stepped beside this one stays where its step started:
+        // its velocity would carry it on where its own collisions stop it.
+        const bool garment = body->GetKind() == CMesh3d::KindModel, stepped = garment && body->IsSimulated();
         const std::vector<const CSimParams*> params =
             garment ? faceParams(static_cast<const CClothModel&>(*body)) : std::vector<const CSimParams*>();
         for (int f = 0; f < body->FaceCount(); ++f) {
@@ -327,7 +333,7 @@ void CClothSolver::buildBodies(const std::vector<const CMesh3d*>& bodies, double
                 const float* position = body->Positions() + size_t(c[k]) * 3;
                 const CVec3 v = CVec3::fromFloats(body->Velocities() + size_t(c[k]) * 3);
                 std::copy(position, position + 3, tri.corner[k]);
-                (v * dt).toFloats(tri.motion[k]);
+                (v * (stepped ? 0.0 : dt)).toFloats(tri.motion[k]);
                 velocity += v * (1.0 / 3.0);
             }
             velocity.toFloats(tri.velocity);
@@ -528,10 +534,25 @@ void CClothSolver::finishSubStep(Half& half, bool colliding, double t, double h,
             m_x[v] = m_p[v];
             continue;
         }
+        if (m_selfColliding && m_inverseMass[v] > 0)
+            collideSelf(half, k, t, h, tolerance);
         if (colliding && m_inverseMass[v] > 0)
             collide(half, k, t, h, tolerance);
         m_v[v] = (m_p[v] - m_x[v]) * (m_keep[v] / h);
         m_x[v] = m_p[v];
+    }
+}
+
+void CClothSolver::offer(Contact& best, const CVec3& p, uint32_t index, const CVec3 corners[3],
+                         const CTriangleGrid::Triangle* moving)
+{
+    const double distance = (p - closestOnTriangle(p, corners[0], corners[1], corners[2])).length();
+    if (distance < best.distance || (distance == best.distance && best.found && index < best.index)) {
+        best.distance = distance;
+        best.found = true;
+        best.index = index;
+        std::copy(corners, corners + 3, best.corners);
+        best.moving = moving;
     }
 }
 
@@ -557,14 +578,7 @@ void CClothSolver::collide(Half& half, size_t k, double t, double h, double tole
         if (box.DistanceSquared(p) > best.distance * best.distance)
             return;
         const CVec3 corners[3] = {corner(0), corner(1), corner(2)};
-        const double distance = (p - closestOnTriangle(p, corners[0], corners[1], corners[2])).length();
-        if (distance < best.distance || (distance == best.distance && best.found && index < best.index)) {
-            best.distance = distance;
-            best.found = true;
-            best.index = index;
-            std::copy(corners, corners + 3, best.corners);
-            best.moving = moving;
-        }
+        offer(best, p, index, corners, moving);
     };
     // Candidates nearer than this may still beat a contact found.
     auto farthest = [&] {
@@ -601,12 +615,13 @@ void CClothSolver::collide(Half& half, size_t k, double t, double h, double tole
     // The body last: no garment pushes the vertex into it.
     const double t0 = t - h / m_stepDt;
     if (contacts[1].found)
-        resolve(contacts[1], true, vertex, t0, h, tolerance);
+        resolve(contacts[1], true, &m_clothSide[vertex], vertex, t0, h, tolerance);
     if (contacts[0].found)
-        resolve(contacts[0], false, vertex, t0, h, tolerance);
+        resolve(contacts[0], false, nullptr, vertex, t0, h, tolerance);
 }
 
-void CClothSolver::resolve(const Contact& contact, bool twoSided, size_t vertex, double t0, double h, double tolerance)
+void CClothSolver::resolve(const Contact& contact, bool twoSided, signed char* remembered, size_t vertex, double t0, double h,
+                           double tolerance)
 {
     CVec3& p = m_p[vertex];
     const CVec3& x = m_x[vertex];
@@ -624,7 +639,10 @@ void CClothSolver::resolve(const Contact& contact, bool twoSided, size_t vertex,
             const CVec3 then = (b - a).cross(c - a).normalized();
             side = (x - closestOnTriangle(x, a, b, c)).dot(then) * (then.dot(n) < 0 ? -1.0 : 1.0);
         }
-        if (side < 0) {
+        // Against another garment the side its first contact found holds for the run.
+        if (remembered && *remembered == 0)
+            *remembered = side < 0 ? -1 : 1;
+        if (remembered ? *remembered < 0 : side < 0) {
             n = n * -1.0;
             before = -before;
         }
@@ -639,6 +657,54 @@ void CClothSolver::resolve(const Contact& contact, bool twoSided, size_t vertex,
     const double slide = tangent.length();
     if (slide > 0)
         p -= tangent * std::min(1.0, m_friction[vertex] * depth / slide);
+}
+
+void CClothSolver::buildSelf()
+{
+    std::vector<CTriangleGrid::Triangle>& triangles = m_self.Triangles();
+    triangles.clear();
+    for (int f = 0; f < m_model.FaceCount(); ++f) {
+        const int* c = m_model.Face(f);
+        CTriangleGrid::Triangle& tri = triangles.emplace_back();
+        tri.filed = uint32_t(f);
+        CVec3 velocity;
+        for (int k = 0; k < 3; ++k) {
+            // Where the step starts: the velocity would carry the triangle on
+            // where its own collisions stop it.
+            m_x[size_t(c[k])].toFloats(tri.corner[k]);
+            std::fill(tri.motion[k], tri.motion[k] + 3, 0.0f);
+            velocity += m_v[size_t(c[k])] * (1.0 / 3.0);
+        }
+        velocity.toFloats(tri.velocity);
+    }
+    m_self.Build();
+}
+
+void CClothSolver::collideSelf(Half& half, size_t k, double t, double h, double tolerance)
+{
+    const size_t vertex = size_t(half.vertices[k]);
+    const CVec3 p = m_p[vertex];
+    const double travel = (p - m_x[vertex]).length();
+    if (!finiteVec(p) || travel > kRunawayDistance)
+        return;
+    const double reach = tolerance + travel;
+    const CVec3 rest = restPoint(m_model, int(vertex));
+    Contact nearest;
+    nearest.distance = reach;
+    m_self.Query(p - CVec3(reach, reach, reach), p + CVec3(reach, reach, reach), half.selfMarks, [&](uint32_t index) {
+        if (m_self.BoxAt(index).DistanceSquared(p) > nearest.distance * nearest.distance)
+            return;
+        const CTriangleGrid::Triangle& tri = m_self.At(index);
+        const int* c = m_model.Face(int(tri.filed));
+        if (size_t(c[0]) == vertex || size_t(c[1]) == vertex || size_t(c[2]) == vertex ||
+            (rest - closestOnTriangle(rest, restPoint(m_model, c[0]), restPoint(m_model, c[1]), restPoint(m_model, c[2])))
+                    .length() < m_selfGap)
+            return;
+        const CVec3 corners[3] = {tri.At(0, t), tri.At(1, t), tri.At(2, t)};
+        offer(nearest, p, index, corners, &tri);
+    });
+    if (nearest.found)
+        resolve(nearest, true, nullptr, vertex, t - h / m_stepDt, h, tolerance);
 }
 
 bool CClothSolver::nearestBodySurface(const CVec3& p, CTriangleGrid::Marks& marks, CVec3& point, CVec3& normal,
@@ -686,6 +752,7 @@ void CClothSolver::findStartingIntersections(double tolerance)
 {
     m_insideVertices.clear();
     m_pushingFor = 0;
+    std::fill(m_clothSide.begin(), m_clothSide.end(), 0);
     m_stuckInside.clear();
     std::fill(m_inside.begin(), m_inside.end(), 0);
     for (size_t v = 0; v < m_x.size(); ++v) {
@@ -759,12 +826,16 @@ int CClothSolver::Step(double dt, const std::vector<const CMesh3d*>& bodies)
     const bool windy = wind.length() != 0, colliding = !m_bodies.IsEmpty();
     m_inside.resize(count, 0);
     m_pushOut.resize(count);
+    m_clothSide.resize(count, 0);
     m_stepDt = dt;
     if (colliding && m_checkStart) {
         m_checkStart = false;
         findStartingIntersections(tolerance);
     }
     aimPushOut(dt, subSteps, tolerance);
+    m_selfColliding = (params.Flags & CSimParams::FlagSelfIntersection) && m_model.FaceCount() > 0;
+    if (m_selfColliding)
+        buildSelf();
     m_lastStepPasses = 0;
     if (colliding)
         m_threads.Run([&](int half) { gatherCandidates(m_halves[half], dt, tolerance, gravity); });

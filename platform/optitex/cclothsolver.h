@@ -35,7 +35,7 @@ class CMesh3d;
 //   side the winding's normal points to; of equally near ones the first in
 //   the grid's order), with `Friction` against the body's motion. Another
 //   garment among the colliders is met from either side: a vertex stays on
-//   the side of its nearest triangle it was on at the sub-step's start.
+//   the side of its faces its first contact in the run found it on.
 //   Layers (the panels' `SimLevel`) say which garment lies outside: a vertex
 //   meets the faces of its own layer and below, and a garment of a higher
 //   layer gives way to it. A vertex near both keeps clear of the nearest
@@ -43,7 +43,13 @@ class CMesh3d;
 //   garment never pushes it into a body. A vertex that starts a run inside a body (behind the body's
 //   nearest surface by more than the tolerance) is held still and moved out
 //   along the shortest way at kPushOutSpeed, its neighbours following
-//   through the constraints, and collides as any other once out. Bodies
+//   through the constraints, and collides as any other once out.
+// - Self intersection (`FlagSelfIntersection` of the garment's set): a
+//   vertex also keeps `CollisionTolerance` from the garment's own triangles,
+//   on the side it was on, except those whose rest shape lies within
+//   kSelfNeighbourhood rest edges of it (its own neighbourhood, which the
+//   constraints keep in shape). Before the other colliders: a body still
+//   has the last word. Bodies
 //   move from their positions by velocity × dt over a step. Each vertex
 //   keeps the triangles within a ball around it that its motion over a step
 //   fits in (grown by its speed); sub-steps test those, and the vertex asks
@@ -95,6 +101,7 @@ public:
     // A vertex still inside a body after this much simulated time (or a
     // pinned one inside at the start) cannot be moved out: the step says so.
     static constexpr double kPushOutTime = 2.0;
+    static constexpr double kSelfNeighbourhood = 0.5;
 
     // A new run starts: its first step looks for vertices inside bodies.
     void BeginRun() { m_checkStart = true; }
@@ -155,7 +162,7 @@ private:
         std::vector<CTriangleGrid::Footprint> near;      // copies of the grid's footprints
         std::vector<CTriangleGrid::Triangle> nearMoving; // the same, whole, when the bodies move
         std::vector<uint32_t> nearOf;                    // per grid triangle its place in near, or kNotNear
-        CTriangleGrid::Marks marks;
+        CTriangleGrid::Marks marks, selfMarks;
     };
     // One collider's triangle nearest a vertex in a sub-step.
     struct Contact {
@@ -191,9 +198,17 @@ private:
     void sew(double h);
     void finishSubStep(Half& half, bool colliding, double t, double h, double tolerance);
     void collide(Half& half, size_t k, double t, double h, double tolerance);
+    // Makes the triangle best's when p is nearer to it (of equally near ones the lower index).
+    static void offer(Contact& best, const CVec3& p, uint32_t index, const CVec3 corners[3],
+                      const CTriangleGrid::Triangle* moving);
+    // Files the garment's own triangles as the coming step finds them.
+    void buildSelf();
+    void collideSelf(Half& half, size_t k, double t, double h, double tolerance);
     // Moves p out of the contact's triangle to tolerance on its front (or,
-    // two-sided, on the side x was at t0), with friction.
-    void resolve(const Contact& contact, bool twoSided, size_t vertex, double t0, double h, double tolerance);
+    // two-sided, on the side x was at t0, or the side `remembered` holds once
+    // it holds one), with friction.
+    void resolve(const Contact& contact, bool twoSided, signed char* remembered, size_t vertex, double t0, double h,
+                 double tolerance);
     // The body surface nearest p: its point and outward normal; false when there is no body.
     // body: the index of its body among the step's bodies.
     bool nearestBodySurface(const CVec3& p, CTriangleGrid::Marks& marks, CVec3& point, CVec3& normal, uint32_t& body) const;
@@ -215,12 +230,18 @@ private:
     std::vector<uint32_t> m_triangleBody; // per grid triangle, its body's index
     std::vector<std::string> m_bodyNames;
     std::vector<int> m_layer; // per vertex, the highest layer of its faces' panels
+    CTriangleGrid m_self;     // the garment's own triangles, when it meets itself
+    bool m_selfColliding = false;
+    double m_selfGap = 0; // kSelfNeighbourhood mean rest edges
     bool m_clothColliders = false;
     bool m_checkStart = true;
     double m_stepDt = 0;
     std::vector<unsigned char> m_inside; // per vertex: inside a body, moved out
     std::vector<int> m_insideVertices;
     std::vector<CVec3> m_pushOut;
+    // Per vertex, the side of other garments' faces (their winding's: 1 front,
+    // -1 back) its first contact in the run found it on; 0 before any.
+    std::vector<signed char> m_clothSide;
     double m_pushingFor = 0; // simulated time since the run started with vertices inside
     std::string m_stuckInside;
     std::vector<BodyRecord> m_bodyRecords;

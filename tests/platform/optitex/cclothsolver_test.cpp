@@ -443,6 +443,35 @@ void flipWinding(CClothModel& model)
 
 } // namespace
 
+namespace {
+
+// The least height of upper's vertices above lower's surface straight below
+// them, over the vertices higher than `above` (where both lie about flat).
+double clearanceOnTop(const CClothModel& upper, const CClothModel& lower, double above)
+{
+    double least = 1e30;
+    for (int v = 0; v < upper.VertexCount(); ++v) {
+        const float* p = upper.Positions() + v * 3;
+        if (p[1] < above)
+            continue;
+        for (int f = 0; f < lower.FaceCount(); ++f) {
+            const float* a = lower.Positions() + lower.Face(f)[0] * 3;
+            const float* b = lower.Positions() + lower.Face(f)[1] * 3;
+            const float* c = lower.Positions() + lower.Face(f)[2] * 3;
+            const double det = double(b[0] - a[0]) * (c[2] - a[2]) - double(c[0] - a[0]) * (b[2] - a[2]);
+            if (std::fabs(det) < 1e-12)
+                continue;
+            const double u = (double(p[0] - a[0]) * (c[2] - a[2]) - double(c[0] - a[0]) * (p[2] - a[2])) / det;
+            const double w = (double(b[0] - a[0]) * (p[2] - a[2]) - double(p[0] - a[0]) * (b[2] - a[2])) / det;
+            if (u >= 0 && w >= 0 && u + w <= 1)
+                least = std::min(least, p[1] - (a[1] + u * (b[1] - a[1]) + w * (c[1] - a[1])));
+        }
+    }
+    return least;
+}
+
+} // namespace
+
 TEST(ClothSolver, LayeredSheetsStayOutsideTheBallAndEachOther)
 {
     // Two sheets dropped onto the ball, the upper 10 cm above the lower, for
@@ -488,9 +517,10 @@ TEST(ClothSolver, LayeredSheetsStayOutsideTheBallAndEachOther)
                 const double tolerance = upper->Params().CollisionTolerance;
                 EXPECT_EQ(verticesWithin(*lower, centre, inner - tolerance), 0) << name;
                 EXPECT_EQ(verticesWithin(*upper, centre, inner - tolerance), 0) << name;
-                const float topLower = lower->Positions()[middle * 3 + 1], topUpper = upper->Positions()[middle * 3 + 1];
-                EXPECT_GT(topUpper, topLower + tolerance - 0.02) << name << ": the upper sheet lies on the lower";
-                EXPECT_LT(topUpper, SphereDrop::kRadius + 5 * tolerance) << name << ": and nothing floats";
+                EXPECT_GT(clearanceOnTop(*upper, *lower, 0.9 * SphereDrop::kRadius), tolerance - 0.05)
+                    << name << ": the upper sheet lies on the lower";
+                EXPECT_LT(upper->Positions()[middle * 3 + 1], SphereDrop::kRadius + 5 * tolerance)
+                    << name << ": and nothing floats";
             }
 }
 
@@ -502,5 +532,67 @@ TEST(ClothSolver, StretchStaysLowAsTheGarmentGetsFiner)
         ASSERT_EQ(runSteps(drop.graph, 300), 0) << cells;
         EXPECT_LT(stretchPercentile(*drop.cloth, 0.95), 1.04) << cells;
         EXPECT_LT(stretchPercentile(*drop.cloth, 1.0), 1.15) << cells;
+    }
+}
+
+namespace {
+
+// How many of the model's edges pass through one of its faces that shares no vertex with them.
+int selfCrossings(const CClothModel& model)
+{
+    auto at = [&](int v) { return CVec3::fromFloats(model.Positions() + v * 3); };
+    int crossings = 0;
+    for (int e = 0; e < model.FaceCount(); ++e)
+        for (int k = 0; k < 3; ++k) {
+            const int a = model.Face(e)[k], b = model.Face(e)[(k + 1) % 3];
+            if (a > b)
+                continue; // each shared edge once (an edge on the border may count twice)
+            const CVec3 origin = at(a), direction = at(b) - at(a);
+            for (int f = 0; f < model.FaceCount(); ++f) {
+                const int* c = model.Face(f);
+                if (c[0] == a || c[1] == a || c[2] == a || c[0] == b || c[1] == b || c[2] == b)
+                    continue;
+                const CVec3 e1 = at(c[1]) - at(c[0]), e2 = at(c[2]) - at(c[0]);
+                const CVec3 q = direction.cross(e2);
+                const double det = e1.dot(q);
+                if (std::fabs(det) < 1e-12)
+                    continue;
+                const CVec3 s = origin - at(c[0]);
+                const double u = s.dot(q) / det;
+                const CVec3 r = s.cross(e1);
+                const double w = direction.dot(r) / det, along = e2.dot(r) / det;
+                crossings += (u >= 0 && w >= 0 && u + w <= 1 && along >= 0 && along <= 1) ? 1 : 0;
+            }
+        }
+    return crossings;
+}
+
+} // namespace
+
+TEST(ClothSolver, AGarmentMeetingItselfDoesNotPassThroughItselfWhenAsked)
+{
+    // A sheet folded in two at its middle, its upper half rising to 3 cm above its lower, dropped onto a floor.
+    const int cells = 20, row = cells + 1;
+    for (const bool self : {false, true}) {
+        CSceneGraph3d graph;
+        const double corner[3] = {0.0, 1.0, 0.0}, floorCorner[3] = {-200.0, 0.0, -200.0};
+        CClothModel* cloth = addCloth(graph, "Scarf", cells, 100.0, corner, Plane::Horizontal);
+        CClothModel* floorModel = addCloth(graph, "Floor", 1, 400.0, floorCorner, Plane::Horizontal);
+        floorModel->SetRun(false);
+        floorModel->SetCollide(true);
+        for (int v = 0; v < cloth->VertexCount(); ++v)
+            if (v % row > cells / 2) {
+                const int mirror = v - 2 * (v % row - cells / 2);
+                cloth->Positions()[v * 3] = cloth->Positions()[mirror * 3];
+                cloth->Positions()[v * 3 + 1] = 1.0f + 3.0f * float(v % row - cells / 2) / float(cells / 2);
+            }
+        if (self)
+            cloth->Params().Flags |= CSimParams::FlagSelfIntersection;
+        cloth->InvalidateSolver();
+        ASSERT_EQ(runSteps(graph, 200), 0) << self;
+        if (self)
+            EXPECT_EQ(selfCrossings(*cloth), 0);
+        else
+            EXPECT_GT(selfCrossings(*cloth), 0) << "the fold passes through itself unless asked not to";
     }
 }
