@@ -191,9 +191,10 @@ CClothSolver::CClothSolver(CClothModel& model)
     buildMasses();
     buildConstraints();
     buildStitches();
-    // A pass carries a correction about one edge further: a finer garment
-    // takes more of them to keep the same stretch.
-    m_passes = std::max(kConstraintPasses, int(std::ceil(std::sqrt(double(model.VertexCount())) / kEdgesPerPass)));
+    // A pass carries a correction about one edge further, and the passes a
+    // sheet needs to settle grow with its edge count across, squared: with
+    // the vertex count.
+    m_passes = std::max(kConstraintPasses, int(std::lround(double(model.VertexCount()) / kVerticesPerPass)));
 }
 
 void CClothSolver::buildMasses()
@@ -546,11 +547,13 @@ void CClothSolver::finishSubStep(Half& half, bool colliding, double t, double h,
 void CClothSolver::offer(Contact& best, const CVec3& p, uint32_t index, const CVec3 corners[3],
                          const CTriangleGrid::Triangle* moving)
 {
-    const double distance = (p - closestOnTriangle(p, corners[0], corners[1], corners[2])).length();
+    const CVec3 point = closestOnTriangle(p, corners[0], corners[1], corners[2]);
+    const double distance = (p - point).length();
     if (distance < best.distance || (distance == best.distance && best.found && index < best.index)) {
         best.distance = distance;
         best.found = true;
         best.index = index;
+        best.point = point;
         std::copy(corners, corners + 3, best.corners);
         best.moving = moving;
     }
@@ -614,13 +617,15 @@ void CClothSolver::collide(Half& half, size_t k, double t, double h, double tole
     }
     // The body last: no garment pushes the vertex into it.
     const double t0 = t - h / m_stepDt;
-    if (contacts[1].found)
-        resolve(contacts[1], true, &m_clothSide[vertex], vertex, t0, h, tolerance);
+    if (contacts[1].found && resolve(contacts[1], true, &m_clothSide[vertex], vertex, t0, h, tolerance) && contacts[0].found) {
+        const CVec3* corners = contacts[0].corners;
+        contacts[0].point = closestOnTriangle(p, corners[0], corners[1], corners[2]);
+    }
     if (contacts[0].found)
         resolve(contacts[0], false, nullptr, vertex, t0, h, tolerance);
 }
 
-void CClothSolver::resolve(const Contact& contact, bool twoSided, signed char* remembered, size_t vertex, double t0, double h,
+bool CClothSolver::resolve(const Contact& contact, bool twoSided, signed char* remembered, size_t vertex, double t0, double h,
                            double tolerance)
 {
     CVec3& p = m_p[vertex];
@@ -628,8 +633,8 @@ void CClothSolver::resolve(const Contact& contact, bool twoSided, signed char* r
     const CVec3* corners = contact.corners;
     CVec3 n = (corners[1] - corners[0]).cross(corners[2] - corners[0]).normalized();
     if (n.length() == 0)
-        return;
-    const CVec3 point = closestOnTriangle(p, corners[0], corners[1], corners[2]);
+        return false;
+    const CVec3& point = contact.point;
     double before = (x - point).dot(n);
     if (twoSided) {
         // The side x was on, against the triangle where it was then.
@@ -650,13 +655,14 @@ void CClothSolver::resolve(const Contact& contact, bool twoSided, signed char* r
     }
     const double depth = tolerance - (p - point).dot(n);
     if (before < -tolerance || depth <= 0)
-        return;
+        return false;
     p += n * depth;
     const CVec3 relative = (p - x) - (contact.moving ? contact.moving->Velocity() : CVec3()) * h;
     const CVec3 tangent = relative - n * relative.dot(n);
     const double slide = tangent.length();
     if (slide > 0)
         p -= tangent * std::min(1.0, m_friction[vertex] * depth / slide);
+    return true;
 }
 
 void CClothSolver::buildSelf()

@@ -24,7 +24,7 @@ class CMesh3d;
 // - Bending: the two vertices opposite each edge shared by two faces are held
 //   at their rest distance with stiffness `BendSpringConst`.
 // - Up to two constraint passes a sub-step, more for fine garments (see
-//   kEdgesPerPass). A sub-step's passes stop early once a pass moves no vertex by more than
+//   kVerticesPerPass). A sub-step's passes stop early once a pass moves no vertex by more than
 //   kConvergedShare of `CollisionTolerance` (1 % of the default 0.2 cm:
 //   20 µm), far below what a contact or the eye resolves.
 // - Stitches sew their point pairs together at most kStitchClosingSpeed.
@@ -74,11 +74,10 @@ public:
     static constexpr double kMaxSubStep = 1.0 / 800.0;
     static constexpr double kMaxStep = 1.0;
     // One pass lets a fine, stiff cloth ring when it lands; two keep it calm.
-    // Garments more than 2 × kEdgesPerPass vertices across (about: the
-    // square root of the vertex count) get a pass more for each kEdgesPerPass,
-    // so that their stretch stays that of a coarse one.
+    // Garments of more than 2.5 × kVerticesPerPass vertices get a pass more
+    // for each kVerticesPerPass, so that their stretch stays low.
     static constexpr int kConstraintPasses = 2;
-    static constexpr double kEdgesPerPass = 30.0;
+    static constexpr double kVerticesPerPass = 5000.0;
     static constexpr double kConvergedShare = 0.01;
     static constexpr double kAirDensity = 1.2e-3;
     static constexpr double kStitchClosingSpeed = 100.0;
@@ -169,6 +168,7 @@ private:
         bool found = false;
         uint32_t index = 0;
         double distance = 0;
+        CVec3 point; // on the triangle, nearest the vertex
         CVec3 corners[3];
         const CTriangleGrid::Triangle* moving = nullptr; // null: a collider at rest
     };
@@ -206,8 +206,8 @@ private:
     void collideSelf(Half& half, size_t k, double t, double h, double tolerance);
     // Moves p out of the contact's triangle to tolerance on its front (or,
     // two-sided, on the side x was at t0, or the side `remembered` holds once
-    // it holds one), with friction.
-    void resolve(const Contact& contact, bool twoSided, signed char* remembered, size_t vertex, double t0, double h,
+    // it holds one), with friction; whether it moved p.
+    bool resolve(const Contact& contact, bool twoSided, signed char* remembered, size_t vertex, double t0, double h,
                  double tolerance);
     // The body surface nearest p: its point and outward normal; false when there is no body.
     // body: the index of its body among the step's bodies.

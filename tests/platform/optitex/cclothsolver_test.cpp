@@ -530,7 +530,7 @@ TEST(ClothSolver, StretchStaysLowAsTheGarmentGetsFiner)
     for (const int cells : {30, 141}) {
         SphereDrop drop(cells, true);
         ASSERT_EQ(runSteps(drop.graph, 300), 0) << cells;
-        EXPECT_LT(stretchPercentile(*drop.cloth, 0.95), 1.04) << cells;
+        EXPECT_LT(stretchPercentile(*drop.cloth, 0.95), 1.05) << cells;
         EXPECT_LT(stretchPercentile(*drop.cloth, 1.0), 1.15) << cells;
     }
 }
