@@ -526,16 +526,17 @@ void CClothSolver::sew(double h)
 
 void CClothSolver::finishSubStep(Half& half, bool colliding, double t, double h, double tolerance)
 {
+    const bool pushing = !m_insideVertices.empty(), self = m_selfColliding;
     for (size_t k = 0; k < half.vertices.size(); ++k) {
         const size_t v = size_t(half.vertices[k]);
-        if (m_inside[v]) {
+        if (pushing && m_inside[v]) {
             // Held while it is moved out: falling or pulled, it would stay in.
             m_v[v] = CVec3();
             m_p[v] += m_pushOut[v];
             m_x[v] = m_p[v];
             continue;
         }
-        if (m_selfColliding && m_inverseMass[v] > 0)
+        if (self && m_inverseMass[v] > 0)
             collideSelf(half, k, t, h, tolerance);
         if (colliding && m_inverseMass[v] > 0)
             collide(half, k, t, h, tolerance);
@@ -544,8 +545,7 @@ void CClothSolver::finishSubStep(Half& half, bool colliding, double t, double h,
     }
 }
 
-void CClothSolver::offer(Contact& best, const CVec3& p, uint32_t index, const CVec3 corners[3],
-                         const CTriangleGrid::Triangle* moving)
+void CClothSolver::offer(Contact& best, const CVec3& p, uint32_t index, const CVec3 corners[3])
 {
     const CVec3 point = closestOnTriangle(p, corners[0], corners[1], corners[2]);
     const double distance = (p - point).length();
@@ -554,8 +554,6 @@ void CClothSolver::offer(Contact& best, const CVec3& p, uint32_t index, const CV
         best.found = true;
         best.index = index;
         best.point = point;
-        std::copy(corners, corners + 3, best.corners);
-        best.moving = moving;
     }
 }
 
@@ -571,8 +569,8 @@ void CClothSolver::collide(Half& half, size_t k, double t, double h, double tole
     // The nearest body triangle, and with garments among the colliders the nearest garment triangle.
     Contact contacts[2];
     contacts[0].distance = contacts[1].distance = reach;
-    // corner(k) gives the triangle's corner k at t; moving is its whole triangle when the bodies move.
-    auto consider = [&](const CTriangleGrid::Box& box, uint32_t index, auto&& corner, const CTriangleGrid::Triangle* moving) {
+    // corner(k) gives the triangle's corner k at t.
+    auto consider = [&](const CTriangleGrid::Box& box, uint32_t index, auto&& corner) {
         const unsigned char cloth = m_clothColliders ? m_clothTriangle[index] : 0;
         // A garment of a higher layer lies outside this one: it gives way, not the vertex.
         if (cloth && m_triangleLayer[index] > m_layer[vertex])
@@ -581,7 +579,7 @@ void CClothSolver::collide(Half& half, size_t k, double t, double h, double tole
         if (box.DistanceSquared(p) > best.distance * best.distance)
             return;
         const CVec3 corners[3] = {corner(0), corner(1), corner(2)};
-        offer(best, p, index, corners, moving);
+        offer(best, p, index, corners);
     };
     // Candidates nearer than this may still beat a contact found.
     auto farthest = [&] {
@@ -600,37 +598,36 @@ void CClothSolver::collide(Half& half, size_t k, double t, double h, double tole
             const CTriangleGrid::Footprint& near = half.near[candidate.near];
             if (m_bodies.Moves()) {
                 const CTriangleGrid::Triangle& tri = half.nearMoving[candidate.near];
-                consider(
-                    near.box, candidate.index, [&](int k) { return tri.At(k, t); }, &tri);
+                consider(near.box, candidate.index, [&](int k) { return tri.At(k, t); });
             } else {
-                consider(
-                    near.box, candidate.index, [&](int k) { return CVec3::fromFloats(near.corner[k]); }, nullptr);
+                consider(near.box, candidate.index, [&](int k) { return CVec3::fromFloats(near.corner[k]); });
             }
         }
     } else {
         const CVec3 lo = p - CVec3(reach, reach, reach), hi = p + CVec3(reach, reach, reach);
         m_bodies.Query(lo, hi, half.marks, [&](uint32_t index) {
             const CTriangleGrid::Triangle& tri = m_bodies.At(index);
-            consider(
-                m_bodies.BoxAt(index), index, [&](int k) { return tri.At(k, t); }, m_bodies.Moves() ? &tri : nullptr);
+            consider(m_bodies.BoxAt(index), index, [&](int k) { return tri.At(k, t); });
         });
     }
     // The body last: no garment pushes the vertex into it.
-    const double t0 = t - h / m_stepDt;
-    if (contacts[1].found && resolve(contacts[1], true, &m_clothSide[vertex], vertex, t0, h, tolerance) && contacts[0].found) {
-        const CVec3* corners = contacts[0].corners;
-        contacts[0].point = closestOnTriangle(p, corners[0], corners[1], corners[2]);
+    if (contacts[1].found && resolve(m_bodies, contacts[1], true, &m_clothSide[vertex], vertex, t, h, tolerance) &&
+        contacts[0].found) {
+        const CTriangleGrid::Triangle& tri = m_bodies.At(contacts[0].index);
+        contacts[0].point = closestOnTriangle(p, tri.At(0, t), tri.At(1, t), tri.At(2, t));
     }
     if (contacts[0].found)
-        resolve(contacts[0], false, nullptr, vertex, t0, h, tolerance);
+        resolve(m_bodies, contacts[0], false, nullptr, vertex, t, h, tolerance);
 }
 
-bool CClothSolver::resolve(const Contact& contact, bool twoSided, signed char* remembered, size_t vertex, double t0, double h,
-                           double tolerance)
+bool CClothSolver::resolve(const CTriangleGrid& grid, const Contact& contact, bool twoSided, signed char* remembered,
+                           size_t vertex, double t, double h, double tolerance)
 {
     CVec3& p = m_p[vertex];
     const CVec3& x = m_x[vertex];
-    const CVec3* corners = contact.corners;
+    const CTriangleGrid::Triangle& tri = grid.At(contact.index);
+    const CTriangleGrid::Triangle* moving = grid.Moves() ? &tri : nullptr;
+    const CVec3 corners[3] = {tri.At(0, t), tri.At(1, t), tri.At(2, t)};
     CVec3 n = (corners[1] - corners[0]).cross(corners[2] - corners[0]).normalized();
     if (n.length() == 0)
         return false;
@@ -639,8 +636,9 @@ bool CClothSolver::resolve(const Contact& contact, bool twoSided, signed char* r
     if (twoSided) {
         // The side x was on, against the triangle where it was then.
         double side = before;
-        if (contact.moving) {
-            const CVec3 a = contact.moving->At(0, t0), b = contact.moving->At(1, t0), c = contact.moving->At(2, t0);
+        if (moving) {
+            const double t0 = t - h / m_stepDt;
+            const CVec3 a = moving->At(0, t0), b = moving->At(1, t0), c = moving->At(2, t0);
             const CVec3 then = (b - a).cross(c - a).normalized();
             side = (x - closestOnTriangle(x, a, b, c)).dot(then) * (then.dot(n) < 0 ? -1.0 : 1.0);
         }
@@ -657,7 +655,7 @@ bool CClothSolver::resolve(const Contact& contact, bool twoSided, signed char* r
     if (before < -tolerance || depth <= 0)
         return false;
     p += n * depth;
-    const CVec3 relative = (p - x) - (contact.moving ? contact.moving->Velocity() : CVec3()) * h;
+    const CVec3 relative = (p - x) - (moving ? moving->Velocity() : CVec3()) * h;
     const CVec3 tangent = relative - n * relative.dot(n);
     const double slide = tangent.length();
     if (slide > 0)
@@ -707,10 +705,10 @@ void CClothSolver::collideSelf(Half& half, size_t k, double t, double h, double 
                     .length() < m_selfGap)
             return;
         const CVec3 corners[3] = {tri.At(0, t), tri.At(1, t), tri.At(2, t)};
-        offer(nearest, p, index, corners, &tri);
+        offer(nearest, p, index, corners);
     });
     if (nearest.found)
-        resolve(nearest, true, nullptr, vertex, t - h / m_stepDt, h, tolerance);
+        resolve(m_self, nearest, true, nullptr, vertex, t, h, tolerance);
 }
 
 bool CClothSolver::nearestBodySurface(const CVec3& p, CTriangleGrid::Marks& marks, CVec3& point, CVec3& normal,

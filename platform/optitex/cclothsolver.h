@@ -163,14 +163,13 @@ private:
         std::vector<uint32_t> nearOf;                    // per grid triangle its place in near, or kNotNear
         CTriangleGrid::Marks marks, selfMarks;
     };
-    // One collider's triangle nearest a vertex in a sub-step.
+    // One collider's triangle nearest a vertex in a sub-step: its index in
+    // its grid and its point nearest the vertex.
     struct Contact {
         bool found = false;
         uint32_t index = 0;
         double distance = 0;
-        CVec3 point; // on the triangle, nearest the vertex
-        CVec3 corners[3];
-        const CTriangleGrid::Triangle* moving = nullptr; // null: a collider at rest
+        CVec3 point;
     };
     // A body as the grid was last filed from it.
     struct BodyRecord {
@@ -199,16 +198,16 @@ private:
     void finishSubStep(Half& half, bool colliding, double t, double h, double tolerance);
     void collide(Half& half, size_t k, double t, double h, double tolerance);
     // Makes the triangle best's when p is nearer to it (of equally near ones the lower index).
-    static void offer(Contact& best, const CVec3& p, uint32_t index, const CVec3 corners[3],
-                      const CTriangleGrid::Triangle* moving);
+    static void offer(Contact& best, const CVec3& p, uint32_t index, const CVec3 corners[3]);
     // Files the garment's own triangles as the coming step finds them.
     void buildSelf();
     void collideSelf(Half& half, size_t k, double t, double h, double tolerance);
-    // Moves p out of the contact's triangle to tolerance on its front (or,
-    // two-sided, on the side x was at t0, or the side `remembered` holds once
-    // it holds one), with friction; whether it moved p.
-    bool resolve(const Contact& contact, bool twoSided, signed char* remembered, size_t vertex, double t0, double h,
-                 double tolerance);
+    // Moves p out of the contact's triangle of grid (as it is at t) to
+    // tolerance on its front (or, two-sided, on the side x was at the
+    // sub-step's start, or the side `remembered` holds once it holds one),
+    // with friction; whether it moved p.
+    bool resolve(const CTriangleGrid& grid, const Contact& contact, bool twoSided, signed char* remembered, size_t vertex,
+                 double t, double h, double tolerance);
     // The body surface nearest p: its point and outward normal; false when there is no body.
     // body: the index of its body among the step's bodies.
     bool nearestBodySurface(const CVec3& p, CTriangleGrid::Marks& marks, CVec3& point, CVec3& normal, uint32_t& body) const;
