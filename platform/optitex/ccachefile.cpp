@@ -3,6 +3,10 @@
 #include "cbytereader.h"
 #include "cbytewriter.h"
 
+#include <QSaveFile>
+#include <QString>
+
+#include <cmath>
 #include <fstream>
 #include <iterator>
 
@@ -40,10 +44,15 @@ bool CCacheFile::Write(const std::string& path, const std::string& modelName, co
     out.u32(frameCount);
     out.bytes(frames.data().data(), frames.data().size());
 
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(out.data().data(), std::streamsize(out.data().size()));
-    file.close();
-    return bool(file);
+    // Whole or not at all: the old file stays until every byte is on disk.
+    // Qt's commit does not see a write error that comes with the last flush
+    // (a full disk) and would put the short file in place: flush first.
+    QSaveFile file(QString::fromStdString(path));
+    const qint64 size = qint64(out.data().size());
+    if (file.open(QIODevice::WriteOnly) && file.write(out.data().data(), size) == size && file.flush() && file.commit())
+        return true;
+    file.cancelWriting();
+    return false;
 }
 
 bool CCacheFile::Parse(const char* data, size_t size, Contents& out)
@@ -71,7 +80,8 @@ bool CCacheFile::Parse(const char* data, size_t size, Contents& out)
         previous = frame;
         std::vector<float> positions(size_t(vertexCount) * 3);
         for (float& value : positions)
-            value = in.f32();
+            if (!std::isfinite(value = in.f32()))
+                return false;
         read.frames.Store(frame, positions, true);
     }
     if (!in.ok() || (frameCount > 0 && (read.frames.First() != first || read.frames.Last() != last)))

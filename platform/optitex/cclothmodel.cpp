@@ -73,6 +73,12 @@ CClothSolver& CClothModel::Solver()
     return *m_solver;
 }
 
+void CClothModel::BeginRun()
+{
+    if (m_solver)
+        m_solver->BeginRun();
+}
+
 void CClothModel::RenumberVertices()
 {
     for (int v = 0; v < VertexCount(); ++v)

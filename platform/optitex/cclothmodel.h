@@ -68,6 +68,8 @@ public:
     void ShiftLayers(int delta);
     // The model's solver, built on first use.
     CClothSolver& Solver();
+    // A new run starts (a solver built later starts one anyway).
+    void BeginRun();
 
     // Each vertex's index becomes its place in the model.
     void RenumberVertices();

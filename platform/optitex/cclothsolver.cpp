@@ -191,12 +191,18 @@ CClothSolver::CClothSolver(CClothModel& model)
     buildMasses();
     buildConstraints();
     buildStitches();
+    // A pass carries a correction about one edge further, and the passes a
+    // sheet needs to settle grow with its edge count across, squared: with
+    // the vertex count.
+    m_passes = std::max(kConstraintPasses, int(std::lround(double(model.VertexCount()) / kVerticesPerPass)));
 }
 
 void CClothSolver::buildMasses()
 {
     const size_t count = size_t(m_model.VertexCount());
     std::vector<double> mass(count, 0.0), damping(count, 0.0), friction(count, 0.0), faces(count, 0.0);
+    std::vector<int>& layer = m_layer;
+    layer.assign(count, 0);
     const auto params = faceParams(m_model);
     for (int f = 0; f < m_model.FaceCount(); ++f) {
         const int* c = m_model.Face(f);
@@ -209,6 +215,7 @@ void CClothSolver::buildMasses()
             damping[v] += params[size_t(f)]->SpringDamping;
             friction[v] += params[size_t(f)]->Friction;
             faces[v] += 1;
+            layer[v] = std::max(layer[v], params[size_t(f)]->SimLevel);
         }
     }
     const auto& bytes = m_model.VertexBytes();
@@ -229,6 +236,10 @@ void CClothSolver::buildConstraints()
 {
     std::vector<Constraint> stretch, bend;
     modelConstraints(m_model, stretch, bend);
+    double edges = 0;
+    for (const Constraint& c : stretch)
+        edges += c.rest;
+    m_selfGap = stretch.empty() ? 0 : kSelfNeighbourhood * edges / double(stretch.size());
     const std::vector<unsigned char> side = splitAtMedian(m_model);
     for (size_t v = 0; v < side.size(); ++v)
         m_halves[side[v]].vertices.push_back(int(v));
@@ -299,21 +310,48 @@ void CClothSolver::buildBodies(const std::vector<const CMesh3d*>& bodies, double
 {
     std::vector<CTriangleGrid::Triangle>& triangles = m_bodies.Triangles();
     triangles.clear();
-    for (const CMesh3d* body : bodies)
+    // Per triangle filed: whether it is a garment's and its panel's layer.
+    std::vector<unsigned char> cloth;
+    std::vector<int> layers;
+    std::vector<uint32_t> owners;
+    m_bodyNames.clear();
+    for (const CMesh3d* body : bodies) {
+        m_bodyNames.push_back(body->Name());
+        // A garment stepped beside this one stays where its step started:
+        // its velocity would carry it on where its own collisions stop it.
+        const bool garment = body->GetKind() == CMesh3d::KindModel, stepped = garment && body->IsSimulated();
+        const std::vector<const CSimParams*> params =
+            garment ? faceParams(static_cast<const CClothModel&>(*body)) : std::vector<const CSimParams*>();
         for (int f = 0; f < body->FaceCount(); ++f) {
             const int* c = body->Face(f);
             CTriangleGrid::Triangle& tri = triangles.emplace_back();
+            tri.filed = uint32_t(layers.size());
+            cloth.push_back(garment ? 1 : 0);
+            layers.push_back(garment ? params[size_t(f)]->SimLevel : 0);
+            owners.push_back(uint32_t(m_bodyNames.size() - 1));
             CVec3 velocity;
             for (int k = 0; k < 3; ++k) {
                 const float* position = body->Positions() + size_t(c[k]) * 3;
                 const CVec3 v = CVec3::fromFloats(body->Velocities() + size_t(c[k]) * 3);
                 std::copy(position, position + 3, tri.corner[k]);
-                (v * dt).toFloats(tri.motion[k]);
+                (v * (stepped ? 0.0 : dt)).toFloats(tri.motion[k]);
                 velocity += v * (1.0 / 3.0);
             }
             velocity.toFloats(tri.velocity);
         }
+    }
     m_bodies.Build();
+    // The grid reorders the triangles; each carries its place in the lists above.
+    m_clothTriangle.resize(m_bodies.Count());
+    m_triangleLayer.resize(m_bodies.Count());
+    m_triangleBody.resize(m_bodies.Count());
+    for (uint32_t index = 0; index < m_bodies.Count(); ++index) {
+        const uint32_t filed = m_bodies.At(index).filed;
+        m_clothTriangle[index] = cloth[filed];
+        m_triangleLayer[index] = layers[filed];
+        m_triangleBody[index] = owners[filed];
+    }
+    m_clothColliders = std::find(m_clothTriangle.begin(), m_clothTriangle.end(), 1) != m_clothTriangle.end();
     ++m_gridGeneration;
 }
 
@@ -488,8 +526,18 @@ void CClothSolver::sew(double h)
 
 void CClothSolver::finishSubStep(Half& half, bool colliding, double t, double h, double tolerance)
 {
+    const bool pushing = !m_insideVertices.empty(), self = m_selfColliding;
     for (size_t k = 0; k < half.vertices.size(); ++k) {
         const size_t v = size_t(half.vertices[k]);
+        if (pushing && m_inside[v]) {
+            // Held while it is moved out: falling or pulled, it would stay in.
+            m_v[v] = CVec3();
+            m_p[v] += m_pushOut[v];
+            m_x[v] = m_p[v];
+            continue;
+        }
+        if (self && m_inverseMass[v] > 0)
+            collideSelf(half, k, t, h, tolerance);
         if (colliding && m_inverseMass[v] > 0)
             collide(half, k, t, h, tolerance);
         m_v[v] = (m_p[v] - m_x[v]) * (m_keep[v] / h);
@@ -497,35 +545,45 @@ void CClothSolver::finishSubStep(Half& half, bool colliding, double t, double h,
     }
 }
 
+void CClothSolver::offer(Contact& best, const CVec3& p, uint32_t index, const CVec3 corners[3])
+{
+    const CVec3 point = closestOnTriangle(p, corners[0], corners[1], corners[2]);
+    const double distance = (p - point).length();
+    if (distance < best.distance || (distance == best.distance && best.found && index < best.index)) {
+        best.distance = distance;
+        best.found = true;
+        best.index = index;
+        best.point = point;
+    }
+}
+
 void CClothSolver::collide(Half& half, size_t k, double t, double h, double tolerance)
 {
     const size_t vertex = size_t(half.vertices[k]);
-    CVec3& p = m_p[vertex];
+    const CVec3& p = m_p[vertex];
     const CVec3& x = m_x[vertex];
     const double travel = (p - x).length();
     if (!finiteVec(p) || travel > kRunawayDistance)
         return;
     const double reach = tolerance + travel;
-    bool found = false;
-    uint32_t bestIndex = 0;
-    double bestDistance = reach;
-    CVec3 bestPoint, bestCorners[3];
-    const CTriangleGrid::Triangle* bestMoving = nullptr; // null: a body at rest
-    // corner(k) gives the triangle's corner k at t; moving is its whole triangle when the bodies move.
-    auto consider = [&](const CTriangleGrid::Box& box, uint32_t index, auto&& corner, const CTriangleGrid::Triangle* moving) {
-        if (box.DistanceSquared(p) > bestDistance * bestDistance)
+    // The nearest body triangle, and with garments among the colliders the nearest garment triangle.
+    Contact contacts[2];
+    contacts[0].distance = contacts[1].distance = reach;
+    // corner(k) gives the triangle's corner k at t.
+    auto consider = [&](const CTriangleGrid::Box& box, uint32_t index, auto&& corner) {
+        const unsigned char cloth = m_clothColliders ? m_clothTriangle[index] : 0;
+        // A garment of a higher layer lies outside this one: it gives way, not the vertex.
+        if (cloth && m_triangleLayer[index] > m_layer[vertex])
+            return;
+        Contact& best = contacts[cloth];
+        if (box.DistanceSquared(p) > best.distance * best.distance)
             return;
         const CVec3 corners[3] = {corner(0), corner(1), corner(2)};
-        const CVec3 c = closestOnTriangle(p, corners[0], corners[1], corners[2]);
-        const double distance = (p - c).length();
-        if (distance < bestDistance || (distance == bestDistance && found && index < bestIndex)) {
-            bestDistance = distance;
-            found = true;
-            bestIndex = index;
-            bestPoint = c;
-            std::copy(corners, corners + 3, bestCorners);
-            bestMoving = moving;
-        }
+        offer(best, p, index, corners);
+    };
+    // Candidates nearer than this may still beat a contact found.
+    auto farthest = [&] {
+        return m_clothColliders ? std::max(contacts[0].distance, contacts[1].distance) : contacts[0].distance;
     };
     const Ball& ball = half.balls[k];
     const double offset = (p - ball.centre).length();
@@ -535,41 +593,212 @@ void CClothSolver::collide(Half& half, size_t k, double t, double h, double tole
         // A triangle is at least its distance from the centre less the offset away.
         for (uint32_t c = half.candidateStart[k]; c < half.candidateStart[k + 1]; ++c) {
             const Candidate& candidate = half.candidates[c];
-            if (candidate.distance - offset > bestDistance)
+            if (candidate.distance - offset > farthest())
                 break;
             const CTriangleGrid::Footprint& near = half.near[candidate.near];
             if (m_bodies.Moves()) {
                 const CTriangleGrid::Triangle& tri = half.nearMoving[candidate.near];
-                consider(
-                    near.box, candidate.index, [&](int k) { return tri.At(k, t); }, &tri);
+                consider(near.box, candidate.index, [&](int k) { return tri.At(k, t); });
             } else {
-                consider(
-                    near.box, candidate.index, [&](int k) { return CVec3::fromFloats(near.corner[k]); }, nullptr);
+                consider(near.box, candidate.index, [&](int k) { return CVec3::fromFloats(near.corner[k]); });
             }
         }
     } else {
         const CVec3 lo = p - CVec3(reach, reach, reach), hi = p + CVec3(reach, reach, reach);
         m_bodies.Query(lo, hi, half.marks, [&](uint32_t index) {
             const CTriangleGrid::Triangle& tri = m_bodies.At(index);
-            consider(
-                m_bodies.BoxAt(index), index, [&](int k) { return tri.At(k, t); }, m_bodies.Moves() ? &tri : nullptr);
+            consider(m_bodies.BoxAt(index), index, [&](int k) { return tri.At(k, t); });
         });
     }
-    if (!found)
-        return;
-    const CVec3 n = (bestCorners[1] - bestCorners[0]).cross(bestCorners[2] - bestCorners[0]).normalized();
+    // The body last: no garment pushes the vertex into it.
+    if (contacts[1].found && resolve(m_bodies, contacts[1], true, &m_clothSide[vertex], vertex, t, h, tolerance) &&
+        contacts[0].found) {
+        const CTriangleGrid::Triangle& tri = m_bodies.At(contacts[0].index);
+        contacts[0].point = closestOnTriangle(p, tri.At(0, t), tri.At(1, t), tri.At(2, t));
+    }
+    if (contacts[0].found)
+        resolve(m_bodies, contacts[0], false, nullptr, vertex, t, h, tolerance);
+}
+
+bool CClothSolver::resolve(const CTriangleGrid& grid, const Contact& contact, bool twoSided, signed char* remembered,
+                           size_t vertex, double t, double h, double tolerance)
+{
+    CVec3& p = m_p[vertex];
+    const CVec3& x = m_x[vertex];
+    const CTriangleGrid::Triangle& tri = grid.At(contact.index);
+    const CTriangleGrid::Triangle* moving = grid.Moves() ? &tri : nullptr;
+    const CVec3 corners[3] = {tri.At(0, t), tri.At(1, t), tri.At(2, t)};
+    CVec3 n = (corners[1] - corners[0]).cross(corners[2] - corners[0]).normalized();
     if (n.length() == 0)
-        return;
-    const double before = (x - bestPoint).dot(n);
-    const double depth = tolerance - (p - bestPoint).dot(n);
+        return false;
+    const CVec3& point = contact.point;
+    double before = (x - point).dot(n);
+    if (twoSided) {
+        // The side x was on, against the triangle where it was then.
+        double side = before;
+        if (moving) {
+            const double t0 = t - h / m_stepDt;
+            const CVec3 a = moving->At(0, t0), b = moving->At(1, t0), c = moving->At(2, t0);
+            const CVec3 then = (b - a).cross(c - a).normalized();
+            side = (x - closestOnTriangle(x, a, b, c)).dot(then) * (then.dot(n) < 0 ? -1.0 : 1.0);
+        }
+        // Against another garment the side its first contact found holds for the run.
+        if (remembered && *remembered == 0)
+            *remembered = side < 0 ? -1 : 1;
+        if (remembered ? *remembered < 0 : side < 0) {
+            n = n * -1.0;
+            before = -before;
+        }
+        before = std::max(before, 0.0);
+    }
+    const double depth = tolerance - (p - point).dot(n);
     if (before < -tolerance || depth <= 0)
-        return;
+        return false;
     p += n * depth;
-    const CVec3 relative = (p - x) - (bestMoving ? bestMoving->Velocity() : CVec3()) * h;
+    const CVec3 relative = (p - x) - (moving ? moving->Velocity() : CVec3()) * h;
     const CVec3 tangent = relative - n * relative.dot(n);
     const double slide = tangent.length();
     if (slide > 0)
         p -= tangent * std::min(1.0, m_friction[vertex] * depth / slide);
+    return true;
+}
+
+void CClothSolver::buildSelf()
+{
+    std::vector<CTriangleGrid::Triangle>& triangles = m_self.Triangles();
+    triangles.clear();
+    for (int f = 0; f < m_model.FaceCount(); ++f) {
+        const int* c = m_model.Face(f);
+        CTriangleGrid::Triangle& tri = triangles.emplace_back();
+        tri.filed = uint32_t(f);
+        CVec3 velocity;
+        for (int k = 0; k < 3; ++k) {
+            // Where the step starts: the velocity would carry the triangle on
+            // where its own collisions stop it.
+            m_x[size_t(c[k])].toFloats(tri.corner[k]);
+            std::fill(tri.motion[k], tri.motion[k] + 3, 0.0f);
+            velocity += m_v[size_t(c[k])] * (1.0 / 3.0);
+        }
+        velocity.toFloats(tri.velocity);
+    }
+    m_self.Build();
+}
+
+void CClothSolver::collideSelf(Half& half, size_t k, double t, double h, double tolerance)
+{
+    const size_t vertex = size_t(half.vertices[k]);
+    const CVec3 p = m_p[vertex];
+    const double travel = (p - m_x[vertex]).length();
+    if (!finiteVec(p) || travel > kRunawayDistance)
+        return;
+    const double reach = tolerance + travel;
+    const CVec3 rest = restPoint(m_model, int(vertex));
+    Contact nearest;
+    nearest.distance = reach;
+    m_self.Query(p - CVec3(reach, reach, reach), p + CVec3(reach, reach, reach), half.selfMarks, [&](uint32_t index) {
+        if (m_self.BoxAt(index).DistanceSquared(p) > nearest.distance * nearest.distance)
+            return;
+        const CTriangleGrid::Triangle& tri = m_self.At(index);
+        const int* c = m_model.Face(int(tri.filed));
+        if (size_t(c[0]) == vertex || size_t(c[1]) == vertex || size_t(c[2]) == vertex ||
+            (rest - closestOnTriangle(rest, restPoint(m_model, c[0]), restPoint(m_model, c[1]), restPoint(m_model, c[2])))
+                    .length() < m_selfGap)
+            return;
+        const CVec3 corners[3] = {tri.At(0, t), tri.At(1, t), tri.At(2, t)};
+        offer(nearest, p, index, corners);
+    });
+    if (nearest.found)
+        resolve(m_self, nearest, true, nullptr, vertex, t, h, tolerance);
+}
+
+bool CClothSolver::nearestBodySurface(const CVec3& p, CTriangleGrid::Marks& marks, CVec3& point, CVec3& normal,
+                                      uint32_t& body) const
+{
+    double best = HUGE_VAL;
+    CVec3 normals;
+    auto consider = [&](uint32_t index) {
+        const CTriangleGrid::Triangle& tri = m_bodies.At(index);
+        if (m_clothTriangle[index])
+            return;
+        const CVec3 a = tri.At(0, 0), b = tri.At(1, 0), c = tri.At(2, 0);
+        const CVec3 closest = closestOnTriangle(p, a, b, c);
+        const double distance = (p - closest).length();
+        const CVec3 n = (b - a).cross(c - a).normalized();
+        const double slack = 1e-9 * (1 + distance);
+        if (distance < best - slack) {
+            best = distance;
+            point = closest;
+            normals = n;
+            body = m_triangleBody[index];
+        } else if (distance <= best + slack) {
+            // Triangles that meet at the nearest point: their normals together tell the side.
+            normals += n;
+        }
+    };
+    // Boxes grow until one holds the nearest triangle; beyond the grid's query
+    // size every triangle is tried.
+    for (double radius = m_bodies.CellSize();; radius *= 2) {
+        best = HUGE_VAL;
+        if (radius > 12 * m_bodies.CellSize()) {
+            for (uint32_t index = 0; index < m_bodies.Count(); ++index)
+                consider(index);
+            break;
+        }
+        m_bodies.Query(p - CVec3(radius, radius, radius), p + CVec3(radius, radius, radius), marks, consider);
+        if (best <= radius)
+            break;
+    }
+    normal = normals.normalized();
+    return best < HUGE_VAL && normal.length() > 0;
+}
+
+void CClothSolver::findStartingIntersections(double tolerance)
+{
+    m_insideVertices.clear();
+    m_pushingFor = 0;
+    std::fill(m_clothSide.begin(), m_clothSide.end(), 0);
+    m_stuckInside.clear();
+    std::fill(m_inside.begin(), m_inside.end(), 0);
+    for (size_t v = 0; v < m_x.size(); ++v) {
+        CVec3 point, normal;
+        uint32_t body = 0;
+        if (!m_bodies.Holds(m_x[v]) || !nearestBodySurface(m_x[v], m_halves[0].marks, point, normal, body) ||
+            (m_x[v] - point).dot(normal) >= -tolerance)
+            continue;
+        if (m_inverseMass[v] == 0) {
+            m_stuckInside = m_bodyNames[body];
+            continue;
+        }
+        m_inside[v] = 1;
+        m_insideVertices.push_back(int(v));
+    }
+}
+
+void CClothSolver::aimPushOut(double dt, int subSteps, double tolerance)
+{
+    if (m_insideVertices.empty())
+        return;
+    m_pushingFor += dt;
+    std::vector<int> still;
+    for (int vertex : m_insideVertices) {
+        const size_t v = size_t(vertex);
+        CVec3 point, normal;
+        uint32_t body = 0;
+        m_pushOut[v] = CVec3();
+        const bool found = nearestBodySurface(m_x[v], m_halves[0].marks, point, normal, body);
+        // Within the tolerance behind the surface the collisions take over.
+        if (!found || (m_x[v] - point).dot(normal) >= -0.5 * tolerance) {
+            m_inside[v] = 0;
+            continue;
+        }
+        if (m_pushingFor > kPushOutTime && m_stuckInside.empty())
+            m_stuckInside = m_bodyNames[body];
+        const CVec3 way = point + normal * tolerance - m_x[v];
+        const double length = way.length();
+        m_pushOut[v] = way * (std::min(1.0, kPushOutSpeed * dt / length) / subSteps);
+        still.push_back(vertex);
+    }
+    m_insideVertices.swap(still);
 }
 
 int CClothSolver::Step(double dt, const std::vector<const CMesh3d*>& bodies)
@@ -577,9 +806,9 @@ int CClothSolver::Step(double dt, const std::vector<const CMesh3d*>& bodies)
     const size_t count = size_t(m_model.VertexCount());
     if (count == 0)
         return 3;
-    if (!std::isfinite(dt) || dt <= 0 || !paramsFinite())
+    if (!std::isfinite(dt) || dt <= 0 || dt > kMaxStep || !paramsFinite())
         return 1;
-    const int subSteps = int(std::clamp(std::ceil(dt / kMaxSubStep), 1.0, double(kMaxSubSteps)));
+    const int subSteps = std::max(1, int(std::ceil(dt / kMaxSubStep)));
     const double h = dt / subSteps;
     const CSimParams& params = m_model.Params();
     const double tolerance = std::max(double(params.CollisionTolerance), 0.0);
@@ -599,6 +828,18 @@ int CClothSolver::Step(double dt, const std::vector<const CMesh3d*>& bodies)
     const CVec3 wind =
         CVec3(params.WindDirection[0], params.WindDirection[1], params.WindDirection[2]).normalized() * double(params.WindSpeed);
     const bool windy = wind.length() != 0, colliding = !m_bodies.IsEmpty();
+    m_inside.resize(count, 0);
+    m_pushOut.resize(count);
+    m_clothSide.resize(count, 0);
+    m_stepDt = dt;
+    if (colliding && m_checkStart) {
+        m_checkStart = false;
+        findStartingIntersections(tolerance);
+    }
+    aimPushOut(dt, subSteps, tolerance);
+    m_selfColliding = (params.Flags & CSimParams::FlagSelfIntersection) && m_model.FaceCount() > 0;
+    if (m_selfColliding)
+        buildSelf();
     m_lastStepPasses = 0;
     if (colliding)
         m_threads.Run([&](int half) { gatherCandidates(m_halves[half], dt, tolerance, gravity); });
@@ -622,9 +863,9 @@ int CClothSolver::Step(double dt, const std::vector<const CMesh3d*>& bodies)
             ++m_lastStepPasses;
             return std::max({moved[0], moved[1], run(m_joining.projections)});
         };
-        double largest = pass(true, kConstraintPasses > 1);
-        for (int k = 1; k < kConstraintPasses && largest > converged; ++k)
-            largest = pass(false, k + 1 < kConstraintPasses);
+        double largest = pass(true, m_passes > 1);
+        for (int k = 1; k < m_passes && largest > converged; ++k)
+            largest = pass(false, k + 1 < m_passes);
         sew(h);
         const double t = double(s + 1) / subSteps;
         m_threads.Run([&](int half) { finishSubStep(m_halves[half], colliding, t, h, tolerance); });
@@ -636,5 +877,5 @@ int CClothSolver::Step(double dt, const std::vector<const CMesh3d*>& bodies)
         m_x[v].toFloats(m_model.Positions() + v * 3);
         m_v[v].toFloats(m_model.Velocities() + v * 3);
     }
-    return 0;
+    return m_stuckInside.empty() ? 0 : 2;
 }

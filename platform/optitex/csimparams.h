@@ -13,7 +13,7 @@
 // solver's compliance); `ShrinkX`/`ShrinkY` are fractions of the rest length;
 // `Gravity` is cm/s² along Y (negative downwards); `WindSpeed` cm/s.
 // `Thickness` (mask 0x800) is kept and handed on; the solver does not use it.
-// Self intersection, pressure, the solver number and layers are stored only.
+// Pressure, the solver number and face-body intersection are stored only.
 //
 // Serialised form, little-endian: "NVSP", uint32 version (1), uint32 length
 // of the field block that follows (fixed for a version), then the fields in
@@ -47,7 +47,8 @@ public:
     int SimLevel = 1;
     double SpringConstX = 1000000.0;
     double SpringConstY = 500000.0;
-    double Friction = 0.01;
+    // Fabric on skin: anything much lower lets a garment slide off a body.
+    double Friction = 0.3;
     float Shear = 300.0f;
     float ShrinkX = 0.0f;
     float ShrinkY = 0.0f;

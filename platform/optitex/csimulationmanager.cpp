@@ -19,6 +19,9 @@ void CSimulationManager::Start(bool resetCounters)
     m_started = m_graph != nullptr;
     if (resetCounters)
         m_steps = 0;
+    for (int s = 0; m_started && s < m_graph->ShapeCount(); ++s)
+        if (CClothModel* model = m_graph->Shape(s)->Model(); model && (!m_model || model == m_model))
+            model->BeginRun();
 }
 
 int CSimulationManager::Step(double dt)

@@ -12,7 +12,9 @@ class CClothModel;
 // environment back as it was: masks, rounding and flags.
 class OPTITEX_EXPORT CSimulationManager {
 public:
-    enum Status { StatusOk = 0, StatusFailed = 1, StatusNotRunning = 3 };
+    // StatusInsideBody: stepped, but a garment stays inside a body (its
+    // solver's `StuckInside` names the body).
+    enum Status { StatusOk = 0, StatusFailed = 1, StatusInsideBody = 2, StatusNotRunning = 3 };
 
     CSimulationManager(CSceneGraph3d* graph, int mode, CClothModel* model = nullptr);
 

@@ -26,6 +26,7 @@ public:
         float corner[3][3]; // at the start of the step
         float motion[3][3]; // over the whole step
         float velocity[3];  // the corners' mean
+        uint32_t filed;     // its place in the caller's list before the build
         CVec3 At(int k, double t) const
         {
             return {corner[k][0] + motion[k][0] * t, corner[k][1] + motion[k][1] * t, corner[k][2] + motion[k][2] * t};
@@ -67,6 +68,12 @@ public:
     bool Moves() const { return m_moves; }
     size_t Count() const { return m_triangles.size(); }
     double CellSize() const { return m_cellSize; }
+    // Whether p lies in the box of every filed triangle.
+    bool Holds(const CVec3& p) const
+    {
+        return m_dims[0] > 0 && p.x >= m_origin.x && p.y >= m_origin.y && p.z >= m_origin.z && p.x <= m_end.x && p.y <= m_end.y &&
+               p.z <= m_end.z;
+    }
     const Triangle& At(uint32_t index) const { return m_triangles[index]; }
     const Box& BoxAt(uint32_t index) const { return m_footprints[index].box; }
     const Footprint& FootprintAt(uint32_t index) const { return m_footprints[index]; }

@@ -83,63 +83,6 @@ void OPanel::setRaw(unsigned mask, const CSimParams& set)
         m_params.CopyMasked(change, mask);
 }
 
-template <class Field, class Value> void OPanel::setRawField(unsigned mask, Field CSimParams::*field, Value value)
-{
-    CSimParams set;
-    set.*field = Field(value);
-    setRaw(mask, set);
-}
-
-void OPanel::setRawSpringConstX(float value)
-{
-    setRawField(CSimParams::MaskSpringConstX, &CSimParams::SpringConstX, value);
-}
-
-void OPanel::setRawSpringConstY(float value)
-{
-    setRawField(CSimParams::MaskSpringConstY, &CSimParams::SpringConstY, value);
-}
-
-void OPanel::setRawSpringDamping(float value)
-{
-    setRawField(CSimParams::MaskSpringDamping, &CSimParams::SpringDamping, value);
-}
-
-void OPanel::setRawSquareUnitMass(float value)
-{
-    setRawField(CSimParams::MaskSquareUnitMass, &CSimParams::SquareUnitMass, value);
-}
-
-void OPanel::setRawBendSpringConst(float value)
-{
-    setRawField(CSimParams::MaskBendSpringConst, &CSimParams::BendSpringConst, value);
-}
-
-void OPanel::setRawShear(float value)
-{
-    setRawField(CSimParams::MaskShear, &CSimParams::Shear, value);
-}
-
-void OPanel::setRawFriction(float value)
-{
-    setRawField(CSimParams::MaskFriction, &CSimParams::Friction, value);
-}
-
-void OPanel::setRawShrinkX(float value)
-{
-    setRawField(CSimParams::MaskShrinkX, &CSimParams::ShrinkX, value);
-}
-
-void OPanel::setRawShrinkY(float value)
-{
-    setRawField(CSimParams::MaskShrinkY, &CSimParams::ShrinkY, value);
-}
-
-void OPanel::setRawSimLevel(int value)
-{
-    setRawField(CSimParams::MaskSimLevel, &CSimParams::SimLevel, value);
-}
-
 void OPanel::panelFinishLayerEdit()
 {
     if (m_enginePanel && m_enginePanel->Mesh() && m_enginePanel->Mesh()->Model())

@@ -43,16 +43,17 @@ public Q_SLOTS:
     // Applies the fields `set`'s mask names to the engine panel, when the
     // panel is selected and bound, as one undo step.
     void UpdateSimParams(CSimParams* set);
-    void setRawSpringConstX(float value);
-    void setRawSpringConstY(float value);
-    void setRawSpringDamping(float value);
-    void setRawSquareUnitMass(float value);
-    void setRawBendSpringConst(float value);
-    void setRawShear(float value);
-    void setRawFriction(float value);
-    void setRawShrinkX(float value);
-    void setRawShrinkY(float value);
-    void setRawSimLevel(int value);
+    // Each sets one fabric field as `setRaw` does.
+    void setRawSpringConstX(float value) { setRawField(CSimParams::MaskSpringConstX, &CSimParams::SpringConstX, value); }
+    void setRawSpringConstY(float value) { setRawField(CSimParams::MaskSpringConstY, &CSimParams::SpringConstY, value); }
+    void setRawSpringDamping(float value) { setRawField(CSimParams::MaskSpringDamping, &CSimParams::SpringDamping, value); }
+    void setRawSquareUnitMass(float value) { setRawField(CSimParams::MaskSquareUnitMass, &CSimParams::SquareUnitMass, value); }
+    void setRawBendSpringConst(float value) { setRawField(CSimParams::MaskBendSpringConst, &CSimParams::BendSpringConst, value); }
+    void setRawShear(float value) { setRawField(CSimParams::MaskShear, &CSimParams::Shear, value); }
+    void setRawFriction(float value) { setRawField(CSimParams::MaskFriction, &CSimParams::Friction, value); }
+    void setRawShrinkX(float value) { setRawField(CSimParams::MaskShrinkX, &CSimParams::ShrinkX, value); }
+    void setRawShrinkY(float value) { setRawField(CSimParams::MaskShrinkY, &CSimParams::ShrinkY, value); }
+    void setRawSimLevel(int value) { setRawField(CSimParams::MaskSimLevel, &CSimParams::SimLevel, value); }
     void panelFinishLayerEdit();
     void panelStartLayerEdit();
 
@@ -61,7 +62,12 @@ private:
     // One field changed: through the engine when bound (as if selected),
     // else straight into the stored copy.
     void setRaw(unsigned mask, const CSimParams& set);
-    template <class Field, class Value> void setRawField(unsigned mask, Field CSimParams::*field, Value value);
+    template <class Field, class Value> void setRawField(unsigned mask, Field CSimParams::*field, Value value)
+    {
+        CSimParams set;
+        set.*field = Field(value);
+        setRaw(mask, set);
+    }
     // UpdateSimParams whether or not the panel is selected.
     void updateAsSelected(CSimParams& set);
     void setEngineLayer(int layer);

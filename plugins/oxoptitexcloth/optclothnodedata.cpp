@@ -615,7 +615,15 @@ void OptClothNodeData::readCache()
     const QString path = cacheFileForLoad();
     if (!getClothModel() || !QFileInfo::exists(path))
         return;
-    if (!clothSceneGraph().ReadCache(QDir::toNativeSeparators(path).toStdString(), true) || !goToCachedFrame(oxScene->getFrame()))
+    if (!clothSceneGraph().ReadCache(QDir::toNativeSeparators(path).toStdString(), true)) {
+        const QString text =
+            tr("The drape cache %1 could not be read: it is damaged or belongs to another garment. The garment shows its shape "
+               "before the drape.")
+                .arg(path);
+        oxApp->warning(text); // logged as well
+        return;
+    }
+    if (!goToCachedFrame(oxScene->getFrame()))
         return;
     // The loaded frame shows as the scene's time would show it.
     if (OCOModifier* modifier = getModifier())

@@ -1,6 +1,7 @@
 #include "optdrapedriver.h"
 
 #include "cclothmodel.h"
+#include "cclothsolver.h"
 #include "cscenegraph3d.h"
 #include "cshape.h"
 #include "csimulationmanager.h"
@@ -52,6 +53,15 @@ private:
     bool m_saved;
 };
 
+// A single-frame drape steps each garment by its own Time Step setting, never
+// by the sub-frame step an earlier animated drape left on the model.
+void beginSingleFrameDrape(OptClothNodeData& data)
+{
+    data.beginDrape();
+    if (CClothModel* model = data.getClothModel())
+        model->SetTimeStep(model->Params().TimeStep);
+}
+
 class BusyCursor {
 public:
     BusyCursor() { oxApp->setBusyCursor(); }
@@ -76,6 +86,24 @@ QString OptDrapeDriver::simulationErrorText()
 {
     return tr("There was an error during simulation. This could be caused by setting\ncloth parameters to values that are too "
               "extreme.\nTry adjusting settings and draping again.");
+}
+
+QString OptDrapeDriver::insideBodyText() const
+{
+    for (OxNode* node : m_garments) {
+        CClothModel* model = modelOf(node);
+        if (!model || model->Solver().StuckInside().empty())
+            continue;
+        // Bodies are exported as the node's label (figure and bone for a bone),
+        // then the object, the shape and a number.
+        QStringList parts = QString::fromStdString(model->Solver().StuckInside()).split(QStringLiteral("__"));
+        if (parts.size() > 3)
+            parts = parts.mid(0, parts.size() - 3);
+        return tr("The garment \"%1\" starts inside the body \"%2\" and could not be moved out of it.\nMove the garment "
+                  "out of the body and drape again.")
+            .arg(node->getLabel(), parts.join(QLatin1Char(' ')));
+    }
+    return simulationErrorText();
 }
 
 void OptDrapeDriver::forgetNode(OxNode* node)
@@ -232,6 +260,10 @@ bool OptDrapeDriver::iterate(CSimulationManager& manager, int iterations, const 
             OxMessageBox::critical(m_mainWindow, tr("Cloth Simulation Error"), simulationErrorText());
             break;
         }
+        if (status == CSimulationManager::StatusInsideBody) {
+            OxMessageBox::critical(m_mainWindow, tr("Cloth Simulation Error"), insideBodyText());
+            break;
+        }
         for (OxNode* node : shown)
             if (OptClothNodeData* data = m_garments.contains(node) ? OptClothNodeData::find(node) : nullptr)
                 data->endDrape();
@@ -248,7 +280,7 @@ bool OptDrapeDriver::drapeFrame(int iterations)
     CSceneGraph3d& graph = clothSceneGraph();
     for (OxNode* node : garments())
         if (OptClothNodeData* data = OptClothNodeData::find(node))
-            data->beginDrape();
+            beginSingleFrameDrape(*data);
     CSimulationManager manager(&graph, 1);
     manager.Start(true);
     exportCollisionBodies(m_collision, false, false, kFrameTimeStep, true);
@@ -281,7 +313,7 @@ bool OptDrapeDriver::drapeFrameSequential(int iterations)
         for (int before = 0; before < index; ++before)
             own.removeAll(order.at(before));
         graph.ClearSimulateFlags();
-        data->beginDrape();
+        beginSingleFrameDrape(*data);
         CSimulationManager manager(&graph, 1);
         manager.Start(true);
         exportCollisionBodies(own, false, false, kFrameTimeStep, true);

@@ -43,6 +43,8 @@ public:
     static QString simulationErrorText();
 
 private:
+    // The message for a garment the engine could not move out of a body.
+    QString insideBodyText() const;
     bool drapeFrame(int iterations);
     bool drapeFrameSequential(int iterations);
     bool drapeAnimation();

@@ -184,11 +184,10 @@ void OptPreferencesTab::buildSimulationSettings(QWidget* contents)
     QVBoxLayout* animated = addSubGroup(column, "OptPrefsAnimatedTimeGroup", &m_animatedGroup);
     m_subFrames = addIntSlider(animated, tr("Animation Sub-frames"), "OptPrefsSubFramesSlider", 1, 100);
     m_timeStep->setValue(settings.getFloatValue(TimeStepKey, kDefaultTimeStep));
-    timeStepChanged();
+    applyTimeStep();
     m_iterations->setValue(settings.getIntValue(IterationsKey, kDefaultIterations));
-    iterationsChanged();
+    applyIterations();
     m_subFrames->setValue(settings.getIntValue(AnimSubFramesKey, kDefaultSubFrames));
-    SubFramesChanged();
 
     auto* restore = named(new QPushButton(tr("Restore Defaults")), "OptPrefsGlobalRestoreDefaultsButton");
     column->addWidget(restore);
@@ -222,10 +221,11 @@ bool OptPreferencesTab::getSubFrames(int& subFrames) const
 
 void OptPreferencesTab::applyGlobalSettings()
 {
+    // What a script set on the sliders drapes, but only the user's own
+    // edits in the pane become preferences.
     solverChanged();
-    timeStepChanged();
-    iterationsChanged();
-    SubFramesChanged();
+    applyTimeStep();
+    applyIterations();
 }
 
 QList<OptClothNodeData*> OptPreferencesTab::affectedItems(bool everyItem) const
@@ -372,18 +372,28 @@ void OptPreferencesTab::setPressureFlag(OptClothNodeData* garment, bool on)
 
 void OptPreferencesTab::timeStepChanged()
 {
+    applyTimeStep();
+    OxAppSettings(OptClothSettings::Group).setFloatValue(OptClothSettings::TimeStepKey, m_timeStep->getValue());
+}
+
+void OptPreferencesTab::applyTimeStep()
+{
     const float timeStep = m_timeStep->getValue();
     for (CSimParams* params : garmentParams(true))
         params->TimeStep = timeStep;
-    OxAppSettings(OptClothSettings::Group).setFloatValue(OptClothSettings::TimeStepKey, timeStep);
 }
 
 void OptPreferencesTab::iterationsChanged()
 {
+    applyIterations();
+    OxAppSettings(OptClothSettings::Group).setIntValue(OptClothSettings::IterationsKey, m_iterations->getValue());
+}
+
+void OptPreferencesTab::applyIterations()
+{
     const int iterations = m_iterations->getValue();
     for (CSimParams* params : garmentParams(true))
         params->Iterations = iterations;
-    OxAppSettings(OptClothSettings::Group).setIntValue(OptClothSettings::IterationsKey, iterations);
 }
 
 void OptPreferencesTab::solverChanged()
@@ -441,7 +451,10 @@ void OptPreferencesTab::setGlobalDefaults()
     // The radio buttons store their keys when they toggle; these may not have.
     sequentialModeChanged(false);
     concurrentModeChanged(true);
-    applyGlobalSettings();
+    solverChanged();
+    timeStepChanged();
+    iterationsChanged();
+    SubFramesChanged();
 }
 
 void OptPreferencesTab::setPerNodeDefaults()

@@ -60,6 +60,9 @@ private:
     QList<CSimParams*> garmentParams(bool everyItem) const;
     QList<OptClothNodeData*> affectedItems(bool everyItem) const;
     void setFlag(unsigned flag, bool on);
+    // Give every garment the slider's value without storing it as a preference.
+    void applyTimeStep();
+    void applyIterations();
 
     OptClothPane* m_pane;
     QCheckBox* m_selfIntersection = nullptr;

@@ -1,6 +1,7 @@
 // Reads any bytes as a cloth parameter set (first byte even) or a drape cache
 // file (odd). A set the reader takes writes back as the same bytes; a cache it
-// takes holds whole frames inside its own range.
+// takes holds whole frames of finite positions inside its own range.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -30,7 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!CCacheFile::Parse(bytes, length, contents))
         return 0;
     fuzzCheck(contents.frames.First() <= contents.frames.Last());
-    for (const auto& frame : contents.frames.Frames())
+    for (const auto& frame : contents.frames.Frames()) {
         fuzzCheck(frame.second.size() == size_t(contents.vertexCount) * 3);
+        for (float value : frame.second)
+            fuzzCheck(std::isfinite(value));
+    }
     return 0;
 }

@@ -85,12 +85,15 @@ struct SphereDrop {
     CMesh3d* sphere;
     const double centre[3] = {100.0, 0.0, 100.0};
 
-    explicit SphereDrop(int cells = kCells)
+    // A default fabric, or one that grips and calms down sooner.
+    explicit SphereDrop(int cells = kCells, bool defaultFabric = false)
     {
         const double corner[3] = {0.0, kRadius + 5.0, 0.0};
         cloth = addCloth(graph, "Sheet", cells, 200.0, corner, Plane::Horizontal);
-        cloth->Params().Friction = 0.6;
-        cloth->Params().SpringDamping = 0.03;
+        if (!defaultFabric) {
+            cloth->Params().Friction = 0.6;
+            cloth->Params().SpringDamping = 0.03;
+        }
         sphere = addSphere(graph, "Ball", kRadius, centre, kStacks, kSlices);
         cloth->InvalidateSolver();
     }
@@ -244,6 +247,8 @@ TEST(ClothSolver, BadNumbersFailTheStepWithoutTouchingTheFloatingPointEnvironmen
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const std::vector<std::pair<const char*, std::function<void(CClothModel&)>>> cases = {
         {"huge time step", [](CClothModel& m) { m.SetTimeStep(1.0e6f); }},
+        {"a step beyond the longest", [](CClothModel& m) { m.SetTimeStep(float(1.5 * CClothSolver::kMaxStep)); }},
+        {"no time step", [](CClothModel& m) { m.SetTimeStep(0.0f); }},
         {"NaN gravity", [nan](CClothModel& m) { m.Params().Gravity = float(nan); }},
         {"NaN stretch", [nan](CClothModel& m) { m.Params().SpringConstX = nan; }},
         {"infinite wind",
@@ -356,5 +361,238 @@ TEST(ClothSolver, LandsOnLargeTrianglesBesideFineAndBrokenBodies)
         for (int v = 0; v < cloth->VertexCount(); ++v)
             EXPECT_GE(cloth->Positions()[v * 3 + 1], cloth->Params().CollisionTolerance - 0.02)
                 << "vertex " << v << ", broken body: " << withBroken;
+    }
+}
+
+TEST(ClothSolver, LongStepsAreCutIntoSubStepsThatKeepTheDrapeCalm)
+{
+    // About three seconds of the drape in steps of each length, up to the longest accepted.
+    const double inner = innerRadius(SphereDrop::kRadius, SphereDrop::kStacks, SphereDrop::kSlices);
+    for (const double step : {0.01, 0.1, CClothSolver::kMaxStep}) {
+        SphereDrop drop;
+        drop.cloth->SetTimeStep(float(step));
+        ASSERT_EQ(runSteps(drop.graph, int(std::lround(3.0 / step))), 0) << step;
+        EXPECT_LT(stretchPercentile(*drop.cloth, 0.95), 1.02) << step;
+        EXPECT_LT(stretchPercentile(*drop.cloth, 1.0), 1.10) << step;
+        EXPECT_EQ(verticesWithin(*drop.cloth, drop.centre, inner - drop.cloth->Params().CollisionTolerance), 0) << step;
+    }
+}
+
+TEST(ClothSolver, TheDefaultFabricHoldsASheetOnTheBall)
+{
+    for (const int cells : {30, 60}) {
+        SphereDrop drop(cells, true);
+        ASSERT_EQ(runSteps(drop.graph, 400), 0) << cells;
+        float top = -1e30f;
+        for (int v = 0; v < drop.cloth->VertexCount(); ++v)
+            top = std::max(top, drop.cloth->Positions()[v * 3 + 1]);
+        EXPECT_GT(top, SphereDrop::kRadius) << cells << ": the sheet still lies on the ball";
+    }
+}
+
+TEST(ClothSolver, ClothStartingThroughABodyIsMovedOutOfIt)
+{
+    // A sheet cutting the ball at half its radius, and one through its middle.
+    for (const double height : {0.5 * SphereDrop::kRadius, 0.0}) {
+        CSceneGraph3d graph;
+        const double corner[3] = {0.0, height, 0.0}, centre[3] = {100.0, 0.0, 100.0};
+        CClothModel* cloth = addCloth(graph, "Sheet", 30, 200.0, corner, Plane::Horizontal);
+        addSphere(graph, "Ball", SphereDrop::kRadius, centre, SphereDrop::kStacks, SphereDrop::kSlices);
+        const double inner = innerRadius(SphereDrop::kRadius, SphereDrop::kStacks, SphereDrop::kSlices);
+        const double tolerance = cloth->Params().CollisionTolerance;
+        ASSERT_GT(verticesWithin(*cloth, centre, inner - tolerance), 100) << height;
+        ASSERT_EQ(runSteps(graph, 300), 0) << height;
+        EXPECT_EQ(verticesWithin(*cloth, centre, inner - tolerance), 0) << height;
+        EXPECT_EQ(cloth->Solver().VerticesInside(), 0) << height;
+        EXPECT_LT(stretchPercentile(*cloth, 0.95), 1.02) << height;
+    }
+}
+
+TEST(ClothSolver, ClothHeldInsideABodyStopsTheRunNamingTheBody)
+{
+    CSceneGraph3d graph;
+    const double corner[3] = {0.0, 0.0, 0.0}, centre[3] = {100.0, 0.0, 100.0};
+    CClothModel* cloth = addCloth(graph, "Sheet", 10, 200.0, corner, Plane::Horizontal);
+    addSphere(graph, "Ball", SphereDrop::kRadius, centre, SphereDrop::kStacks, SphereDrop::kSlices);
+    std::vector<unsigned char> bytes(size_t(cloth->VertexCount()), 0);
+    bytes[5 * 11 + 5] = CClothModel::VertexPinned; // the middle, at the ball's centre
+    cloth->SetVertexBytes(bytes.data(), int(bytes.size()));
+    EXPECT_EQ(runSteps(graph, 10), CSimulationManager::StatusInsideBody);
+    EXPECT_EQ(cloth->Solver().StuckInside(), "Ball");
+    cloth->SetVertexBytes(nullptr, 0);
+    EXPECT_EQ(runSteps(graph, 10), 0) << "a free sheet is moved out";
+    EXPECT_EQ(cloth->Solver().StuckInside(), "");
+}
+
+namespace {
+
+void flipWinding(CClothModel& model)
+{
+    std::vector<int> corners, uvCorners;
+    for (int f = 0; f < model.FaceCount(); ++f) {
+        const int* c = model.Face(f);
+        const int* uv = model.UVFace(f);
+        corners.insert(corners.end(), {c[0], c[2], c[1]});
+        uvCorners.insert(uvCorners.end(), {uv[0], uv[2], uv[1]});
+    }
+    const int faces = model.FaceCount();
+    model.SetFaces(std::move(corners), faces, std::move(uvCorners));
+    model.Finalize();
+    model.InvalidateSolver();
+}
+
+} // namespace
+
+namespace {
+
+// The least height of upper's vertices above lower's surface straight below
+// them, over the vertices higher than `above` (where both lie about flat).
+double clearanceOnTop(const CClothModel& upper, const CClothModel& lower, double above)
+{
+    double least = 1e30;
+    for (int v = 0; v < upper.VertexCount(); ++v) {
+        const float* p = upper.Positions() + v * 3;
+        if (p[1] < above)
+            continue;
+        for (int f = 0; f < lower.FaceCount(); ++f) {
+            const float* a = lower.Positions() + lower.Face(f)[0] * 3;
+            const float* b = lower.Positions() + lower.Face(f)[1] * 3;
+            const float* c = lower.Positions() + lower.Face(f)[2] * 3;
+            const double det = double(b[0] - a[0]) * (c[2] - a[2]) - double(c[0] - a[0]) * (b[2] - a[2]);
+            if (std::fabs(det) < 1e-12)
+                continue;
+            const double u = (double(p[0] - a[0]) * (c[2] - a[2]) - double(c[0] - a[0]) * (p[2] - a[2])) / det;
+            const double w = (double(b[0] - a[0]) * (p[2] - a[2]) - double(p[0] - a[0]) * (b[2] - a[2])) / det;
+            if (u >= 0 && w >= 0 && u + w <= 1)
+                least = std::min(least, p[1] - (a[1] + u * (b[1] - a[1]) + w * (c[1] - a[1])));
+        }
+    }
+    return least;
+}
+
+} // namespace
+
+TEST(ClothSolver, LayeredSheetsStayOutsideTheBallAndEachOther)
+{
+    // Two sheets dropped onto the ball, the upper 10 cm above the lower, for
+    // either winding and either order in the scene, together and one after the other.
+    const double centre[3] = {100.0, 0.0, 100.0};
+    const double inner = innerRadius(SphereDrop::kRadius, SphereDrop::kStacks, SphereDrop::kSlices);
+    const int cells = 30, middle = (cells / 2) * (cells + 1) + cells / 2;
+    for (const bool flipped : {false, true})
+        for (const bool upperFirst : {false, true})
+            for (const bool sequential : {false, true}) {
+                const std::string name = std::string(flipped ? "facing down" : "facing up") +
+                                         (upperFirst ? ", upper first" : ", lower first") +
+                                         (sequential ? ", sequential" : ", together");
+                CSceneGraph3d graph;
+                const double low[3] = {0.0, SphereDrop::kRadius + 2.0, 0.0}, high[3] = {0.0, SphereDrop::kRadius + 12.0, 0.0};
+                CClothModel* upper = nullptr;
+                CClothModel* lower = nullptr;
+                if (upperFirst)
+                    upper = addCloth(graph, "Shirt", cells, 200.0, high, Plane::Horizontal);
+                lower = addCloth(graph, "Skirt", cells, 200.0, low, Plane::Horizontal);
+                if (!upperFirst)
+                    upper = addCloth(graph, "Shirt", cells, 200.0, high, Plane::Horizontal);
+                addSphere(graph, "Ball", SphereDrop::kRadius, centre, SphereDrop::kStacks, SphereDrop::kSlices);
+                for (CClothModel* sheet : {upper, lower}) {
+                    if (flipped)
+                        flipWinding(*sheet);
+                    sheet->Params().Friction = 0.6;
+                    sheet->Params().SpringDamping = 0.03;
+                    sheet->InvalidateSolver();
+                }
+                upper->Params().SimLevel = 2;
+                if (sequential) {
+                    upper->SetRun(false);
+                    ASSERT_EQ(runSteps(graph, 300), 0) << name;
+                    upper->SetRun(true);
+                    lower->SetRun(false);
+                    lower->SetCollide(true);
+                } else {
+                    upper->SetCollide(true);
+                    lower->SetCollide(true);
+                }
+                ASSERT_EQ(runSteps(graph, 300), 0) << name;
+                const double tolerance = upper->Params().CollisionTolerance;
+                EXPECT_EQ(verticesWithin(*lower, centre, inner - tolerance), 0) << name;
+                EXPECT_EQ(verticesWithin(*upper, centre, inner - tolerance), 0) << name;
+                EXPECT_GT(clearanceOnTop(*upper, *lower, 0.9 * SphereDrop::kRadius), tolerance - 0.05)
+                    << name << ": the upper sheet lies on the lower";
+                EXPECT_LT(upper->Positions()[middle * 3 + 1], SphereDrop::kRadius + 5 * tolerance)
+                    << name << ": and nothing floats";
+            }
+}
+
+TEST(ClothSolver, StretchStaysLowAsTheGarmentGetsFiner)
+{
+    // The same sheet dropped on the ball at 961 and at 20 164 vertices.
+    for (const int cells : {30, 141}) {
+        SphereDrop drop(cells, true);
+        ASSERT_EQ(runSteps(drop.graph, 300), 0) << cells;
+        EXPECT_LT(stretchPercentile(*drop.cloth, 0.95), 1.05) << cells;
+        EXPECT_LT(stretchPercentile(*drop.cloth, 1.0), 1.15) << cells;
+    }
+}
+
+namespace {
+
+// How many of the model's edges pass through one of its faces that shares no vertex with them.
+int selfCrossings(const CClothModel& model)
+{
+    auto at = [&](int v) { return CVec3::fromFloats(model.Positions() + v * 3); };
+    int crossings = 0;
+    for (int e = 0; e < model.FaceCount(); ++e)
+        for (int k = 0; k < 3; ++k) {
+            const int a = model.Face(e)[k], b = model.Face(e)[(k + 1) % 3];
+            if (a > b)
+                continue; // each shared edge once (an edge on the border may count twice)
+            const CVec3 origin = at(a), direction = at(b) - at(a);
+            for (int f = 0; f < model.FaceCount(); ++f) {
+                const int* c = model.Face(f);
+                if (c[0] == a || c[1] == a || c[2] == a || c[0] == b || c[1] == b || c[2] == b)
+                    continue;
+                const CVec3 e1 = at(c[1]) - at(c[0]), e2 = at(c[2]) - at(c[0]);
+                const CVec3 q = direction.cross(e2);
+                const double det = e1.dot(q);
+                if (std::fabs(det) < 1e-12)
+                    continue;
+                const CVec3 s = origin - at(c[0]);
+                const double u = s.dot(q) / det;
+                const CVec3 r = s.cross(e1);
+                const double w = direction.dot(r) / det, along = e2.dot(r) / det;
+                crossings += (u >= 0 && w >= 0 && u + w <= 1 && along >= 0 && along <= 1) ? 1 : 0;
+            }
+        }
+    return crossings;
+}
+
+} // namespace
+
+TEST(ClothSolver, AGarmentMeetingItselfDoesNotPassThroughItselfWhenAsked)
+{
+    // A sheet folded in two at its middle, its upper half rising to 3 cm above its lower, dropped onto a floor.
+    const int cells = 20, row = cells + 1;
+    for (const bool self : {false, true}) {
+        CSceneGraph3d graph;
+        const double corner[3] = {0.0, 1.0, 0.0}, floorCorner[3] = {-200.0, 0.0, -200.0};
+        CClothModel* cloth = addCloth(graph, "Scarf", cells, 100.0, corner, Plane::Horizontal);
+        CClothModel* floorModel = addCloth(graph, "Floor", 1, 400.0, floorCorner, Plane::Horizontal);
+        floorModel->SetRun(false);
+        floorModel->SetCollide(true);
+        for (int v = 0; v < cloth->VertexCount(); ++v)
+            if (v % row > cells / 2) {
+                const int mirror = v - 2 * (v % row - cells / 2);
+                cloth->Positions()[v * 3] = cloth->Positions()[mirror * 3];
+                cloth->Positions()[v * 3 + 1] = 1.0f + 3.0f * float(v % row - cells / 2) / float(cells / 2);
+            }
+        if (self)
+            cloth->Params().Flags |= CSimParams::FlagSelfIntersection;
+        cloth->InvalidateSolver();
+        ASSERT_EQ(runSteps(graph, 200), 0) << self;
+        if (self)
+            EXPECT_EQ(selfCrossings(*cloth), 0);
+        else
+            EXPECT_GT(selfCrossings(*cloth), 0) << "the fold passes through itself unless asked not to";
     }
 }

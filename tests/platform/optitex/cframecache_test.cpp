@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -162,6 +166,8 @@ TEST(FrameCache, DamagedCacheFilesAreRefused)
         {"lying vertex count", [counts](std::vector<char>& b) { putU32(b, counts, 0x7fffffffu); }},
         {"frame outside the range", [counts](std::vector<char>& b) { putU32(b, counts + 8, 7); }},
         {"range reversed", [](std::vector<char>& b) { putU32(b, 17, 5); }},
+        {"NaN position", [counts](std::vector<char>& b) { putU32(b, counts + 12, 0x7fc00000u); }},
+        {"infinite position", [counts](std::vector<char>& b) { putU32(b, counts + 16, 0xff800000u); }},
     };
     for (const Case& c : cases) {
         std::vector<char> bytes = good;
@@ -175,4 +181,35 @@ TEST(FrameCache, DamagedCacheFilesAreRefused)
         EXPECT_EQ(model->FirstFrame(), 9) << c.name;
         EXPECT_EQ(model->LastFrame(), 9) << c.name;
     }
+}
+
+TEST(FrameCache, ACacheFileIsReplacedWholeOrNotAtAll)
+{
+    // A file size limit below the new file's size stands for a full disk.
+    namespace fs = std::filesystem;
+    const fs::path folder = testOutputPath("wholecache");
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const std::string path = (folder / "Scene_Skirt.ccd").string();
+    CSceneGraph3d graph;
+    CClothModel* small = addCloth(graph, "Small", 1, 10.0, kCorner, Plane::Horizontal);
+    small->StoreFrame(0, false);
+    ASSERT_TRUE(small->WriteCache(path, 0, 1));
+    const std::vector<char> old = readBytes(path);
+    CClothModel* large = addCloth(graph, "Large", 30, 10.0, kCorner, Plane::Horizontal);
+    large->StoreFrame(0, false);
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit limited = saved;
+    limited.rlim_cur = 4096;
+    signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const bool written = large->WriteCache(path, 0, 1);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, SIG_DFL);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(readBytes(path), old) << "the old file is kept";
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << "nothing is left beside it";
+    ASSERT_TRUE(large->WriteCache(path, 0, 1));
+    EXPECT_GT(readBytes(path).size(), old.size());
 }

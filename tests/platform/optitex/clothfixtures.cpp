@@ -4,6 +4,7 @@
 #include "cscenegraph3d.h"
 #include "cshape.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -100,6 +101,26 @@ std::vector<double> edgeStretch(const CClothModel& model)
     for (const auto& [a, b] : edges)
         ratios.push_back(length(model.Positions(), a, b) / length(model.RestPositions().data(), a, b));
     return ratios;
+}
+
+double stretchPercentile(const CClothModel& model, double share)
+{
+    std::vector<double> ratios = edgeStretch(model);
+    if (ratios.empty())
+        return 1.0;
+    const size_t at = std::min(ratios.size() - 1, size_t(share * double(ratios.size())));
+    std::nth_element(ratios.begin(), ratios.begin() + std::ptrdiff_t(at), ratios.end());
+    return ratios[at];
+}
+
+int verticesWithin(const CMesh3d& mesh, const double centre[3], double radius)
+{
+    int inside = 0;
+    for (int v = 0; v < mesh.VertexCount(); ++v) {
+        const float* p = mesh.Positions() + v * 3;
+        inside += std::hypot(p[0] - centre[0], p[1] - centre[1], p[2] - centre[2]) < radius ? 1 : 0;
+    }
+    return inside;
 }
 
 double kineticEnergy(const CClothModel& model)

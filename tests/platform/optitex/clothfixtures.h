@@ -27,6 +27,12 @@ double innerRadius(double radius, int stacks, int slices);
 // Every edge's length over its rest length, for each model edge.
 std::vector<double> edgeStretch(const CClothModel& model);
 
+// The stretch below which the given share (0..1) of the model's edges lie.
+double stretchPercentile(const CClothModel& model, double share);
+
+// How many of the mesh's vertices lie closer than radius to centre.
+int verticesWithin(const CMesh3d& mesh, const double centre[3], double radius);
+
 double kineticEnergy(const CClothModel& model);
 
 } // namespace clothfixtures

@@ -73,7 +73,7 @@ TEST(SimParams, DefaultsAreTheEngineDefaults)
     EXPECT_EQ(p.SimLevel, 1);
     EXPECT_EQ(p.SpringConstX, 1000000.0);
     EXPECT_EQ(p.SpringConstY, 500000.0);
-    EXPECT_EQ(p.Friction, 0.01);
+    EXPECT_EQ(p.Friction, 0.3);
     EXPECT_EQ(p.Shear, 300.0f);
     EXPECT_EQ(p.ShrinkX, 0.0f);
     EXPECT_EQ(p.ShrinkY, 0.0f);

@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 
 namespace {
 
@@ -346,6 +347,43 @@ TEST_F(NodeData, aMissingCacheFolderFromTheFileFallsBackToTheScenesFolder)
     ASSERT_NE(loaded, nullptr);
     EXPECT_TRUE(loaded->getCacheFolder().isEmpty());
     EXPECT_TRUE(logSince(logStart).contains(QStringLiteral("does not exist")));
+}
+
+TEST_F(NodeData, aDamagedCacheIsRefusedWithOneWarningAndTheSceneStillLoads)
+{
+    // The first position of the first frame: header 12, "Skirt" 5, range 8, counts 8, frame number 4.
+    constexpr int kFirstPosition = 37;
+    const std::vector<std::pair<const char*, std::function<void(QByteArray&)>>> damages = {
+        {"cut short", [](QByteArray& bytes) { bytes.chop(5); }},
+        {"NaN position", [](QByteArray& bytes) { bytes.replace(kFirstPosition, 4, QByteArray::fromHex("0000c07f")); }},
+        {"infinite position", [](QByteArray& bytes) { bytes.replace(kFirstPosition, 4, QByteArray::fromHex("0000807f")); }},
+    };
+    for (const auto& [name, damage] : damages) {
+        OxTestFolder folder;
+        const QString scene = folder.filePath("x.kys");
+        const oxtest::Garment garment = oxtest::makeGarment();
+        garment.node->setLabel(QStringLiteral("Skirt"));
+        garment.node->ensureNodeData();
+        cacheFrames(*garment.model, 0, 2);
+        ASSERT_TRUE(oxScene->saveScene(scene)) << name;
+        QFile file(folder.filePath("x_Skirt.ccd"));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite)) << name;
+        QByteArray bytes = file.readAll();
+        damage(bytes);
+        file.resize(0);
+        file.seek(0);
+        file.write(bytes);
+        file.close();
+        oxScene->clear();
+        const qint64 logStart = QFileInfo(oxApp->getLogFilePath()).size();
+        ASSERT_EQ(oxScene->loadScene(scene), OxScene::Ok) << name;
+        const OptClothNodeData* loaded = OptClothNodeData::find(oxScene->findNode(QStringLiteral("Skirt")));
+        ASSERT_NE(loaded, nullptr) << name;
+        EXPECT_FALSE(loaded->getClothModel()->HasCachedFrames()) << name;
+        EXPECT_EQ(logSince(logStart).count(QStringLiteral("The drape cache ")), 1)
+            << name << ": " << logSince(logStart).toStdString();
+        oxScene->clear();
+    }
 }
 
 TEST_F(NodeData, aCacheThatCannotBeWrittenKeepsTheOldFileAndSaysSo)

@@ -109,6 +109,63 @@ TEST_F(DrapeDriver, aSingleFrameDrapeLaysTheClothOnTheSphere)
     EXPECT_NEAR(shown->getVertex(0).y, garment.model->Positions()[1], 1e-3) << "the garment shows the drape";
 }
 
+TEST_F(DrapeDriver, aSingleFrameDrapeStepsByTheGarmentsTimeStepWhateverRanBefore)
+{
+    // Sheets far above the ball fall freely: how far ten iterations drop them tells the step.
+    const oxtest::Garment fresh = oxtest::makeSheet(QStringLiteral("Fresh"), 5, 20, 300);
+    const oxtest::Garment animated = oxtest::makeSheet(QStringLiteral("Animated"), 5, 20, 600);
+    OptDrapeDriver driver;
+    const auto fall = [&driver](const oxtest::Garment& garment, float step) {
+        garment.model->Params().TimeStep = step;
+        const float before = highest(*garment.model);
+        EXPECT_TRUE(driver.drape(10, {garment.node}, OptDrapeDriver::SingleFrame, false));
+        return before - highest(*garment.model);
+    };
+    const float slow = fall(fresh, 0.005f), fast = fall(fresh, 0.02f);
+    EXPECT_GT(fast, 10.0f * slow) << "a fall from rest grows with the square of the time";
+
+    const int step = oxScene->getTimeStep();
+    oxScene->setPlayRange(OxTimeRange(0, 3 * step));
+    oxScene->setTime(0);
+    ASSERT_TRUE(driver.drape(50, {animated.node}, OptDrapeDriver::Animated, false));
+    EXPECT_NEAR(fall(animated, 0.02f), fast, 1e-3f * fast) << "nothing of the animated drape is left";
+    EXPECT_EQ(countQuestions(QStringLiteral("Cloth Simulation Error")), 0);
+}
+
+TEST_F(DrapeDriver, twoSheetsDrapedTogetherOrInTurnStayOutsideTheSphere)
+{
+    for (const bool sequential : {false, true}) {
+        const oxtest::Garment shirt = oxtest::makeSheet(QStringLiteral("Shirt"), 9, 80, 40, QStringLiteral("Front"));
+        const oxtest::Garment skirt = oxtest::makeSheet(QStringLiteral("Skirt"), 9, 80, 50, QStringLiteral("Front"));
+        TestSettings settings;
+        settings.order = {skirt.node, shirt.node};
+        OptDrapeDriver driver(&settings);
+        ASSERT_TRUE(driver.drape(200, {shirt.node, skirt.node}, OptDrapeDriver::SingleFrame, sequential));
+        const float tolerance = shirt.model->Params().CollisionTolerance;
+        for (const oxtest::Garment& garment : {shirt, skirt})
+            EXPECT_GT(nearestToCentre(*garment.model), facetedRadius(kRadius) - tolerance)
+                << garment.node->getLabel().toStdString() << (sequential ? ", in turn" : ", together");
+        EXPECT_EQ(countQuestions(QStringLiteral("Cloth Simulation Error")), 0);
+        oxScene->deleteNode(shirt.node);
+        oxScene->deleteNode(skirt.node);
+    }
+}
+
+TEST_F(DrapeDriver, aGarmentHeldInsideTheSphereEndsTheDrapeSayingWhere)
+{
+    const oxtest::Garment garment = oxtest::makeSheet(QStringLiteral("Sheet"), 5, 80, 0);
+    std::vector<unsigned char> bytes(size_t(garment.model->VertexCount()), 0);
+    bytes[2 * 5 + 2] = CClothModel::VertexPinned; // the middle, at the sphere's centre
+    garment.model->SetVertexBytes(bytes.data(), int(bytes.size()));
+    OptDrapeDriver driver;
+    EXPECT_TRUE(driver.drape(20, {garment.node}, OptDrapeDriver::SingleFrame, false));
+    const QStringList asked = OxQuestions::askedQuestions();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(
+        asked.first().startsWith(QStringLiteral("Cloth Simulation Error: The garment \"Sheet\" starts inside the body \"Ball\"")))
+        << asked.first().toStdString();
+}
+
 TEST_F(DrapeDriver, noIterationsExportTheBodiesAndMoveNothing)
 {
     const oxtest::Garment garment = oxtest::makeSheet(QStringLiteral("Sheet"), 5, 80, 40);

@@ -162,6 +162,24 @@ TEST_F(PreferencesTabCases, ATypedTimeStepReachesEveryGarmentAndComesBack)
     EXPECT_FLOAT_EQ(shirt.model->Params().TimeStep, 0.02f);
 }
 
+TEST_F(PreferencesTabCases, WhatAScriptSetsOnTheSlidersDrapesButNeverBecomesThePreference)
+{
+    typeIntoSlider(find<OxFloatSlider>("OptPrefsTimeStepSlider"), QStringLiteral("0.02"));
+    typeIntoSlider(find<OxIntSlider>("OptPrefsIterationsSlider"), QStringLiteral("70"));
+    find<OxFloatSlider>("OptPrefsTimeStepSlider")->setValue(0.5f);
+    find<OxIntSlider>("OptPrefsIterationsSlider")->setValue(7);
+    find<OxIntSlider>("OptPrefsSubFramesSlider")->setValue(9);
+    tab->applyGlobalSettings();
+    for (const CSimParams* set : params()) {
+        EXPECT_FLOAT_EQ(set->TimeStep, 0.5f);
+        EXPECT_EQ(set->Iterations, 7);
+    }
+    const OxAppSettings settings(OptClothSettings::Group);
+    EXPECT_FLOAT_EQ(settings.getFloatValue(OptClothSettings::TimeStepKey), 0.02f);
+    EXPECT_EQ(settings.getIntValue(OptClothSettings::IterationsKey), 70);
+    EXPECT_NE(settings.getIntValue(OptClothSettings::AnimSubFramesKey, 6), 9);
+}
+
 TEST_F(PreferencesTabCases, TheSolverGroupNeverShowsAndEveryGarmentUsesImplicit)
 {
     shirt.model->Params().SolverType = CSimParams::SolverHybrid;
