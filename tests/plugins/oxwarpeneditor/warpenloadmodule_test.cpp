@@ -8,6 +8,7 @@
 #include "oxplugin.h"
 #include "oxstagedplugin.h"
 #include "oxtestfolder.h"
+#include "oxtesthelpers.h"
 
 #include <QMenu>
 #include <gtest/gtest.h>
@@ -43,9 +44,7 @@ TEST_F(StagedWarpenEditor, RegistersItsFiveClassesInOrder)
     EXPECT_TRUE(description.contains(QStringLiteral(">Product Page</a>")));
     QMenu* create = window->findMenu(QStringLiteral("Create"));
     ASSERT_NE(create, nullptr);
-    QStringList entries;
-    for (const QAction* entry : create->actions())
-        entries << entry->text();
+    const QStringList entries = oxtest::menuEntryTexts(create);
     EXPECT_TRUE(entries.contains(QStringLiteral("New Warpener..."))) << entries.join(", ").toStdString();
 }
 
