@@ -52,14 +52,14 @@ TEST_F(StagedWarpenEditor, RegistersItsFiveClassesInOrder)
 TEST(StagedWarpenEditorProgram, headlessScriptsConstructTheClasses)
 {
     OxTestFolder folder;
-    const QString script = folder.filePath("construct.kya");
-    ASSERT_TRUE(oxtest::writeScript(script, "var names = [ 'OxWarpenPane', 'OxWarpenPaneAction', 'OxWarpenFilter',\n"
-                                            "              'OxNewWarpenerAction', 'OxWarpenFilterAction' ];\n"
-                                            "for( var i = 0; i < names.length; i++ ){\n"
-                                            "    var made = new this[names[i]]();\n"
-                                            "    print( 'made ' + String( made ).split( '(' )[0] );\n"
-                                            "}\n"));
-    const oxtest::ProcessResult run = oxtest::runHeadlessScript(script, folder.filePath("appdata"));
+    const oxtest::ProcessResult run =
+        oxtest::runScriptIn(folder.path(), QStringLiteral("construct.kya"),
+                            "var names = [ 'OxWarpenPane', 'OxWarpenPaneAction', 'OxWarpenFilter',\n"
+                            "              'OxNewWarpenerAction', 'OxWarpenFilterAction' ];\n"
+                            "for( var i = 0; i < names.length; i++ ){\n"
+                            "    var made = new this[names[i]]();\n"
+                            "    print( 'made ' + String( made ).split( '(' )[0] );\n"
+                            "}\n");
     EXPECT_EQ(run.exitCode, 0) << run.error.toStdString();
     for (const char* name :
          {"OxWarpenPane", "OxWarpenPaneAction", "OxWarpenFilter", "OxNewWarpenerAction", "OxWarpenFilterAction"})
