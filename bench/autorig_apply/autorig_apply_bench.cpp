@@ -3,12 +3,10 @@
 // posing a figure bone of the same vertex count through its joint (bend and
 // twist) in the same run, both on one thread.
 
-#include "oxapp.h"
 #include "oxautoriggermodifier.h"
 #include "oxbenchapp.h"
 #include "oxbenchjointedbone.h"
 #include "oxbone.h"
-#include "oxclassfactory.h"
 #include "oxfloatproperty.h"
 #include "oxgeomevaluator.h"
 #include "oxobject.h"
@@ -112,9 +110,7 @@ template <class Run> double msPerRun(Run run)
 int main(int argc, char** argv)
 {
     OxBenchApp app(argc, argv);
-    const OxPlugin* plugin = getPluginDefinition();
-    for (int i = 0; i < plugin->getNumClassFactories(); ++i)
-        oxApp->registerClassFactory(plugin->getClassFactory(i));
+    app.registerPlugin(getPluginDefinition());
     QTemporaryDir folder;
     OxAutoRiggerModifier* modifier = loadRiggedItem(folder.path());
     if (!modifier) {

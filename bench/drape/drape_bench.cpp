@@ -16,7 +16,6 @@
 #include "optclothengine.h"
 #include "optdrapedriver.h"
 #include "oxbenchapp.h"
-#include "oxclassfactory.h"
 #include "oxplugin.h"
 #include "oxscene.h"
 
@@ -36,9 +35,7 @@ double elapsedMs(const QElapsedTimer& timer)
 int main(int argc, char** argv)
 {
     OxBenchApp app(argc, argv);
-    const OxPlugin* plugin = getPluginDefinition();
-    for (int i = 0; i < plugin->getNumClassFactories(); ++i)
-        oxApp->registerClassFactory(plugin->getClassFactory(i));
+    app.registerPlugin(getPluginDefinition());
     oxtest::addSphere(QStringLiteral("Body"), 50.0f, OxVec3(), 161, 161);
     const oxtest::Garment garment = oxtest::makeSheet(QStringLiteral("Garment"), 101, 200.0f, 60.0f);
     if (!garment.model) {

@@ -19,9 +19,6 @@
 
 namespace {
 
-constexpr int kBones = 60;
-constexpr int kColumns = 100;
-constexpr int kRows = 33; // (kRows + 1) x kColumns vertices a bone: 204,000 in all
 constexpr int kRuns = 5;
 
 } // namespace
@@ -29,12 +26,10 @@ constexpr int kRuns = 5;
 int main(int argc, char** argv)
 {
     OxBenchApp app(argc, argv);
-    std::vector<OxBone*> bones;
-    OxSkeleton* figure = makeBenchChainFigure(kBones, kColumns, kRows, bones);
-    const int vertices = benchVertexCount(bones);
-    std::printf("fbx weld: %d bones, %d vertices\n", kBones, vertices);
-
-    const double copy = benchPlainCopyOfBones(bones);
+    const BenchWeldFigure weld = makeBenchWeldFigure("fbx weld");
+    OxSkeleton* figure = weld.figure;
+    const int vertices = weld.vertices;
+    const double copy = weld.copy;
 
     // The fastest run of each step: the machine's other load only ever adds time.
     const char* const steps[] = {"lists", "convert bones", "weld bones", "remove welded vertices"};
@@ -62,7 +57,7 @@ int main(int argc, char** argv)
         total += best[s];
     }
     std::printf("figure mesh in all: %.1f ms (%d of %d vertices kept), %.2fx the copy\n", total, kept, vertices, total / copy);
-    if (kept != vertices - (kBones - 1) * kColumns)
+    if (kept != vertices - (kBenchWeldBones - 1) * kBenchWeldColumns)
         return 1;
     return 0;
 }

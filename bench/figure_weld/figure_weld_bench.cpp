@@ -14,25 +14,13 @@
 #include "oxskeleton.h"
 
 #include <cstdio>
-#include <vector>
-
-namespace {
-
-constexpr int kBones = 60;
-constexpr int kColumns = 100;
-constexpr int kRows = 33; // (kRows + 1) x kColumns vertices a bone: 204,000 in all
-
-} // namespace
 
 int main(int argc, char** argv)
 {
     OxBenchApp app(argc, argv);
-    std::vector<OxBone*> bones;
-    OxSkeleton* figure = makeBenchChainFigure(kBones, kColumns, kRows, bones);
-    const int vertices = benchVertexCount(bones);
-    std::printf("figure weld: %d bones, %d vertices\n", kBones, vertices);
-
-    const double copy = benchPlainCopyOfBones(bones);
+    const BenchWeldFigure weld = makeBenchWeldFigure("figure weld");
+    OxSkeleton* figure = weld.figure;
+    const double copy = weld.copy;
     int welded = 0;
     const double seams = benchtiming::bestOf([figure, &welded] {
         OxFigureWelder welder(figure, false, true, true, false);

@@ -10,6 +10,7 @@
 #include "oxskeleton.h"
 #include "oxweld.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 OxSkeleton* makeBenchChainFigure(int boneCount, int columns, int rows, std::vector<OxBone*>& bones)
@@ -61,4 +62,14 @@ double benchPlainCopyOfBones(const std::vector<OxBone*>& bones)
         if (quads.empty())
             std::abort();
     });
+}
+
+BenchWeldFigure makeBenchWeldFigure(const char* title)
+{
+    BenchWeldFigure weld;
+    weld.figure = makeBenchChainFigure(kBenchWeldBones, kBenchWeldColumns, kBenchWeldRows, weld.bones);
+    weld.vertices = benchVertexCount(weld.bones);
+    std::printf("%s: %d bones, %d vertices\n", title, kBenchWeldBones, weld.vertices);
+    weld.copy = benchPlainCopyOfBones(weld.bones);
+    return weld;
 }

@@ -13,5 +13,9 @@ bool writeScript(const QString& path, const QByteArray& text);
 // The staged program run headless on the script, with the application data
 // folder `appDataPath`.
 ProcessResult runHeadlessScript(const QString& script, const QString& appDataPath);
+// Writes `text` as the script `name` in `folder` and runs it headless with the
+// application data in the folder's "appdata"; when the script cannot be
+// written, the exit code is -1 and the error says so.
+ProcessResult runScriptIn(const QString& folder, const QString& name, const QByteArray& text);
 
 } // namespace oxtest

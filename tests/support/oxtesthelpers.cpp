@@ -3,6 +3,7 @@
 #include "oxapp.h"
 #include "oxplugin.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -20,6 +21,15 @@ void registerPlugin(OxPlugin* plugin)
 {
     for (int i = 0; i < plugin->getNumClassFactories(); ++i)
         oxApp->registerClassFactory(plugin->getClassFactory(i));
+}
+
+QStringList menuEntryTexts(const QWidget* menu)
+{
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        if (!action->isSeparator())
+            texts << action->text();
+    return texts;
 }
 
 QString stageFolder()

@@ -19,6 +19,9 @@ void registerPlugin(OxPlugin* plugin);
 QString stageFolder();
 QString testPluginsFolder();
 
+// The texts of a menu's entries, its separators left out.
+QStringList menuEntryTexts(const QWidget* menu);
+
 // The whole application log written so far.
 QString readLog();
 

@@ -108,17 +108,29 @@ OxPropertyParam* OxShaderBrick::appendPropertyParam(const QString& path, const Q
     return appendParam(param);
 }
 
+namespace {
+
+// An animatable number property of that range, default and value.
+template <class Property, class Value>
+Property* rangedProperty(const QString& name, Value value, Value defaultValue, Value min, Value max, bool clamped)
+{
+    auto* property = new Property(name, true);
+    property->setMinMax(min, max);
+    property->setIsClamped(clamped);
+    property->setDefaultValue(defaultValue);
+    property->setValue(value);
+    return property;
+}
+
+} // namespace
+
 OxPropertyParam* OxShaderBrick::addFloatParameter(const QString& path, const QString& name, const QString& label,
                                                   const QString& propertyName, float value, float defaultValue, float min,
                                                   float max, bool clamped, const QString& unused)
 {
     Q_UNUSED(unused)
-    auto* property = new OxFloatProperty(propertyName, true);
-    property->setMinMax(min, max);
-    property->setIsClamped(clamped);
-    property->setDefaultValue(defaultValue);
-    property->setValue(value);
-    return appendPropertyParam(path, name, label, propertyName, OxBrickParam::Float, property);
+    return appendPropertyParam(path, name, label, propertyName, OxBrickParam::Float,
+                               rangedProperty<OxFloatProperty>(propertyName, value, defaultValue, min, max, clamped));
 }
 
 OxPropertyParam* OxShaderBrick::addIntParameter(const QString& path, const QString& name, const QString& label,
@@ -126,12 +138,8 @@ OxPropertyParam* OxShaderBrick::addIntParameter(const QString& path, const QStri
                                                 bool clamped, const QString& unused)
 {
     Q_UNUSED(unused)
-    auto* property = new OxIntProperty(propertyName, true);
-    property->setMinMax(min, max);
-    property->setIsClamped(clamped);
-    property->setDefaultValue(defaultValue);
-    property->setValue(value);
-    return appendPropertyParam(path, name, label, propertyName, OxBrickParam::Float, property);
+    return appendPropertyParam(path, name, label, propertyName, OxBrickParam::Float,
+                               rangedProperty<OxIntProperty>(propertyName, value, defaultValue, min, max, clamped));
 }
 
 OxPropertyParam* OxShaderBrick::addColorParameter(const QString& path, const QString& name, const QString& label,

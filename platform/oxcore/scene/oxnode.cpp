@@ -24,6 +24,26 @@
 #include <QPointer>
 #include <QtMath>
 
+namespace {
+
+void setChannels(OxFloatProperty* x, OxFloatProperty* y, OxFloatProperty* z, const OxVec3& value)
+{
+    x->setValue(value.x);
+    y->setValue(value.y);
+    z->setValue(value.z);
+}
+
+// The rotation channels turn about the node's orientation, in its rotation order.
+OxVec3 rotationDegrees(const OxQuat& rotation, const OxQuat& orientation, OxRotationOrder order)
+{
+    const OxQuat euler = orientation * rotation * orientation.inverse();
+    OxVec3 radians;
+    euler.getValue(order, radians);
+    return OxVec3(qRadiansToDegrees(radians.x), qRadiansToDegrees(radians.y), qRadiansToDegrees(radians.z));
+}
+
+} // namespace
+
 OxNode::OxNode(const QString& name) : OxElement(name)
 {
     using namespace OxSceneKeys;
@@ -454,20 +474,10 @@ void OxNode::getLocalTransform(OxVec3& position, OxQuat& rotation, OxMatrix3& sc
 
 void OxNode::setLocalTransform(const OxVec3& position, const OxQuat& rotation, const OxMatrix3& scale, double uniformScale)
 {
-    m_xPos->setValue(position.x);
-    m_yPos->setValue(position.y);
-    m_zPos->setValue(position.z);
-    const OxQuat orientation = getOrientation();
-    const OxQuat euler = orientation * rotation * orientation.inverse();
-    OxVec3 radians;
-    euler.getValue(m_rotationOrder, radians);
-    m_xRot->setValue(qRadiansToDegrees(radians.x));
-    m_yRot->setValue(qRadiansToDegrees(radians.y));
-    m_zRot->setValue(qRadiansToDegrees(radians.z));
+    setChannels(m_xPos, m_yPos, m_zPos, position);
+    setChannels(m_xRot, m_yRot, m_zRot, rotationDegrees(rotation, getOrientation(), m_rotationOrder));
     m_scale->setValue(float(uniformScale));
-    m_xScale->setValue(scale(0, 0));
-    m_yScale->setValue(scale(1, 1));
-    m_zScale->setValue(scale(2, 2));
+    setChannels(m_xScale, m_yScale, m_zScale, OxVec3(scale(0, 0), scale(1, 1), scale(2, 2)));
 }
 
 OxMatrix3 OxNode::getWSTransform() const
@@ -490,10 +500,7 @@ void OxNode::setWSPos(const OxVec3& position)
 {
     // The local transform keeps the origin fixed except for the translation.
     const OxVec3 local = m_parent ? m_parent->getWSTransform().inverse() * position : position;
-    const OxVec3 translation = local - getOrigin();
-    m_xPos->setValue(translation.x);
-    m_yPos->setValue(translation.y);
-    m_zPos->setValue(translation.z);
+    setChannels(m_xPos, m_yPos, m_zPos, local - getOrigin());
 }
 
 OxQuat OxNode::getWSRot() const
@@ -508,14 +515,7 @@ OxQuat OxNode::getWSRot() const
 void OxNode::setWSRot(const OxQuat& rotation)
 {
     const OxQuat parentRotation = m_parent ? m_parent->getWSRot() : OxQuat();
-    const OxQuat local = rotation * parentRotation.inverse();
-    const OxQuat orientation = getOrientation();
-    const OxQuat euler = orientation * local * orientation.inverse();
-    OxVec3 radians;
-    euler.getValue(m_rotationOrder, radians);
-    m_xRot->setValue(qRadiansToDegrees(radians.x));
-    m_yRot->setValue(qRadiansToDegrees(radians.y));
-    m_zRot->setValue(qRadiansToDegrees(radians.z));
+    setChannels(m_xRot, m_yRot, m_zRot, rotationDegrees(rotation * parentRotation.inverse(), getOrientation(), m_rotationOrder));
 }
 
 void OxNode::drawOutline(const OxDrawStyle&, int) const {}

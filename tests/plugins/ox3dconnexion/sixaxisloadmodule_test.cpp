@@ -22,10 +22,9 @@ TEST(StagedSixAxisDevice, answersItsEntryPointsWithThePluginObject)
 TEST(StagedSixAxisDevice, aHeadlessScriptMakesTheDeviceByName)
 {
     QTemporaryDir folder;
-    const QString script = folder.filePath(QStringLiteral("device.kya"));
-    ASSERT_TRUE(oxtest::writeScript(script, "var device = new Ox3DConnexion();\n"
-                                            "print('made ' + device.getName());\n"));
-    const oxtest::ProcessResult run = oxtest::runHeadlessScript(script, folder.filePath(QStringLiteral("appdata")));
+    const oxtest::ProcessResult run = oxtest::runScriptIn(folder.path(), QStringLiteral("device.kya"),
+                                                          "var device = new Ox3DConnexion();\n"
+                                                          "print('made ' + device.getName());\n");
     EXPECT_EQ(run.exitCode, 0) << run.error.toStdString();
     EXPECT_TRUE(run.output.contains(QLatin1String("made 3D Connexion"))) << run.output.toStdString();
 }

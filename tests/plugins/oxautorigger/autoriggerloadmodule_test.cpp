@@ -54,11 +54,10 @@ TEST(StagedAutoRigger, loadedRigFollowsThePose)
 TEST(StagedAutoRigger, headlessScriptsConstructTheClasses)
 {
     OxTestFolder folder;
-    const QString script = folder.filePath("construct.kya");
-    ASSERT_TRUE(oxtest::writeScript(script, "print( new OxAutoRiggerModifier().className() );\n"
-                                            "print( new OxAutoRiggerModData().className() );\n"
-                                            "print( new OxDecoyFitToProperty().className() );\n"));
-    const oxtest::ProcessResult run = oxtest::runHeadlessScript(script, folder.filePath("appdata"));
+    const oxtest::ProcessResult run = oxtest::runScriptIn(folder.path(), QStringLiteral("construct.kya"),
+                                                          "print( new OxAutoRiggerModifier().className() );\n"
+                                                          "print( new OxAutoRiggerModData().className() );\n"
+                                                          "print( new OxDecoyFitToProperty().className() );\n");
     EXPECT_EQ(run.exitCode, 0) << run.error.toStdString();
     for (const char* className : kClasses)
         EXPECT_TRUE(run.output.contains(QLatin1String(className))) << run.output.toStdString();

@@ -4,11 +4,12 @@
 #include "oxbasiccamera.h"
 #include "oxdefaultmaterial.h"
 #include "oxfloatproperty.h"
+#include "oxmeshobject.h"
 #include "oxnode.h"
 #include "oxobject.h"
 #include "oxpolymesh.h"
-#include "oxpolyshape.h"
 #include "oxscene.h"
+#include "oxshape.h"
 #include "oxtestfolder.h"
 
 #include <QFile>
@@ -36,13 +37,9 @@ OxNode* makeGridProp()
             mesh->finishFace();
         }
     mesh->finishEdit();
-    auto* shape = new OxPolyShape(QStringLiteral("grid"));
-    shape->setPolyMesh(mesh);
-    shape->addMaterial(new OxDefaultMaterial(QStringLiteral("plain")));
-    auto* object = new OxObject(QStringLiteral("grid"));
-    object->addShape(shape);
     auto* node = new OxNode(QStringLiteral("grid"));
-    node->setObject(object);
+    node->setObject(oxtest::makeMeshObject(QStringLiteral("grid"), QStringLiteral("grid"), mesh,
+                                           {new OxDefaultMaterial(QStringLiteral("plain"))}));
     return node;
 }
 

@@ -176,12 +176,12 @@ TEST(StagedFigureMixer, theMixSeedLoadsAndSavesAsTheMeanArm)
 TEST(StagedFigureMixer, headlessScriptsConstructTheClasses)
 {
     OxTestFolder folder;
-    const QString script = folder.filePath("construct.kya");
-    ASSERT_TRUE(oxtest::writeScript(script, "var hub = new OxFigureMixerHub();\n"
-                                            "print( hub.className() + ' ' + hub.getName() + ' ' + hub.getFigureToUpdate() );\n"
-                                            "print( new OxFigureMixer().text );\n"
-                                            "print( new OxFigureMixerFreeze().text );\n"));
-    const oxtest::ProcessResult run = oxtest::runHeadlessScript(script, folder.filePath("appdata"));
+    const oxtest::ProcessResult run =
+        oxtest::runScriptIn(folder.path(), QStringLiteral("construct.kya"),
+                            "var hub = new OxFigureMixerHub();\n"
+                            "print( hub.className() + ' ' + hub.getName() + ' ' + hub.getFigureToUpdate() );\n"
+                            "print( new OxFigureMixer().text );\n"
+                            "print( new OxFigureMixerFreeze().text );\n");
     EXPECT_EQ(run.exitCode, 0) << run.error.toStdString();
     for (const char* line : {"OxFigureMixerHub FigureHub 0", "Figure Mixer...", "Figure Mixer Freeze..."})
         EXPECT_TRUE(run.output.contains(QLatin1String(line))) << line << "\n" << run.output.toStdString();

@@ -3,6 +3,7 @@
 #include "oxfiguremixerhub.h"
 #include "oxfloatproperty.h"
 #include "oxgeomevaluator.h"
+#include "oxmeshobject.h"
 #include "oxmixkeys.h"
 #include "oxmixmorphs.h"
 #include "oxmorph.h"
@@ -28,12 +29,8 @@ OxNode* lineNode(const QString& name, int count, const OxVec3& offset = OxVec3()
     auto* mesh = new OxPolyMesh;
     for (int i = 0; i < count; ++i)
         mesh->addVertex(OxVec3(float(i), 0, 0) + offset);
-    auto* shape = new OxPolyShape;
-    shape->setPolyMesh(mesh);
-    auto* object = new OxObject(name);
-    object->addShape(shape);
     auto* node = new OxNode(name);
-    node->setObject(object);
+    node->setObject(oxtest::makeMeshObject(name, QString(), mesh, {}));
     oxScene->addNode(node);
     return node;
 }

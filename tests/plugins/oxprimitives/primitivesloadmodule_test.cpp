@@ -6,6 +6,7 @@
 #include "oxmainwindowtest.h"
 #include "oxplugin.h"
 #include "oxstagedplugin.h"
+#include "oxtesthelpers.h"
 
 #include <QMenu>
 #include <gtest/gtest.h>
@@ -33,9 +34,7 @@ TEST_F(StagedPrimitives, RegistersTheActionAndPutsItInTheCreateMenu)
     EXPECT_EQ(oxtest::stagedPlugin(QStringLiteral("oxprimitives.so"))->getAuthor(), QStringLiteral("Oxa 3D, Inc"));
     QMenu* create = window->findMenu(QStringLiteral("Create"));
     ASSERT_NE(create, nullptr);
-    QStringList entries;
-    for (const QAction* entry : create->actions())
-        entries << entry->text();
+    const QStringList entries = oxtest::menuEntryTexts(create);
     EXPECT_TRUE(entries.contains(QStringLiteral("New Primitive..."))) << entries.join(", ").toStdString();
 }
 

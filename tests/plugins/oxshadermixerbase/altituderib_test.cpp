@@ -9,11 +9,12 @@
 #include "oxbrickset.h"
 #include "oxdefaultmaterial.h"
 #include "oxfloatproperty.h"
+#include "oxmeshobject.h"
 #include "oxnode.h"
 #include "oxobject.h"
-#include "oxpolyshape.h"
 #include "oxscene.h"
 #include "oxshadercheck.h"
+#include "oxshape.h"
 #include "oxtestfolder.h"
 #include "oxtesthelpers.h"
 #include "ribrenderscript.h"
@@ -25,13 +26,10 @@ namespace {
 
 OxNode* makeAltitudeBox(const QString& name, float size, const OxVec3& position)
 {
-    auto* shape = new OxPolyShape(name);
-    shape->setPolyMesh(oxtest::makeBoxMesh(OxVec3(-size / 2, 0.0f, -size / 2), OxVec3(size / 2, size, size / 2)));
-    shape->addMaterial(new OxDefaultMaterial(QStringLiteral("plain")));
-    auto* object = new OxObject(name);
-    object->addShape(shape);
     auto* node = new OxNode(name);
-    node->setObject(object);
+    node->setObject(oxtest::makeMeshObject(
+        name, name, oxtest::makeBoxMesh(OxVec3(-size / 2, 0.0f, -size / 2), OxVec3(size / 2, size, size / 2)),
+        {new OxDefaultMaterial(QStringLiteral("plain"))}));
     node->getXPosControl()->setValue(position.x);
     node->getYPosControl()->setValue(position.y);
     node->getZPosControl()->setValue(position.z);

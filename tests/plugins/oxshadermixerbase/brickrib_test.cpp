@@ -7,12 +7,13 @@
 #include "oxfloatproperty.h"
 #include "oximagemgr.h"
 #include "oxmap.h"
+#include "oxmeshobject.h"
 #include "oxnode.h"
 #include "oxobject.h"
 #include "oxpolymesh.h"
-#include "oxpolyshape.h"
 #include "oxscene.h"
 #include "oxshaderbrick.h"
+#include "oxshape.h"
 #include "oxtesthelpers.h"
 #include "ribrenderscript.h"
 #include "spheremesh.h"
@@ -55,8 +56,6 @@ protected:
             mesh->addFaceEdge(corner, corner, -1);
         mesh->finishFace();
         mesh->finishEdit();
-        auto* shape = new OxPolyShape(QStringLiteral("plane"));
-        shape->setPolyMesh(mesh);
         auto* plain = new OxDefaultMaterial(QStringLiteral("plain"));
         QImage normals(4, 4, QImage::Format_RGB32);
         normals.fill(QColor(128, 128, 255));
@@ -64,11 +63,8 @@ protected:
         mapPath = folder.filePath(QStringLiteral("flat \"normals\".png"));
         ASSERT_TRUE(normals.save(mapPath));
         plain->setColorMap(OxImageMgr::sharedImage(mapPath));
-        shape->addMaterial(plain);
-        auto* object = new OxObject(QStringLiteral("plane"));
-        object->addShape(shape);
         auto* plane = new OxNode(QStringLiteral("plane"));
-        plane->setObject(object);
+        plane->setObject(oxtest::makeMeshObject(QStringLiteral("plane"), QStringLiteral("plane"), mesh, {plain}));
         oxScene->addNode(plane);
 
         auto* camera = new OxBasicCamera(OxCamera::Perspective);
@@ -89,13 +85,9 @@ protected:
     {
         ASSERT_EQ(oxScene->loadScene(path("plane.kys")), OxScene::Ok) << oxScene->getLastError().toStdString();
         OxPolyMesh* mesh = oxtest::makeSphereMesh(kSphereRings, kSphereSteps, 0.5f, OxVec3(0.0f, 0.5f, 0.0f));
-        auto* shape = new OxPolyShape(QStringLiteral("sphere"));
-        shape->setPolyMesh(mesh);
-        shape->addMaterial(new OxDefaultMaterial(QStringLiteral("plain")));
-        auto* object = new OxObject(QStringLiteral("sphere"));
-        object->addShape(shape);
         auto* sphere = new OxNode(QStringLiteral("sphere"));
-        sphere->setObject(object);
+        sphere->setObject(oxtest::makeMeshObject(QStringLiteral("sphere"), QStringLiteral("sphere"), mesh,
+                                                 {new OxDefaultMaterial(QStringLiteral("plain"))}));
         oxScene->addNode(sphere);
         ASSERT_TRUE(oxScene->saveScene(path("plane.kys"))) << oxScene->getLastError().toStdString();
         oxScene->clear();

@@ -69,12 +69,12 @@ TEST_F(DefaultMaterialConversionLoad, aHeadlessScriptPrintsTheConvertedNetwork)
 TEST_F(DefaultMaterialConversionLoad, aScriptConvertingNoDefaultMaterialGetsATypeError)
 {
     QTemporaryDir folder;
-    const QString script = folder.filePath(QStringLiteral("wrong.kya"));
-    ASSERT_TRUE(oxtest::writeScript(script, "[null, 3, new OxBrickMaterial()].forEach(function(wrong) {\n"
-                                            "    try { OxBrickMaterial.convertDefaultMaterial(wrong); print('converted'); }\n"
-                                            "    catch (error) { print(error.name); }\n"
-                                            "});\n"));
-    const oxtest::ProcessResult run = oxtest::runHeadlessScript(script, folder.filePath(QStringLiteral("appdata")));
+    const oxtest::ProcessResult run =
+        oxtest::runScriptIn(folder.path(), QStringLiteral("wrong.kya"),
+                            "[null, 3, new OxBrickMaterial()].forEach(function(wrong) {\n"
+                            "    try { OxBrickMaterial.convertDefaultMaterial(wrong); print('converted'); }\n"
+                            "    catch (error) { print(error.name); }\n"
+                            "});\n");
     ASSERT_EQ(run.exitCode, 0) << run.error.toStdString();
     EXPECT_EQ(run.output, QStringLiteral("TypeError\nTypeError\nTypeError\n"));
 }

@@ -9,15 +9,14 @@
 TEST(LightBricksLoad, aScriptMakesEachBrickByItsConstructor)
 {
     QTemporaryDir folder;
-    const QString script = folder.filePath(QStringLiteral("lights.kya"));
-    ASSERT_TRUE(oxtest::writeScript(
-        script, "[new OxBaseLightBrick(), new OxPointLightBrick(), new OxDistanceLightBrick(), new OxSpotLightBrick(),\n"
-                " new OxGelLightBrick(), new OxAreaLightBrick(), new OxPhotonMapGenerator(), new OxCausticSurfaceBrick(),\n"
-                " new OxCausticBrick(), new OxIndirectLightBrick(), new OxShadowBrick(), new OxShadowCatcherBrick(),\n"
-                " new OxLightDecayBrick()].forEach(function(brick) {\n"
-                "    print(brick.getPreferredName() + ' ' + brick.type());\n"
-                "});\n"));
-    const oxtest::ProcessResult run = oxtest::runHeadlessScript(script, folder.filePath(QStringLiteral("appdata")));
+    const oxtest::ProcessResult run = oxtest::runScriptIn(
+        folder.path(), QStringLiteral("lights.kya"),
+        "[new OxBaseLightBrick(), new OxPointLightBrick(), new OxDistanceLightBrick(), new OxSpotLightBrick(),\n"
+        " new OxGelLightBrick(), new OxAreaLightBrick(), new OxPhotonMapGenerator(), new OxCausticSurfaceBrick(),\n"
+        " new OxCausticBrick(), new OxIndirectLightBrick(), new OxShadowBrick(), new OxShadowCatcherBrick(),\n"
+        " new OxLightDecayBrick()].forEach(function(brick) {\n"
+        "    print(brick.getPreferredName() + ' ' + brick.type());\n"
+        "});\n");
     ASSERT_EQ(run.exitCode, 0) << run.error.toStdString() << run.output.toStdString();
     EXPECT_EQ(run.output.toStdString(), "Base Light 2\n"
                                         "Point Light 2\n"

@@ -4,11 +4,12 @@
 #include "oxbasiccamera.h"
 #include "oxdefaultmaterial.h"
 #include "oxfloatproperty.h"
+#include "oxmeshobject.h"
 #include "oxnode.h"
 #include "oxobject.h"
 #include "oxpolymesh.h"
-#include "oxpolyshape.h"
 #include "oxscene.h"
+#include "oxshape.h"
 #include "oxtestfolder.h"
 #include "oxtesthelpers.h"
 #include "ribrenderscript.h"
@@ -21,13 +22,9 @@ namespace {
 
 OxNode* makeSubsurfaceBall(const QString& name, float x)
 {
-    auto* shape = new OxPolyShape(name);
-    shape->setPolyMesh(oxtest::makeSphereMesh(8, 12, 1.0f, OxVec3(0.0f, 0.0f, 0.0f)));
-    shape->addMaterial(new OxDefaultMaterial(QStringLiteral("plain")));
-    auto* object = new OxObject(name);
-    object->addShape(shape);
     auto* node = new OxNode(name);
-    node->setObject(object);
+    node->setObject(oxtest::makeMeshObject(name, name, oxtest::makeSphereMesh(8, 12, 1.0f, OxVec3(0.0f, 0.0f, 0.0f)),
+                                           {new OxDefaultMaterial(QStringLiteral("plain"))}));
     node->getXPosControl()->setValue(x);
     return node;
 }

@@ -1,3 +1,4 @@
+#include "answeredtest.h"
 #include "oxcreatepropertygroupdlg.h"
 #include "oxpropertygroupmenu.h"
 #include "oxpropertytreemenu.h"
@@ -10,6 +11,7 @@
 #include "oxscene.h"
 #include "oxskeleton.h"
 #include "oxstringproperty.h"
+#include "oxtesthelpers.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -27,15 +29,6 @@ void addProperty(OxElement* element, OxProperty* property, const QString& path)
     property->setPath(path);
     property->setLabel(property->getName());
     ASSERT_EQ(element->addProperty(property), 0);
-}
-
-QStringList entryTexts(const QMenu& menu)
-{
-    QStringList texts;
-    for (const QAction* action : menu.actions())
-        if (!action->isSeparator())
-            texts << action->text();
-    return texts;
 }
 
 // The position of the first leaf entry `accept` takes, counted as queued
@@ -107,28 +100,13 @@ protected:
     }
 };
 
-class PropertyMenusTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        oxScene->clear();
-        OxQuestions::reset();
-        OxQuestions::setUnattended(true);
-    }
-    void TearDown() override
-    {
-        EXPECT_EQ(OxQuestions::pendingAnswers(), 0);
-        EXPECT_TRUE(OxQuestions::unexpectedQuestions().isEmpty());
-        oxScene->clear();
-        OxQuestions::reset();
-    }
-};
+using PropertyMenusTest = AnsweredTest;
 
 TEST_F(PropertyMenusTest, groupMenuListsTheFiguresPathsOnceInFirstMetOrder)
 {
     {
         OxPropertyGroupMenu empty(nullptr, QString());
-        EXPECT_EQ(entryTexts(empty), QStringList{QStringLiteral("Create...")}) << "nothing selected";
+        EXPECT_EQ(oxtest::menuEntryTexts(&empty), QStringList{QStringLiteral("Create...")}) << "nothing selected";
     }
     auto* figure = new OxSkeleton(QStringLiteral("figure"));
     auto* hip = new OxBone(QStringLiteral("hip"));
@@ -151,7 +129,7 @@ TEST_F(PropertyMenusTest, groupMenuListsTheFiguresPathsOnceInFirstMetOrder)
         ASSERT_EQ(oxScene->getPrimarySelection(), selected);
         EXPECT_EQ(OxPropertyGroupMenu::selectionGroupPaths(), expected) << "a bone stands for its figure";
         OxPropertyGroupMenu menu(nullptr, QStringLiteral("groups"));
-        EXPECT_EQ(entryTexts(menu), QStringList(QStringLiteral("Create...")) + expected);
+        EXPECT_EQ(oxtest::menuEntryTexts(&menu), QStringList(QStringLiteral("Create...")) + expected);
         EXPECT_EQ(menu.idAt(0), OxPropertyGroupMenu::createId);
         EXPECT_EQ(menu.idAt(1), 0);
     }
@@ -240,7 +218,7 @@ TEST_F(PropertyTreeMenuTest, offersTheNumericPropertiesAsTheTreeOfGroups)
 {
     {
         OxPropertyTreeMenu bare(QStringLiteral("Default"), nullptr, nullptr, QString());
-        EXPECT_EQ(entryTexts(bare), (QStringList{"Create...", "Default", "- none -"}));
+        EXPECT_EQ(oxtest::menuEntryTexts(&bare), (QStringList{"Create...", "Default", "- none -"}));
     }
     OxPropertyTreeMenu menu(QStringLiteral("Default"), node, nullptr, QStringLiteral("properties"));
     QMenu* morphsMenu = nullptr;
@@ -248,7 +226,7 @@ TEST_F(PropertyTreeMenuTest, offersTheNumericPropertiesAsTheTreeOfGroups)
         if (action->menu() && action->text() == QLatin1String("Morphs"))
             morphsMenu = action->menu();
     ASSERT_TRUE(morphsMenu);
-    EXPECT_EQ(entryTexts(*morphsMenu), (QStringList{"Create...", "Eyes", "Smile"})) << "groups first, numeric only";
+    EXPECT_EQ(oxtest::menuEntryTexts(morphsMenu), (QStringList{"Create...", "Eyes", "Smile"})) << "groups first, numeric only";
     auto* morphsLevel = qobject_cast<OxPropertyTreeSubMenu*>(morphsMenu);
     EXPECT_EQ(morphsLevel->groupPath(), QStringLiteral("Morphs"));
     EXPECT_EQ(morphsLevel->listedProperties(), QList<OxNumericProperty*>{smile});
@@ -378,7 +356,7 @@ TEST_F(PropertyMenusTest, nodeMenuSkipsHiddenNodesButKeepsTheirIndex)
     nodes[1]->setHidden(true, false);
     ASSERT_EQ(oxScene->getNode(3), nodes[3]);
     OxSceneNodeMenu menu(nullptr, QStringLiteral("nodes"));
-    EXPECT_EQ(entryTexts(menu), (QStringList{"A", "C", "D"}));
+    EXPECT_EQ(oxtest::menuEntryTexts(&menu), (QStringList{"A", "C", "D"}));
     OxQuestions::queueChoice(2);
     EXPECT_EQ(menu.chooseNode(QPoint(), nodes[0]), nodes[3]);
     OxQuestions::queueCancel();

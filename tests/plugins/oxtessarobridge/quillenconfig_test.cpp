@@ -1,6 +1,7 @@
 // The Quillen configuration files (".kyx") written and read by the dialog:
 // round trips of every option, names, paths, the checks of outside tools,
 // the "Load Error" table and the commands' choosers and settings.
+#include "answeredtest.h"
 #include "bridgetestsupport.h"
 #include "oxmorphfileitem.h"
 #include "oxmorphsourceitem.h"
@@ -64,25 +65,16 @@ QStringList rowPaths(const OxMorphSourceList* list)
     return paths;
 }
 
-class QuillenConfigTest : public ::testing::Test {
+class QuillenConfigTest : public AnsweredTest {
 protected:
     void SetUp() override
     {
-        oxScene->clear();
-        OxQuestions::reset();
-        OxQuestions::setUnattended(true);
+        AnsweredTest::SetUp();
         m_figure = bridgetest::importTestFigure(m_folder);
         ASSERT_TRUE(m_figure);
         oxScene->selectOnly(m_figure);
         OxAppSettings(group).removeValue(lastDirectory);
         OxAppSettings(QString()).removeValue(lastDirectory);
-    }
-    void TearDown() override
-    {
-        EXPECT_EQ(OxQuestions::pendingAnswers(), 0) << "every queued answer is asked for";
-        EXPECT_TRUE(OxQuestions::unexpectedQuestions().isEmpty()) << OxQuestions::unexpectedQuestions().join('\n').toStdString();
-        OxQuestions::reset();
-        oxScene->clear();
     }
     QString geometry(const QString& relative) { return m_folder.write(relative, "v 0 0 0\n"); }
     OxMorphFileItem* fileRow(OxQuillenDlg& dialog, int index) const

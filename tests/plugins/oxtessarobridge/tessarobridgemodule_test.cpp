@@ -24,10 +24,9 @@ TEST(TessaroBridgeModule, presentsThePluginWithItsOneFactory)
 TEST(TessaroBridgeModule, aHeadlessScriptMakesTheActionByName)
 {
     QTemporaryDir dir;
-    const QString script = dir.filePath(QStringLiteral("make.kya"));
-    ASSERT_TRUE(oxtest::writeScript(script, "var bridge = new OxTessaroBridge();\n"
-                                            "print( bridge.text + \"|\" + bridge.objectName );\n"));
-    const oxtest::ProcessResult run = oxtest::runHeadlessScript(script, dir.filePath(QStringLiteral("appdata")));
+    const oxtest::ProcessResult run = oxtest::runScriptIn(dir.path(), QStringLiteral("make.kya"),
+                                                          "var bridge = new OxTessaroBridge();\n"
+                                                          "print( bridge.text + \"|\" + bridge.objectName );\n");
     ASSERT_EQ(run.exitCode, 0) << run.output.toStdString() << run.error.toStdString();
     EXPECT_TRUE(run.output.contains(QStringLiteral("Send to Tessaro...|OxTessaroBridge"))) << run.output.toStdString();
 }

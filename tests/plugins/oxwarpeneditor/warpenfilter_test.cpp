@@ -191,6 +191,13 @@ protected:
         OxWarpenFilter::sharedNames().clear();
     }
     void TearDown() override { oxScene->clear(); }
+    // The preset of what is selected; empty, after a failure, when the filter refuses it.
+    static QString presetOfSelection()
+    {
+        OxWarpenFilter filter;
+        EXPECT_EQ(filter.getPreIOErrorString(), QString());
+        return filter.getPreIOErrorString().isEmpty() ? filter.presetCode() : QString();
+    }
 };
 
 } // namespace
@@ -257,9 +264,8 @@ TEST_F(WarpenPresets, KeyListsGiveTimesAndValues)
 TEST_F(WarpenPresets, APresetRunOnAFreshSceneMakesTheDeformerAgain)
 {
     kPresetCases[0].setUp();
-    OxWarpenFilter filter;
-    ASSERT_EQ(filter.getPreIOErrorString(), QString());
-    const QString code = filter.presetCode();
+    const QString code = presetOfSelection();
+    ASSERT_FALSE(code.isEmpty());
     oxScene->clear();
     oxUndoStack->clear();
     OxQuestions::reset();
@@ -307,9 +313,8 @@ TEST_F(WarpenPresets, AnAnimatedPresetShiftsTheKeysToTheLoadTime)
     saved->getYPosControl()->setKey(0, 0.5f);
     saved->getYPosControl()->setKey(4800, 2.0f);
     oxScene->selectOnly(saved);
-    OxWarpenFilter filter;
-    ASSERT_EQ(filter.getPreIOErrorString(), QString());
-    const QString code = filter.presetCode();
+    const QString code = presetOfSelection();
+    ASSERT_FALSE(code.isEmpty());
     EXPECT_EQ(QScriptEngine::checkSyntax(code).state(), QScriptSyntaxCheckResult::Valid);
     oxScene->clear();
     oxUndoStack->clear();
@@ -333,9 +338,8 @@ TEST_F(WarpenPresets, HostileNamesRoundTripAndInjectNothing)
     saved->setLabel(hostile + QStringLiteral(" label"));
     saved->applyToNode(oxtest::addGridPlane(QStringLiteral("plane")));
     oxScene->selectOnly(saved);
-    OxWarpenFilter filter;
-    ASSERT_EQ(filter.getPreIOErrorString(), QString());
-    const QString code = filter.presetCode();
+    const QString code = presetOfSelection();
+    ASSERT_FALSE(code.isEmpty());
     EXPECT_EQ(QScriptEngine::checkSyntax(code).state(), QScriptSyntaxCheckResult::Valid);
     oxScene->clear();
     OxNode* plane = oxtest::addGridPlane(QStringLiteral("plane"));
@@ -413,9 +417,8 @@ TEST_F(WarpenPresets, AnImageMappedValueComesBackMapped)
         saved->applyToNode(oxtest::addGridPlane(QStringLiteral("plane")));
         saved->getYPosControl()->setMap(OxImageMgr::sharedImage(row.image));
         oxScene->selectOnly(saved);
-        OxWarpenFilter filter;
-        ASSERT_EQ(filter.getPreIOErrorString(), QString());
-        const QString code = filter.presetCode();
+        const QString code = presetOfSelection();
+        ASSERT_FALSE(code.isEmpty());
         const QString name = saved->getYPosControl()->getName();
         EXPECT_TRUE(code.contains(
             QStringLiteral("    target.setMappedPropertyKeys( \"%1\", [0, 0.5],\n        %2\n").arg(name, row.written)))
@@ -445,9 +448,8 @@ TEST_F(WarpenPresets, EachPresetMakesItsDeformersAgainInOneUndoStep)
         row.setUp();
         const bool onFigure = row.fresh == freshFigure;
         const QString saved = warpenSnapshot(onFigure);
-        OxWarpenFilter filter;
-        ASSERT_EQ(filter.getPreIOErrorString(), QString());
-        const QString code = filter.presetCode();
+        const QString code = presetOfSelection();
+        ASSERT_FALSE(code.isEmpty());
         oxScene->clear();
         oxUndoStack->clear();
         row.fresh();

@@ -8,6 +8,7 @@
 #include "oxplugin.h"
 #include "oxstagedplugin.h"
 #include "oxtestfolder.h"
+#include "oxtesthelpers.h"
 
 #include <QMenu>
 #include <gtest/gtest.h>
@@ -43,9 +44,7 @@ TEST_F(StagedWarpenEditor, RegistersItsFiveClassesInOrder)
     EXPECT_TRUE(description.contains(QStringLiteral(">Product Page</a>")));
     QMenu* create = window->findMenu(QStringLiteral("Create"));
     ASSERT_NE(create, nullptr);
-    QStringList entries;
-    for (const QAction* entry : create->actions())
-        entries << entry->text();
+    const QStringList entries = oxtest::menuEntryTexts(create);
     EXPECT_TRUE(entries.contains(QStringLiteral("New Warpener..."))) << entries.join(", ").toStdString();
 }
 
@@ -53,14 +52,14 @@ TEST_F(StagedWarpenEditor, RegistersItsFiveClassesInOrder)
 TEST(StagedWarpenEditorProgram, headlessScriptsConstructTheClasses)
 {
     OxTestFolder folder;
-    const QString script = folder.filePath("construct.kya");
-    ASSERT_TRUE(oxtest::writeScript(script, "var names = [ 'OxWarpenPane', 'OxWarpenPaneAction', 'OxWarpenFilter',\n"
-                                            "              'OxNewWarpenerAction', 'OxWarpenFilterAction' ];\n"
-                                            "for( var i = 0; i < names.length; i++ ){\n"
-                                            "    var made = new this[names[i]]();\n"
-                                            "    print( 'made ' + String( made ).split( '(' )[0] );\n"
-                                            "}\n"));
-    const oxtest::ProcessResult run = oxtest::runHeadlessScript(script, folder.filePath("appdata"));
+    const oxtest::ProcessResult run =
+        oxtest::runScriptIn(folder.path(), QStringLiteral("construct.kya"),
+                            "var names = [ 'OxWarpenPane', 'OxWarpenPaneAction', 'OxWarpenFilter',\n"
+                            "              'OxNewWarpenerAction', 'OxWarpenFilterAction' ];\n"
+                            "for( var i = 0; i < names.length; i++ ){\n"
+                            "    var made = new this[names[i]]();\n"
+                            "    print( 'made ' + String( made ).split( '(' )[0] );\n"
+                            "}\n");
     EXPECT_EQ(run.exitCode, 0) << run.error.toStdString();
     for (const char* name :
          {"OxWarpenPane", "OxWarpenPaneAction", "OxWarpenFilter", "OxNewWarpenerAction", "OxWarpenFilterAction"})

@@ -269,9 +269,7 @@ TEST_F(WarpenPaneWindow, NewWarpenerSitsInTheCreateMenu)
 {
     QMenu* create = window->findMenu(QStringLiteral("Create"));
     ASSERT_NE(create, nullptr);
-    QStringList entries;
-    for (const QAction* entry : create->actions())
-        entries << entry->text();
+    const QStringList entries = oxtest::menuEntryTexts(create);
     EXPECT_TRUE(entries.contains(QStringLiteral("New Warpener..."))) << entries.join(", ").toStdString();
 }
 

@@ -3,6 +3,7 @@
 #include "oximagemenu.h"
 #include "oximagemgr.h"
 #include "oxquestions.h"
+#include "oxtesthelpers.h"
 #include "oxtexture.h"
 
 #include <QAction>
@@ -13,15 +14,6 @@
 #include <memory>
 
 namespace {
-
-QStringList menuTexts(QMenu* menu)
-{
-    QStringList texts;
-    for (QAction* action : menu->actions())
-        if (!action->isSeparator())
-            texts << action->text();
-    return texts;
-}
 
 // The entry showing `text` (a texture's entry: whose tip is its file, as other textures may share the name).
 QAction* menuEntry(QMenu* menu, const QString& text, const QString& file = QString())
@@ -119,7 +111,7 @@ TEST_F(ImageMenuTest, listsNoneTheManagersTexturesAndBrowse)
     EXPECT_EQ(menu.currentImage(), nullptr);
     EXPECT_EQ(menu.text(), QStringLiteral("None"));
     const std::unique_ptr<QMenu> entries(menu.buildMenu());
-    const QStringList texts = menuTexts(entries.get());
+    const QStringList texts = oxtest::menuEntryTexts(entries.get());
     ASSERT_GE(texts.size(), 4);
     EXPECT_EQ(texts.first(), QStringLiteral("None"));
     EXPECT_EQ(texts.last(), QStringLiteral("Browse..."));
