@@ -4,14 +4,24 @@
 #include "oxfloatproperty.h"
 #include "oxinfile.h"
 #include "oxoutfile.h"
+#include "oxskeleton.h"
 
 OxBone::OxBone(const QString& name) : OxNode(name) {}
 
+OxBone* OxBone::getFollowBone() const
+{
+    const OxSkeleton* figure = getSkeleton();
+    const OxSkeleton* target = figure ? figure->getFollowTarget() : nullptr;
+    return target ? target->findBone(getName()) : m_followBone.data();
+}
+
 OxMatrix3 OxBone::getBoneLocalScale(OxTime time) const
 {
-    const float uniform = getScaleControl()->getValue(time);
-    return OxMatrix3::scaling(OxVec3(uniform * getXScaleControl()->getValue(time), uniform * getYScaleControl()->getValue(time),
-                                     uniform * getZScaleControl()->getValue(time)));
+    const OxNode& source = poseSource();
+    const float uniform = source.getScaleControl()->getValue(time);
+    return OxMatrix3::scaling(OxVec3(uniform * source.getXScaleControl()->getValue(time),
+                                     uniform * source.getYScaleControl()->getValue(time),
+                                     uniform * source.getZScaleControl()->getValue(time)));
 }
 
 void OxBone::save(OxOutFile* file)

@@ -11,14 +11,19 @@ class OXCORE_EXPORT OxBone : public OxNode {
 public:
     explicit OxBone(const QString& name = QString());
 
-    // The bone of another figure this one follows (conforming figures).
-    Q_INVOKABLE OxBone* getFollowBone() const { return m_followBone; }
+    // The bone of another figure this one follows: the bone of the same name
+    // of the figure its figure conforms to, else the one set.
+    Q_INVOKABLE OxBone* getFollowBone() const;
     Q_INVOKABLE void setFollowBone(OxBone* bone) { m_followBone = bone; }
     // The bone's own scale channels as a matrix.
     OxMatrix3 getBoneLocalScale(OxTime time = 0) const;
 
     OX_SAVES_SECTIONS_AND_POINTERS
 
+protected:
+    const OxNode* followedNode() const override { return getFollowBone(); }
+
+public:
     enum BoneSection : short { SectionFollowBone = 110 };
 
 private:
