@@ -168,7 +168,7 @@ void OxMorphFollowerAction::processFollowers(const QList<OxSkeleton*>& followers
 
 void OxMorphFollowerAction::followBoneMorphs(OxBone* bone, OxSkeleton* follower, Tally& tally)
 {
-    const OxBone* figureBone = bone->getFollowBone();
+    const OxBone* figureBone = bone->getPoseBone();
     OxObject* itemObject = bone->getObject();
     if (!figureBone || !itemObject || !figureBone->getObject())
         return;

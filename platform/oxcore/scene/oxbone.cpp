@@ -8,20 +8,20 @@
 
 OxBone::OxBone(const QString& name) : OxNode(name) {}
 
-OxBone* OxBone::getFollowBone() const
+OxBone* OxBone::getPoseBone() const
 {
+    if (m_followBone)
+        return m_followBone;
     const OxSkeleton* figure = getSkeleton();
     const OxSkeleton* target = figure ? figure->getFollowTarget() : nullptr;
-    return target ? target->findBone(getName()) : m_followBone.data();
+    return target ? target->findBone(getName()) : nullptr;
 }
 
 OxMatrix3 OxBone::getBoneLocalScale(OxTime time) const
 {
-    const OxNode& source = poseSource();
-    const float uniform = source.getScaleControl()->getValue(time);
-    return OxMatrix3::scaling(OxVec3(uniform * source.getXScaleControl()->getValue(time),
-                                     uniform * source.getYScaleControl()->getValue(time),
-                                     uniform * source.getZScaleControl()->getValue(time)));
+    const float uniform = getScaleControl()->getValue(time);
+    return OxMatrix3::scaling(OxVec3(uniform * getXScaleControl()->getValue(time), uniform * getYScaleControl()->getValue(time),
+                                     uniform * getZScaleControl()->getValue(time)));
 }
 
 void OxBone::save(OxOutFile* file)

@@ -1,7 +1,7 @@
 // A conforming shirt as a user meets it: the sample figure imported and
 // picked, the sample shirt imported onto it, the chest bent in the Parameters
-// pane; the shirt follows, through undo, a save and a load, until it is
-// released. The Morph Follower of its context menu then copies a morph
+// pane; the shirt follows, through undo, a save and a load, until its
+// "Conform To" is unticked. The Morph Follower of its context menu then copies a morph
 // dialled on the figure, or says why it copies nothing.
 #include "oxapplicationtest.h"
 
@@ -14,6 +14,7 @@
 #include "oxmorphdeltas.h"
 #include "oxnumericnodeproperty.h"
 #include "oxobject.h"
+#include "oxpropertywgt.h"
 #include "oxquestions.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
@@ -22,6 +23,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
@@ -129,12 +131,26 @@ TEST_F(ConformingInTheWindow, AConformingShirtFollowsTheFiguresPoseThroughUndoSa
     for (const char* part : {"chest", "lArm"})
         expectWorn(shirt, figure, part);
 
-    // Released, the shirt stands at rest while the figure stays bent.
+    // Unticked in the Parameters pane, the shirt stands at rest while the
+    // figure stays bent; Undo puts it back on.
     const OxVec3 bent = posedCentre(*shirt->findBone(QStringLiteral("chest")));
-    shirt->getFollowControl()->setNode(nullptr);
-    EXPECT_GT((posedCentre(*shirt->findBone(QStringLiteral("chest"))) - bent).length(), 1.0f);
+    oxScene->selectOnly(shirt);
+    QWidget* parameters = showPane(QStringLiteral("Parameters"));
+    ASSERT_NE(parameters, nullptr);
+    QCheckBox* follow = nullptr;
+    for (OxPropertyWgt* row : parameters->findChildren<OxPropertyWgt*>())
+        if (row->isVisible() && row->getProperties().contains(shirt->getFollowControl()))
+            follow = row->findChild<QCheckBox*>(QStringLiteral("PropertyNodeCheckBox"));
+    ASSERT_NE(follow, nullptr) << "the shirt's Conform To row";
+    EXPECT_TRUE(follow->isChecked());
+    EXPECT_EQ(follow->text(), figure->getLabel());
+    QTest::mouseClick(follow, Qt::LeftButton, Qt::NoModifier, QPoint(8, follow->height() / 2));
     settle();
+    EXPECT_EQ(shirt->getFollowTarget(), nullptr) << "unticked";
+    EXPECT_GT((posedCentre(*shirt->findBone(QStringLiteral("chest"))) - bent).length(), 1.0f);
     screenshot(QStringLiteral("released"));
+    undoLastStep();
+    EXPECT_EQ(shirt->getFollowTarget(), figure) << "undone";
 }
 
 TEST_F(ConformingInTheWindow, MorphFollowerCopiesADialledMorphOrSaysWhyNot)

@@ -125,7 +125,7 @@ TEST(NodeTransform, aConformingFigureTakesThePoseOfItsTargetUntilReleased)
     figure->getXPosControl()->setValue(5.0f);
     figure->getScaleControl()->setValue(2.0f);
     shirt->setFollowTarget(figure);
-    EXPECT_EQ(shirt->findBone(QStringLiteral("chest"))->getFollowBone(), chest);
+    EXPECT_EQ(shirt->findBone(QStringLiteral("chest"))->getPoseBone(), chest);
     for (OxTime time : {0, 50, 100}) {
         SCOPED_TRACE(time);
         oxtest::expectNear(chestTip(*shirt, time), chestTip(*figure, time), 1e-3f);
@@ -133,7 +133,7 @@ TEST(NodeTransform, aConformingFigureTakesThePoseOfItsTargetUntilReleased)
     oxtest::expectNear(chestTip(*shirt, 100), OxVec3(3, 2, 0), 1e-3f);
 
     shirt->getFollowControl()->setNode(nullptr);
-    EXPECT_EQ(shirt->findBone(QStringLiteral("chest"))->getFollowBone(), nullptr);
+    EXPECT_EQ(shirt->findBone(QStringLiteral("chest"))->getPoseBone(), nullptr);
     oxtest::expectNear(chestTip(*shirt, 100), OxVec3(0, 2, 0), 1e-3f);
 
     // Two figures that follow each other take each other's channels, no more.
