@@ -4,8 +4,11 @@
 #include "oxcontentfolder.h"
 #include "oxlibrarypane.h"
 #include "oxmainwindow.h"
+#include "oxmessagebox.h"
 #include "oxpanemgr.h"
 #include "oxtutorialsfolders.h"
+
+#include <QCoreApplication>
 
 OxStartupContentBrowser::~OxStartupContentBrowser() = default;
 
@@ -21,4 +24,11 @@ void OxStartupContentBrowser::browseTutorials()
         library->setCurrentFolder(folder->getFullPath());
         return;
     }
+    // Without this the button would do nothing at all.
+    OxMessageBox::information(
+        oxApp->getDialogParent(), QCoreApplication::translate("OxStartupContentBrowser", "Browse All Tutorials"),
+        QCoreApplication::translate("OxStartupContentBrowser",
+                                    "No content folder holds a \"Tutorials\" folder. Add your content folder in the "
+                                    "Library pane (Window > Library, the folder button above the list); its tutorials "
+                                    "then open from here."));
 }

@@ -9,6 +9,7 @@
 #include "oxmenu.h"
 #include "oxmessagebox.h"
 #include "oxmorph.h"
+#include "oxmorphdeltas.h"
 #include "oxmorphtransfer.h"
 #include "oxobject.h"
 #include "oxpolymesh.h"
@@ -20,6 +21,7 @@
 #include "oxviewportmgr.h"
 
 #include <QtDebug>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -111,8 +113,24 @@ void OxMorphFollowerAction::runMorphFollower()
     if (!m_root)
         return;
     OxUndoStackHold hold;
-    processFollowers(collectFollowers());
+    Tally tally;
+    processFollowers(collectFollowers(), tally);
     hold.accept(tr("Morph Follower"));
+    if (tally.copiedMorphs == 0 && !oxApp->progressIsCancelled())
+        reportNothingCopied(tally);
+}
+
+void OxMorphFollowerAction::reportNothingCopied(const Tally& tally) const
+{
+    const QString figure = m_root->getLabel();
+    QString why;
+    if (tally.followingBones == 0)
+        why = tr("No item follows %1 bone by bone: import a conforming item with %1 selected.").arg(figure);
+    else if (tally.dialledMorphs == 0)
+        why = tr("No morph of %1 is dialled that its items do not have yet: dial a morph on %1 first.").arg(figure);
+    else
+        why = tr("No vertex of the items fit to %1 lies within reach of its dialled morphs.").arg(figure);
+    OxMessageBox::information(oxApp ? oxApp->getDialogParent() : nullptr, tr("Morph Follower"), why);
 }
 
 QList<OxSkeleton*> OxMorphFollowerAction::collectFollowers() const
@@ -124,7 +142,7 @@ QList<OxSkeleton*> OxMorphFollowerAction::collectFollowers() const
     return followers;
 }
 
-void OxMorphFollowerAction::processFollowers(const QList<OxSkeleton*>& followers)
+void OxMorphFollowerAction::processFollowers(const QList<OxSkeleton*>& followers, Tally& tally)
 {
     oxApp->startProgress(tr("Processing morph follower data..."), 0, true, false);
     for (OxSkeleton* follower : followers) {
@@ -138,7 +156,7 @@ void OxMorphFollowerAction::processFollowers(const QList<OxSkeleton*>& followers
             if (oxApp->progressIsCancelled())
                 break;
             oxApp->startProgress(tr("Processing morph data for %1: %2").arg(label, bone->getLabel()), 0, true, false);
-            followBoneMorphs(bone, follower);
+            followBoneMorphs(bone, follower, tally);
             oxApp->finishProgress();
             oxApp->stepProgress(1);
         }
@@ -148,9 +166,9 @@ void OxMorphFollowerAction::processFollowers(const QList<OxSkeleton*>& followers
     oxApp->finishProgress();
 }
 
-void OxMorphFollowerAction::followBoneMorphs(OxBone* bone, OxSkeleton* follower)
+void OxMorphFollowerAction::followBoneMorphs(OxBone* bone, OxSkeleton* follower, Tally& tally)
 {
-    const OxBone* figureBone = bone->getFollowBone();
+    const OxBone* figureBone = bone->getPoseBone();
     OxObject* itemObject = bone->getObject();
     if (!figureBone || !itemObject || !figureBone->getObject())
         return;
@@ -158,6 +176,7 @@ void OxMorphFollowerAction::followBoneMorphs(OxBone* bone, OxSkeleton* follower)
     const BonePolyMesh figureMesh(figureBone);
     if (!itemMesh.get() || !figureMesh.get())
         return;
+    ++tally.followingBones;
     const OxFollowWeights weights = findNearestFigureVertices(*figureMesh.get(), *itemMesh.get());
     const OxObject* figureObject = figureBone->getObject();
     for (int i = 0; i < figureObject->getNumModifiers(); ++i) {
@@ -167,13 +186,19 @@ void OxMorphFollowerAction::followBoneMorphs(OxBone* bone, OxSkeleton* follower)
         const OxFloatProperty* channel = morph->getValueChannel();
         if (channel->getValue() == channel->getDefaultValue())
             continue;
-        OxMorph* followed = transferMorph(*morph, weights, itemMesh.get()->getNumVertices());
-        addControlLink(follower, followed->getValueChannel(), morph->getName());
-        itemObject->addModifier(followed, -1);
+        ++tally.dialledMorphs;
+        std::unique_ptr<OxMorph> followed(transferMorph(*morph, weights, itemMesh.get()->getNumVertices()));
+        // A morph that moves no vertex of the item is nothing to copy.
+        const QVector<OxVec3>& deltas = followed->getDeltas()->getDeltaVectors();
+        if (std::none_of(deltas.begin(), deltas.end(), [](const OxVec3& delta) { return delta.length() > 0.0f; }))
+            continue;
+        addControlLink(follower, followed->getValueChannel(), morph->getName(), channel->getValue());
+        itemObject->addModifier(followed.release(), -1);
+        ++tally.copiedMorphs;
     }
 }
 
-void OxMorphFollowerAction::addControlLink(OxSkeleton* follower, OxFloatProperty* channel, const QString& name)
+void OxMorphFollowerAction::addControlLink(OxSkeleton* follower, OxFloatProperty* channel, const QString& name, float dialled)
 {
     auto* control = qobject_cast<OxFloatProperty*>(follower->findProperty(name));
     if (!control) {
@@ -187,6 +212,8 @@ void OxMorphFollowerAction::addControlLink(OxSkeleton* follower, OxFloatProperty
             qWarning("Morph Follower: Error adding control property to node. Control link could not be created.");
             return;
         }
+        // The item takes the shape the figure shows.
+        control->setValue(dialled);
     }
     channel->insertController(new OxERCLink(OxERCLink::DeltaAdd, control, 1.0f, 0.0f), -1);
     channel->setHidden(true);

@@ -28,11 +28,21 @@ private Q_SLOTS:
     OxSkeleton* getRootSkeleton(bool context);
 
 private:
+    // What a run found, to say why it copied nothing.
+    struct Tally {
+        int followingBones = 0;
+        int dialledMorphs = 0;
+        int copiedMorphs = 0;
+    };
+
     void runMorphFollower();
     QList<OxSkeleton*> collectFollowers() const;
-    void processFollowers(const QList<OxSkeleton*>& followers);
-    static void followBoneMorphs(OxBone* bone, OxSkeleton* follower);
-    static void addControlLink(OxSkeleton* follower, OxFloatProperty* channel, const QString& name);
+    void processFollowers(const QList<OxSkeleton*>& followers, Tally& tally);
+    static void followBoneMorphs(OxBone* bone, OxSkeleton* follower, Tally& tally);
+    void reportNothingCopied(const Tally& tally) const;
+    // Drives the channel by the follower's control `name`; a control made
+    // here starts at `dialled`.
+    static void addControlLink(OxSkeleton* follower, OxFloatProperty* channel, const QString& name, float dialled);
 
     QPointer<OxSkeleton> m_root;
 };

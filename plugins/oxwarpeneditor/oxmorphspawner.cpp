@@ -114,6 +114,7 @@ void OxMorphSpawner::spawnOn(OxNode* node)
     deltas->setName(m_name);
     auto* morph = new OxMorph(deltas);
     morph->setName(m_name);
+    morph->getValueChannel()->setLabel(m_name);
     object->addModifier(morph, -1);
     if (m_options.createRootControl)
         addRootControl(node, morph);

@@ -44,6 +44,8 @@ public:
     Q_INVOKABLE int getNumContentDirectories() const { return contentDirectories().size(); }
     Q_INVOKABLE QString getContentDirectoryPath(int index) const { return contentDirectories().value(index); }
     Q_INVOKABLE void setContentDirectories(const QStringList& folders);
+    // True when the user listed content folders (not just the default one).
+    Q_INVOKABLE bool hasUserContentDirectories() const { return !m_contentFolders.isEmpty(); }
     // The content folder at `index` with its sub-folders and files; null when
     // the folder does not exist. The manager keeps it.
     OxContentFolder* getContentDirectory(int index) const;

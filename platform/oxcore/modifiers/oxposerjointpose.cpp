@@ -38,22 +38,36 @@ inline OxVec3 oxTurned(const OxQuat& q, const OxVec3& v)
     const OxVec3 t = u.cross(v) * 2.0f;
     return v + t * q.w + u.cross(t);
 }
+
+// The value of a parameter's driving channel; a following driver's channel is
+// the one of the same name on the node it follows.
+float drivingValue(const OxPoserJointParam& param, const OxNode& driver, OxTime time)
+{
+    const OxNode& source = driver.poseSource();
+    const OxFloatProperty* channel = param.getDriver();
+    if (&source != &driver)
+        if (const auto* followed = qobject_cast<const OxFloatProperty*>(source.findProperty(channel->getName())))
+            channel = followed;
+    return channel->getValue(time);
+}
 } // namespace
 
 OxPoserJointPose::OxPoserJointPose(const OxPoserJoint& joint, const OxNode& bone, OxTime time)
     : m_bending(joint.bendingOn()), m_boneTransform(bone.getWSTransform(time))
 {
     const OxNode* parent = bone.getNodeParent();
-    const OxVec3 position(bone.getXPosControl()->getValue(time), bone.getYPosControl()->getValue(time),
-                          bone.getZPosControl()->getValue(time));
+    // A following bone bends as the bone it follows is posed.
+    const OxNode& source = bone.poseSource();
+    const OxVec3 position(source.getXPosControl()->getValue(time), source.getYPosControl()->getValue(time),
+                          source.getZPosControl()->getValue(time));
     m_intoJoint = bone.intoJointFrame();
     m_outOfJoint = bone.outOfJointFrame(position);
     if (parent)
         m_outOfJoint *= parent->getWSTransform(time);
-    const float uniform = bone.getScaleControl()->getValue(time);
-    m_scale = OxVec3(uniform * bone.getXScaleControl()->getValue(time), uniform * bone.getYScaleControl()->getValue(time),
-                     uniform * bone.getZScaleControl()->getValue(time));
-    const OxFloatProperty* turns[3] = {bone.getXRotControl(), bone.getYRotControl(), bone.getZRotControl()};
+    const float uniform = source.getScaleControl()->getValue(time);
+    m_scale = OxVec3(uniform * source.getXScaleControl()->getValue(time), uniform * source.getYScaleControl()->getValue(time),
+                     uniform * source.getZScaleControl()->getValue(time));
+    const OxFloatProperty* turns[3] = {source.getXRotControl(), source.getYRotControl(), source.getZRotControl()};
     for (int step = 0; step < 3; ++step)
         m_turnAxes[step] = bone.getRotationOrder().getAxis(step);
     for (int i = 0; i < 3; ++i) {
@@ -66,7 +80,7 @@ OxPoserJointPose::OxPoserJointPose(const OxPoserJoint& joint, const OxNode& bone
         const OxNode* driver = param->drivingNode();
         if (driver && driver != &bone) {
             const int channel = param->drivenChannel(*driver);
-            const float degrees = param->getDriver()->getValue(time);
+            const float degrees = drivingValue(*param, *driver, time);
             if (degrees != 0.0f && param->type() != OxPoserJointParam::SmoothScaleParam) {
                 OxVec3 axis;
                 axis[channel] = 1.0f;

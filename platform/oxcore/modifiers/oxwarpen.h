@@ -28,7 +28,7 @@ public:
     // after a load, in the order the scene file holds them.
     Q_INVOKABLE int getNumModifiers() const { return m_modifiers.size(); }
     Q_INVOKABLE OxWarpenModifier* getModifier(int index) const { return m_modifiers.value(index); }
-    // The pull at rest position `p` (world space), before the modifier's value.
+    // The pull at world position `p` of a vertex at rest, before the modifier's value.
     OxVec3 displacementAt(const OxVec3& p, OxTime time) const;
 
     OX_SAVES_SECTIONS_AND_POINTERS

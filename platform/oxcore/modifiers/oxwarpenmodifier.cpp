@@ -3,6 +3,8 @@
 #include "oxassertcast.h"
 #include "oxfloatproperty.h"
 #include "oxinfile.h"
+#include "oxmatrix3.h"
+#include "oxnode.h"
 #include "oxoutfile.h"
 #include "oxscenekeys.h"
 #include "oxvertexmesh.h"
@@ -48,14 +50,20 @@ void OxWarpenModifier::updateListing()
         listing->addReferringModifier(this);
 }
 
-unsigned int OxWarpenModifier::apply(OxVertexMesh& mesh, const OxNode&, OxTime time) const
+unsigned int OxWarpenModifier::apply(OxVertexMesh& mesh, const OxNode& node, OxTime time) const
 {
     const float value = m_value->getValue(time);
     if (!m_warpen || value == 0.0f)
         return 0;
+    // The mesh is in the node's rest space and the deformer measures in world
+    // space: each vertex is pulled where the node puts it and carried back.
+    const OxMatrix3 toWorld = node.getWSTransform(time);
+    const OxMatrix3 toRest = toWorld.inverse();
     OxVec3* vertices = mesh.getVerticesPtr();
-    for (int i = 0; i < mesh.getNumVertices(); ++i)
-        vertices[i] += m_warpen->displacementAt(vertices[i], time) * value;
+    for (int i = 0; i < mesh.getNumVertices(); ++i) {
+        const OxVec3 world = toWorld * vertices[i];
+        vertices[i] = toRest * (world + m_warpen->displacementAt(world, time) * value);
+    }
     return 0;
 }
 

@@ -4,8 +4,18 @@
 #include "oxfloatproperty.h"
 #include "oxinfile.h"
 #include "oxoutfile.h"
+#include "oxskeleton.h"
 
 OxBone::OxBone(const QString& name) : OxNode(name) {}
+
+OxBone* OxBone::getPoseBone() const
+{
+    if (m_followBone)
+        return m_followBone;
+    const OxSkeleton* figure = getSkeleton();
+    const OxSkeleton* target = figure ? figure->getFollowTarget() : nullptr;
+    return target ? target->findBone(getName()) : nullptr;
+}
 
 OxMatrix3 OxBone::getBoneLocalScale(OxTime time) const
 {

@@ -419,10 +419,24 @@ bool OxNode::isSelected() const
     return scene && scene->isNodeSelected(this);
 }
 
+const OxNode& OxNode::poseSource() const
+{
+    // A chain of followers is short; the bound keeps a loop of them finite.
+    const OxNode* source = this;
+    for (int hop = 0; hop < 16; ++hop) {
+        const OxNode* followed = source->followedNode();
+        if (!followed || followed == this)
+            break;
+        source = followed;
+    }
+    return *source;
+}
+
 OxQuat OxNode::getLocalRotation(OxTime time) const
 {
-    const OxVec3 radians(qDegreesToRadians(m_xRot->getValue(time)), qDegreesToRadians(m_yRot->getValue(time)),
-                         qDegreesToRadians(m_zRot->getValue(time)));
+    const OxNode& source = poseSource();
+    const OxVec3 radians(qDegreesToRadians(source.m_xRot->getValue(time)), qDegreesToRadians(source.m_yRot->getValue(time)),
+                         qDegreesToRadians(source.m_zRot->getValue(time)));
     OxQuat euler;
     euler.setValue(m_rotationOrder, radians);
     const OxQuat orientation = getOrientation();
@@ -436,12 +450,13 @@ OxMatrix3 OxNode::getLocalTransform() const
 
 OxMatrix3 OxNode::getLocalTransform(OxTime time) const
 {
-    const float uniform = m_scale->getValue(time);
-    const OxVec3 scale(uniform * m_xScale->getValue(time), uniform * m_yScale->getValue(time),
-                       uniform * m_zScale->getValue(time));
-    const OxVec3 radians(qDegreesToRadians(m_xRot->getValue(time)), qDegreesToRadians(m_yRot->getValue(time)),
-                         qDegreesToRadians(m_zRot->getValue(time)));
-    const OxVec3 position(m_xPos->getValue(time), m_yPos->getValue(time), m_zPos->getValue(time));
+    const OxNode& source = poseSource();
+    const float uniform = source.m_scale->getValue(time);
+    const OxVec3 scale(uniform * source.m_xScale->getValue(time), uniform * source.m_yScale->getValue(time),
+                       uniform * source.m_zScale->getValue(time));
+    const OxVec3 radians(qDegreesToRadians(source.m_xRot->getValue(time)), qDegreesToRadians(source.m_yRot->getValue(time)),
+                         qDegreesToRadians(source.m_zRot->getValue(time)));
+    const OxVec3 position(source.m_xPos->getValue(time), source.m_yPos->getValue(time), source.m_zPos->getValue(time));
     return composeLocalTransform(scale, radians, position);
 }
 

@@ -103,7 +103,12 @@ public:
     Q_INVOKABLE bool inheritsScale() const { return m_inheritsScale; }
     Q_INVOKABLE void setInheritsScale(bool inherits) { m_inheritsScale = inherits; }
 
-    // Local transform at a time: T(-origin) R(orientation)^-1 S R(euler) R(orientation) T(origin) T(position).
+    // The node whose channel values pose this one: the end of its chain of
+    // followed nodes (a conforming figure's bones take the pose of the bones
+    // they follow), the node itself when it follows none.
+    const OxNode& poseSource() const;
+    // Local transform at a time: T(-origin) R(orientation)^-1 S R(euler) R(orientation) T(origin) T(position),
+    // the channel values those of poseSource().
     OxMatrix3 getLocalTransform() const;
     OxMatrix3 getLocalTransform(OxTime time) const;
     // The local transform of given channel values (scale factors, Euler angles
@@ -200,6 +205,8 @@ Q_SIGNALS:
     void visibilityChanged();
 
 protected:
+    // The node this one takes its pose from, if any.
+    virtual const OxNode* followedNode() const { return nullptr; }
     // The node's channels and the value channels of its object's modifiers
     // (morphs), so that panes show a figure part's morphs with its channels.
     QList<OxProperty*> groupedProperties() const override;

@@ -44,6 +44,10 @@ public:
 
     enum SkeletonSection : short { SectionWelds = 130 };
 
+protected:
+    // A conforming figure stands, turns and scales with its target.
+    const OxNode* followedNode() const override { return getFollowTarget(); }
+
 private:
     QList<OxWeld*> m_welds;
     OxNumericNodeProperty* m_follow;

@@ -32,6 +32,7 @@
 #include "oxmemorizetransformsaction.h"
 #include "oxmovetoflooraction.h"
 #include "oxnewaction.h"
+#include "oxnumericnodepropertywgt.h"
 #include "oxopenaction.h"
 #include "oxpicktool.h"
 #include "oxpicktoolaction.h"
@@ -144,6 +145,7 @@ void oxRegisterCoreUiClasses(OxApp* app)
         coreUiFactory<OxBoolPropertyWgt>("0B7B2E51-6C1D-4F0A-8C55-3E1A9D6B2C05"),
         coreUiFactory<OxColorPropertyWgt>("0B7B2E51-6C1D-4F0A-8C55-3E1A9D6B2C06"),
         coreUiFactory<OxStringPropertyWgt>("0B7B2E51-6C1D-4F0A-8C55-3E1A9D6B2C07"),
+        coreUiFactory<OxNumericNodePropertyWgt>("0B7B2E51-6C1D-4F0A-8C55-3E1A9D6B2C08"),
     };
     for (OxClassFactory* factory : factories)
         app->registerClassFactory(factory);

@@ -45,19 +45,12 @@ void doubleClick(QListWidget* list, QListWidgetItem* row)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
 }
-} // namespace
 
-TEST_F(StartupWizardInTheWindow, theViewQuestionLeadsToTheTutorialsInTheLibraryWhereTheyRun)
+// The window's start, answered as the user does: Yes, then Browse All
+// Tutorials; any other dialog is closed. The names of the dialogs met.
+QStringList startAndBrowseAllTutorials()
 {
-    OxTestFolder content;
-    content.write("Tutorials/walk.kya", "oxApp.log(\"the walk tutorial ran\");\n");
-    content.write("Tutorials/TutorialsDB.xml", "<Tutorials><Tutorial><Filename>walk.kya</Filename>"
-                                               "<Description>Walk</Description></Tutorial></Tutorials>");
-    content.write("Tutorials/box.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n");
-    oxApp->getContentMgr()->setContentDirectories({content.path()});
     OxAppSettings(QStringLiteral("Wizard")).setBoolValue(QStringLiteral("DontShowStartupWizardDlg"), false);
-
-    // The window's start, answered as the user does: Yes, then Browse All Tutorials.
     OxQuestions::setUnattended(false);
     QStringList seen;
     QTimer poll;
@@ -81,6 +74,20 @@ TEST_F(StartupWizardInTheWindow, theViewQuestionLeadsToTheTutorialsInTheLibraryW
     emit oxApp->setupWizardComplete();
     poll.stop();
     OxQuestions::setUnattended(true);
+    return seen;
+}
+} // namespace
+
+TEST_F(StartupWizardInTheWindow, theViewQuestionLeadsToTheTutorialsInTheLibraryWhereTheyRun)
+{
+    OxTestFolder content;
+    content.write("Tutorials/walk.kya", "oxApp.log(\"the walk tutorial ran\");\n");
+    content.write("Tutorials/TutorialsDB.xml", "<Tutorials><Tutorial><Filename>walk.kya</Filename>"
+                                               "<Description>Walk</Description></Tutorial></Tutorials>");
+    content.write("Tutorials/box.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n");
+    oxApp->getContentMgr()->setContentDirectories({content.path()});
+
+    const QStringList seen = startAndBrowseAllTutorials();
     EXPECT_EQ(seen, QStringList({"OxStartupQuestion", "OxViewTutorials"}));
 
     auto* library = qobject_cast<OxLibraryPane*>(window->getPaneMgr()->findPane(QStringLiteral("OxLibraryPane")));
@@ -103,6 +110,23 @@ TEST_F(StartupWizardInTheWindow, theViewQuestionLeadsToTheTutorialsInTheLibraryW
     OxQuestions::queueDialogResult(QDialog::Accepted);
     doubleClick(list, box);
     EXPECT_GT(oxScene->getNumNodes(), nodes);
+    OxQuestions::reset();
+    oxApp->getContentMgr()->setContentDirectories({});
+    OxAppSettings(QStringLiteral("Wizard")).removeValue(QStringLiteral("DontShowStartupWizardDlg"));
+}
+
+// Without a content folder that holds tutorials, Browse All Tutorials says how
+// to add one instead of doing nothing.
+TEST_F(StartupWizardInTheWindow, browsingTutorialsWithoutAContentFolderSaysHowToAddOne)
+{
+    OxTestFolder content;
+    content.write("Props/cube.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n");
+    oxApp->getContentMgr()->setContentDirectories({content.path()});
+    OxQuestions::reset();
+    startAndBrowseAllTutorials();
+    const QStringList asked = OxQuestions::askedQuestions().filter(QStringLiteral("Browse All Tutorials: "));
+    ASSERT_EQ(asked.size(), 1) << OxQuestions::askedQuestions().join('\n').toStdString();
+    EXPECT_TRUE(asked.first().contains(QStringLiteral("Window > Library"))) << asked.first().toStdString();
     OxQuestions::reset();
     oxApp->getContentMgr()->setContentDirectories({});
     OxAppSettings(QStringLiteral("Wizard")).removeValue(QStringLiteral("DontShowStartupWizardDlg"));

@@ -1,31 +1,39 @@
 // Warpen deformers as a user meets them: a bone of the sample figure picked
 // in the viewport, Create > New Warpener..., the spline editor opened from
 // the Warpen pane, the deformation baked into a morph at full strength, and
-// the deformer taken off: the figure looks as it did deformed.
+// the deformer taken off: the figure looks as it did deformed. Items away
+// from the origin, a sphere and the figure, are deformed where they stand.
 #include "oxapplicationtest.h"
 
+#include "modaldialoganswer.h"
 #include "ox3dviewport.h"
 #include "oxbone.h"
 #include "oxbox3.h"
 #include "oxfloatproperty.h"
+#include "oxgeomevaluator.h"
 #include "oxmainwindow.h"
 #include "oxmorph.h"
+#include "oxmorphdeltas.h"
 #include "oxnode.h"
 #include "oxobject.h"
 #include "oxquestions.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
 #include "oxtesthelpers.h"
+#include "oxvertexmesh.h"
 #include "oxwarpen.h"
 #include "oxwarpenmodifier.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QGLWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -53,6 +61,32 @@ protected:
         return double(differing) / double(a.width() * a.height());
     }
     static QPushButton* button(QWidget* pane, const char* name) { return pane->findChild<QPushButton*>(QLatin1String(name)); }
+    // The farthest any vertex of the node stands in world space from where
+    // it stands in `before`.
+    static float farthestMove(const OxNode& node, const OxVertexMesh& before)
+    {
+        const std::unique_ptr<OxVertexMesh> now(OxGeomEvaluator::evaluate(node, oxScene->getTime()));
+        float farthest = 0.0f;
+        for (int i = 0; now && i < now->getNumVertices(); ++i)
+            farthest = qMax(farthest, (now->getVertex(i) - before.getVertex(i)).length());
+        return farthest;
+    }
+    OxNode* createSphere()
+    {
+        const auto isPrimitiveDialog = [](QWidget* widget) {
+            return widget->objectName() == QLatin1String("Primitives") && qobject_cast<QDialog*>(widget);
+        };
+        const auto chooseSphere = [](QWidget* dialog) {
+            auto* type = dialog->findChild<QComboBox*>(QStringLiteral("PrimitiveType"));
+            const int sphere = type->findText(QStringLiteral("Sphere"));
+            type->setCurrentIndex(sphere);
+            emit type->activated(sphere);
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        };
+        oxtest::answerModalDialog(isPrimitiveDialog, chooseSphere,
+                                  [&] { triggerMenu(QStringLiteral("Create/New Primitive...")); });
+        return oxScene->findNode(QStringLiteral("Sphere"));
+    }
 };
 
 TEST_F(WarpenInTheWindow, AWarpenerOnABoneBakesIntoAMorphThatLooksTheSame)
@@ -117,6 +151,54 @@ TEST_F(WarpenInTheWindow, AWarpenerOnABoneBakesIntoAMorphThatLooksTheSame)
     const QImage baked = viewportPicture([&](const QImage& image) { return differingShare(image, deformed) < 0.002; });
     EXPECT_LT(differingShare(baked, deformed), 0.002) << "the morph shows what the Warpener did";
     screenshot(QStringLiteral("baked"));
+}
+
+// A sphere moved to X -170, Y 60 and the figure moved to X 70: a Warpener
+// made on the picked item and raised 30 cm pulls the item, and Spawn Morph
+// bakes that pull into a morph whose dial bears its name.
+TEST_F(WarpenInTheWindow, AWarpenerDeformsItemsAwayFromTheOrigin)
+{
+    OxNode* sphere = createSphere();
+    ASSERT_NE(sphere, nullptr) << "Create > New Primitive... Sphere";
+    sphere->getXPosControl()->setValue(-170.0f);
+    sphere->getYPosControl()->setValue(60.0f);
+    OxSkeleton* figure = importSampleFigure();
+    ASSERT_NE(figure, nullptr);
+    figure->getXPosControl()->setValue(70.0f);
+    OxBone* chest = figure->findBone(QStringLiteral("chest"));
+    ASSERT_NE(chest, nullptr);
+
+    struct Case {
+        OxNode* item;
+        const char* warpener;
+        const char* morph;
+    };
+    for (const Case& row : {Case{sphere, "Dent", "Dent Morph"}, Case{chest, "Swell", "Swell Morph"}}) {
+        SCOPED_TRACE(row.warpener);
+        oxScene->selectOnly(row.item);
+        const std::unique_ptr<OxVertexMesh> rest(OxGeomEvaluator::evaluate(*row.item, oxScene->getTime()));
+        ASSERT_NE(rest, nullptr);
+        OxQuestions::queueText(QString::fromLatin1(row.warpener));
+        triggerMenu(QStringLiteral("Create/New Warpener..."));
+        auto* warpen = qobject_cast<OxWarpen*>(oxScene->findNode(QString::fromLatin1(row.warpener)));
+        ASSERT_NE(warpen, nullptr) << "Create > New Warpener...";
+        EXPECT_LT(farthestMove(*row.item, *rest), 0.01f) << "a Warpener at its base pulls nothing";
+        warpen->getYPosControl()->setValue(30.0f);
+        EXPECT_GT(farthestMove(*row.item, *rest), 10.0f) << "the raised Warpener pulls the item";
+        screenshot(QStringLiteral("pulled-") + QString::fromLatin1(row.warpener));
+
+        oxScene->selectOnly(row.item);
+        QWidget* pane = showPane(QStringLiteral("Warpen"));
+        ASSERT_NE(pane, nullptr);
+        OxQuestions::queueText(QString::fromLatin1(row.morph));
+        button(pane, "WarpenSpawnMorph")->click();
+        settle();
+        EXPECT_EQ(OxQuestions::pendingAnswers(), 0);
+        auto* morph = qobject_cast<OxMorph*>(row.item->getObject()->findModifier(QString::fromLatin1(row.morph)));
+        ASSERT_NE(morph, nullptr) << "Spawn Morph...";
+        EXPECT_GT(morph->getDeltas()->getNumDeltas(), 0);
+        EXPECT_EQ(morph->getValueChannel()->getLabel(), QString::fromLatin1(row.morph));
+    }
 }
 
 } // namespace

@@ -15,12 +15,13 @@
 #include "oxvertexmesh.h"
 
 #include <QMetaObject>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
 
 // A figure whose chest bone is dialled on a morph "Bulge", and shell items
-// fit to it whose chest bones follow the figure's.
+// fit to it whose chest bones follow the figure's by name.
 class MorphFollower : public ::testing::Test {
 protected:
     void SetUp() override
@@ -60,7 +61,6 @@ protected:
     {
         OxSkeleton* item = addSkeleton(name, 0.1f);
         item->setFollowTarget(target);
-        chestOf(item)->setFollowBone(chestOf(target));
         return item;
     }
     static OxBone* chestOf(OxSkeleton* skeleton) { return qobject_cast<OxBone*>(skeleton->getNodeChild(0)); }
@@ -118,6 +118,7 @@ TEST_F(MorphFollower, aDialledMorphIsRebuiltOnTheItemOnceAndDrivenByItsControl)
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(link->getType(), int(OxERCLink::DeltaAdd));
     EXPECT_EQ(link->getProperty(), control);
+    EXPECT_FLOAT_EQ(channel->getValue(), 1.0f) << "the item shows the figure's shape";
     control->setValue(0.5f);
     EXPECT_FLOAT_EQ(channel->getValue(), 0.5f);
     EXPECT_EQ(oxUndoStack->getUndoCaption(), QStringLiteral("Morph Follower"));
@@ -141,6 +142,39 @@ TEST_F(MorphFollower, cancellingKeepsTheMorphsMadeSoFarInOneUndoStep)
     EXPECT_EQ(oxUndoStack->count(), steps + 1);
     oxUndoStack->undo();
     EXPECT_EQ(morphOf(shirt, "Bulge"), nullptr);
+}
+
+// A run that copies nothing says why, once, and leaves no morph behind.
+TEST_F(MorphFollower, aRunThatCopiesNothingSaysWhy)
+{
+    struct Case {
+        const char* what;
+        std::function<void(OxSkeleton* shirt)> setUp;
+        const char* says;
+    };
+    const Case kCases[] = {
+        {"no bone of the item follows one of the figure",
+         [](OxSkeleton* shirt) { chestOf(shirt)->setName(QStringLiteral("collar")); }, "No item follows Figure"},
+        {"no morph dialled", [this](OxSkeleton*) { morphOf(figure, "Bulge")->getValueChannel()->setValue(0.0f); },
+         "No morph of Figure is dialled"},
+        {"the dialled morph moves nothing the item is near",
+         [this](OxSkeleton*) { morphOf(figure, "Bulge")->getDeltas()->removeAllDeltas(); },
+         "No vertex of the items fit to Figure lies within reach"},
+    };
+    for (const Case& row : kCases) {
+        SCOPED_TRACE(row.what);
+        TearDown();
+        SetUp();
+        OxSkeleton* shirt = addItem(QStringLiteral("Shirt"), figure);
+        row.setUp(shirt);
+        oxScene->setPrimarySelection(shirt);
+        OxMorphFollowerAction action;
+        action.executeAction();
+        EXPECT_EQ(OxQuestions::askedQuestions().size(), 1) << OxQuestions::askedQuestions().join('\n').toStdString();
+        EXPECT_TRUE(OxQuestions::askedQuestions().value(0).startsWith(QStringLiteral("Morph Follower: ") + row.says))
+            << OxQuestions::askedQuestions().join('\n').toStdString();
+        EXPECT_EQ(morphOf(shirt, "Bulge"), nullptr);
+    }
 }
 
 TEST_F(MorphFollower, withoutAFitChainTheUserIsWarned)

@@ -1,4 +1,5 @@
 #include "oxfloatproperty.h"
+#include "oxgeomevaluator.h"
 #include "oxobject.h"
 #include "oxpolymesh.h"
 #include "oxpolyshape.h"
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -170,4 +172,56 @@ TEST(WarpenDisplacement, TheZoneScaleIsTheReachOfTheFalloff)
     EXPECT_FLOAT_EQ(warpen.displacementAt(far, 0).y, atHalf);
     EXPECT_FLOAT_EQ(warpen.displacementAt(near, 0).y, zone.getSpline().getValue(0.25f));
     base.removeNodeChild(&warpen, false);
+}
+
+// The deformer measures in world space while a node's mesh rests in its own
+// space: a prop moved, turned or scaled away from the origin is pulled where
+// it stands, by the world-space pull, and far vertices stay put.
+TEST(WarpenDisplacement, PullsAPropWhereverTheNodePutsIt)
+{
+    struct Placement {
+        const char* what;
+        OxVec3 position;
+        float turnY;
+        float scale;
+    };
+    const Placement kPlacements[] = {
+        {"at the origin", OxVec3(0, 0, 0), 0.0f, 1.0f},
+        {"moved", OxVec3(-170, 60, 0), 0.0f, 1.0f},
+        {"moved and turned", OxVec3(70, 0, -20), 90.0f, 1.0f},
+        {"moved and scaled", OxVec3(-170, 60, 0), 0.0f, 2.0f},
+    };
+    for (const Placement& row : kPlacements) {
+        SCOPED_TRACE(row.what);
+        oxScene->clear();
+        OxNode* prop = propWithMesh(QStringLiteral("prop"));
+        prop->getObject()->getGeometry()->addVertex(OxVec3(30, 0, 0));
+        prop->getXPosControl()->setValue(row.position.x);
+        prop->getYPosControl()->setValue(row.position.y);
+        prop->getZPosControl()->setValue(row.position.z);
+        prop->getYRotControl()->setValue(row.turnY);
+        prop->getScaleControl()->setValue(row.scale);
+        auto* base = new OxWarpenBase;
+        auto* zone = new OxWarpenZone;
+        auto* deformer = new OxWarpen(QStringLiteral("Warp"));
+        for (OxNode* node : {static_cast<OxNode*>(base), static_cast<OxNode*>(zone), static_cast<OxNode*>(deformer)})
+            oxScene->addNode(node);
+        base->addNodeChild(deformer);
+        deformer->setBase(base);
+        deformer->setZone(zone);
+        base->getXPosControl()->setValue(row.position.x);
+        base->getYPosControl()->setValue(row.position.y);
+        base->getZPosControl()->setValue(row.position.z);
+        deformer->getYPosControl()->setValue(1.0f);
+        deformer->applyToNode(prop);
+        const std::unique_ptr<OxVertexMesh> posed(OxGeomEvaluator::evaluate(*prop, 0));
+        ASSERT_NE(posed, nullptr);
+        const OxVec3 nearMoved = posed->getVertex(0) - row.position;
+        EXPECT_NEAR(nearMoved.x, 0.0f, 1e-3f);
+        EXPECT_NEAR(nearMoved.y, zone->getSpline().getValue(0.0f), 1e-3f);
+        EXPECT_NEAR(nearMoved.z, 0.0f, 1e-3f);
+        const OxVec3 farAtRest = prop->getWSTransform(0) * OxVec3(30, 0, 0);
+        EXPECT_NEAR((posed->getVertex(1) - farAtRest).length(), 0.0f, 1e-3f);
+    }
+    oxScene->clear();
 }

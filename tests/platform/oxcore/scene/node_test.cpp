@@ -2,6 +2,7 @@
 #include "oxbone.h"
 #include "oxfloatproperty.h"
 #include "oxnode.h"
+#include "oxnumericnodeproperty.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
 #include "oxtestvec3.h"
@@ -88,4 +89,59 @@ TEST(SceneSelection, selectedSkeletonsComeInSelectionOrder)
     EXPECT_EQ(scene.getSelectedSkeleton(2), nullptr);
     scene.selectAllNodes(false);
     EXPECT_EQ(scene.getNumSelectedSkeletons(), 0);
+}
+
+namespace {
+
+// A figure of a hip and a chest above it, the chest's joint 1 unit up.
+OxSkeleton* chestFigure(const QString& name)
+{
+    auto* figure = new OxSkeleton(name);
+    auto* hip = new OxBone(QStringLiteral("hip"));
+    auto* chest = new OxBone(QStringLiteral("chest"));
+    chest->setOrigin(OxVec3(0, 1, 0));
+    figure->addNodeChild(hip);
+    hip->addNodeChild(chest);
+    return figure;
+}
+
+OxVec3 chestTip(const OxSkeleton& figure, OxTime time)
+{
+    return figure.findBone(QStringLiteral("chest"))->getWSTransform(time) * OxVec3(0, 2, 0);
+}
+
+} // namespace
+
+// A conforming figure's bones take the channels of the target's bones of the
+// same name at every time, and the figure the target's placement; released,
+// it stands at rest.
+TEST(NodeTransform, aConformingFigureTakesThePoseOfItsTargetUntilReleased)
+{
+    OxSkeleton* figure = chestFigure(QStringLiteral("Figure"));
+    OxSkeleton* shirt = chestFigure(QStringLiteral("Shirt"));
+    OxBone* chest = figure->findBone(QStringLiteral("chest"));
+    chest->getZRotControl()->setKey(0, 0.0f);
+    chest->getZRotControl()->setKey(100, 90.0f);
+    figure->getXPosControl()->setValue(5.0f);
+    figure->getScaleControl()->setValue(2.0f);
+    shirt->setFollowTarget(figure);
+    EXPECT_EQ(shirt->findBone(QStringLiteral("chest"))->getPoseBone(), chest);
+    for (OxTime time : {0, 50, 100}) {
+        SCOPED_TRACE(time);
+        oxtest::expectNear(chestTip(*shirt, time), chestTip(*figure, time), 1e-3f);
+    }
+    oxtest::expectNear(chestTip(*shirt, 100), OxVec3(3, 2, 0), 1e-3f);
+
+    shirt->getFollowControl()->setNode(nullptr);
+    EXPECT_EQ(shirt->findBone(QStringLiteral("chest"))->getPoseBone(), nullptr);
+    oxtest::expectNear(chestTip(*shirt, 100), OxVec3(0, 2, 0), 1e-3f);
+
+    // Two figures that follow each other take each other's channels, no more.
+    shirt->getZRotControl()->setValue(90.0f);
+    figure->getFollowControl()->setNode(shirt);
+    shirt->getFollowControl()->setNode(figure);
+    EXPECT_EQ(&figure->poseSource(), shirt);
+    EXPECT_EQ(&shirt->poseSource(), figure);
+    delete shirt;
+    delete figure;
 }
