@@ -4,6 +4,7 @@
 #include "optclothmesh.h"
 #include "optclothnodedata.h"
 #include "optclothshape.h"
+#include "optdrapedriver.h"
 #include "optgarmenttab.h"
 #include "optstylecategory.h"
 #include "oxassertcast.h"
@@ -249,4 +250,12 @@ void OCO::postLoadFile(OxInFile* file)
     OxNode::postLoadFile(file);
     if (m_nodeDataLoaded && m_nodeData)
         m_nodeData->postLoadFile(file);
+}
+
+bool OCO::drape(int iterations)
+{
+    if (iterations <= 0)
+        return false;
+    OptDrapeDriver driver;
+    return driver.drape(iterations, {this}, OptDrapeDriver::SingleFrame, false) && !driver.hasFailed();
 }

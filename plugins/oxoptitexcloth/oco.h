@@ -62,6 +62,11 @@ public:
     };
     Q_ENUM(OCOSection)
 
+    // Drapes this garment alone for the current frame with the drape's
+    // defaults (no pane needed): the entry of scripts. False when no drape ran
+    // or the solver failed (after the box that says why).
+    Q_INVOKABLE bool drape(int iterations);
+
 public Q_SLOTS:
     // Shows the shape filed under the current styles, when there is one.
     void changeToCurrentStyle();

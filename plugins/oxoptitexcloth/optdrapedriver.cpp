@@ -137,6 +137,7 @@ bool OptDrapeDriver::drape(int iterations, const QList<OxNode*>& garments, int d
         return false;
     oxApp->log(QStringLiteral("Begin Sim"));
     m_running = true;
+    m_failed = false;
     m_garments = garments;
     prepareGraph(drapeMode);
     setClothCollision(false);
@@ -257,10 +258,12 @@ bool OptDrapeDriver::iterate(CSimulationManager& manager, int iterations, const 
     for (int i = 0; i < iterations; ++i) {
         const int status = manager.Step(-1.0);
         if (status == CSimulationManager::StatusFailed || status == CSimulationManager::StatusNotRunning) {
+            m_failed = true;
             OxMessageBox::critical(m_mainWindow, tr("Cloth Simulation Error"), simulationErrorText());
             break;
         }
         if (status == CSimulationManager::StatusInsideBody) {
+            m_failed = true;
             OxMessageBox::critical(m_mainWindow, tr("Cloth Simulation Error"), insideBodyText());
             break;
         }

@@ -31,6 +31,8 @@ public:
     // a cancel or a solver failure, which the user is shown).
     bool drape(int iterations, const QList<OxNode*>& garments, int drapeMode, bool sequential);
     bool isRunning() const { return m_running; }
+    // Whether the last run ended on a solver failure (the box the user saw).
+    bool hasFailed() const { return m_failed; }
     bool isAnimating() const { return m_animating; }
     unsigned int getSubFrames() const { return m_subFrames; }
 
@@ -78,6 +80,7 @@ private:
     bool m_animating = false;
     unsigned int m_subFrames = 3;
     bool m_running = false;
+    bool m_failed = false;
     QList<OxNode*> m_garments;
     QList<OxNode*> m_collision;
     QList<OxNode*> m_order;

@@ -39,6 +39,9 @@ OptLayerList::OptLayerList(QWidget* parent) : QTreeWidget(parent)
         // their layers, in their own answer to the same signal.
         connect(oxScene, &OxScene::sceneLoaded, this, &OptLayerList::sceneLoaded, Qt::QueuedConnection);
         connect(oxScene, &OxScene::primarySelectionChanged, this, &OptLayerList::sceneSelectionChanged);
+        // A clear deletes the nodes without removing them one by one: none
+        // held back may outlive it.
+        connect(oxScene, &OxScene::sceneClearStarting, this, [this] { m_pending.clear(); });
     }
     if (OxImportMgr* imports = oxApp ? oxApp->getImportMgr() : nullptr) {
         connect(imports, &OxImportMgr::fileImportStarting, this, &OptLayerList::sceneLoadStarting);

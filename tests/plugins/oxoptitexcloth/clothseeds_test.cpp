@@ -7,8 +7,10 @@
 #include "optwindnode.h"
 #include "oxfloatproperty.h"
 #include "oxscene.h"
+#include "samplegarment.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -17,6 +19,8 @@ using ClothSeeds = oxtest::ClothTest;
 const QString kSeeds = QStringLiteral(OXOPTITEXCLOTH_TEST_DIR "/../../fuzz/seeds/cloth");
 // The scenes the whole-application tests open.
 const QString kAppScenes = QStringLiteral(OXOPTITEXCLOTH_TEST_DIR "/../../data/cloth");
+// The garment the examples drape over the sample figure.
+const QString kExampleGarment = QStringLiteral(OXOPTITEXCLOTH_TEST_DIR "/../../../examples/garment/Poncho.kys");
 
 // A wind node turned and keyed: its velocity section (256) and property.
 void writeWindFile(const QString& path)
@@ -47,6 +51,8 @@ TEST_F(ClothSeeds, theSeedScenesLoad)
         ASSERT_TRUE(QDir().mkpath(kAppScenes));
         ASSERT_NO_FATAL_FAILURE(oxtest::writeLayeredGarmentsFile(kAppScenes + "/layeredgarments.kys"));
         ASSERT_NO_FATAL_FAILURE(oxtest::writeSheetsOverBallFile(kAppScenes + "/sheetsoverball.kys"));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(kExampleGarment).path()));
+        ASSERT_NO_FATAL_FAILURE(oxtest::writeSampleGarmentFile(kExampleGarment));
         // The application's test opens this one through the window.
         const QString cached = QStringLiteral(OXOPTITEXCLOTH_TEST_DIR "/data/clothcache");
         ASSERT_TRUE(QDir().mkpath(cached));
@@ -56,7 +62,7 @@ TEST_F(ClothSeeds, theSeedScenesLoad)
     for (const QString& seed : QDir(kSeeds).entryList({QStringLiteral("*.kys")}))
         scenes << kSeeds + "/" + seed;
     EXPECT_EQ(scenes.size(), 7);
-    scenes << kAppScenes + "/layeredgarments.kys" << kAppScenes + "/sheetsoverball.kys";
+    scenes << kAppScenes + "/layeredgarments.kys" << kAppScenes + "/sheetsoverball.kys" << kExampleGarment;
     for (const QString& scene : scenes) {
         SCOPED_TRACE(scene.toStdString());
         oxScene->clear();

@@ -8,6 +8,7 @@
 #include "optclothnodedata.h"
 #include "optclothshape.h"
 #include "optclothsimulationdata.h"
+#include "ostitch.h"
 #include "oxbone.h"
 #include "oxdefaultmaterial.h"
 #include "oxmap.h"
@@ -106,32 +107,39 @@ OxSkeleton* addFigure(const QString& label)
 
 Garment makeSheet(const QString& label, int side, float size, float height, const QString& panel)
 {
+    auto* shape = new OptClothShape;
+    OptClothMesh* mesh = shape->getClothMesh();
+    mesh->setVertexArray(side * side);
+    auto* uvs = new OxMap(OxMap::Pnt2Map);
+    for (int z = 0; z < side; ++z)
+        for (int x = 0; x < side; ++x) {
+            const float u = float(x) / float(side - 1), v = float(z) / float(side - 1);
+            mesh->setVertex(z * side + x, OxVec3((u - 0.5f) * size, height, (v - 0.5f) * size));
+            uvs->appendPnt2Value(OxPnt2(u, v));
+        }
+    mesh->addUVSet(uvs);
+    addGridFaces(*mesh, side, side);
+    return bindGarment(label, shape, panel.isEmpty() ? QStringList() : QStringList{panel});
+}
+
+Garment bindGarment(const QString& label, OptClothShape* shape, const QStringList& panels, const QList<OStitch*>& stitches)
+{
     Garment garment;
     garment.node = new OCO;
     garment.node->setName(label);
     garment.node->setLabel(label);
     auto* object = new OxObject(label);
     garment.node->setObject(object);
-    garment.shape = new OptClothShape;
+    garment.shape = shape;
     garment.shape->setName(label);
     garment.mesh = garment.shape->getClothMesh();
-    garment.mesh->setVertexArray(side * side);
-    auto* uvs = new OxMap(OxMap::Pnt2Map);
-    for (int z = 0; z < side; ++z)
-        for (int x = 0; x < side; ++x) {
-            const float u = float(x) / float(side - 1), v = float(z) / float(side - 1);
-            garment.mesh->setVertex(z * side + x, OxVec3((u - 0.5f) * size, height, (v - 0.5f) * size));
-            uvs->appendPnt2Value(OxPnt2(u, v));
-        }
-    garment.mesh->addUVSet(uvs);
-    addGridFaces(*garment.mesh, side, side);
     object->addShape(garment.shape);
     garment.modifier = new OCOModifier;
     object->addModifier(garment.modifier);
     oxScene->addNode(garment.node);
     garment.node->ensureNodeData();
     garment.data = garment.shape->ensureSimulationData();
-    if (!panel.isEmpty()) {
+    for (const QString& panel : panels) {
         auto* material = new OxDefaultMaterial(panel);
         garment.shape->addMaterial(material);
         auto* fabric = new OPanel;
@@ -139,6 +147,8 @@ Garment makeSheet(const QString& label, int side, float size, float height, cons
         fabric->setMaterial(material);
         garment.data->appendPanel(fabric);
     }
+    for (OStitch* stitch : stitches)
+        garment.data->appendStitch(stitch);
     garment.data->bindToEngine(garment.shape);
     garment.model = garment.data->getModel();
     if (garment.model)

@@ -2,13 +2,16 @@
 
 #include "clothtest.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "oxnode.h"
 #include "oxobject.h"
 #include "oxscene.h"
 #include "oxshape.h"
 
+class OStitch;
 class OxSkeleton;
 class OxVec3;
 class OxVertexMesh;
@@ -48,6 +51,9 @@ OxSkeleton* addFigure(const QString& label);
 // with node data attached and its modifier fed from the model.
 // With a `panel` name every face is that one panel's (material and fabric).
 Garment makeSheet(const QString& label, int side, float size, float height, const QString& panel = QString());
+// A garment node `label` showing `shape` (its cloth mesh built, facets of
+// material i on panel i) and sewn by `stitches`, bound to the engine as makeSheet's.
+Garment bindGarment(const QString& label, OptClothShape* shape, const QStringList& panels, const QList<OStitch*>& stitches = {});
 
 // The scene of the whole-application drape: sheets "Shirt" and "Skirt"
 // (9 × 9 vertices over 80 units, at heights 40 and 50) over the sphere

@@ -159,6 +159,7 @@ TEST_F(DrapeDriver, aGarmentHeldInsideTheSphereEndsTheDrapeSayingWhere)
     garment.model->SetVertexBytes(bytes.data(), int(bytes.size()));
     OptDrapeDriver driver;
     EXPECT_TRUE(driver.drape(20, {garment.node}, OptDrapeDriver::SingleFrame, false));
+    EXPECT_TRUE(driver.hasFailed());
     const QStringList asked = OxQuestions::askedQuestions();
     ASSERT_EQ(asked.size(), 1);
     EXPECT_TRUE(
@@ -173,6 +174,7 @@ TEST_F(DrapeDriver, noIterationsExportTheBodiesAndMoveNothing)
     TestSettings settings;
     OptDrapeDriver driver(&settings);
     EXPECT_TRUE(driver.drape(0, {garment.node}, OptDrapeDriver::SingleFrame, false));
+    EXPECT_FALSE(driver.hasFailed());
     EXPECT_EQ(positions(*garment.model), before);
     EXPECT_EQ(settings.globalCalls, 1);
     EXPECT_EQ(settings.gravityCalls, 1);
@@ -190,7 +192,12 @@ TEST_F(DrapeDriver, aSolverFailureIsShownOnceAndKeepsTheLastGoodPositions)
     const std::vector<float> before = positions(*garment.model);
     OptDrapeDriver driver;
     EXPECT_TRUE(driver.drape(20, {garment.node}, OptDrapeDriver::SingleFrame, false));
+    EXPECT_TRUE(driver.hasFailed());
     EXPECT_EQ(countQuestions(QStringLiteral("Cloth Simulation Error")), 1);
+    EXPECT_EQ(positions(*garment.model), before);
+    // A script's drape of the garment is told it failed.
+    EXPECT_FALSE(garment.node->drape(20));
+    EXPECT_EQ(countQuestions(QStringLiteral("Cloth Simulation Error")), 2);
     EXPECT_EQ(positions(*garment.model), before);
 }
 
