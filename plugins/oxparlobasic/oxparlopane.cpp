@@ -8,6 +8,7 @@
 #include "oxbone.h"
 #include "oxcontentmgr.h"
 #include "oxdrivelist.h"
+#include "oxfiledialog.h"
 #include "oxfilefilter.h"
 #include "oxfileio.h"
 #include "oxfloatproperty.h"
@@ -406,14 +407,19 @@ QString OxParloPane::findConfigFileForFigure(OxNode* figure)
     }
 }
 
+// Asked through the question seam with or without a window, so that a
+// headless run (a script, a test) answers it as a user would.
+QString OxParloPane::askFileToOpen(const QString& caption, const QString& start, const OxFileFilter& filter)
+{
+    return OxFileDialog::getOpenFileName(oxApp ? oxApp->getDialogParent() : nullptr, caption, start, filter.toString());
+}
+
 void OxParloPane::configFileBrowse()
 {
-    OxMainWindow* window = oxApp ? oxApp->getInterface() : nullptr;
-    if (!window)
-        return;
-    QString file = m_configPathEdit->text().isEmpty() ? getConfigurationFolder() : m_configPathEdit->text();
-    if (window->doFileDialog(true, QStringLiteral("Open Configuration File"), file,
-                             OxFileFilter(tr("Parlo Configuration files"), QStringLiteral("lsc")), file))
+    const QString start = m_configPathEdit->text().isEmpty() ? getConfigurationFolder() : m_configPathEdit->text();
+    const QString file = askFileToOpen(QStringLiteral("Open Configuration File"), start,
+                                       OxFileFilter(tr("Parlo Configuration files"), QStringLiteral("lsc")));
+    if (!file.isEmpty())
         setConfigFile(file, true);
 }
 
@@ -457,12 +463,9 @@ void OxParloPane::setSoundFile(QString path)
 
 void OxParloPane::soundFileBrowse()
 {
-    OxMainWindow* window = oxApp ? oxApp->getInterface() : nullptr;
-    if (!window)
-        return;
     const QString start = m_soundPathEdit->text().isEmpty() ? getEvaluationSoundsFolder() : m_soundPathEdit->text();
-    QString file;
-    if (window->doAudioClipOpenDialog(file, window, start))
+    const QString file = askFileToOpen(tr("Open Sound"), start, OxFileFilter(tr("WAV Format"), QStringLiteral("wav")));
+    if (!file.isEmpty())
         setSoundFile(file);
 }
 
@@ -583,14 +586,12 @@ void OxParloPane::setTextFile(QString fileName)
 
 void OxParloPane::textFileBrowse()
 {
-    OxMainWindow* window = oxApp ? oxApp->getInterface() : nullptr;
-    if (!window)
-        return;
-    QString file = m_textPathEdit->text();
-    if (file.isEmpty())
-        file = m_soundPathEdit->text().isEmpty() ? getEvaluationSoundsFolder() : m_soundPathEdit->text();
-    if (window->doFileDialog(true, QStringLiteral("Open Text File"), file, OxFileFilter(tr("Text files"), QStringLiteral("txt")),
-                             file))
+    QString start = m_textPathEdit->text();
+    if (start.isEmpty())
+        start = m_soundPathEdit->text().isEmpty() ? getEvaluationSoundsFolder() : m_soundPathEdit->text();
+    const QString file =
+        askFileToOpen(QStringLiteral("Open Text File"), start, OxFileFilter(tr("Text files"), QStringLiteral("txt")));
+    if (!file.isEmpty())
         setTextFile(file);
 }
 

@@ -14,6 +14,7 @@
 
 class OxActionMenu;
 class OxAudioClip;
+class OxFileFilter;
 class OxFloatProperty;
 class OxNode;
 class ParloEngine;
@@ -126,6 +127,7 @@ private:
     void buildWidgets();
     void startEngine();
     void warn(const QString& caption, const QString& text);
+    static QString askFileToOpen(const QString& caption, const QString& start, const OxFileFilter& filter);
     void followTimePane(OxPane* pane);
     void updateDetailsIcon();
     void startRecording();

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
@@ -36,6 +38,7 @@
 #include "oxscene.h"
 #include "oxskeleton.h"
 #include "oxtestfolder.h"
+#include "oxtesthelpers.h"
 
 namespace {
 
@@ -49,12 +52,16 @@ double soxSeconds(const QString& path)
 
 class LipSyncAppTest : public oxtest::ApplicationTest {
 protected:
+    // The test figure with its face, in a runtime of the test's folder.
+    QString writeFaceFigure(const QString& name)
+    {
+        folder.write(QStringLiteral("Runtime/Geometries/test/fig.obj"), oxtest::poserFigureObj());
+        return folder.write(QStringLiteral("Runtime/Libraries/Character/") + name, oxtest::poserFigureWithMouthCr2());
+    }
     // The test figure with its face, brought in through File > Import.
     OxSkeleton* importFaceFigure(const QString& name)
     {
-        folder.write(QStringLiteral("Runtime/Geometries/test/fig.obj"), oxtest::poserFigureObj());
-        const QString path =
-            folder.write(QStringLiteral("Runtime/Libraries/Character/") + name, oxtest::poserFigureWithMouthCr2());
+        const QString path = writeFaceFigure(name);
         const int before = oxScene->getNumSkeletons();
         importFile(path);
         return oxScene->getNumSkeletons() == before + 1 ? oxScene->getSkeleton(before) : nullptr;
@@ -86,15 +93,22 @@ protected:
         oxScene->setPrimarySelection(figure);
         viewport()->frameCamera();
         settle();
-        const QString sounds = oxApp->getPluginsPath() + QStringLiteral("/OxParlo/Evaluation_Sounds/");
+        ASSERT_NO_FATAL_FAILURE(copyEvaluationSound());
         const QString wav = folder.filePath(QStringLiteral("hello.wav"));
-        ASSERT_TRUE(QFile::copy(sounds + QStringLiteral("hello.wav"), wav));
-        ASSERT_TRUE(QFile::copy(sounds + QStringLiteral("hello.txt"), folder.filePath(QStringLiteral("hello.txt"))));
         pane = showPane(QStringLiteral("Lip Sync"));
         ASSERT_NE(pane, nullptr);
         OxQuestions::queueFile(wav);
         pane->findChild<QPushButton*>(QStringLiteral("ParloLoadSoundButton"))->click();
         ASSERT_FALSE(pane->findChild<QTextEdit*>(QStringLiteral("ParloPaneTextEdit"))->toPlainText().isEmpty());
+    }
+
+    // The evaluation sound and its transcript copied into the test's folder,
+    // where the analysis writes its phoneme data beside them.
+    void copyEvaluationSound()
+    {
+        const QString sounds = oxApp->getPluginsPath() + QStringLiteral("/OxParlo/Evaluation_Sounds/");
+        for (const char* name : {"hello.wav", "hello.txt"})
+            ASSERT_TRUE(QFile::copy(sounds + QLatin1String(name), folder.filePath(QLatin1String(name)))) << name;
     }
 
     OxTestFolder folder;
@@ -265,6 +279,83 @@ TEST_F(LipSyncAppTest, ADamagedConfigurationGivesOneMessageAndChangesNothing)
         EXPECT_EQ(oxScene->getNodeList(), nodes);
     }
     screenshot(QStringLiteral("refused"));
+}
+
+// With no window at all: a script finds the pane, answers its Load with a
+// sound, analyses onto the selected face figure and reads the mouth keys; a
+// damaged sound, before and after, gives one message and changes nothing.
+TEST_F(LipSyncAppTest, AHeadlessScriptLoadsAnalyzesAndAppliesThroughThePane)
+{
+    // The keys the window's Analyze gives: the headless run must give the same.
+    OxSkeleton* figure = nullptr;
+    QWidget* pane = nullptr;
+    ASSERT_NO_FATAL_FAILURE(loadSoundForFaceFigure(figure, pane));
+    pane->findChild<QPushButton*>(QStringLiteral("ParloPaneAnalyzeButton"))->click();
+    const int open = mouth(figure, "MouthOpen")->getNumKeys();
+    const int closed = mouth(figure, "MouthM")->getNumKeys();
+    ASSERT_GT(open, 0);
+
+    folder.write(QStringLiteral("zeros.wav"), QByteArray(4096, '\0'));
+    folder.write(QStringLiteral("header.wav"), QByteArray("RIFF\x24\x10\x00\x00WAVEfmt ", 16));
+    // One line of JSON for the scene after each step.
+    const QString script = folder.write(QStringLiteral("lipsync.kya"), R"(
+var pane = MainWindow.getPaneMgr().findPane("OxParloPane");
+if (oxApp.getImportMgr().importFile(scriptFolder + "/Runtime/Libraries/Character/testFigure.cr2") != 0)
+    throw new Error("Could not import the face figure");
+var figure = Scene.getSkeleton(0);
+Scene.setPrimarySelection(figure);
+function keys(name) {
+    return figure.findBone("head").getObject().findModifier(name).getValueChannel().getNumKeys();
+}
+function report(step) {
+    var messages = OxQuestions.unexpectedQuestions();
+    print(JSON.stringify({ step: step, pending: OxQuestions.pendingAnswers(), nodes: Scene.getNumNodes(),
+                           open: keys("MouthOpen"), closed: keys("MouthM"), audio: Scene.getAudio() != null,
+                           messages: messages.length, last: String(messages[messages.length - 1]).split(":")[0] }));
+}
+function load(file) {
+    OxQuestions.queueFile(scriptFolder + "/" + file);
+    pane.soundFileBrowse();
+    report(file);
+}
+load("zeros.wav");
+load("hello.wav");
+pane.analyzeClicked();
+report("analyzed");
+load("header.wav");
+)");
+    const oxtest::ProcessResult run = oxtest::runProgram(
+        oxtest::stageFolder() + QStringLiteral("/bin/Nuvora"), {QStringLiteral("--headless"), script},
+        {QStringLiteral("NUVORA_APPDATA=") + folder.filePath(QStringLiteral("appdata"))}, folder.path(), 120000);
+    ASSERT_EQ(run.exitCode, 0) << run.error.toStdString();
+    QList<QJsonObject> steps;
+    for (const QString& line : run.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        steps << QJsonDocument::fromJson(line.toUtf8()).object();
+    ASSERT_EQ(steps.size(), 4) << run.output.toStdString();
+
+    const int nodes = steps[0][QLatin1String("nodes")].toInt();
+    const struct {
+        int open, closed;
+        bool audio;
+        int messages;
+    } expected[] = {
+        {0, 0, false, 1},
+        {0, 0, false, 1},
+        {open, closed, true, 1},
+        {open, closed, true, 2},
+    };
+    for (int i = 0; i < 4; ++i) {
+        const QJsonObject& step = steps[i];
+        SCOPED_TRACE(step[QLatin1String("step")].toString().toStdString());
+        EXPECT_EQ(step[QLatin1String("pending")].toInt(), 0) << "the pane asked for the sound";
+        EXPECT_EQ(step[QLatin1String("nodes")].toInt(), nodes);
+        EXPECT_EQ(step[QLatin1String("open")].toInt(), expected[i].open);
+        EXPECT_EQ(step[QLatin1String("closed")].toInt(), expected[i].closed);
+        EXPECT_EQ(step[QLatin1String("audio")].toBool(), expected[i].audio);
+        EXPECT_EQ(step[QLatin1String("messages")].toInt(), expected[i].messages);
+        EXPECT_EQ(step[QLatin1String("last")].toString(), QStringLiteral("Error opening audio file"));
+    }
+    EXPECT_GT(nodes, 0);
 }
 
 TEST_F(LipSyncAppTest, LaunchParloProBringsBackTheProgramsAnimation)
