@@ -93,8 +93,9 @@ void OxLibraryPane::showHint()
         m_hint->setText(tr("No content folder is open. Add one with the folder button above; "
                            "File > Import brings figures, props and poses into the scene."));
     else
-        m_hint->setText(tr("%1 holds no figures, props, poses or scripts. Copy such files into it, "
-                           "or double-click \"..\" to go up.")
+        m_hint->setText(tr("%1 holds no figures, props, poses or scripts. Copy such files into it, add another "
+                           "content folder with the folder button above, or double-click \"..\" to go up; "
+                           "File > Import brings files into the scene.")
                             .arg(QDir::toNativeSeparators(m_folder->getFullPath())));
     // ".." alone leaves the folder empty.
     m_hint->setVisible(!m_folder || m_list->count() <= (m_list->count() && m_list->item(0)->text() == QLatin1String("..")));
