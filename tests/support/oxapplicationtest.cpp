@@ -17,8 +17,10 @@
 #include "oxviewportmgr.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QDockWidget>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -222,6 +224,15 @@ void ApplicationTest::importFile(const QString& path)
         OxQuestions::reset();
         EXPECT_FALSE(asked.isEmpty()) << "File > Import asked nothing";
     }
+}
+
+void ApplicationTest::exportTo(const QString& path)
+{
+    OxQuestions::reset();
+    OxQuestions::queueFile(path);
+    OxQuestions::queueDialogResult(QDialog::Accepted);
+    triggerMenu(QStringLiteral("File/Export..."));
+    ASSERT_TRUE(QFile::exists(path)) << OxQuestions::askedQuestions().join(QLatin1Char('\n')).toStdString();
 }
 
 OxSkeleton* ApplicationTest::importSampleFigure()

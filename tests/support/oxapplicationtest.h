@@ -50,6 +50,9 @@ protected:
     // Imports through File > Import…, answering the file dialog with `path`
     // and an options dialog, if the importer asks, with OK.
     void importFile(const QString& path);
+    // Exports through File > Export…, answering the file dialog with `path`
+    // and the exporter's options dialog with OK; the file must be there.
+    void exportTo(const QString& path);
     // Imports the sample figure of examples/sample and frames the view on
     // it; the figure, or null when none came.
     OxSkeleton* importSampleFigure();

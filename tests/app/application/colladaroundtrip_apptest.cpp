@@ -40,14 +40,6 @@ namespace {
 
 class ColladaRoundTripInTheWindow : public oxtest::ApplicationTest {
 protected:
-    void exportTo(const QString& path)
-    {
-        OxQuestions::reset();
-        OxQuestions::queueFile(path);
-        OxQuestions::queueDialogResult(QDialog::Accepted);
-        triggerMenu(QStringLiteral("File/Export..."));
-        ASSERT_TRUE(QFile::exists(path)) << OxQuestions::askedQuestions().join(QLatin1Char('\n')).toStdString();
-    }
     // Every node of the scene as "parent/name class", in scene order.
     static QStringList tree()
     {

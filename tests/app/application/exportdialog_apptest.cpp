@@ -21,11 +21,7 @@ TEST_F(ExportDialogInTheWindow, opensInTheFolderAndOnTheTypeOfTheLastExport)
     ASSERT_NE(importSampleFigure(), nullptr);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("figure.obj"));
-    OxQuestions::reset();
-    OxQuestions::queueFile(path);
-    OxQuestions::queueDialogResult(QDialog::Accepted);
-    triggerMenu(QStringLiteral("File/Export..."));
-    ASSERT_TRUE(QFile::exists(path)) << OxQuestions::askedQuestions().join(QLatin1Char('\n')).toStdString();
+    ASSERT_NO_FATAL_FAILURE(exportTo(path));
 
     QString openedIn;
     QString openedOn;

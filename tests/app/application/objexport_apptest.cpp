@@ -50,12 +50,8 @@ TEST_F(ObjExportInTheWindow, theSampleFigureExportsAndComesBackAsOneProp)
     ASSERT_NE(figure, nullptr);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("figure.obj"));
-    OxQuestions::reset();
-    OxQuestions::queueFile(path);
-    OxQuestions::queueDialogResult(QDialog::Accepted);
-    triggerMenu(QStringLiteral("File/Export..."));
+    ASSERT_NO_FATAL_FAILURE(exportTo(path));
     screenshot(QStringLiteral("exported"));
-    ASSERT_TRUE(QFile::exists(path)) << OxQuestions::askedQuestions().join(QLatin1Char('\n')).toStdString();
     QFile library(folder.filePath(QStringLiteral("figure.mtl")));
     ASSERT_TRUE(library.open(QIODevice::ReadOnly));
     const QString mtl = QString::fromLocal8Bit(library.readAll());
