@@ -142,6 +142,6 @@ TEST(NodeTransform, aConformingFigureTakesThePoseOfItsTargetUntilReleased)
     shirt->getFollowControl()->setNode(figure);
     EXPECT_EQ(&figure->poseSource(), shirt);
     EXPECT_EQ(&shirt->poseSource(), figure);
-    delete shirt;
-    delete figure;
+    OxNode::deleteOutOfScene(shirt);
+    OxNode::deleteOutOfScene(figure);
 }
