@@ -8,6 +8,7 @@
 #include "oxscene.h"
 #include "oxscenechecksum.h"
 #include "oxscenefileformat.h"
+#include "oxtestfiles.h"
 #include "oxtesthelpers.h"
 
 #include <QDir>
@@ -56,12 +57,6 @@ OxNode* makeLargeProp(int rows)
     return prop;
 }
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Saves a scene larger than the folder takes, onto an older file that fits.
 class SceneFileFullDisk : public ::testing::Test {
 protected:
@@ -79,14 +74,14 @@ protected:
     {
         const QString path = QDir(folder).filePath(QStringLiteral("scene.kys"));
         ASSERT_TRUE(m_small.saveScene(path)) << m_small.getLastError().toStdString();
-        const QByteArray before = readAll(path);
+        const QByteArray before = oxtest::fileBytes(path);
         limit(true);
         const bool saved = m_large.saveScene(path);
         limit(false);
         EXPECT_FALSE(saved);
         EXPECT_EQ(m_large.getLastError().toStdString(), expected.arg(path).toStdString());
         EXPECT_TRUE(oxtest::readLog().contains(m_large.getLastError()));
-        EXPECT_TRUE(readAll(path) == before);
+        EXPECT_TRUE(oxtest::fileBytes(path) == before);
         EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("scene.kys")});
         ASSERT_EQ(oxScene->loadScene(path), OxScene::Ok) << oxScene->getLastError().toStdString();
         EXPECT_EQ(oxtest::dumpScene(*oxScene).toStdString(), oxtest::dumpScene(m_small).toStdString());
@@ -112,7 +107,7 @@ TEST(SceneFileStream, scenesOfEverySizeComeBackEqualWithTheirChecksum)
         const QString path = folder.filePath(QStringLiteral("scene.kys"));
         ASSERT_TRUE(original.saveScene(path)) << original.getLastError().toStdString();
 
-        const QByteArray bytes = readAll(path);
+        const QByteArray bytes = oxtest::fileBytes(path);
         // Room the save reserved ahead of its writes is given back.
         struct stat info {};
         ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
