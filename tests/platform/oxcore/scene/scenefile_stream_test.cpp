@@ -1,3 +1,4 @@
+#include "oxmeshface.h"
 #include "oxmorph.h"
 #include "oxmorphdeltas.h"
 #include "oxnode.h"
@@ -36,10 +37,7 @@ OxNode* makeLargeProp(int rows)
     }
     mesh->beginEdit(true);
     for (int r = 0; r < rows; ++r) {
-        mesh->startFace();
-        for (int v : {2 * r, 2 * r + 1, 2 * r + 3, 2 * r + 2})
-            mesh->addFaceEdge(v);
-        mesh->finishFace();
+        oxtest::addFace(*mesh, {2 * r, 2 * r + 1, 2 * r + 3, 2 * r + 2});
     }
     mesh->finishEdit();
     auto* shape = new OxPolyShape(QStringLiteral("shape"));
