@@ -140,27 +140,24 @@ KyInterface.prototype.addHelpButtons = function( wButtonBox, oButtonGrid )
 	oButtonGrid.addWidget( wHelpBtn, 0, 0 );
 	oButtonGrid.setColStretch( 1, 1 );
 
-	var wAcceptBtn = new OxPushButton( wButtonBox );
-	wAcceptBtn.text = "&Accept";
-	wAcceptBtn.minimumWidth = g_nMIN_BTN_WIDTH;
-	wAcceptBtn.maximumHeight = g_nMAX_BTN_HEIGHT;
-	wAcceptBtn.toolTip = "Click to accept this dialog";
-	wAcceptBtn.whatsThis = "<b>Accept:</b><br>" +
+	var oDlg = this.m_oDlg;
+	function addDialogButton( sText, sToolTip, sWhatsThis, sSlot, nColumn )
+	{
+		var wButton = new OxPushButton( wButtonBox );
+		wButton.text = sText;
+		wButton.minimumWidth = g_nMIN_BTN_WIDTH;
+		wButton.maximumHeight = g_nMAX_BTN_HEIGHT;
+		wButton.toolTip = sToolTip;
+		wButton.whatsThis = sWhatsThis;
+		connect( wButton, "clicked()", oDlg, sSlot );
+		oButtonGrid.addWidget( wButton, 0, nColumn );
+	}
+	addDialogButton( "&Accept", "Click to accept this dialog", "<b>Accept:</b><br>" +
 		"Click here to accept this dialog.<br><br>" +
-		"Accepting this dialog will commit the affect of the settings in this dialog, and close it.";
-	connect( wAcceptBtn, "clicked()", this.m_oDlg, "accept()" );
-	oButtonGrid.addWidget( wAcceptBtn, 0, 2 );
-
-	var wCancelBtn = new OxPushButton( wButtonBox );
-	wCancelBtn.text = "&Cancel";
-	wCancelBtn.minimumWidth = g_nMIN_BTN_WIDTH;
-	wCancelBtn.maximumHeight = g_nMAX_BTN_HEIGHT;
-	wCancelBtn.toolTip = "Click to cancel this dialog";
-	wCancelBtn.whatsThis = "<b>Cancel:</b><br>" +
+		"Accepting this dialog will commit the affect of the settings in this dialog, and close it.", "accept()", 2 );
+	addDialogButton( "&Cancel", "Click to cancel this dialog", "<b>Cancel:</b><br>" +
 		"Click here to cancel this dialog.<br><br>" +
-		"Canceling this dialog will revert any changes made to the settings in this dialog, and close it.";
-	connect( wCancelBtn, "clicked()", this.m_oDlg, "reject()" );
-	oButtonGrid.addWidget( wCancelBtn, 0, 3 );
+		"Canceling this dialog will revert any changes made to the settings in this dialog, and close it.", "reject()", 3 );
 }
 
 KyInterface.prototype.fillOptionsPage = function()

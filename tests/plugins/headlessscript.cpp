@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 namespace oxtest {
 
@@ -29,6 +31,23 @@ ProcessResult runScriptIn(const QString& folder, const QString& name, const QByt
         return unwritten;
     }
     return runHeadlessScript(script, dir.filePath(QStringLiteral("appdata")));
+}
+
+void expectScriptsConstruct(const QStringList& classNames)
+{
+    QTemporaryDir folder;
+    const ProcessResult run = runScriptIn(folder.path(), QStringLiteral("construct.kya"),
+                                          QStringLiteral("var names = ['%1'];\n"
+                                                         "for (var i = 0; i < names.length; ++i) {\n"
+                                                         "    var made = new this[names[i]]();\n"
+                                                         "    if (typeof made != 'object' || made === null)\n"
+                                                         "        throw new Error('no ' + names[i]);\n"
+                                                         "    if (String(made).split('(')[0] != names[i])\n"
+                                                         "        throw new Error(names[i] + ' made ' + made);\n"
+                                                         "}\n")
+                                              .arg(classNames.join(QStringLiteral("', '")))
+                                              .toUtf8());
+    EXPECT_EQ(run.exitCode, 0) << run.error.toStdString() << run.output.toStdString();
 }
 
 } // namespace oxtest

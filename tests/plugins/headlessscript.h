@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace oxtest {
 
@@ -17,5 +18,8 @@ ProcessResult runHeadlessScript(const QString& script, const QString& appDataPat
 // application data in the folder's "appdata"; when the script cannot be
 // written, the exit code is -1 and the error says so.
 ProcessResult runScriptIn(const QString& folder, const QString& name, const QByteArray& text);
+// Checks that a headless script constructs each class of `classNames` by its
+// global name, each giving an object of that class.
+void expectScriptsConstruct(const QStringList& classNames);
 
 } // namespace oxtest

@@ -10,6 +10,7 @@
 #include "oxfloatproperty.h"
 #include "oximagemgr.h"
 #include "oxmap.h"
+#include "oxmeshface.h"
 #include "oxmeshobject.h"
 #include "oxmorph.h"
 #include "oxmorphdeltas.h"
@@ -60,10 +61,7 @@ OxPolyMesh* makeStrip(int rows, float length)
         mesh->activateFaceGroup(r < rows / 2 ? QStringLiteral("lower") : QStringLiteral("upper"));
         mesh->deactivateFaceGroup(r < rows / 2 ? QStringLiteral("upper") : QStringLiteral("lower"));
         mesh->activateMaterial(r % 2);
-        mesh->startFace();
-        for (int v : {2 * r, 2 * r + 1, 2 * r + 3, 2 * r + 2})
-            mesh->addFaceEdge(v, v);
-        mesh->finishFace();
+        oxtest::addFace(*mesh, {2 * r, 2 * r + 1, 2 * r + 3, 2 * r + 2}, true);
     }
     mesh->finishEdit();
     return mesh;

@@ -8,6 +8,7 @@
 #include "oxrendermgr.h"
 #include "oxrenderoptions.h"
 #include "oxskeleton.h"
+#include "oxtestfiles.h"
 #include "oxtesthelpers.h"
 
 #include <QApplication>
@@ -43,12 +44,6 @@ protected:
                     return candidate;
         return nullptr;
     }
-    static QByteArray contents(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
     OxRenderOptions saved;
 };
 
@@ -90,7 +85,7 @@ TEST_F(RenderInTheWindow, AFinishedRenderIsShownAndACancelledOneLeavesItsFileInt
         shown->grab().toImage(),
         QStringLiteral("%1.%2-image-window.png").arg(QLatin1String(test->test_suite_name()), QLatin1String(test->name())));
     screenshot(QStringLiteral("rendered"));
-    const QByteArray first = contents(path);
+    const QByteArray first = oxtest::fileBytes(path);
 
     // A slower second render into the same file, cancelled as the window's
     // Cancel does once its progress has started.
@@ -112,7 +107,7 @@ TEST_F(RenderInTheWindow, AFinishedRenderIsShownAndACancelledOneLeavesItsFileInt
     settle();
     ASSERT_TRUE(cancelled) << "the second render showed no progress to cancel";
     EXPECT_EQ(status.last().at(0).toString(), QStringLiteral("Render Cancelled"));
-    EXPECT_EQ(contents(path), first) << "the cancelled render changed the saved image";
+    EXPECT_EQ(oxtest::fileBytes(path), first) << "the cancelled render changed the saved image";
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList(QStringLiteral("figure.png")))
         << "no temporary file is left";
     ASSERT_EQ(imageWindow(), shown);

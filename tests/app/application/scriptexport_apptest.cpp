@@ -9,6 +9,7 @@
 #include "oxquestions.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
+#include "oxtestfiles.h"
 #include "oxvertexmesh.h"
 
 #include <QFile>
@@ -63,12 +64,6 @@ if (!refused)
     throw new Error("OxMorph dropped a number without a word");
 )";
 
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 TEST_F(ScriptExport, aScriptChoosesEachExportersOptionsAndNothingAsks)
 {
     ASSERT_NE(importSampleFigure(), nullptr);
@@ -85,7 +80,7 @@ TEST_F(ScriptExport, aScriptChoosesEachExportersOptionsAndNothingAsks)
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("unanswered.obj"))));
 
     // OBJ in centimetres (the sample figure stands about 170 tall), with objects and no library.
-    const QByteArray obj = contents(folder.filePath(QStringLiteral("figure.obj")));
+    const QByteArray obj = oxtest::fileBytes(folder.filePath(QStringLiteral("figure.obj")));
     double top = 0;
     auto vertex = QRegularExpression(QStringLiteral("^v \\S+ (\\S+) "), QRegularExpression::MultilineOption)
                       .globalMatch(QString::fromLatin1(obj));
@@ -105,10 +100,10 @@ TEST_F(ScriptExport, aScriptChoosesEachExportersOptionsAndNothingAsks)
     EXPECT_FALSE(obj.contains("mtllib"));
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("figure.mtl"))));
     // FBX as text.
-    EXPECT_TRUE(contents(folder.filePath(QStringLiteral("figure.fbx"))).startsWith("; FBX")) << "not ASCII FBX";
+    EXPECT_TRUE(oxtest::fileBytes(folder.filePath(QStringLiteral("figure.fbx"))).startsWith("; FBX")) << "not ASCII FBX";
     // COLLADA with this program's extras, and without them for other programs.
-    EXPECT_TRUE(contents(folder.filePath(QStringLiteral("own.dae"))).contains("OXAClassAttributes"));
-    const QByteArray generic = contents(folder.filePath(QStringLiteral("generic.dae")));
+    EXPECT_TRUE(oxtest::fileBytes(folder.filePath(QStringLiteral("own.dae"))).contains("OXAClassAttributes"));
+    const QByteArray generic = oxtest::fileBytes(folder.filePath(QStringLiteral("generic.dae")));
     EXPECT_TRUE(generic.contains("<COLLADA"));
     EXPECT_FALSE(generic.contains("OXAClassAttributes"));
 }

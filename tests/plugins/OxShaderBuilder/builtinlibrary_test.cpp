@@ -1,5 +1,6 @@
 #include "builtinlibrary.h"
 #include "embeddedresources.h"
+#include "oxtestfiles.h"
 #include "shaderbuilderpaths.h"
 
 #include <QDir>
@@ -9,23 +10,9 @@
 
 namespace {
 
-QByteArray libraryFileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeLibraryTestFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
 QByteArray scriptSourceBytes(const QString& file)
 {
-    return libraryFileBytes(QStringLiteral(OXSHADERBUILDER_SCRIPTS_DIR "/") + file);
+    return oxtest::fileBytes(QStringLiteral(OXSHADERBUILDER_SCRIPTS_DIR "/") + file);
 }
 
 QString supportScript(const char* file)
@@ -84,25 +71,25 @@ TEST(BuiltInLibrary, aLibraryFileIsWrittenWholeKeptUnlessOverwrittenAndMissingOr
     const QString path = QDir(getShaderBuilderDataPath()).filePath(QStringLiteral("Blocks/Test/one.oxb"));
     QFile::remove(path);
     ASSERT_TRUE(installLibraryFile(QStringLiteral("Blocks/Test"), QStringLiteral("one.oxb"), "TEST_LIBRARY_BLOCK", false));
-    EXPECT_EQ(libraryFileBytes(path), QByteArray(block, sizeof block - 1));
-    writeLibraryTestFile(path, "mine");
+    EXPECT_EQ(oxtest::fileBytes(path), QByteArray(block, sizeof block - 1));
+    oxtest::writeFileBytes(path, "mine");
     EXPECT_TRUE(installLibraryFile(QStringLiteral("Blocks/Test"), QStringLiteral("one.oxb"), "TEST_LIBRARY_BLOCK", false));
-    EXPECT_EQ(libraryFileBytes(path), QByteArray("mine"));
+    EXPECT_EQ(oxtest::fileBytes(path), QByteArray("mine"));
     EXPECT_TRUE(installLibraryFile(QStringLiteral("Blocks/Test"), QStringLiteral("one.oxb"), "TEST_LIBRARY_BLOCK", true));
-    EXPECT_EQ(libraryFileBytes(path), QByteArray(block, sizeof block - 1));
+    EXPECT_EQ(oxtest::fileBytes(path), QByteArray(block, sizeof block - 1));
     EXPECT_FALSE(installLibraryFile(QStringLiteral("Blocks/Test"), QStringLiteral("two.oxb"), "TEST_NOT_THERE", true));
     EXPECT_FALSE(QFile::exists(QDir(getShaderBuilderDataPath()).filePath(QStringLiteral("Blocks/Test/two.oxb"))));
     // A folder below a plain file cannot be made by any user.
-    writeLibraryTestFile(QDir(getShaderBuilderDataPath()).filePath(QStringLiteral("Plain")), "file");
+    oxtest::writeFileBytes(QDir(getShaderBuilderDataPath()).filePath(QStringLiteral("Plain")), "file");
     EXPECT_FALSE(installLibraryFile(QStringLiteral("Plain/Below"), QStringLiteral("one.oxb"), "TEST_LIBRARY_BLOCK", true));
 }
 
 TEST(BuiltInLibrary, theStampDecidesWhetherTheStartOverwritesOrOnlyRestoresMissingFiles)
 {
     installShaderBuilderLibrary();
-    EXPECT_EQ(libraryFileBytes(libraryStamp()), QByteArray("\x08\x00\x09\x01", 4));
+    EXPECT_EQ(oxtest::fileBytes(libraryStamp()), QByteArray("\x08\x00\x09\x01", 4));
     for (const char* file : {"oxdefaultAttribs.kya", "oxdefaultDef.kya", "oxdefaultSurf.kya"})
-        EXPECT_EQ(libraryFileBytes(supportScript(file)), scriptSourceBytes(QLatin1String(file))) << file;
+        EXPECT_EQ(oxtest::fileBytes(supportScript(file)), scriptSourceBytes(QLatin1String(file))) << file;
     EXPECT_EQ(scriptTemplate("T_SURFACE"), scriptSourceBytes(QStringLiteral("T_SURFACE.kya")));
 
     const struct {
@@ -117,18 +104,18 @@ TEST(BuiltInLibrary, theStampDecidesWhetherTheStartOverwritesOrOnlyRestoresMissi
         SCOPED_TRACE(row.what);
         QFile::remove(libraryStamp());
         if (!row.stamp.isNull())
-            writeLibraryTestFile(libraryStamp(), row.stamp);
-        writeLibraryTestFile(supportScript("oxdefaultDef.kya"), "// edited\n");
+            oxtest::writeFileBytes(libraryStamp(), row.stamp);
+        oxtest::writeFileBytes(supportScript("oxdefaultDef.kya"), "// edited\n");
         ASSERT_TRUE(QFile::remove(supportScript("oxdefaultSurf.kya")));
-        writeLibraryTestFile(libraryExample("RiSpec/RI_Plastic.oxs"), "edited");
+        oxtest::writeFileBytes(libraryExample("RiSpec/RI_Plastic.oxs"), "edited");
         ASSERT_TRUE(QFile::remove(libraryExample("RiSpec/RI_Matte.oxs")));
         installShaderBuilderLibrary();
-        EXPECT_EQ(libraryFileBytes(libraryStamp()), QByteArray("\x08\x00\x09\x01", 4));
-        EXPECT_EQ(libraryFileBytes(supportScript("oxdefaultSurf.kya")), scriptSourceBytes(QStringLiteral("oxdefaultSurf.kya")));
-        EXPECT_EQ(libraryFileBytes(supportScript("oxdefaultDef.kya")),
+        EXPECT_EQ(oxtest::fileBytes(libraryStamp()), QByteArray("\x08\x00\x09\x01", 4));
+        EXPECT_EQ(oxtest::fileBytes(supportScript("oxdefaultSurf.kya")), scriptSourceBytes(QStringLiteral("oxdefaultSurf.kya")));
+        EXPECT_EQ(oxtest::fileBytes(supportScript("oxdefaultDef.kya")),
                   row.overwrites ? scriptSourceBytes(QStringLiteral("oxdefaultDef.kya")) : QByteArray("// edited\n"));
-        EXPECT_EQ(libraryFileBytes(libraryExample("RiSpec/RI_Matte.oxs")), embeddedResourceBytes("RI_MATTE"));
-        EXPECT_EQ(libraryFileBytes(libraryExample("RiSpec/RI_Plastic.oxs")),
+        EXPECT_EQ(oxtest::fileBytes(libraryExample("RiSpec/RI_Matte.oxs")), embeddedResourceBytes("RI_MATTE"));
+        EXPECT_EQ(oxtest::fileBytes(libraryExample("RiSpec/RI_Plastic.oxs")),
                   row.overwrites ? embeddedResourceBytes("RI_PLASTIC") : QByteArray("edited"));
     }
 }

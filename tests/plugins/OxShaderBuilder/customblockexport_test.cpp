@@ -1,5 +1,6 @@
 #include "BasicBricks/oxcustomblockreader.h"
 #include "oxquestions.h"
+#include "oxtestfiles.h"
 #include "shaderbuilderpaths.h"
 #include "tfunction.h"
 #include "tmacro.h"
@@ -47,13 +48,6 @@ void exportBlendAndHalf()
     ASSERT_TRUE(macro.exportXml());
 }
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll();
-}
-
 // The shader mixer's macro brick reads what the builder exports.
 TEST(CustomBlockExport, theMacroBrickReaderTakesTheExportedPortsAndFindsTheRequiredFunction)
 {
@@ -86,9 +80,10 @@ TEST(CustomBlockExport, theExportsMatchTheFilesTheMixersBrickNetworkCompiles)
 {
     exportBlendAndHalf();
     const QString fixtures = QStringLiteral(CUSTOM_BLOCK_DATA "/builder");
-    EXPECT_EQ(fileBytes(getMacroBlocksPath() + QStringLiteral("/Blend.kyx")), fileBytes(fixtures + QStringLiteral("/Blend.kyx")));
-    EXPECT_EQ(fileBytes(getFunctionBlocksPath() + QStringLiteral("/Half.kyx")),
-              fileBytes(fixtures + QStringLiteral("/Functions/Half.kyx")));
+    EXPECT_EQ(oxtest::existingFileBytes(getMacroBlocksPath() + QStringLiteral("/Blend.kyx")),
+              oxtest::existingFileBytes(fixtures + QStringLiteral("/Blend.kyx")));
+    EXPECT_EQ(oxtest::existingFileBytes(getFunctionBlocksPath() + QStringLiteral("/Half.kyx")),
+              oxtest::existingFileBytes(fixtures + QStringLiteral("/Functions/Half.kyx")));
 }
 
 } // namespace

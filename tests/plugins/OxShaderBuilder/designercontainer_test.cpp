@@ -4,6 +4,7 @@
 #include "compiletestrenderer.h"
 #include "designertestshader.h"
 #include "oxquestions.h"
+#include "oxtestfiles.h"
 #include "shaderbuilderpaths.h"
 #include "tblocklist.h"
 #include "toutline.h"
@@ -65,12 +66,6 @@ TShaderBlock* functionBlock(const QString& name, int x, int y)
     block->addInput(QStringLiteral("in"), RslType::Float, 0);
     block->addOutput(0, QStringLiteral("out"), RslType::Float, 0, QString());
     return block;
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // What a network is for the comparisons: each block's name, kind and place;
@@ -175,7 +170,7 @@ TEST_F(DesignerContainer, aSaveThatCannotWriteKeepsTheDefinitionAndTheCanvasModi
 
     EXPECT_FALSE(editor->save());
     EXPECT_EQ(OxQuestions::askedQuestions(), QStringList(QStringLiteral("Save Error: Cannot save shader to ") + blocked));
-    EXPECT_EQ(fileBytes(blocked), QByteArray("plain"));
+    EXPECT_EQ(oxtest::fileBytes(blocked), QByteArray("plain"));
     EXPECT_EQ(blockSummary(definition->blocks), before);
     EXPECT_EQ(definition->thumbnail, QByteArray("old thumbnail"));
     EXPECT_TRUE(canvas()->modified);
@@ -280,10 +275,10 @@ TEST_F(DesignerContainer, withoutAViewportRendersLeaveThePreviewAndTheLastPictur
         ASSERT_TRUE(last.open(QIODevice::WriteOnly));
         testPicture().save(&last, "PNG");
     }
-    const QByteArray lastPicture = fileBytes(TShaderEditor::renderFileName());
+    const QByteArray lastPicture = oxtest::fileBytes(TShaderEditor::renderFileName());
     editor->render();
     editor->renderThumbnail();
     EXPECT_EQ(canvas()->previewImage, nullptr);
     EXPECT_FALSE(canvas()->modified);
-    EXPECT_EQ(fileBytes(TShaderEditor::renderFileName()), lastPicture);
+    EXPECT_EQ(oxtest::fileBytes(TShaderEditor::renderFileName()), lastPicture);
 }

@@ -12,6 +12,7 @@
 #include "oxshaderdesignerdlg.h"
 #include "oxshaderdesignerui.h"
 #include "oxstagedplugin.h"
+#include "oxtestfiles.h"
 #include "oxtesthelpers.h"
 #include "oxviewport.h"
 #include "oxviewportmgr.h"
@@ -45,12 +46,6 @@ protected:
     }
     static Ox3DViewport* activeView() { return oxApp->getViewportMgr()->getActiveViewport()->get3DViewport(); }
 };
-
-QByteArray designerFileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -126,7 +121,7 @@ TEST_F(DesignerDialog, aThumbnailComesFromTheStagedRendererIntoThePreviewOnly)
     DesignerShader shader;
     ASSERT_TRUE(shader.definition->save());
     const QString definitionFile = shader.definition->getCategoryPath() + QStringLiteral("/Case.oxs");
-    const QByteArray saved = designerFileBytes(definitionFile);
+    const QByteArray saved = oxtest::fileBytes(definitionFile);
     QFile::remove(TShaderEditor::renderFileName());
     {
         OxShaderDesignerDlg dialog(oxApp->getDialogParent());
@@ -151,13 +146,13 @@ TEST_F(DesignerDialog, aThumbnailComesFromTheStagedRendererIntoThePreviewOnly)
         EXPECT_TRUE(preview->height() == 45 || preview->height() == 46) << preview->height();
         EXPECT_TRUE(dialog.designer()->isModified());
         EXPECT_TRUE(shader.definition->thumbnail.isEmpty());
-        EXPECT_EQ(designerFileBytes(definitionFile), saved);
+        EXPECT_EQ(oxtest::fileBytes(definitionFile), saved);
         // Leaving discards: the thumbnail reaches the definition only by a save.
         OxQuestions::queueDialogResult(QDialog::Rejected);
         OxQuestions::queueChoice(1);
         dialog.exec();
     }
-    EXPECT_EQ(designerFileBytes(definitionFile), saved);
+    EXPECT_EQ(oxtest::fileBytes(definitionFile), saved);
     if (previous)
         manager->setActiveRenderer(QString::fromLatin1(previous->metaObject()->className()));
 }

@@ -14,6 +14,7 @@
 #include "oxscene.h"
 #include "oxshaderbuildernamedlg.h"
 #include "oxshape.h"
+#include "oxtestfiles.h"
 #include "shaderapplication.h"
 #include "shaderbuilderpaths.h"
 #include "trootblock.h"
@@ -63,14 +64,6 @@ QString appliedRecord()
     return record == QLatin1String("undefined") ? QString() : record;
 }
 
-void writeText(const QString& path, const QByteArray& text)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    file.write(text);
-}
-
 // A definition whose compilation writes the recording script in place of
 // its support scripts (for volumes, under every volume folder).
 class RecordingDef : public VDShaderDef {
@@ -80,7 +73,7 @@ public:
     {
         ++writes;
         for (const QString& folder : scriptFolders())
-            writeText(getSupportScriptPath(folder), recordingScript);
+            oxtest::writeFileBytes(getSupportScriptPath(folder), recordingScript);
         return true;
     }
     QStringList scriptFolders() const
@@ -192,7 +185,7 @@ TEST(ShaderApplication, volumesRunTheScriptOfTheirKindAndPlace)
 {
     ApplyCase apply(VDShaderDef::Volume);
     const QString interior = apply.definition->getSupportScriptPath(QStringLiteral("/Global/Interior"));
-    writeText(interior, QByteArray(recordingScript) + "applied = \"Global/Interior \" + applied;\n");
+    oxtest::writeFileBytes(interior, QByteArray(recordingScript) + "applied = \"Global/Interior \" + applied;\n");
     applyVolumeShader(QStringLiteral("Cam"), apply.definition, nullptr, 2, true, true);
     EXPECT_EQ(appliedRecord(), QStringLiteral("Global/Interior true|Cam|false|undefined||"));
     applyVolumeShader(QString(), apply.definition, nullptr, 2, false, true);
@@ -204,8 +197,8 @@ TEST(ShaderApplication, volumesRunTheScriptOfTheirKindAndPlace)
     EXPECT_TRUE(appliedRecord().isEmpty());
     EXPECT_TRUE(OxQuestions::askedQuestions().isEmpty());
 
-    writeText(apply.definition->getSupportScriptPath(QStringLiteral("/Surface/Interior")),
-              QByteArray(recordingScript) + "applied = \"Surface/Interior \" + applied;\n");
+    oxtest::writeFileBytes(apply.definition->getSupportScriptPath(QStringLiteral("/Surface/Interior")),
+                           QByteArray(recordingScript) + "applied = \"Surface/Interior \" + applied;\n");
     addNode(QStringLiteral("Box"), {{new OxDefaultMaterial(QStringLiteral("Paint"))}});
     applySurfaceShader(nullptr, apply.definition, false, VDShaderDef::Volume, nullptr, 2, false);
     EXPECT_EQ(appliedRecord(), QStringLiteral("Surface/Interior false|undefined|false|undefined|Box|"));
@@ -253,7 +246,7 @@ TEST(ShaderApplication, aMissingScriptIsRecompiledOnRequestAndNothingRunsOtherwi
 TEST(ShaderApplication, failedScriptsAreReportedWithTheTextOfTheirOperation)
 {
     ApplyCase apply(VDShaderDef::Imager);
-    writeText(apply.definition->getSupportScriptPath(QString()), "throw new Error( \"broken\" );\n");
+    oxtest::writeFileBytes(apply.definition->getSupportScriptPath(QString()), "throw new Error( \"broken\" );\n");
     OxQuestions::queueButton(QMessageBox::Ok);
     applyCameraShader(apply.definition, nullptr, false, false);
     OxQuestions::queueButton(QMessageBox::Ok);

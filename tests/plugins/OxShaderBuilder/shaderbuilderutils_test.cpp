@@ -1,5 +1,6 @@
 #include "oxapp.h"
 #include "oxcontentmgr.h"
+#include "oxtestfiles.h"
 #include "shaderbuilderpaths.h"
 #include "shaderbuilderutils.h"
 #include "smalldisk.h"
@@ -13,19 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void utilsWriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
-QByteArray utilsReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The names a walk over `pattern` settles on, with the result that ended it.
 QStringList utilsWalk(const QString& pattern, int mask, int& endResult)
@@ -88,8 +76,8 @@ TEST(ShaderBuilderFileTimes, compareLastWriteTimesAndMissingFiles)
     QTemporaryDir root;
     const QString older = root.filePath(QStringLiteral("older"));
     const QString newer = root.filePath(QStringLiteral("newer"));
-    utilsWriteFile(older, "a");
-    utilsWriteFile(newer, "b");
+    oxtest::writeFileBytes(older, "a");
+    oxtest::writeFileBytes(newer, "b");
     QFile olderFile(older);
     ASSERT_TRUE(olderFile.open(QIODevice::ReadWrite));
     ASSERT_TRUE(olderFile.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
@@ -109,9 +97,9 @@ TEST(ShaderBuilderFolderWalk, masksChooseFoldersAndPlainFilesAndSkipDotNames)
     QTemporaryDir root;
     QDir(root.path()).mkpath(QStringLiteral("sub"));
     QDir(root.path()).mkpath(QStringLiteral(".dotfolder"));
-    utilsWriteFile(root.filePath(QStringLiteral(".hidden.oxb")), "h");
-    utilsWriteFile(root.filePath(QStringLiteral("block.oxb")), QByteArray(300, 'x'));
-    utilsWriteFile(root.filePath(QStringLiteral("notes.txt")), "n");
+    oxtest::writeFileBytes(root.filePath(QStringLiteral(".hidden.oxb")), "h");
+    oxtest::writeFileBytes(root.filePath(QStringLiteral("block.oxb")), QByteArray(300, 'x'));
+    oxtest::writeFileBytes(root.filePath(QStringLiteral("notes.txt")), "n");
     int end = 0;
     EXPECT_EQ(utilsWalk(root.path() + QStringLiteral("/*.*"), 16, end), QStringList({"block.oxb", "notes.txt", "sub"}));
     EXPECT_EQ(end, SearchError::NoMoreFiles);
@@ -158,7 +146,7 @@ TEST(ShaderBuilderCommandLine, passesEachArgumentWholeAndSendsTheOutputToAFreshF
 {
     QTemporaryDir root;
     const QString output = root.filePath(QStringLiteral("out log.txt"));
-    utilsWriteFile(output, QByteArray(1000, 'o'));
+    oxtest::writeFileBytes(output, QByteArray(1000, 'o'));
     const QString script = QStringLiteral("import sys\nfor a in sys.argv[1:]: print('[' + a + ']')\nsys.stdout.flush()\n"
                                           "print('err', file=sys.stderr)\nsys.exit(3)\n");
     qint64 processId = -5;
@@ -166,7 +154,7 @@ TEST(ShaderBuilderCommandLine, passesEachArgumentWholeAndSendsTheOutputToAFreshF
                                    QStringLiteral("x; rm y")};
     EXPECT_EQ(runCommandLine(QStringLiteral("python3"), &processId, arguments, output), 0);
     EXPECT_GT(processId, 0);
-    EXPECT_EQ(utilsReadFile(output), QByteArray("[with blanks \"and quotes\"]\n[x; rm y]\nerr\n"));
+    EXPECT_EQ(oxtest::fileBytes(output), QByteArray("[with blanks \"and quotes\"]\n[x; rm y]\nerr\n"));
 
     qint64 untouched = -5;
     EXPECT_EQ(runCommandLine(root.filePath(QStringLiteral("no such program")), &untouched, {}, output), -1);
@@ -192,7 +180,7 @@ TEST(ShaderBuilderFileWrite, aFileIsReplacedWholeOrKeptAsItWas)
     const QString old = disk.put(QStringLiteral("full.txt"), "old text");
     disk.fill(0);
     EXPECT_FALSE(writeWholeFile(old, QByteArray(8192, 'n'))); // less than a write buffer
-    EXPECT_EQ(SmallDisk::contents(old), QByteArray("old text"));
+    EXPECT_EQ(oxtest::fileBytes(old), QByteArray("old text"));
     EXPECT_EQ(QDir(QFileInfo(old).path()).entryList(QDir::Files), (QStringList{"filler", "full.txt"}));
 }
 

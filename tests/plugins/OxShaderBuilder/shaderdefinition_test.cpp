@@ -1,6 +1,8 @@
+#include "filetoolfields.h"
 #include "int32bytes.h"
 #include "oxapp.h"
 #include "oxquestions.h"
+#include "oxtestfiles.h"
 #include "oxtesthelpers.h"
 #include "redpng.h"
 #include "shaderbuilderpaths.h"
@@ -26,31 +28,6 @@
 namespace {
 
 const QString definitionFileTool = QStringLiteral(OXSHADERBUILDER_TEST_DIR "/oxs_tool.py");
-
-QMap<QString, QString> definitionToolRead(const QString& file)
-{
-    const oxtest::ProcessResult result =
-        oxtest::runProgram(QStringLiteral("python3"), {definitionFileTool, QStringLiteral("read"), file});
-    EXPECT_EQ(result.exitCode, 0) << result.error.toStdString();
-    QMap<QString, QString> fields;
-    for (const QString& line : result.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        fields.insert(line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1));
-    return fields;
-}
-
-QByteArray definitionFileBytes(const QString& path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return file.readAll();
-}
-
-void writeDefinitionBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
 
 TShaderInput* definitionInputNamed(TShaderBlock* block, const QString& name)
 {
@@ -136,7 +113,7 @@ TEST_F(ShaderDefinitions, aSavedDefinitionReadsBackUnderTheNameOfItsFile)
     EXPECT_TRUE(read->getRenderTimeScript(0).contains("findProperty( \"Gloss\" )"));
     EXPECT_TRUE(read->getRenderTimeScript(RootKind::AtmosphereSub).isEmpty());
 
-    const QMap<QString, QString> stored = definitionToolRead(folder + "/Glow.oxs");
+    const QMap<QString, QString> stored = oxtest::fileToolFields(definitionFileTool, folder + "/Glow.oxs");
     EXPECT_EQ(stored.value("version"), "8");
     EXPECT_EQ(stored.value("name"), "Glow");
     EXPECT_EQ(stored.value("thumbnailPng"), "True");
@@ -180,8 +157,8 @@ TEST_F(ShaderDefinitions, olderVersionsAndTypeZeroReadAsTheLayoutOfTheirVersion)
     forceDirectories(definition->getCategoryPath());
     for (const Case& row : cases) {
         SCOPED_TRACE(row.version);
-        writeDefinitionBytes(definition->fileName,
-                             oxtest::int32Bytes(row.version) + oxtest::int32Bytes(0) + name + row.afterName + blocksPart);
+        oxtest::writeFileBytes(definition->fileName,
+                               oxtest::int32Bytes(row.version) + oxtest::int32Bytes(0) + name + row.afterName + blocksPart);
         definition->lightType = 7;
         definition->thumbnail = "stale";
         qint32 version = 0;
@@ -214,7 +191,7 @@ TEST_F(ShaderDefinitions, filesWrittenByAnIndependentWriterLoad)
         ASSERT_NE(definition->findRootBlock(0), nullptr);
         EXPECT_EQ(definition->findRootBlock(0)->caption, QStringLiteral("Written"));
         ASSERT_TRUE(definition->save());
-        EXPECT_EQ(definitionToolRead(definition->fileName).value("left"), "0");
+        EXPECT_EQ(oxtest::fileToolFields(definitionFileTool, definition->fileName).value("left"), "0");
     }
 }
 
@@ -222,7 +199,7 @@ TEST_F(ShaderDefinitions, aDamagedFileGivesFalseAndLeavesNoBlocks)
 {
     VDShaderDef* saved = fullDefinition(QStringLiteral("Glow"));
     ASSERT_TRUE(saved->save());
-    const QByteArray whole = definitionFileBytes(saved->fileName);
+    const QByteArray whole = oxtest::existingFileBytes(saved->fileName);
     const int thumbnailAt = 4 + 4 + 4 + 4 + 4; // version, type, name "Glow", light type
     const int pngSize = saved->thumbnail.size();
     const int blockCountAt = thumbnailAt + 4 + pngSize;
@@ -249,7 +226,7 @@ TEST_F(ShaderDefinitions, aDamagedFileGivesFalseAndLeavesNoBlocks)
     forceDirectories(definition->getCategoryPath());
     for (const Case& row : cases) {
         SCOPED_TRACE(row.what);
-        writeDefinitionBytes(definition->fileName, row.bytes);
+        oxtest::writeFileBytes(definition->fileName, row.bytes);
         definition->createDefaultBlocks();
         qint32 version = 0;
         EXPECT_FALSE(definition->load(version, QString()));
@@ -267,14 +244,14 @@ TEST_F(ShaderDefinitions, connectionsToBlocksOutsideTheDefinitionAreLeftOut)
     TShaderOutput* stray = definition->blocks[0]->addOutput(MappingMode::None, QStringLiteral("o"), RslType::Float, 0, QString());
     stray->connectInput(outside.addInput(QStringLiteral("i"), RslType::Float, 0));
     ASSERT_TRUE(definition->save());
-    const QByteArray bytes = definitionFileBytes(definition->fileName);
+    const QByteArray bytes = oxtest::existingFileBytes(definition->fileName);
     EXPECT_EQ(bytes.right(4), oxtest::int32Bytes(0));
     qint32 version = 0;
     EXPECT_TRUE(definition->load(version, QString()));
 
     VDShaderDef* empty = addDefinition(QStringLiteral("Empty"));
     ASSERT_TRUE(empty->save());
-    EXPECT_EQ(definitionFileBytes(empty->fileName).right(8), oxtest::int32Bytes(0) + oxtest::int32Bytes(0));
+    EXPECT_EQ(oxtest::existingFileBytes(empty->fileName).right(8), oxtest::int32Bytes(0) + oxtest::int32Bytes(0));
     EXPECT_TRUE(empty->load(version, QString()));
     EXPECT_TRUE(empty->blocks.isEmpty());
 }
@@ -393,14 +370,14 @@ TEST_F(ShaderDefinitions, theXmlExportNumbersBlocksAndPortsAndValidates)
                                                        QStringLiteral(OXSHADERBUILDER_TEST_DIR "/shaderdefinition.xsd"), path});
     EXPECT_EQ(lint.exitCode, 0) << lint.error.toStdString();
     // Attributes come out in the order they are written.
-    const QByteArray text = definitionFileBytes(path);
+    const QByteArray text = oxtest::existingFileBytes(path);
     EXPECT_TRUE(text.contains("<ShaderDefinition version=\"1\" caption=\"Net\">")) << text.constData();
     EXPECT_TRUE(text.contains("<Output id=\"1\" name=\"Gloss\" class=")) << text.constData();
     EXPECT_TRUE(text.contains("<Position X=\"10\" Y=\"20\"/>")) << text.constData();
     EXPECT_TRUE(text.contains("<Connect block_in=\"4\" param_in=\"1\" block_out=\"1\" param_out=\"1\"/>")) << text.constData();
 
     QDomDocument document;
-    ASSERT_TRUE(document.setContent(definitionFileBytes(path)));
+    ASSERT_TRUE(document.setContent(oxtest::existingFileBytes(path)));
     const QDomElement top = document.documentElement().firstChildElement("ShaderDefinition");
     EXPECT_EQ(top.attribute("caption"), QStringLiteral("Net"));
     QStringList elements;
@@ -466,8 +443,8 @@ TEST_F(ShaderDefinitions, aFullDiskKeepsTheOlderDefinitionAndExport)
     disk.fill(0);
     EXPECT_FALSE(definition->save());
     EXPECT_FALSE(definition->exportXml());
-    EXPECT_EQ(SmallDisk::contents(oldDefinition), QByteArray("old definition"));
-    EXPECT_EQ(SmallDisk::contents(oldExport), QByteArray("old export"));
+    EXPECT_EQ(oxtest::fileBytes(oldDefinition), QByteArray("old definition"));
+    EXPECT_EQ(oxtest::fileBytes(oldExport), QByteArray("old export"));
     EXPECT_EQ(QDir(QFileInfo(oldExport).path()).entryList(QDir::Files), (QStringList{"filler", "Full.kyx", "Full.oxs"}));
     QFile::remove(folder);
 }

@@ -1,4 +1,5 @@
 #include "builtinlibrary.h"
+#include "oxtestfiles.h"
 #include "oxtesthelpers.h"
 #include "scriptliteral.h"
 #include "shaderbuilderpaths.h"
@@ -23,14 +24,6 @@ QByteArray headlessTemplateBytes(const char* file)
 {
     QFile source(QStringLiteral(OXSHADERBUILDER_SCRIPTS_DIR "/%1").arg(QLatin1String(file)));
     return source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray();
-}
-
-void writeHeadlessFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 // Prints one line per property of `oMaterial`: name, class, label, group,
@@ -103,18 +96,19 @@ TEST(SupportScriptHeadless, aGeneratedParametersScriptGivesTheMaterialItsBoundPr
     QTemporaryDir dir;
     QByteArray params = headlessTemplateBytes("T_PARAM.kya");
     params.replace("%PARAMETERS%", lines.toLatin1()).replace("%NAME%", "Run");
-    writeHeadlessFile(dir.filePath("params.kya"), params);
-    writeHeadlessFile(dir.filePath("def.kya"), QStringLiteral("var oShader = new OxRSLShader;\nMaterial.addShader( oShader );\n"
-                                                              "oShader.setShaderType( OxRSLShader.Surface );\n"
-                                                              "oShader.setShaderFile( \"plastic\" );\n"
-                                                              "oShader.setDefinitionFile( \"%1\" );\n")
-                                                   .arg(dir.filePath("params.kya"))
-                                                   .toLatin1());
-    writeHeadlessFile(dir.filePath("build.kya"),
-                      QByteArray(propertyDump) + QStringLiteral("var m = new OxShaderMaterial( \"%1\" );\n"
-                                                                "describe( m, m.getShader( 0 ) );\n")
-                                                     .arg(dir.filePath("def.kya"))
-                                                     .toLatin1());
+    oxtest::writeFileBytes(dir.filePath("params.kya"), params);
+    oxtest::writeFileBytes(dir.filePath("def.kya"),
+                           QStringLiteral("var oShader = new OxRSLShader;\nMaterial.addShader( oShader );\n"
+                                          "oShader.setShaderType( OxRSLShader.Surface );\n"
+                                          "oShader.setShaderFile( \"plastic\" );\n"
+                                          "oShader.setDefinitionFile( \"%1\" );\n")
+                               .arg(dir.filePath("params.kya"))
+                               .toLatin1());
+    oxtest::writeFileBytes(dir.filePath("build.kya"),
+                           QByteArray(propertyDump) + QStringLiteral("var m = new OxShaderMaterial( \"%1\" );\n"
+                                                                     "describe( m, m.getShader( 0 ) );\n")
+                                                          .arg(dir.filePath("def.kya"))
+                                                          .toLatin1());
     const oxtest::ProcessResult run =
         oxtest::runNuvora({QStringLiteral("--headless"), dir.filePath("build.kya")}, dir.filePath("appdata"));
     ASSERT_EQ(run.exitCode, 0) << run.output.toStdString() << run.error.toStdString();
@@ -143,16 +137,17 @@ TEST(SupportScriptHeadless, aGeneratedParametersScriptGivesTheMaterialItsBoundPr
 TEST(SupportScriptHeadless, scriptsSeeTheApplicationVersionNameScriptSearchAndRenderPriority)
 {
     QTemporaryDir dir;
-    writeHeadlessFile(dir.filePath("support/ShaderBuilder/found.kya"), "// found\n");
-    writeHeadlessFile(dir.filePath("surface.kya"),
-                      QStringLiteral("print( oxApp.version, oxApp.version >= 50331695, oxApp.appName );\n"
-                                     "print( oxApp.getAbsoluteScriptPath( \"%1\" ) == \"%1\" );\n"
-                                     "print( oxApp.getAbsoluteScriptPath( \"support/ShaderBuilder/x.kya\" ).indexOf( "
-                                     "\"support/ShaderBuilder/x.kya\" ) > 0 );\n"
-                                     "print( oxApp.getRenderMgr().RENDER_PRIORITY_HIGHEST > 0, oxApp.getHelpMgr() != null );\n"
-                                     "print( typeof oxApp.getRenderMgr().getActiveRenderer );\n")
-                          .arg(dir.filePath("support/ShaderBuilder/found.kya"))
-                          .toLatin1());
+    oxtest::writeFileBytes(dir.filePath("support/ShaderBuilder/found.kya"), "// found\n");
+    oxtest::writeFileBytes(
+        dir.filePath("surface.kya"),
+        QStringLiteral("print( oxApp.version, oxApp.version >= 50331695, oxApp.appName );\n"
+                       "print( oxApp.getAbsoluteScriptPath( \"%1\" ) == \"%1\" );\n"
+                       "print( oxApp.getAbsoluteScriptPath( \"support/ShaderBuilder/x.kya\" ).indexOf( "
+                       "\"support/ShaderBuilder/x.kya\" ) > 0 );\n"
+                       "print( oxApp.getRenderMgr().RENDER_PRIORITY_HIGHEST > 0, oxApp.getHelpMgr() != null );\n"
+                       "print( typeof oxApp.getRenderMgr().getActiveRenderer );\n")
+            .arg(dir.filePath("support/ShaderBuilder/found.kya"))
+            .toLatin1());
     const oxtest::ProcessResult run =
         oxtest::runNuvora({QStringLiteral("--headless"), dir.filePath("surface.kya")}, dir.filePath("appdata"));
     ASSERT_EQ(run.exitCode, 0) << run.output.toStdString() << run.error.toStdString();
@@ -170,12 +165,12 @@ void installHeadlessSupportScript(const QString& appData, const QString& name, c
     ASSERT_FALSE(bytes.isEmpty()) << file;
     for (const auto& marker : markers)
         bytes.replace(marker.first, marker.second);
-    writeHeadlessFile(QDir(appData).filePath(QStringLiteral("scripts/support/ShaderBuilder/") + name), bytes);
+    oxtest::writeFileBytes(QDir(appData).filePath(QStringLiteral("scripts/support/ShaderBuilder/") + name), bytes);
 }
 
 oxtest::ProcessResult runHeadlessScript(const QTemporaryDir& dir, const QByteArray& code)
 {
-    writeHeadlessFile(dir.filePath("run.kya"), QByteArray(propertyDump) + code);
+    oxtest::writeFileBytes(dir.filePath("run.kya"), QByteArray(propertyDump) + code);
     return oxtest::runNuvora({QStringLiteral("--headless"), dir.filePath("run.kya")}, dir.filePath("appdata"));
 }
 
@@ -244,10 +239,10 @@ TEST(SupportScriptHeadless, aLightParametersScriptGivesTheLightTheHiddenLightTyp
     const QString appData = dir.filePath("appdata");
     installHeadlessSupportScript(appData, QStringLiteral("RayParams.kya"), "T_LIGHT_PARAM.kya",
                                  {{"%NAME%", "Ray"}, {"%PARAMETERS%", ""}, {"%COMBO_LIGHT_TYPE%", "2"}});
-    writeHeadlessFile(QDir(appData).filePath("scripts/support/ShaderBuilder/RayDef.kya"),
-                      "var oShader = new OxRSLShader;\nLight.addShader( oShader );\n"
-                      "oShader.setShaderType( OxRSLShader.Light );\n"
-                      "oShader.setDefinitionFile( \"support/ShaderBuilder/RayParams.kya\" );\n");
+    oxtest::writeFileBytes(QDir(appData).filePath("scripts/support/ShaderBuilder/RayDef.kya"),
+                           "var oShader = new OxRSLShader;\nLight.addShader( oShader );\n"
+                           "oShader.setShaderType( OxRSLShader.Light );\n"
+                           "oShader.setDefinitionFile( \"support/ShaderBuilder/RayParams.kya\" );\n");
     const oxtest::ProcessResult run =
         runHeadlessScript(dir, "var l = new OxShaderLight( \"support/ShaderBuilder/RayDef.kya\", OxShaderLight.SpotLight );\n"
                                "describe( l, l.getShader( 0 ) );\n");

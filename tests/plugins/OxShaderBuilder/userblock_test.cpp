@@ -1,5 +1,7 @@
+#include "filetoolfields.h"
 #include "int32bytes.h"
 #include "oxquestions.h"
+#include "oxtestfiles.h"
 #include "oxtesthelpers.h"
 #include "shaderbuilderpaths.h"
 #include "shaderstream.h"
@@ -29,31 +31,6 @@
 namespace {
 
 const QString userBlockTool = QStringLiteral(OXSHADERBUILDER_TEST_DIR "/oxb_tool.py");
-
-QMap<QString, QString> userBlockToolRead(const QString& file)
-{
-    const oxtest::ProcessResult result =
-        oxtest::runProgram(QStringLiteral("python3"), {userBlockTool, QStringLiteral("read"), file});
-    EXPECT_EQ(result.exitCode, 0) << result.error.toStdString();
-    QMap<QString, QString> fields;
-    for (const QString& line : result.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        fields.insert(line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1));
-    return fields;
-}
-
-QByteArray userBlockFileBytes(const QString& file)
-{
-    QFile input(file);
-    EXPECT_TRUE(input.open(QIODevice::ReadOnly));
-    return input.readAll();
-}
-
-void userBlockWriteBytes(const QString& file, const QByteArray& bytes)
-{
-    QFile output(file);
-    ASSERT_TRUE(output.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    output.write(bytes);
-}
 
 class UserBlocks : public ::testing::Test {
 protected:
@@ -115,7 +92,7 @@ TEST_F(UserBlocks, aNewBlockHasAPrototypeOfItsKindWithTheResultOutputOnly)
 TEST_F(UserBlocks, aSavedFileReadsBackHereAndInAnIndependentReader)
 {
     std::unique_ptr<TFunction> written = savedFunction(QStringLiteral("tint"));
-    const QMap<QString, QString> fields = userBlockToolRead(written->fileName);
+    const QMap<QString, QString> fields = oxtest::fileToolFields(userBlockTool, written->fileName);
     EXPECT_EQ(fields.value("fileVersion"), "1");
     EXPECT_EQ(fields.value("kindCode"), "1");
     EXPECT_EQ(fields.value("fileName"), "tint");
@@ -185,7 +162,7 @@ TEST_F(UserBlocks, olderRecordVersionsLoadWithTheDefaultsOfTheirVersion)
 TEST_F(UserBlocks, aDamagedFileGivesFalseAndTheBlockKeepsWhatItHad)
 {
     std::unique_ptr<TFunction> written = savedFunction(QStringLiteral("whole"));
-    const QByteArray bytes = userBlockFileBytes(written->fileName);
+    const QByteArray bytes = oxtest::existingFileBytes(written->fileName);
     // The name "whole" begins after the file version and kind code.
     const int nameLengthAt = 8;
     const auto patched = [&](int offset, qint32 value) {
@@ -201,7 +178,7 @@ TEST_F(UserBlocks, aDamagedFileGivesFalseAndTheBlockKeepsWhatItHad)
         damaged << bytes.left(size);
     const QString file = functionFile("damaged");
     for (const QByteArray& data : damaged) {
-        userBlockWriteBytes(file, data);
+        oxtest::writeFileBytes(file, data);
         TFunction block(RslType::Vector, file, QStringLiteral("code"), QString(), QStringLiteral("mine"));
         EXPECT_FALSE(block.load()) << data.size();
         EXPECT_EQ(block.name, QStringLiteral("mine"));
@@ -215,10 +192,10 @@ TEST_F(UserBlocks, aDamagedFileGivesFalseAndTheBlockKeepsWhatItHad)
 TEST_F(UserBlocks, codeOverTheLimitIsNotSavedAndTheFileStaysAsItWas)
 {
     std::unique_ptr<TFunction> function = savedFunction(QStringLiteral("long"));
-    const QByteArray before = userBlockFileBytes(function->fileName);
+    const QByteArray before = oxtest::existingFileBytes(function->fileName);
     function->prototype->initializeCode = QString(maxStreamTextBytes + 1, QLatin1Char('x'));
     EXPECT_FALSE(function->save());
-    EXPECT_EQ(userBlockFileBytes(function->fileName), before);
+    EXPECT_EQ(oxtest::existingFileBytes(function->fileName), before);
     function->prototype->initializeCode.chop(1);
     ASSERT_TRUE(function->save());
     TFunction read(RslType::None, function->fileName, QString(), QString(), QString());
@@ -305,7 +282,7 @@ TEST_F(UserBlocks, renameMovesTheFileAndRefusesATakenName)
     EXPECT_EQ(function->prototype->name, QStringLiteral("second"));
     EXPECT_FALSE(QFile::exists(functionFile("first")));
     // The file still holds the old name until the block is saved again.
-    EXPECT_EQ(userBlockToolRead(functionFile("second")).value("fileName"), "first");
+    EXPECT_EQ(oxtest::fileToolFields(userBlockTool, functionFile("second")).value("fileName"), "first");
 }
 
 TEST_F(UserBlocks, duplicateWritesACopyNamedAfterItsFile)
@@ -318,7 +295,7 @@ TEST_F(UserBlocks, duplicateWritesACopyNamedAfterItsFile)
     EXPECT_EQ(copy->prototype->evaluateCode, QStringLiteral("source"));
     EXPECT_EQ(copy->prototype->initializeCode, source->prototype->initializeCode);
     EXPECT_EQ(copy->prototype->inputs.size(), 1);
-    const QMap<QString, QString> fields = userBlockToolRead(functionFile("copy"));
+    const QMap<QString, QString> fields = oxtest::fileToolFields(userBlockTool, functionFile("copy"));
     EXPECT_EQ(fields.value("fileName"), "copy");
     EXPECT_EQ(fields.value("name"), "copy");
     EXPECT_EQ(fields.value("initializeCode"), "return color( x );");
@@ -416,7 +393,7 @@ TEST_F(UserBlocks, aFailedExportAnswersFalseAndLeavesNoTruncatedFile)
     full.prototype->initializeCode = QString(8192, QLatin1Char('x'));
     disk.fill(0);
     EXPECT_FALSE(full.exportXml());
-    EXPECT_EQ(SmallDisk::contents(old), QByteArray("old export"));
+    EXPECT_EQ(oxtest::fileBytes(old), QByteArray("old export"));
     EXPECT_EQ(QDir(QFileInfo(old).path()).entryList(QDir::Files), (QStringList{"filler", "Full.kyx"}));
 }
 
@@ -430,5 +407,5 @@ TEST_F(UserBlocks, aSaveOnAFullDiskAnswersFalseAndKeepsTheOlderFile)
     full.prototype->initializeCode = QString(8192, QLatin1Char('x'));
     disk.fill(0);
     EXPECT_FALSE(full.save());
-    EXPECT_EQ(SmallDisk::contents(old), QByteArray("old block"));
+    EXPECT_EQ(oxtest::fileBytes(old), QByteArray("old block"));
 }

@@ -2,6 +2,7 @@
 
 #include "oxstartupcontentmgr.h"
 #include "oxstartuptutorialcontent.h"
+#include "oxtestfiles.h"
 #include "oxtesthelpers.h"
 #include "tutorialfolder.h"
 
@@ -9,12 +10,6 @@
 #include <QStandardPaths>
 
 namespace {
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QStringList listedTutorials()
 {
     OxStartupTutorialContent tutorials;
@@ -49,18 +44,18 @@ TEST(StartupContentList, withoutAContentFileEveryScriptIsNewAndTheWrittenFileLis
     EXPECT_EQ(python.output.trimmed(), "pose.kya walk.kya") << python.error.toStdString();
 
     // A complete list: no news, and nothing changes on disk.
-    const QByteArray written = readAll(content.contentFile());
+    const QByteArray written = oxtest::fileBytes(content.contentFile());
     OxStartupContentMgr second;
     EXPECT_FALSE(second.checkForNewContent());
     second.saveCurrentContent();
-    EXPECT_EQ(readAll(content.contentFile()), written);
+    EXPECT_EQ(oxtest::fileBytes(content.contentFile()), written);
 
     content.write("run.kya");
     OxStartupContentMgr third;
     EXPECT_TRUE(third.checkForNewContent());
     third.saveCurrentContent();
-    EXPECT_TRUE(readAll(content.contentFile()).contains("<Filename>run.kya</Filename>"));
-    EXPECT_EQ(readAll(content.contentFile()).count("<Filename>"), 3);
+    EXPECT_TRUE(oxtest::fileBytes(content.contentFile()).contains("<Filename>run.kya</Filename>"));
+    EXPECT_EQ(oxtest::fileBytes(content.contentFile()).count("<Filename>"), 3);
 }
 
 TEST(StartupContentList, onlyAFolderNamedExactlyTutorialsCounts)

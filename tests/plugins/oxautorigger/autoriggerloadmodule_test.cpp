@@ -53,14 +53,7 @@ TEST(StagedAutoRigger, loadedRigFollowsThePose)
 // The program loads the module and scripts construct its classes by name.
 TEST(StagedAutoRigger, headlessScriptsConstructTheClasses)
 {
-    OxTestFolder folder;
-    const oxtest::ProcessResult run = oxtest::runScriptIn(folder.path(), QStringLiteral("construct.kya"),
-                                                          "print( new OxAutoRiggerModifier().className() );\n"
-                                                          "print( new OxAutoRiggerModData().className() );\n"
-                                                          "print( new OxDecoyFitToProperty().className() );\n");
-    EXPECT_EQ(run.exitCode, 0) << run.error.toStdString();
-    for (const char* className : kClasses)
-        EXPECT_TRUE(run.output.contains(QLatin1String(className))) << run.output.toStdString();
+    oxtest::expectScriptsConstruct({kClasses[0], kClasses[1], kClasses[2]});
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "oxsamplescene.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
+#include "oxtestfiles.h"
 #include "oxtestfolder.h"
 #include "oxundostack.h"
 
@@ -14,12 +15,6 @@
 namespace {
 
 using oxtest::AutoRiggerTest;
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 class AutoRiggerSceneFileTest : public AutoRiggerTest {
 protected:
@@ -46,11 +41,11 @@ TEST_F(AutoRiggerSceneFileTest, saveLoadSaveKeepsTheFile)
     ASSERT_NE(loadedModifier(), nullptr);
     const QString second = folder.filePath("again.kys");
     ASSERT_TRUE(oxScene->saveScene(second));
-    EXPECT_EQ(fileBytes(second), fileBytes(first));
+    EXPECT_EQ(oxtest::fileBytes(second), oxtest::fileBytes(first));
     ASSERT_EQ(oxScene->loadScene(second), 0);
     const QString third = folder.filePath("third.kys");
     ASSERT_TRUE(oxScene->saveScene(third));
-    EXPECT_EQ(fileBytes(third), fileBytes(second));
+    EXPECT_EQ(oxtest::fileBytes(third), oxtest::fileBytes(second));
 }
 
 // The item's "Fit to" comes back connected to the bind skeleton's follow
@@ -80,7 +75,7 @@ TEST_F(AutoRiggerSceneFileTest, fitToIsStoredAndConnectedAgain)
     EXPECT_FALSE(decoy->setValue(figure));
     const QString second = folder.filePath("fitto-again.kys");
     ASSERT_TRUE(oxScene->saveScene(second));
-    EXPECT_EQ(fileBytes(second), fileBytes(first));
+    EXPECT_EQ(oxtest::fileBytes(second), oxtest::fileBytes(first));
 }
 
 // A table with a gap is written with every index up to the highest, the gap

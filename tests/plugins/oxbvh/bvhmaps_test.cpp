@@ -45,6 +45,30 @@ protected:
     }
     static QString stored(const char* key) { return OxAppSettings(QStringLiteral("BVHIO")).getStringValue(QLatin1String(key)); }
     static bool has(const char* key) { return OxAppSettings(QStringLiteral("BVHIO")).contains(QLatin1String(key)); }
+
+    struct Bone {
+        const char* name;
+        // The index of the bone before it that it hangs from; -1 for the figure.
+        int parent;
+    };
+    // A figure "Figure" with `bones` in order, added to the scene; `labelled`
+    // labels each bone with its name. `made` gets the bones.
+    static OxSkeleton* addFigure(std::initializer_list<Bone> bones, bool labelled, QList<OxBone*>& made,
+                                 const QString& label = QString())
+    {
+        auto* figure = new OxSkeleton(QStringLiteral("Figure"));
+        if (!label.isEmpty())
+            figure->setLabel(label);
+        for (const Bone& b : bones) {
+            auto* bone = new OxBone(QLatin1String(b.name));
+            if (labelled)
+                bone->setLabel(QLatin1String(b.name));
+            (b.parent < 0 ? static_cast<OxNode*>(figure) : made.at(b.parent))->addNodeChild(bone);
+            made << bone;
+        }
+        oxScene->addNode(figure);
+        return figure;
+    }
 };
 
 TEST_F(BvhMapsTest, MapsAreSavedOverwrittenOnlyWhenAgreedAndDeleted)
@@ -76,19 +100,9 @@ TEST_F(BvhMapsTest, MapsAreSavedOverwrittenOnlyWhenAgreedAndDeleted)
 
 TEST_F(BvhMapsTest, TheExportListSwitchesBranchesAndTakesStoredNames)
 {
-    auto* figure = new OxSkeleton(QStringLiteral("Figure"));
-    figure->setLabel(QStringLiteral("Blockman <1>"));
-    struct Bone {
-        const char* name;
-        int parent;
-    };
     QList<OxBone*> made;
-    for (const Bone& b : {Bone{"hip", -1}, Bone{"chest", 0}, Bone{"lArm", 1}, Bone{"lHand", 2}, Bone{"rArm", 1}}) {
-        auto* bone = new OxBone(QLatin1String(b.name));
-        (b.parent < 0 ? static_cast<OxNode*>(figure) : made.at(b.parent))->addNodeChild(bone);
-        made << bone;
-    }
-    oxScene->addNode(figure);
+    OxSkeleton* figure = addFigure({{"hip", -1}, {"chest", 0}, {"lArm", 1}, {"lHand", 2}, {"rArm", 1}}, false, made,
+                                   QStringLiteral("Blockman <1>"));
     CBvhOperation operation;
     operation.skeleton = figure;
     operation.fileName = QStringLiteral("walk & run.bvh");
@@ -138,19 +152,8 @@ TEST_F(BvhMapsTest, TheExportListSwitchesBranchesAndTakesStoredNames)
 
 TEST_F(BvhMapsTest, TheImportListsSwitchBranchesRemapJointsAndLoadExportedMaps)
 {
-    auto* figure = new OxSkeleton(QStringLiteral("Figure"));
     QList<OxBone*> made;
-    struct Bone {
-        const char* name;
-        int parent;
-    };
-    for (const Bone& b : {Bone{"hip", -1}, Bone{"chest", 0}, Bone{"head", 1}, Bone{"lThigh", 0}, Bone{"lShin", 3}}) {
-        auto* bone = new OxBone(QLatin1String(b.name));
-        bone->setLabel(QLatin1String(b.name));
-        (b.parent < 0 ? static_cast<OxNode*>(figure) : made.at(b.parent))->addNodeChild(bone);
-        made << bone;
-    }
-    oxScene->addNode(figure);
+    OxSkeleton* figure = addFigure({{"hip", -1}, {"chest", 0}, {"head", 1}, {"lThigh", 0}, {"lShin", 3}}, true, made);
     CBvhOperation operation;
     operation.skeleton = figure;
     operation.fileName = QStringLiteral("<walk>.bvh");

@@ -2,6 +2,7 @@
 
 #include "colladaexportfixture.h"
 #include "oxcolladaimporter.h"
+#include "oxmeshface.h"
 #include "oxnode.h"
 #include "oxobject.h"
 #include "oxpolymesh.h"
@@ -90,10 +91,7 @@ protected:
             mesh->addVertex(v);
         mesh->beginEdit(true);
         mesh->activateMaterial(0);
-        mesh->startFace();
-        for (int corner = 0; corner < 3; ++corner)
-            mesh->addFaceEdge(corner);
-        EXPECT_TRUE(mesh->finishFace());
+        EXPECT_TRUE(oxtest::addFace(*mesh, {0, 1, 2}));
         mesh->finishEdit();
         auto* shape = new OxPolyShape(name);
         shape->setGeometry(mesh);

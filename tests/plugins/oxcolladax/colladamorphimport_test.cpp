@@ -1,6 +1,7 @@
 #include "colladaexportfixture.h"
 #include "colladaimportdocument.h"
 #include "oxcolladamorphimport.h"
+#include "oxmeshface.h"
 #include "oxmorph.h"
 #include "oxmorphdeltas.h"
 #include "oxpolymesh.h"
@@ -210,16 +211,10 @@ protected:
             mesh->addVertex(OxVec3(float(i), 0, 0));
         mesh->beginEdit();
         mesh->activateFaceGroup(QStringLiteral("body"));
-        mesh->startFace();
-        for (int v : {0, 1, 2})
-            mesh->addFaceEdge(v);
-        ASSERT_TRUE(mesh->finishFace());
+        ASSERT_TRUE(oxtest::addFace(*mesh, {0, 1, 2}));
         mesh->deactivateFaceGroup(QStringLiteral("body"));
         mesh->activateFaceGroup(QStringLiteral("head"));
-        mesh->startFace();
-        for (int v : {3, 4, 5})
-            mesh->addFaceEdge(v);
-        ASSERT_TRUE(mesh->finishFace());
+        ASSERT_TRUE(oxtest::addFace(*mesh, {3, 4, 5}));
         mesh->finishEdit();
         whole.setPolyMesh(mesh);
         part.setObject(ColladaImportDocument::objectWithBase({OxVec3(3, 0, 0), OxVec3(4, 0, 0), OxVec3(5, 0, 0)}));

@@ -10,6 +10,7 @@
 #include "oxenumproperty.h"
 #include "oxfileproperty.h"
 #include "oxfloatproperty.h"
+#include "oxmeshface.h"
 #include "oxmorph.h"
 #include "oxmorphdeltas.h"
 #include "oxnumericnodeproperty.h"
@@ -196,10 +197,7 @@ struct MorphedProp {
         for (const OxVec3& vertex : {OxVec3(0, 0, 0), OxVec3(1, 0, 0), OxVec3(1, 1, 0), OxVec3(0, 1, 0)})
             mesh->addVertex(vertex);
         mesh->beginEdit();
-        mesh->startFace();
-        for (int v : {0, 1, 2, 3})
-            mesh->addFaceEdge(v);
-        mesh->finishFace();
+        oxtest::addFace(*mesh, {0, 1, 2, 3});
         mesh->finishEdit();
         auto* made = new OxPolyShape(QStringLiteral("quad"));
         made->setPolyMesh(mesh);

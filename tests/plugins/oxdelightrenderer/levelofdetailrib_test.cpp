@@ -4,6 +4,7 @@
 #include "oxbasiccamera.h"
 #include "oxdefaultmaterial.h"
 #include "oxfloatproperty.h"
+#include "oxmeshface.h"
 #include "oxmeshobject.h"
 #include "oxnode.h"
 #include "oxobject.h"
@@ -30,11 +31,8 @@ OxNode* makeGridProp()
     mesh->beginEdit(true);
     for (int y = 0; y < kGridSide; ++y)
         for (int x = 0; x < kGridSide; ++x) {
-            mesh->startFace();
-            for (int v : {y * (kGridSide + 1) + x, y * (kGridSide + 1) + x + 1, (y + 1) * (kGridSide + 1) + x + 1,
-                          (y + 1) * (kGridSide + 1) + x})
-                mesh->addFaceEdge(v);
-            mesh->finishFace();
+            oxtest::addFace(*mesh, {y * (kGridSide + 1) + x, y * (kGridSide + 1) + x + 1, (y + 1) * (kGridSide + 1) + x + 1,
+                                    (y + 1) * (kGridSide + 1) + x});
         }
     mesh->finishEdit();
     auto* node = new OxNode(QStringLiteral("grid"));

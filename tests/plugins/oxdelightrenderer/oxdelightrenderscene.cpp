@@ -4,6 +4,7 @@
 #include "oxdefaultmaterial.h"
 #include "oxfloatproperty.h"
 #include "oxmap.h"
+#include "oxmeshface.h"
 #include "oxmeshobject.h"
 #include "oxobject.h"
 #include "oxpolymesh.h"
@@ -43,10 +44,7 @@ OxPolyMesh* makePlane(float half)
     mesh->setUVList(uvs);
     mesh->beginEdit(true);
     mesh->activateMaterial(0);
-    mesh->startFace();
-    for (int v : {0, 1, 2, 3})
-        mesh->addFaceEdge(v, v);
-    mesh->finishFace();
+    oxtest::addFace(*mesh, {0, 1, 2, 3}, true);
     mesh->finishEdit();
     return mesh;
 }
@@ -68,10 +66,7 @@ OxPolyMesh* makeSphere(float radius, int rings, int segments)
     for (int r = 0; r < rings; ++r) {
         for (int s = 0; s < segments; ++s) {
             const int next = (s + 1) % segments;
-            mesh->startFace();
-            for (int v : {r * segments + s, r * segments + next, (r + 1) * segments + next, (r + 1) * segments + s})
-                mesh->addFaceEdge(v);
-            mesh->finishFace();
+            oxtest::addFace(*mesh, {r * segments + s, r * segments + next, (r + 1) * segments + next, (r + 1) * segments + s});
         }
     }
     mesh->finishEdit();

@@ -12,6 +12,7 @@
 #include "oxrenderoptions.h"
 #include "oxscene.h"
 #include "oxspotlight.h"
+#include "oxtestfiles.h"
 #include "oxtesthelpers.h"
 #include "smalldisk.h"
 
@@ -25,12 +26,6 @@
 #include <stdexcept>
 
 namespace {
-
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // A renderer whose library fails inside the world's end, after the buckets.
 class BrokenWorldEndRenderer : public OxDelightRenderer {
@@ -124,14 +119,14 @@ TEST_F(RenderToFile, aCancelledRenderLeavesTheFinishedImageAndNoTemporaryFile)
 {
     const QString path = dir.filePath(QStringLiteral("render.png"));
     ASSERT_TRUE(manager->renderToFile(path, 64, 48, scene.camera)) << oxtest::readLog().right(2000).toStdString();
-    const QByteArray first = readBytes(path);
+    const QByteArray first = oxtest::fileBytes(path);
     ASSERT_FALSE(first.isEmpty());
 
     QSignalSpy status(oxApp, &OxApp::statusLineChanged);
     EXPECT_FALSE(renderAndCancel(path));
     ASSERT_FALSE(status.isEmpty());
     EXPECT_EQ(status.last().at(0).toString(), QStringLiteral("Render Cancelled"));
-    EXPECT_EQ(readBytes(path), first) << "the cancelled render changed the file";
+    EXPECT_EQ(oxtest::fileBytes(path), first) << "the cancelled render changed the file";
     EXPECT_EQ(folderEntries(), QStringList(QStringLiteral("render.png")));
 
     // A cancelled render into a new file makes none.
@@ -145,9 +140,9 @@ TEST_F(RenderToFile, aCompletedRenderReplacesTheFile)
 {
     const QString path = dir.filePath(QStringLiteral("render.png"));
     ASSERT_TRUE(manager->renderToFile(path, 64, 48, scene.camera));
-    const QByteArray first = readBytes(path);
+    const QByteArray first = oxtest::fileBytes(path);
     ASSERT_TRUE(manager->renderToFile(path, 80, 60, scene.camera));
-    EXPECT_NE(readBytes(path), first);
+    EXPECT_NE(oxtest::fileBytes(path), first);
     EXPECT_EQ(QImage(path).size(), QSize(80, 60));
     EXPECT_EQ(folderEntries(), QStringList(QStringLiteral("render.png")));
 }
@@ -192,7 +187,7 @@ TEST_F(RenderToFile, aRenderThatFailsLeavesTheFileAsItWas)
 {
     const QString path = dir.filePath(QStringLiteral("render.png"));
     ASSERT_TRUE(manager->renderToFile(path, 64, 48, scene.camera));
-    const QByteArray first = readBytes(path);
+    const QByteArray first = oxtest::fileBytes(path);
 
     // A size of its own, so that a written picture would show.
     BrokenWorldEndRenderer renderer;
@@ -200,7 +195,7 @@ TEST_F(RenderToFile, aRenderThatFailsLeavesTheFileAsItWas)
     QList<OxLight*> lights{scene.light};
     QList<OxNode*> nodes{scene.plane, scene.sphere};
     EXPECT_FALSE(renderer.customRender(&handler, scene.camera, lights, nodes, *manager->getRenderOptions()));
-    EXPECT_EQ(readBytes(path), first);
+    EXPECT_EQ(oxtest::fileBytes(path), first);
     EXPECT_EQ(folderEntries(), QStringList(QStringLiteral("render.png")));
 }
 
@@ -243,7 +238,7 @@ TEST_F(RenderToFile, anOutputThatDoesNotFitOnTheDiskFailsTheRenderAndKeepsTheOld
     disk.fill(0);
     const QString image = dir.filePath(QStringLiteral("render.png"));
     ASSERT_TRUE(manager->renderToFile(image, 32, 24, scene.camera));
-    const QByteArray firstImage = readBytes(image);
+    const QByteArray firstImage = oxtest::fileBytes(image);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         const QString target = disk.filePath(QString::fromLatin1(c.onDisk));
@@ -258,11 +253,11 @@ TEST_F(RenderToFile, anOutputThatDoesNotFitOnTheDiskFailsTheRenderAndKeepsTheOld
             << log.toStdString();
         // The image is the handler's to write, after the renderer finished.
         EXPECT_EQ(log.contains(QStringLiteral("Finished Rendering")), !c.toRib);
-        EXPECT_EQ(SmallDisk::contents(target), old);
-        EXPECT_EQ(readBytes(image), firstImage) << "a failed render changed the image";
+        EXPECT_EQ(oxtest::fileBytes(target), old);
+        EXPECT_EQ(oxtest::fileBytes(image), firstImage) << "a failed render changed the image";
     }
     for (const QString& path : olds)
-        EXPECT_EQ(SmallDisk::contents(path), old);
+        EXPECT_EQ(oxtest::fileBytes(path), old);
     EXPECT_EQ(QDir(disk.filePath(QString())).entryList(QDir::Files | QDir::Hidden),
               QStringList({QStringLiteral("filler"), QStringLiteral("scene.rib"), QStringLiteral("shot.png")}));
 }

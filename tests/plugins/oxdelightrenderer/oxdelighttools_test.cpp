@@ -6,6 +6,7 @@
 #include "oximagemgr.h"
 #include "oxshaderdescription.h"
 #include "oxtestenvironment.h"
+#include "oxtestfiles.h"
 #include "oxtesthelpers.h"
 #include "oxtexture.h"
 
@@ -18,13 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void writeText(const QString& path, const QByteArray& text)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
-}
 
 using oxtest::ScriptedToolRenderer;
 using oxtest::waitUntil;
@@ -40,7 +34,7 @@ protected:
 
 TEST_F(DelightTools, aSyntaxErrorShowsItsLineInTheCompilerOutput)
 {
-    writeText(path("bad.sl"), "surface bad(float Kd = 0.5;)\n{\n  Ci = Kd +;\n}\n");
+    oxtest::writeFileBytes(path("bad.sl"), "surface bad(float Kd = 0.5;)\n{\n  Ci = Kd +;\n}\n");
     OxDelightRenderer renderer;
     QString output;
     const QString target = renderer.compileShader(path("bad.sl"), output);
@@ -51,11 +45,11 @@ TEST_F(DelightTools, aSyntaxErrorShowsItsLineInTheCompilerOutput)
 
 TEST_F(DelightTools, aCompiledShaderDescribesEveryParameterAndKeepsStringsAsText)
 {
-    writeText(path("good.sl"), "surface good(float Kd = 0.5; color Cs = color(1, 0.5, 0.25);\n"
-                               "  string texname = \"skin.tif\"; point P0 = point(1, 2, 3))\n"
-                               "{\n  Ci = Kd * Cs;\n}\n");
+    oxtest::writeFileBytes(path("good.sl"), "surface good(float Kd = 0.5; color Cs = color(1, 0.5, 0.25);\n"
+                                            "  string texname = \"skin.tif\"; point P0 = point(1, 2, 3))\n"
+                                            "{\n  Ci = Kd * Cs;\n}\n");
     // A stale compiled shader is removed before compiling.
-    writeText(path("good.sdl"), "stale");
+    oxtest::writeFileBytes(path("good.sdl"), "stale");
     OxDelightRenderer renderer;
     QString output;
     const QString target = renderer.compileShader(path("good.sl"), output);
@@ -113,7 +107,7 @@ TEST_F(DelightTools, imagesAreConvertedDirectlyOnlyFromTifAndJpg)
 
 TEST_F(DelightTools, anUnreadableImageIsReportedOnceWithoutRunningTheTextureMaker)
 {
-    writeText(path("broken.png"), "not an image");
+    oxtest::writeFileBytes(path("broken.png"), "not an image");
     auto* texture = new OxTexture(path("broken.png"));
     texture->ref();
     OxDelightRenderer renderer;
@@ -132,13 +126,13 @@ TEST_F(DelightTools, fiveConversionsNeverRunMoreThanFourToolsAtOnce)
     const QString running = path("running");
     ASSERT_TRUE(QDir().mkpath(running));
     const QString script = path("slowtdlmake");
-    writeText(script, QStringLiteral("#!/bin/sh\n"
-                                     "touch \"%1/$$\"\n"
-                                     "sleep 0.4\n"
-                                     "cp \"$3\" \"$4\"\n"
-                                     "rm \"%1/$$\"\n")
-                          .arg(running)
-                          .toLocal8Bit());
+    oxtest::writeFileBytes(script, QStringLiteral("#!/bin/sh\n"
+                                                  "touch \"%1/$$\"\n"
+                                                  "sleep 0.4\n"
+                                                  "cp \"$3\" \"$4\"\n"
+                                                  "rm \"%1/$$\"\n")
+                                       .arg(running)
+                                       .toLocal8Bit());
     QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     ScriptedToolRenderer renderer(script);
     QSignalSpy prepared(&renderer, &OxRenderer::imagePrepared);

@@ -5,6 +5,7 @@
 #include "fbxtreequery.h"
 #include "oxdefaultmaterial.h"
 #include "oxmap.h"
+#include "oxmeshface.h"
 #include "oxnode.h"
 #include "oxobject.h"
 #include "oxpolymesh.h"
@@ -56,10 +57,7 @@ protected:
         for (OxMaterial* m : materials) {
             Q_UNUSED(m);
             mesh->activateMaterial(index++);
-            mesh->startFace();
-            for (int v : {0, 1, 3})
-                mesh->addFaceEdge(v);
-            mesh->finishFace();
+            oxtest::addFace(*mesh, {0, 1, 3});
         }
         mesh->finishEdit();
         auto* shape = new OxPolyShape(name);

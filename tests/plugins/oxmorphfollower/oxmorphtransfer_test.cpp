@@ -1,5 +1,6 @@
 #include "oxfacegroup.h"
 #include "oxfloatproperty.h"
+#include "oxmeshface.h"
 #include "oxmorph.h"
 #include "oxmorphdeltas.h"
 #include "oxmorphtransfer.h"
@@ -33,10 +34,7 @@ std::unique_ptr<OxPolyMesh> itemVertexIn(const QString& group, const OxVec3& at)
     mesh->beginEdit(false);
     if (!group.isEmpty())
         mesh->activateFaceGroup(group);
-    mesh->startFace();
-    for (int corner = 0; corner < 3; ++corner)
-        mesh->addFaceEdge(corner);
-    mesh->finishFace();
+    oxtest::addFace(*mesh, {0, 1, 2});
     mesh->finishEdit();
     return mesh;
 }

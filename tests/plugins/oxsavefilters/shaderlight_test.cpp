@@ -3,6 +3,7 @@
 #include "oxenumproperty.h"
 #include "oxfloatproperty.h"
 #include "oxintproperty.h"
+#include "oxmeshface.h"
 #include "oxnode.h"
 #include "oxobject.h"
 #include "oxpolymesh.h"
@@ -362,10 +363,7 @@ OxNode* shaderLightCaster(OxScene& scene, const QString& name, const OxVec3& low
     mesh->addVertex(OxVec3(high.x, high.y, low.z));
     mesh->addVertex(OxVec3(low.x, high.y, low.z));
     mesh->beginEdit(true);
-    mesh->startFace();
-    for (int i = 0; i < 4; ++i)
-        mesh->addFaceEdge(i, i);
-    mesh->finishFace();
+    oxtest::addFace(*mesh, {0, 1, 2, 3}, true);
     mesh->finishEdit();
     auto* shape = new OxPolyShape(name);
     shape->setPolyMesh(mesh);

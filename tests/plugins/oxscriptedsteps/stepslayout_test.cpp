@@ -7,6 +7,7 @@
 #include "oxpanemgr.h"
 #include "oxscript.h"
 #include "oxscriptedstepspane.h"
+#include "oxtestfiles.h"
 
 #include <QFile>
 #include <QScriptEngine>
@@ -37,12 +38,6 @@ protected:
     {
         ASSERT_TRUE(QMetaObject::invokeMethod(pane, "layoutRestored", Q_ARG(QString, QLatin1String(layoutFile))));
     }
-    static QByteArray contents(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
     OxScriptedStepsPane* pane = nullptr;
 };
 
@@ -58,8 +53,8 @@ TEST_F(StepsLayout, ALayoutInstallsItsStepScriptAsTheUsersAndRunsIt)
     const QString installed = oxApp->getScriptsPath() + QStringLiteral("/support/stepscripts/Posing.kya");
     ASSERT_FALSE(userScript().isEmpty());
     EXPECT_TRUE(userScript().endsWith(QStringLiteral("/user.kya")));
-    EXPECT_EQ(contents(userScript()), contents(installed));
-    EXPECT_FALSE(contents(installed).isEmpty());
+    EXPECT_EQ(oxtest::fileBytes(userScript()), oxtest::fileBytes(installed));
+    EXPECT_FALSE(oxtest::fileBytes(installed).isEmpty());
 
     // "user" runs the user's copy again.
     restore("/any/folder/user.layout");

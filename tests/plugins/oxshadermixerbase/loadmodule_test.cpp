@@ -84,20 +84,7 @@ TEST(HeadlessShaderMixer, aScriptConstructsEveryClassByItsGlobalName)
 {
     QStringList names;
     for (const oxtest::RegisteredClass& row : oxtest::registrationTable())
-        names << QLatin1Char('\'') + row.className + QLatin1Char('\'');
+        names << row.className;
     ASSERT_EQ(names.size(), 112);
-    QTemporaryDir folder;
-    const oxtest::ProcessResult result =
-        oxtest::runScriptIn(folder.path(), QStringLiteral("construct.kya"),
-                            QStringLiteral("var names = [%1];\n"
-                                           "for (var i = 0; i < names.length; ++i) {\n"
-                                           "    var made = new this[names[i]]();\n"
-                                           "    if (typeof made != 'object' || made === null)\n"
-                                           "        throw new Error('no ' + names[i]);\n"
-                                           "    if (String(made).indexOf(names[i]) != 0)\n"
-                                           "        throw new Error(names[i] + ' made ' + made);\n"
-                                           "}\n")
-                                .arg(names.join(QLatin1Char(',')))
-                                .toUtf8());
-    EXPECT_EQ(result.exitCode, 0) << result.error.toStdString() << result.output.toStdString();
+    oxtest::expectScriptsConstruct(names);
 }

@@ -8,6 +8,7 @@
 #include "oxfileiosettings.h"
 #include "oxfloatproperty.h"
 #include "oxgeomevaluator.h"
+#include "oxmeshface.h"
 #include "oxmeshobject.h"
 #include "oxmorph.h"
 #include "oxmorphdeltas.h"
@@ -60,10 +61,7 @@ OxNode* makeLineProp(int count, const QString& name = QStringLiteral("prop"))
     for (int i = 0; i < count; ++i)
         mesh->addVertex(OxVec3(float(i), 0, 0));
     for (int i = 1; i + 1 < count; ++i) {
-        mesh->startFace();
-        for (int corner : {0, i, i + 1})
-            mesh->addFaceEdge(corner);
-        mesh->finishFace();
+        oxtest::addFace(*mesh, {0, i, i + 1});
     }
     mesh->finishEdit();
     auto* node = new OxNode(name);

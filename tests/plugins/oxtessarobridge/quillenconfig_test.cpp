@@ -8,6 +8,7 @@
 #include "oxmorphsourcelist.h"
 #include "oxquillenconfigreader.h"
 #include "oxquillendlg.h"
+#include "oxtestfiles.h"
 #include "quillentestrows.h"
 
 #include "oxapp.h"
@@ -49,12 +50,6 @@ OxMorphSourceItem* optionRow(QTreeWidgetItem* row, const QString& element)
 {
     return quillentest::findOptionRow(row,
                                       [&element](const OxMorphSourceItem* option) { return option->elementName() == element; });
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QStringList rowPaths(const OxMorphSourceList* list)
@@ -148,9 +143,9 @@ TEST_F(QuillenConfigTest, everyChangedOptionComesBackWithRelativeAndAbsolutePath
             dialog.setRelativePaths(relative);
             ASSERT_TRUE(dialog.writeProjectConfiguration(project));
         }
-        const QByteArray object = readAll(head + QStringLiteral(".kyx"));
+        const QByteArray object = oxtest::fileBytes(head + QStringLiteral(".kyx"));
         EXPECT_EQ(object.contains("Value=\"/poses/smile.oxs\""), relative) << object.toStdString();
-        EXPECT_EQ(readAll(project + QStringLiteral(".kyx")).contains("Path=\"/head.obj\""), relative);
+        EXPECT_EQ(oxtest::fileBytes(project + QStringLiteral(".kyx")).contains("Path=\"/head.obj\""), relative);
 
         OxQuillenDlg fresh(nullptr, true, nullptr, nullptr);
         fresh.readConfigurationFile(project + QStringLiteral(".kyx"), QFileInfo(project).path());
@@ -179,7 +174,7 @@ TEST_F(QuillenConfigTest, anObjectConfigurationReadsItsPoseAgainstItsOwnFolderAn
         dialog.setRelativePaths(false);
         dialog.saveObjectsOnly();
         EXPECT_TRUE(dialog.relativePaths());
-        EXPECT_TRUE(readAll(head + QStringLiteral(".kyx")).contains("Value=\"/poses/smile.oxs\""));
+        EXPECT_TRUE(oxtest::fileBytes(head + QStringLiteral(".kyx")).contains("Value=\"/poses/smile.oxs\""));
     }
     // The file is listed already, below another: its own row gets the options.
     OxQuillenDlg dialog(nullptr, true, nullptr, nullptr);
@@ -253,7 +248,7 @@ TEST_F(QuillenConfigTest, pathsAgainstTheProjectFolder)
     ASSERT_TRUE(dialog.writeProjectConfiguration(m_folder.filePath(QStringLiteral("Morphs/set"))));
     EXPECT_TRUE(OxQuestions::askedQuestions().join('\n').contains(
         QStringLiteral("The file, %1,is not in the relative path and will be saved as absolute.").arg(leg)));
-    const QByteArray project = readAll(m_folder.filePath(QStringLiteral("Morphs/set.kyx")));
+    const QByteArray project = oxtest::fileBytes(m_folder.filePath(QStringLiteral("Morphs/set.kyx")));
     const struct {
         const char* path;
         const char* stored;
@@ -392,7 +387,7 @@ TEST_F(QuillenConfigTest, nothingIsWrittenWithoutSourcesOrOptionsAndAFailedWrite
     EXPECT_FALSE(dialog.writeProjectConfiguration(project));
     EXPECT_TRUE(
         OxQuestions::askedQuestions().last().contains(QStringLiteral("Could not write the configuration file %1.").arg(project)));
-    EXPECT_EQ(readAll(old), QByteArray("old"));
+    EXPECT_EQ(oxtest::fileBytes(old), QByteArray("old"));
     EXPECT_TRUE(QFile::exists(head + QStringLiteral(".kyx"))) << "the project's other files are still written";
 
     // An object configuration that cannot be written does not stop the project.
@@ -415,7 +410,7 @@ TEST_F(QuillenConfigTest, aReceivedMeshIsListedInAProjectAndSkippedOnReading)
     const QString project = m_folder.filePath(QStringLiteral("received.kyx"));
     dialog.setRelativePaths(false);
     ASSERT_TRUE(dialog.writeProjectConfiguration(project));
-    EXPECT_TRUE(readAll(project).contains("Name=\"TessaroMorph\""));
+    EXPECT_TRUE(oxtest::fileBytes(project).contains("Name=\"TessaroMorph\""));
     EXPECT_FALSE(QFile::exists(QStringLiteral("TessaroMorph.kyx"))) << "nothing in the working folder";
     EXPECT_FALSE(QFile::exists(m_folder.filePath(QStringLiteral("TessaroMorph.kyx"))));
     OxQuillenDlg reader(nullptr, true, nullptr, nullptr);

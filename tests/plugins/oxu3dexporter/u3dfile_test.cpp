@@ -1,3 +1,4 @@
+#include "oxtestfiles.h"
 #include "oxu3doutfile.h"
 
 #include "oxu3dio.h"
@@ -39,12 +40,6 @@ std::unique_ptr<U3DModifierChain> chainOf(const char* name, std::initializer_lis
     for (int size : sizes)
         chain->append(std::make_unique<BytesBlock>(size));
     return chain;
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QString typeOf(const QJsonValue& block)
@@ -130,7 +125,7 @@ TEST(U3DFile, SectionsKeepTheirOrderSizesAndPriorities)
     const QJsonObject header = walk["header"].toObject();
     EXPECT_EQ(header["declarationSize"], blocks[4].toObject()["offset"]);
     EXPECT_EQ(header["fileSize"], walk["fileLength"]);
-    EXPECT_EQ(walk["fileLength"].toInt(), readAll(path).size());
+    EXPECT_EQ(walk["fileLength"].toInt(), oxtest::fileBytes(path).size());
 }
 
 TEST(U3DFile, AFileThatCannotBeWrittenIsRefusedAndLeavesNothing)
@@ -164,7 +159,7 @@ TEST(U3DFile, AWriteFailingHalfWayKeepsThePreviousFile)
     OxU3DOutFile file;
     file.addContinuation(std::make_unique<BytesBlock>(200 * 1024));
     EXPECT_EQ(file.writeFile(path), U3DFile::ioFailure);
-    EXPECT_EQ(readAll(path), previous);
+    EXPECT_EQ(oxtest::fileBytes(path), previous);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "oxmeshface.h"
 #include "oxpolymesh.h"
 
 // A mesh of one triangle, a unit high with its base at height `y`, in
@@ -10,10 +11,7 @@ inline OxPolyMesh* u3dTestTriangle(float y = 0)
     for (const OxVec3& v : {OxVec3(0, y, 0), OxVec3(1, y, 0), OxVec3(0, y + 1, 0)})
         mesh->addVertex(v);
     mesh->beginEdit();
-    mesh->startFace();
-    for (int corner = 0; corner < 3; ++corner)
-        mesh->addFaceEdge(corner);
-    mesh->finishFace();
+    oxtest::addFace(*mesh, {0, 1, 2});
     mesh->finishEdit();
     return mesh;
 }

@@ -7,7 +7,6 @@
 #include "oxmainwindowtest.h"
 #include "oxplugin.h"
 #include "oxstagedplugin.h"
-#include "oxtestfolder.h"
 #include "oxtesthelpers.h"
 
 #include <QMenu>
@@ -51,19 +50,6 @@ TEST_F(StagedWarpenEditor, RegistersItsFiveClassesInOrder)
 // The program loads the module and a script constructs each class by name.
 TEST(StagedWarpenEditorProgram, headlessScriptsConstructTheClasses)
 {
-    OxTestFolder folder;
-    const oxtest::ProcessResult run =
-        oxtest::runScriptIn(folder.path(), QStringLiteral("construct.kya"),
-                            "var names = [ 'OxWarpenPane', 'OxWarpenPaneAction', 'OxWarpenFilter',\n"
-                            "              'OxNewWarpenerAction', 'OxWarpenFilterAction' ];\n"
-                            "for( var i = 0; i < names.length; i++ ){\n"
-                            "    var made = new this[names[i]]();\n"
-                            "    print( 'made ' + String( made ).split( '(' )[0] );\n"
-                            "}\n");
-    EXPECT_EQ(run.exitCode, 0) << run.error.toStdString();
-    for (const char* name :
-         {"OxWarpenPane", "OxWarpenPaneAction", "OxWarpenFilter", "OxNewWarpenerAction", "OxWarpenFilterAction"})
-        EXPECT_TRUE(run.output.contains(QStringLiteral("made %1\n").arg(QLatin1String(name))))
-            << name << "\n"
-            << run.output.toStdString() << run.error.toStdString();
+    oxtest::expectScriptsConstruct(
+        {"OxWarpenPane", "OxWarpenPaneAction", "OxWarpenFilter", "OxNewWarpenerAction", "OxWarpenFilterAction"});
 }

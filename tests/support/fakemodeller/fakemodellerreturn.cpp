@@ -1,5 +1,6 @@
 #include "fakemodellerreturn.h"
 
+#include "boundedbytes.h"
 #include "fakemodellerblock.h"
 
 #include <cstdint>
@@ -13,17 +14,9 @@ namespace fakemodeller {
 namespace {
 
 // Reads the bridge's record, each read inside the block.
-class Parser {
+class Parser : public BoundedBytes {
 public:
-    Parser(const unsigned char* at, unsigned size) : at(at), size(size) {}
-    const unsigned char* take(uint32_t bytes)
-    {
-        if (bytes > size - position)
-            throw std::runtime_error("short");
-        const unsigned char* here = at + position;
-        position += bytes;
-        return here;
-    }
+    using BoundedBytes::BoundedBytes;
     uint32_t u32() { return word(take(4)); }
     float f32()
     {
@@ -37,11 +30,6 @@ public:
         const uint32_t length = u32();
         return std::string(reinterpret_cast<const char*>(take(length)), length);
     }
-    uint32_t position = 0;
-
-private:
-    const unsigned char* at;
-    unsigned size;
 };
 
 class Writer {

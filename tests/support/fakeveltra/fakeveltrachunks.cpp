@@ -1,5 +1,7 @@
 #include "fakeveltrachunks.h"
 
+#include "boundedbytes.h"
+
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
@@ -9,17 +11,9 @@ namespace fakeveltra {
 namespace {
 constexpr int32_t infoTag = 0x63744F62, geometryTag = 0x63744765, materialTag = 0x63744D61;
 
-class Reader {
+class Reader : public BoundedBytes {
 public:
-    Reader(const unsigned char* data, uint32_t size) : data(data), size(size) {}
-    const unsigned char* take(uint32_t bytes)
-    {
-        if (bytes > size - at)
-            throw std::runtime_error("past the end");
-        const unsigned char* here = data + at;
-        at += bytes;
-        return here;
-    }
+    using BoundedBytes::BoundedBytes;
     int32_t i32()
     {
         int32_t value;
@@ -43,15 +37,10 @@ public:
     uint32_t count(uint32_t each)
     {
         const int32_t n = i32();
-        if (n < 0 || uint64_t(n) * each > size - at)
+        if (n < 0 || uint64_t(n) * each > remaining())
             throw std::runtime_error("bad count");
         return uint32_t(n);
     }
-    uint32_t at = 0;
-
-private:
-    const unsigned char* data;
-    uint32_t size;
 };
 
 std::string quoted(const std::string& text)
@@ -78,12 +67,15 @@ std::string number(double value)
 struct Chunk {
     Chunk(Reader& reader, int32_t tag, const char* name, std::string& json) : reader(reader), json(json), name(name)
     {
-        start = reader.at;
+        start = reader.position;
         if (reader.i32() != tag)
             throw std::runtime_error(std::string("tag of ") + name);
         said = reader.i32();
     }
-    void done() { json += std::string(",\"") + name + "Sized\":" + (int32_t(reader.at - start) == said ? "true" : "false"); }
+    void done()
+    {
+        json += std::string(",\"") + name + "Sized\":" + (int32_t(reader.position - start) == said ? "true" : "false");
+    }
     Reader& reader;
     std::string& json;
     const char* name;
@@ -165,7 +157,7 @@ std::string describeRecord(const unsigned char* data, uint32_t size)
                 reader.string();
         }
         materials.done();
-        json += ",\"rest\":" + std::to_string(size - reader.at);
+        json += ",\"rest\":" + std::to_string(reader.remaining());
     } catch (const std::exception& error) {
         json += std::string(json.empty() ? "" : ",") + "\"error\":" + quoted(error.what());
     }

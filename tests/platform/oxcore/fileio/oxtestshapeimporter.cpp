@@ -2,6 +2,7 @@
 
 #include "oxapp.h"
 #include "oxfileiosettings.h"
+#include "oxmeshface.h"
 #include "oxpolyshape.h"
 #include "oxtclassfactory.h"
 
@@ -43,10 +44,7 @@ unsigned OxTestShapeImporter::readGeometry(const QString& path, OxShape** shape,
     mesh->addVertex(OxVec3(0, 0, 0));
     mesh->addVertex(OxVec3(size, 0, 0));
     mesh->addVertex(OxVec3(0, size, 0));
-    mesh->startFace();
-    for (int v = 0; v < 3; ++v)
-        mesh->addFaceEdge(v);
-    mesh->finishFace();
+    oxtest::addFace(*mesh, {0, 1, 2});
     mesh->finishEdit();
     auto* polyShape = new OxPolyShape(getBaseFileName(path));
     polyShape->setLabel(QStringLiteral("Triangle"));

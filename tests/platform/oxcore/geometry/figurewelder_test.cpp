@@ -5,6 +5,7 @@
 #include "oxgeomgroupmap.h"
 #include "oxgroupmap.h"
 #include "oxmap.h"
+#include "oxmeshface.h"
 #include "oxmorph.h"
 #include "oxmorphdeltas.h"
 #include "oxmrmshape.h"
@@ -42,10 +43,7 @@ OxPolyMesh* weldStrip(float y0, int rows, const QString& group)
     mesh->beginEdit(true);
     mesh->activateFaceGroup(group);
     for (int r = 0; r < rows; ++r) {
-        mesh->startFace();
-        for (int v : {2 * r, 2 * r + 1, 2 * r + 3, 2 * r + 2})
-            mesh->addFaceEdge(v, v);
-        mesh->finishFace();
+        oxtest::addFace(*mesh, {2 * r, 2 * r + 1, 2 * r + 3, 2 * r + 2}, true);
     }
     mesh->finishEdit();
     return mesh;
@@ -101,10 +99,7 @@ struct WeldFigure {
         OxMRMMesh* headMesh = levels->getMRMMesh();
         headMesh->createFacetSet(QStringLiteral("Low"));
         headMesh->beginEdit(true);
-        headMesh->startFace();
-        for (int v : {0, 1, 5, 4})
-            headMesh->addFaceEdge(v);
-        headMesh->finishFace();
+        oxtest::addFace(*headMesh, {0, 1, 5, 4});
         headMesh->finishEdit();
         head = addBone(chest, QStringLiteral("head"), levels, skin);
 

@@ -1,6 +1,7 @@
 #include "oxenumproperty.h"
 #include "oxgeommapper.h"
 #include "oxmap.h"
+#include "oxmeshface.h"
 #include "oxnode.h"
 #include "oxobject.h"
 #include "oxpolymesh.h"
@@ -120,10 +121,7 @@ TEST(PolyMesh, polygonsAreCutBackToACountWithTheirCorners)
     EXPECT_TRUE(mesh->isValid());
     OxTSharedPointer<OxPolyMesh> expected = twoQuads();
     expected->beginEdit();
-    expected->startFace();
-    for (int v : {0, 1, 2, 5, 4})
-        expected->addFaceEdge(v, v);
-    ASSERT_TRUE(expected->finishFace());
+    ASSERT_TRUE(oxtest::addFace(*expected, {0, 1, 2, 5, 4}, true));
     expected->finishEdit();
     EXPECT_TRUE(mesh->sameFacetsAs(*expected));
     mesh->setNumPolys(0);
@@ -182,10 +180,7 @@ TEST(SubDMesh, refiningASquareUsesTheBoundaryRules)
     for (const OxVec3& v : {OxVec3(0, 0, 0), OxVec3(1, 0, 0), OxVec3(1, 1, 0), OxVec3(0, 1, 0)})
         square->addVertex(v);
     square->beginEdit(true);
-    square->startFace();
-    for (int v : {0, 1, 2, 3})
-        square->addFaceEdge(v);
-    ASSERT_TRUE(square->finishFace());
+    ASSERT_TRUE(oxtest::addFace(*square, {0, 1, 2, 3}));
     square->finishEdit();
     std::unique_ptr<OxPolyMesh> refined(square->toPolyMesh(1));
     EXPECT_EQ(refined->getNumVertices(), 9);

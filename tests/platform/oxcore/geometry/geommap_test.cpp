@@ -1,5 +1,6 @@
 #include "oxgeommap.h"
 #include "oxgeommapper.h"
+#include "oxmeshface.h"
 #include "oxpolymesh.h"
 #include "oxtestfolder.h"
 #include "oxtsharedpointer.h"
@@ -17,15 +18,9 @@ OxTSharedPointer<OxPolyMesh> mappedMesh()
         mesh->addVertex(OxVec3(float(v), 0, 0));
     mesh->beginEdit(true);
     mesh->activateFaceGroup(QStringLiteral("a"));
-    mesh->startFace();
-    for (int v : {4, 3, 2, 1})
-        mesh->addFaceEdge(v);
-    mesh->finishFace();
+    oxtest::addFace(*mesh, {4, 3, 2, 1});
     mesh->activateFaceGroup(QStringLiteral("b"));
-    mesh->startFace();
-    for (int v : {0, 1, 2})
-        mesh->addFaceEdge(v);
-    mesh->finishFace();
+    oxtest::addFace(*mesh, {0, 1, 2});
     mesh->finishEdit();
     return mesh;
 }

@@ -1,3 +1,4 @@
+#include "oxmeshface.h"
 #include "oxmorph.h"
 #include "oxmorphdeltas.h"
 #include "oxnode.h"
@@ -8,6 +9,7 @@
 #include "oxscene.h"
 #include "oxscenechecksum.h"
 #include "oxscenefileformat.h"
+#include "oxtestfiles.h"
 #include "oxtesthelpers.h"
 
 #include <QDir>
@@ -35,10 +37,7 @@ OxNode* makeLargeProp(int rows)
     }
     mesh->beginEdit(true);
     for (int r = 0; r < rows; ++r) {
-        mesh->startFace();
-        for (int v : {2 * r, 2 * r + 1, 2 * r + 3, 2 * r + 2})
-            mesh->addFaceEdge(v);
-        mesh->finishFace();
+        oxtest::addFace(*mesh, {2 * r, 2 * r + 1, 2 * r + 3, 2 * r + 2});
     }
     mesh->finishEdit();
     auto* shape = new OxPolyShape(QStringLiteral("shape"));
@@ -54,12 +53,6 @@ OxNode* makeLargeProp(int rows)
     auto* prop = new OxNode(QStringLiteral("large prop"));
     prop->setObject(object);
     return prop;
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Saves a scene larger than the folder takes, onto an older file that fits.
@@ -79,14 +72,14 @@ protected:
     {
         const QString path = QDir(folder).filePath(QStringLiteral("scene.kys"));
         ASSERT_TRUE(m_small.saveScene(path)) << m_small.getLastError().toStdString();
-        const QByteArray before = readAll(path);
+        const QByteArray before = oxtest::fileBytes(path);
         limit(true);
         const bool saved = m_large.saveScene(path);
         limit(false);
         EXPECT_FALSE(saved);
         EXPECT_EQ(m_large.getLastError().toStdString(), expected.arg(path).toStdString());
         EXPECT_TRUE(oxtest::readLog().contains(m_large.getLastError()));
-        EXPECT_TRUE(readAll(path) == before);
+        EXPECT_TRUE(oxtest::fileBytes(path) == before);
         EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("scene.kys")});
         ASSERT_EQ(oxScene->loadScene(path), OxScene::Ok) << oxScene->getLastError().toStdString();
         EXPECT_EQ(oxtest::dumpScene(*oxScene).toStdString(), oxtest::dumpScene(m_small).toStdString());
@@ -112,7 +105,7 @@ TEST(SceneFileStream, scenesOfEverySizeComeBackEqualWithTheirChecksum)
         const QString path = folder.filePath(QStringLiteral("scene.kys"));
         ASSERT_TRUE(original.saveScene(path)) << original.getLastError().toStdString();
 
-        const QByteArray bytes = readAll(path);
+        const QByteArray bytes = oxtest::fileBytes(path);
         // Room the save reserved ahead of its writes is given back.
         struct stat info {};
         ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);

@@ -1,6 +1,7 @@
 #include "oxapp.h"
 #include "oxscript.h"
 #include "oxscriptglobals.h"
+#include "oxtestfiles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,13 +14,6 @@ namespace {
 
 // Writes the script text into the file, replacing what it held. Fatal
 // failures end the helper: call it inside ASSERT_NO_FATAL_FAILURE.
-void writeScript(const QString& path, const QByteArray& text)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(text);
-}
-
 } // namespace
 
 TEST(ScriptGlobals, shiftAndCtrlAreWhatTestsHold)
@@ -45,7 +39,7 @@ TEST(ScriptGlobals, scriptFileNameIsTheRunningFileItsPartsComeFromOxFileAndItIsE
 {
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath(QStringLiteral("Smile Preset.kya"));
-    ASSERT_NO_FATAL_FAILURE(writeScript(
+    ASSERT_NO_FATAL_FAILURE(oxtest::writeFileBytes(
         path, "if( getScriptFileName() !== scriptFile || getScriptFileName() === \"\" ) throw new Error( \"file\" );\n"
               "var oFile = new OxFile( getScriptFileName() );\n"
               "if( oFile.baseName() !== \"Smile Preset\" || oFile.extension() !== \"kya\" || !oFile.exists() )\n"
@@ -87,12 +81,12 @@ TEST(ScriptGlobals, theHeaderLineGivesTypeAndVersionAndOxFileItsSizeAndDates)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.header);
         const QString path = QDir(dir.path()).filePath(QStringLiteral("typed.kya"));
-        ASSERT_NO_FATAL_FAILURE(
-            writeScript(path, QByteArray(c.header) +
-                                  "var g_sTyped = getScriptType() + \"|\" + getScriptVersionString();\n"
-                                  "var oFile = new OxFile( getScriptFileName() );\n"
-                                  "var g_sFile = oFile.sizeStr() + \"|\" + ( oFile.lastModified() instanceof Date ) + \"|\" +\n"
-                                  "    ( oFile.created() instanceof Date ) + \"|\" + ( MainWindow === null );\n"));
+        ASSERT_NO_FATAL_FAILURE(oxtest::writeFileBytes(
+            path, QByteArray(c.header) +
+                      "var g_sTyped = getScriptType() + \"|\" + getScriptVersionString();\n"
+                      "var oFile = new OxFile( getScriptFileName() );\n"
+                      "var g_sFile = oFile.sizeStr() + \"|\" + ( oFile.lastModified() instanceof Date ) + \"|\" +\n"
+                      "    ( oFile.created() instanceof Date ) + \"|\" + ( MainWindow === null );\n"));
         OxScript script;
         ASSERT_TRUE(script.loadFromFile(path));
         ASSERT_TRUE(script.execute()) << script.getError().toStdString();
@@ -109,7 +103,7 @@ TEST(ScriptGlobals, aScriptRunsAnotherWithArgumentsAndKeepsItsOwn)
 {
     QTemporaryDir dir;
     const QString childPath = QDir(dir.path()).filePath(QStringLiteral("uvset.kyb"));
-    ASSERT_NO_FATAL_FAILURE(writeScript(
+    ASSERT_NO_FATAL_FAILURE(oxtest::writeFileBytes(
         childPath,
         "var aArgs = getArguments();\n"
         "g_sSeen = aArgs.length + \":\" + aArgs.join( \",\" ) + \":\" + new OxFile( getScriptFileName() ).baseName();\n"

@@ -7,6 +7,7 @@
 #include "oximagerenderhandler.h"
 #include "oxmainwindow.h"
 #include "oxmap.h"
+#include "oxmeshface.h"
 #include "oxnode.h"
 #include "oxobject.h"
 #include "oxpointlight.h"
@@ -355,10 +356,7 @@ TEST_F(SceneViewportTest, ColourMapsAreDrawnThroughTheFacetsUVs)
     }
     mesh->setUVList(uvs);
     mesh->beginEdit(true);
-    mesh->startFace();
-    for (int i = 0; i < 4; ++i)
-        mesh->addFaceEdge(i, i);
-    ASSERT_TRUE(mesh->finishFace());
+    ASSERT_TRUE(oxtest::addFace(*mesh, {0, 1, 2, 3}, true));
     mesh->finishEdit();
     auto* material = new OxDefaultMaterial(QStringLiteral("Mapped"));
     material->setColorMap(new OxTexture(file));

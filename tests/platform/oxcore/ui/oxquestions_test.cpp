@@ -5,6 +5,7 @@
 #include "oxfiledialog.h"
 #include "oxinputbox.h"
 #include "oxmessagebox.h"
+#include "oxtestfiles.h"
 #include "oxtesthelpers.h"
 
 #include <QFile>
@@ -191,57 +192,50 @@ oxtest::ProcessResult runHeadlessScript(const QByteArray& script, QString& log)
 {
     QTemporaryDir appData;
     const QString path = appData.filePath(QStringLiteral("ask.kya"));
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(script);
-    file.close();
+    oxtest::writeFileBytes(path, script);
     const oxtest::ProcessResult result = oxtest::runNuvora({QStringLiteral("--headless"), path}, appData.path());
-    QFile logFile(appData.filePath(QStringLiteral("log.txt")));
-    logFile.open(QIODevice::ReadOnly);
-    log = QString::fromUtf8(logFile.readAll());
+    log = QString::fromUtf8(oxtest::fileBytes(appData.filePath(QStringLiteral("log.txt"))));
     return result;
 }
 
-TEST(HeadlessRunTest, UnexpectedQuestionIsLoggedAndTheScriptGoesOn)
+// A headless run answers a question from the queue a script fills, or logs
+// it as unexpected and goes on; presets write the four-argument form (text,
+// title, then the buttons).
+TEST(HeadlessRunTest, QuestionsTakeTheQueuedAnswerOrAreLoggedAndTheScriptGoesOn)
 {
-    QString log;
-    const oxtest::ProcessResult result =
-        runHeadlessScript("var answer = MessageBox.question(\"Overwrite\", \"Replace the saved scene?\");\n"
-                          "print(\"answer \" + answer);\n",
-                          log);
-    EXPECT_EQ(result.exitCode, 0) << result.error.toStdString();
-    EXPECT_TRUE(result.output.contains(QStringLiteral("answer %1").arg(int(QMessageBox::No)))) << result.output.toStdString();
-    EXPECT_TRUE(log.contains(QStringLiteral("Unexpected question"))) << log.toStdString();
-}
-
-TEST(HeadlessRunTest, ScriptQueuesTheAnswer)
-{
-    QString log;
-    const oxtest::ProcessResult result =
-        runHeadlessScript("OxQuestions.queueButton(0x4000);\n"
-                          "var answer = MessageBox.question(\"Overwrite\", \"Replace the saved scene?\");\n"
-                          "print(\"answer \" + answer + \" left \" + OxQuestions.pendingAnswers());\n",
-                          log);
-    EXPECT_EQ(result.exitCode, 0) << result.error.toStdString();
-    EXPECT_TRUE(result.output.contains(QStringLiteral("answer %1 left 0").arg(int(QMessageBox::Yes))))
-        << result.output.toStdString();
-    EXPECT_FALSE(log.contains(QStringLiteral("Unexpected question"))) << log.toStdString();
+    enum class Logged { Unexpected, Nothing, NotChecked };
+    const struct {
+        const char* what;
+        const char* script;
+        QString output;
+        Logged logged;
+    } cases[] = {
+        {"an unexpected question",
+         "var answer = MessageBox.question(\"Overwrite\", \"Replace the saved scene?\");\n"
+         "print(\"answer \" + answer);\n",
+         QStringLiteral("answer %1").arg(int(QMessageBox::No)), Logged::Unexpected},
+        {"a queued answer",
+         "OxQuestions.queueButton(0x4000);\n"
+         "var answer = MessageBox.question(\"Overwrite\", \"Replace the saved scene?\");\n"
+         "print(\"answer \" + answer + \" left \" + OxQuestions.pendingAnswers());\n",
+         QStringLiteral("answer %1 left 0").arg(int(QMessageBox::Yes)), Logged::Nothing},
+        {"the four-argument warning takes the text first",
+         "var answer = MessageBox.warning(\"Select an item first.\", \"Selection Error\", \"OK\", \"\");\n"
+         "print(\"answer \" + answer + \" asked \" + OxQuestions.unexpectedQuestions());\n",
+         QStringLiteral("answer 0 asked Selection Error: Select an item first."), Logged::NotChecked},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString log;
+        const oxtest::ProcessResult result = runHeadlessScript(c.script, log);
+        EXPECT_EQ(result.exitCode, 0) << result.error.toStdString();
+        EXPECT_TRUE(result.output.contains(c.output)) << result.output.toStdString();
+        if (c.logged != Logged::NotChecked)
+            EXPECT_EQ(log.contains(QStringLiteral("Unexpected question")), c.logged == Logged::Unexpected) << log.toStdString();
+    }
 }
 
 } // namespace
-
-// Presets write the four-argument form: text, title, then the buttons.
-TEST(HeadlessRunTest, TheFourArgumentWarningTakesTheTextFirst)
-{
-    QString log;
-    const oxtest::ProcessResult result =
-        runHeadlessScript("var answer = MessageBox.warning(\"Select an item first.\", \"Selection Error\", \"OK\", \"\");\n"
-                          "print(\"answer \" + answer + \" asked \" + OxQuestions.unexpectedQuestions());\n",
-                          log);
-    EXPECT_EQ(result.exitCode, 0) << result.error.toStdString();
-    EXPECT_TRUE(result.output.contains(QStringLiteral("answer 0 asked Selection Error: Select an item first.")))
-        << result.output.toStdString();
-}
 
 // A box shows its text flowed: a break within a sentence becomes a space,
 // breaks after a sentence and blank lines stay.

@@ -1,3 +1,4 @@
+#include "oxmeshface.h"
 #include "oxuvview.h"
 
 #include "oxapp.h"
@@ -43,10 +44,7 @@ OxPolyMesh* makePlaneMesh()
     for (int j = 0; j < 2; ++j) {
         for (int i = 0; i < 2; ++i) {
             mesh->activateMaterial(i);
-            mesh->startFace();
-            for (int corner : {j * 3 + i, j * 3 + i + 1, (j + 1) * 3 + i + 1, (j + 1) * 3 + i})
-                mesh->addFaceEdge(corner, corner);
-            mesh->finishFace();
+            oxtest::addFace(*mesh, {j * 3 + i, j * 3 + i + 1, (j + 1) * 3 + i + 1, (j + 1) * 3 + i}, true);
         }
     }
     mesh->finishEdit();
