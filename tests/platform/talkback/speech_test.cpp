@@ -226,7 +226,8 @@ TEST_P(SpeechAnalysis, wordTimesHoldAcrossConversions)
 // sound throughout, as it is on a sentence.
 struct LongSpeech {
     const char* name;
-    std::vector<SpokenSample::Paced> sentences; // at the synthesiser's own pace when none is given
+    const std::vector<std::string>& sentences;
+    std::vector<int> wordsAMinute; // per sentence, in turn; none: spoken in one go at the synthesiser's own pace
 };
 
 const std::vector<std::string> riverSentences = {
@@ -279,27 +280,25 @@ TEST_P(SpeechAnalysisLong, wordsStayAnchoredToTheSound)
 {
     const LongSpeech& speech = GetParam();
     QTemporaryDir folder;
-    const SpokenSample s = speech.sentences.size() == 1
-                               ? SpokenSample::speak(folder.path(), speech.name, speech.sentences.front().text)
-                               : SpokenSample::speak(folder.path(), speech.name, speech.sentences);
+    const std::string transcript = joinedText(speech.sentences);
+    const SpokenSample s = speech.wordsAMinute.empty()
+                               ? SpokenSample::speak(folder.path(), speech.name, QString::fromStdString(transcript))
+                               : SpokenSample::speak(folder.path(), speech.name, atPaces(speech.sentences, speech.wordsAMinute));
     ASSERT_GT(s.duration, 20.0);
-    std::string transcript;
-    for (const SpokenSample::Paced& p : speech.sentences)
-        transcript += QString(p.text).remove(QRegularExpression("<[^>]*>")).toStdString() + " ";
     TalkBackRun run;
     const TalkBackResult found = run.analyse(s.wav, transcript);
     const std::vector<double> errors = wordStartErrors(s, found);
+    ASSERT_FALSE(errors.empty());
     EXPECT_GE(shareWithin(errors, 0.05), 0.8);
     EXPECT_LE(*std::max_element(errors.begin(), errors.end()), 0.5);
     EXPECT_GE(classAgreement(s, found), 0.75);
 }
 
-INSTANTIATE_TEST_SUITE_P(Recordings, SpeechAnalysisLong,
-                         testing::Values(LongSpeech{"paragraph", {{0, QString::fromStdString(joinedText(riverSentences))}}},
-                                         LongSpeech{"minute", {{0, QString::fromStdString(joinedText(bakerSentences))}}},
-                                         LongSpeech{"minuteAtChangingPace",
-                                                    atPaces(bakerSentences, {175, 120, 240, 150, 280, 130, 200, 260, 160})}),
-                         [](const testing::TestParamInfo<LongSpeech>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Recordings, SpeechAnalysisLong,
+    testing::Values(LongSpeech{"paragraph", riverSentences, {}}, LongSpeech{"minute", bakerSentences, {}},
+                    LongSpeech{"minuteAtChangingPace", bakerSentences, {175, 120, 240, 150, 280, 130, 200, 260, 160}}),
+    [](const testing::TestParamInfo<LongSpeech>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Sentences, SpeechAnalysis, testing::ValuesIn(sentences),
                          [](const testing::TestParamInfo<Sentence>& info) { return std::string(info.param.name); });

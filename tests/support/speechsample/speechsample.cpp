@@ -3,8 +3,9 @@
 //
 // speechsample <output.wav> <text, SSML allowed>
 // speechsample <output.wav> <words a minute> <text> [<words a minute> <text>]...
-// speaks the texts one after another, each at its pace when given, and prints one line per event: "phoneme <name> <start> <end>",
-// "word <text> <start> <end>" (seconds), and last "duration <seconds>".
+// speaks the texts one after another, each at its pace when given, and prints one line per
+// event: "phoneme <name> <start> <end>", "word <text> <start> <end>" (seconds), and last
+// "duration <seconds>".
 #include <espeak-ng/speak_lib.h>
 #include <sndfile.h>
 
