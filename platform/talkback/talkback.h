@@ -82,6 +82,8 @@ enum {
 /* Alignment: states each side of a frame's even-pace place it considers at least, and the cost of drifting from that pace. */
 #define TALKBACK_ALIGN_BAND_STATES 300
 #define TALKBACK_ALIGN_PACE_COST 1.5
+/* A long sound is aligned again stretch by stretch, cut in the middle of pauses between words at least this long. */
+#define TALKBACK_ALIGN_ANCHOR_PAUSE_SECONDS 0.2
 /* Blinks: every 2 to 6 seconds, 0.2 s each. */
 #define TALKBACK_BLINK_MIN_GAP_SECONDS 2.0
 #define TALKBACK_BLINK_MAX_GAP_SECONDS 6.0

@@ -116,7 +116,10 @@ std::vector<int> bestPath(const std::vector<TbFrame>& frames, const std::vector<
     previous[1] = frameScore(states[1], frames[0], places[0]);
     for (size_t t = 1; t < frames.size(); ++t) {
         uint8_t* step = steps.data() + t * band.width;
-        std::fill(current.begin(), current.end(), none);
+        // What current holds from two frames back lies in that frame's band: clearing it alone keeps
+        // each frame's work to its band, not to the whole transcript.
+        if (t >= 2)
+            std::fill_n(current.begin() + long(band.first[t - 2]), band.width, none);
         for (size_t i = band.first[t]; i < band.first[t] + band.width; ++i) {
             float best = states[i].loop ? previous[i] : none;
             uint8_t how = Stay;
@@ -149,6 +152,72 @@ std::vector<int> bestPath(const std::vector<TbFrame>& frames, const std::vector<
 
 } // namespace
 
+TbAligner::Result TbAligner::alignStretch(const std::vector<TbFrame>& frames, const std::vector<Word>& words, int minFrames)
+{
+    const Plan p = plan(words, minFrames);
+
+    Result result;
+    std::vector<int> wordOfSegment;
+    const std::vector<int> path = bestPath(frames, p.states);
+    for (size_t t = 0; t < path.size(); ++t) {
+        const int segment = p.states[size_t(path[t])].segment;
+        if (t > 0 && p.states[size_t(path[t - 1])].segment == segment) {
+            result.segments.back().last = int(t) + 1;
+            continue;
+        }
+        result.segments.push_back({p.segmentPhoneme[size_t(segment)], int(t), int(t) + 1});
+        wordOfSegment.push_back(p.segmentWord[size_t(segment)]);
+    }
+    // A word runs from its first phoneme's start to its last phoneme's end.
+    for (size_t s = 0; s < result.segments.size(); ++s) {
+        const int word = wordOfSegment[s];
+        if (word < 0)
+            continue;
+        if (int(result.words.size()) <= word)
+            result.words.push_back({words[size_t(word)].text, result.segments[s].first, result.segments[s].last});
+        result.words.back().last = result.segments[s].last;
+    }
+    return result;
+}
+
+std::vector<TbAligner::Anchor> TbAligner::anchors(const Result& aligned, const std::vector<TbFrame>& frames)
+{
+    const int longPause = int(std::lround(TALKBACK_ALIGN_ANCHOR_PAUSE_SECONDS / TALKBACK_FRAME_STEP_SECONDS));
+    std::vector<Anchor> cuts;
+    size_t wordsBefore = 0;
+    for (const TbSegment& s : aligned.segments) {
+        if (!TbPhonemes::isSilence(s.phoneme))
+            continue;
+        while (wordsBefore < aligned.words.size() && aligned.words[wordsBefore].last <= s.first)
+            ++wordsBefore;
+        const int middle = (s.first + s.last) / 2;
+        // A pause between words, cut where the sound is silent too.
+        if (s.last - s.first >= longPause && wordsBefore > 0 && wordsBefore < aligned.words.size() &&
+            frames[size_t(middle)].soundClass == TbClass::Silence)
+            cuts.push_back({middle, wordsBefore});
+    }
+    cuts.push_back({int(frames.size()), aligned.words.size()});
+    return cuts;
+}
+
+void TbAligner::append(Result& result, const Result& stretch, int offset)
+{
+    for (TbSegment s : stretch.segments) {
+        s.first += offset;
+        s.last += offset;
+        // The two halves of a cut pause are one pause again.
+        if (!result.segments.empty() && TbPhonemes::isSilence(s.phoneme) && TbPhonemes::isSilence(result.segments.back().phoneme))
+            result.segments.back().last = s.last;
+        else
+            result.segments.push_back(s);
+    }
+    for (TbWordSpan w : stretch.words) {
+        w.first += offset;
+        w.last += offset;
+        result.words.push_back(w);
+    }
+}
+
 float TbAligner::score(int phoneme, const TbFrame& frame)
 {
     // How silent and how noise-like the frame is, softly, so that a frame near a threshold costs little either way.
@@ -177,28 +246,20 @@ TbAligner::Result TbAligner::align(const std::vector<TbFrame>& frames, const std
     const int minFrames = phonemes * size_t(shortest) <= frames.size() ? shortest : 1;
     if (phonemes > frames.size())
         throw TbError(TALKBACK_ANALYSIS_FAILED_ERR, "the transcript has more phonemes than the sound has frames");
-    const Plan p = plan(words, minFrames);
-
+    const Result whole = alignStretch(frames, words, minFrames);
+    // One even pace over a long recording holds each word only loosely, however the speaker slows down
+    // or hurries: each stretch between the long pauses found is aligned again at its own pace, as a
+    // sentence is. A stretch holds what the whole alignment gave it, so its phonemes fit.
     Result result;
-    std::vector<int> wordOfSegment;
-    const std::vector<int> path = bestPath(frames, p.states);
-    for (size_t t = 0; t < path.size(); ++t) {
-        const int segment = p.states[size_t(path[t])].segment;
-        if (t > 0 && p.states[size_t(path[t - 1])].segment == segment) {
-            result.segments.back().last = int(t) + 1;
-            continue;
-        }
-        result.segments.push_back({p.segmentPhoneme[size_t(segment)], int(t), int(t) + 1});
-        wordOfSegment.push_back(p.segmentWord[size_t(segment)]);
-    }
-    // A word runs from its first phoneme's start to its last phoneme's end.
-    for (size_t s = 0; s < result.segments.size(); ++s) {
-        const int word = wordOfSegment[s];
-        if (word < 0)
-            continue;
-        if (int(result.words.size()) <= word)
-            result.words.push_back({words[size_t(word)].text, result.segments[s].first, result.segments[s].last});
-        result.words.back().last = result.segments[s].last;
+    int fromFrame = 0;
+    size_t fromWord = 0;
+    for (const Anchor& to : anchors(whole, frames)) {
+        append(result,
+               alignStretch({frames.begin() + fromFrame, frames.begin() + to.frame},
+                            {words.begin() + long(fromWord), words.begin() + long(to.word)}, minFrames),
+               fromFrame);
+        fromFrame = to.frame;
+        fromWord = to.word;
     }
     return result;
 }

@@ -543,20 +543,20 @@ void OxParloPane::finishRecording()
     closeRecordingDevice();
 }
 
+// Asked through the question seam with or without a window, as Load is; a
+// file the user will not replace asks again.
 QString OxParloPane::askRecordingPath()
 {
-    OxMainWindow* window = oxApp ? oxApp->getInterface() : nullptr;
-    if (!window)
-        return QString();
     const QString proposed = getEvaluationSoundsFolder() + QLatin1String("RecordedAudio.wav");
     const OxFileFilter filter(tr("WAV Format"), QStringLiteral("wav"));
-    QString path = proposed;
-    while (window->doFileDialog(false, tr("Save recorded audio"), proposed, filter, path)) {
-        if (window->checkExistingFile(path))
+    for (;;) {
+        const QString path =
+            filter.withExtension(OxFileDialog::getSaveFileName(oxApp ? oxApp->getDialogParent() : nullptr,
+                                                               tr("Save recorded audio"), proposed, filter.toString()),
+                                 0);
+        if (path.isEmpty() || OxMainWindow::checkExistingFile(path))
             return path;
-        path = proposed;
     }
-    return QString();
 }
 
 void OxParloPane::closeRecordingDevice()

@@ -383,7 +383,7 @@ bool OxMainWindow::checkExistingFile(const QString& path)
         return true;
     if (info.isDir())
         return false;
-    return OxMessageBox::question(this, tr("Replace File"),
+    return OxMessageBox::question(oxApp ? oxApp->getDialogParent() : nullptr, tr("Replace File"),
                                   tr("The file \"%1\" already exists. Do you want to replace it?").arg(info.fileName()),
                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }

@@ -55,8 +55,9 @@ public:
     bool doImageDialog(bool open, QString& file, QWidget* parent = nullptr, const QString& folder = QString());
     bool doAudioClipOpenDialog(QString& file, QWidget* parent = nullptr, const QString& folder = QString());
     // True when `path` may be written: it names no file yet, or the user
-    // agrees to replace it. False for an empty path.
-    bool checkExistingFile(const QString& path);
+    // agrees to replace it. False for an empty path. Asked over the dialog
+    // parent, so that a run without a window answers it too.
+    static bool checkExistingFile(const QString& path);
     // Asks whether to turn off the limits of values that exceed them.
     bool askTurnOffLimits();
 

@@ -358,6 +358,66 @@ load("header.wav");
     EXPECT_GT(nodes, 0);
 }
 
+// With no window: a script records from the test source through the pane's
+// Record and answers its Save; a name without extension gets ".wav", and an
+// existing file is replaced only when the user agrees, else Save asks again.
+// The last recording saved is the pane's sound: Analyze lip-synchs it.
+TEST_F(LipSyncAppTest, AHeadlessScriptRecordsAndSavesThroughThePane)
+{
+    ASSERT_NO_FATAL_FAILURE(copyEvaluationSound());
+    writeFaceFigure(QStringLiteral("testFigure.cr2"));
+    const QString script = folder.write(QStringLiteral("record.kya"), R"(
+var pane = MainWindow.getPaneMgr().findPane("OxParloPane");
+function record(step, milliseconds, answer) {
+    pane.soundFileRecord(true);
+    var start = Date.now();
+    while (Date.now() - start < milliseconds) {}
+    answer();
+    pane.soundFileRecord(false);
+    report(step);
+}
+function report(step) {
+    print(JSON.stringify({ step: step, pending: OxQuestions.pendingAnswers(), audio: Scene.getAudio() != null,
+                           messages: OxQuestions.unexpectedQuestions().length }));
+}
+record("new", 800, function () { OxQuestions.queueFile(scriptFolder + "/mine"); });
+record("kept", 1200, function () {
+    OxQuestions.queueFile(scriptFolder + "/mine.wav");
+    OxQuestions.queueButton(0x10000); // No
+    OxQuestions.queueFile(scriptFolder + "/other.wav");
+});
+record("replaced", 1600, function () {
+    OxQuestions.queueFile(scriptFolder + "/mine.wav");
+    OxQuestions.queueButton(0x4000); // Yes
+});
+if (oxApp.getImportMgr().importFile(scriptFolder + "/Runtime/Libraries/Character/testFigure.cr2") != 0)
+    throw new Error("Could not import the face figure");
+Scene.setPrimarySelection(Scene.getSkeleton(0));
+pane.analyzeClicked();
+report("analyzed");
+)");
+    const oxtest::ProcessResult run =
+        oxtest::runProgram(oxtest::stageFolder() + QStringLiteral("/bin/Nuvora"), {QStringLiteral("--headless"), script},
+                           {QStringLiteral("NUVORA_APPDATA=") + folder.filePath(QStringLiteral("appdata")),
+                            QStringLiteral("NUVORA_RECORD_SOURCE=") + folder.filePath(QStringLiteral("hello.wav"))},
+                           folder.path(), 120000);
+    ASSERT_EQ(run.exitCode, 0) << run.error.toStdString();
+    const QStringList lines = run.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4) << run.output.toStdString();
+    for (int i = 0; i < lines.size(); ++i) {
+        const QJsonObject step = QJsonDocument::fromJson(lines[i].toUtf8()).object();
+        SCOPED_TRACE(step[QLatin1String("step")].toString().toStdString());
+        EXPECT_EQ(step[QLatin1String("pending")].toInt(), 0) << "the pane asked for every answer";
+        EXPECT_EQ(step[QLatin1String("messages")].toInt(), 0);
+        EXPECT_EQ(step[QLatin1String("audio")].toBool(), i == 3);
+    }
+    EXPECT_NEAR(soxSeconds(folder.filePath(QStringLiteral("mine.wav"))), 1.6, 0.25);
+    EXPECT_NEAR(soxSeconds(folder.filePath(QStringLiteral("other.wav"))), 1.2, 0.25);
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("mine"))));
+    // The analysis writes its phoneme data beside the sound it analysed.
+    EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("mine_PhonemeData.txt"))));
+}
+
 TEST_F(LipSyncAppTest, LaunchParloProBringsBackTheProgramsAnimation)
 {
     OxSkeleton* figure = importFaceFigure(QStringLiteral("testFigure.cr2"));

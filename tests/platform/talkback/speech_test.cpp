@@ -96,11 +96,11 @@ void expectTimesInside(const TalkBackResult& found, double duration)
             }
 }
 
-// The share of espeak-ng's words whose start the analysis finds within 100 ms. espeak-ng joins
-// some short words to the word before them ("in the"): its words are matched in order by text.
-double closeWordShare(const SpokenSample& spoken, const TalkBackResult& found)
+// How far from espeak-ng's the analysis puts each of its words' starts. espeak-ng joins some short
+// words to the word before them ("in the"): its words are matched in order by text.
+std::vector<double> wordStartErrors(const SpokenSample& spoken, const TalkBackResult& found)
 {
-    int close = 0;
+    std::vector<double> errors;
     size_t next = 0;
     for (const auto& w : spoken.words) {
         while (next < found.words.size() &&
@@ -108,12 +108,18 @@ double closeWordShare(const SpokenSample& spoken, const TalkBackResult& found)
             ++next;
         if (next == found.words.size()) {
             ADD_FAILURE() << "no word " << w.text << " in order";
-            return 0;
+            return {};
         }
-        close += std::fabs(found.words[next].start - w.start) <= 0.1;
+        errors.push_back(std::fabs(found.words[next].start - w.start));
         ++next;
     }
-    return spoken.words.empty() ? 0 : double(close) / spoken.words.size();
+    return errors;
+}
+
+double shareWithin(const std::vector<double>& errors, double seconds)
+{
+    const auto close = std::count_if(errors.begin(), errors.end(), [seconds](double e) { return e <= seconds; });
+    return errors.empty() ? 0 : double(close) / errors.size();
 }
 
 struct Sentence {
@@ -172,7 +178,9 @@ TEST_P(SpeechAnalysis, withTranscriptPlacesWordsAndPhonemes)
             EXPECT_GE(found.words[i].start, found.words[i - 1].end);
         }
     }
-    EXPECT_GE(closeWordShare(s, found), 0.8);
+    const std::vector<double> errors = wordStartErrors(s, found);
+    EXPECT_GE(shareWithin(errors, 0.1), 0.8);
+    EXPECT_GE(shareWithin(errors, 0.05), 0.8);
 
     const std::vector<int> reference = spokenSounds(s.phonemes);
     EXPECT_GE(commonSubsequence(spokenSounds(found.phonemes), reference), reference.size() / 2.0);
@@ -213,22 +221,84 @@ TEST_P(SpeechAnalysis, wordTimesHoldAcrossConversions)
     }
 }
 
-// Half a minute of speech: the alignment keeps to the states near an even pace and still finds the words.
-TEST(SpeechAnalysisLong, aParagraphWithItsTranscript)
+// Long recordings: a paragraph, a minute at one pace, and a minute whose pace changes from sentence
+// to sentence as a speaker slows down and hurries along. The alignment must stay anchored to the
+// sound throughout, as it is on a sentence.
+struct LongSpeech {
+    const char* name;
+    const std::vector<std::string>& sentences;
+    std::vector<int> wordsAMinute; // per sentence, in turn; none: spoken in one go at the synthesiser's own pace
+};
+
+const std::vector<std::string> riverSentences = {
+    "We walked along the river in the morning.",
+    "The water was calm and the birds were singing.",
+    "Later we sat on a bench and talked about the summer.",
+    "The children ran across the field with their dog, and their mother called them back for lunch.",
+    "After the meal we packed our bags, locked the door and drove slowly home along the coast, where the sun was "
+    "setting over the sea.",
+    "It had been a long and happy day, and everyone was tired."};
+
+const std::vector<std::string> bakerSentences = {
+    "Every morning the old baker opened his shop before the sun came up, and the smell of fresh bread drifted down "
+    "the narrow street.",
+    "The first customers were usually the workers from the harbour, who bought warm rolls and strong coffee before "
+    "their long day on the boats.",
+    "Later came the mothers with their children, the teachers on their way to school, and the postman, who always "
+    "stopped for a slice of apple cake.",
+    "The baker knew every one of them by name, and he remembered what each of them liked best.",
+    "When the summer came, tourists began to arrive from the big cities in the north.",
+    "They took photographs of the little shop with its blue door and its window full of golden loaves, and some of "
+    "them wrote about it in their travel books.",
+    "The baker did not mind the attention, but he never changed his prices, and he never made more bread than he "
+    "could bake by hand.",
+    "In the evening, when the shelves were empty, he swept the floor, counted the coins in the old wooden drawer, and "
+    "walked slowly home along the quiet harbour wall, watching the fishing boats come in.",
+    "By the time he reached his own door, the lamps were lit and the whole town was going to sleep."};
+
+std::string joinedText(const std::vector<std::string>& sentences)
 {
-    const char* text = "We walked along the river in the morning. The water was calm and the birds were singing. "
-                       "Later we sat on a bench and talked about the summer. The children ran across the field with "
-                       "their dog, and their mother called them back for lunch. After the meal we packed our bags, "
-                       "locked the door and drove slowly home along the coast, where the sun was setting over the sea. "
-                       "It had been a long and happy day, and everyone was tired.";
+    std::string text;
+    for (const std::string& s : sentences)
+        text += (text.empty() ? "" : " ") + s;
+    return text;
+}
+
+// Each sentence at its pace, with the pause a speaker leaves before the next.
+std::vector<SpokenSample::Paced> atPaces(const std::vector<std::string>& sentences, const std::vector<int>& wordsAMinute)
+{
+    std::vector<SpokenSample::Paced> paced;
+    for (size_t i = 0; i < sentences.size(); ++i)
+        paced.push_back({wordsAMinute[i % wordsAMinute.size()],
+                         QString::fromStdString("<speak>" + sentences[i] + "<break time=\"300ms\"/></speak>")});
+    return paced;
+}
+
+class SpeechAnalysisLong : public testing::TestWithParam<LongSpeech> {};
+
+TEST_P(SpeechAnalysisLong, wordsStayAnchoredToTheSound)
+{
+    const LongSpeech& speech = GetParam();
     QTemporaryDir folder;
-    const SpokenSample s = SpokenSample::speak(folder.path(), "long", text);
+    const std::string transcript = joinedText(speech.sentences);
+    const SpokenSample s = speech.wordsAMinute.empty()
+                               ? SpokenSample::speak(folder.path(), speech.name, QString::fromStdString(transcript))
+                               : SpokenSample::speak(folder.path(), speech.name, atPaces(speech.sentences, speech.wordsAMinute));
     ASSERT_GT(s.duration, 20.0);
     TalkBackRun run;
-    const TalkBackResult found = run.analyse(s.wav, text);
-    EXPECT_GE(closeWordShare(s, found), 0.8);
+    const TalkBackResult found = run.analyse(s.wav, transcript);
+    const std::vector<double> errors = wordStartErrors(s, found);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_GE(shareWithin(errors, 0.05), 0.8);
+    EXPECT_LE(*std::max_element(errors.begin(), errors.end()), 0.5);
     EXPECT_GE(classAgreement(s, found), 0.75);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Recordings, SpeechAnalysisLong,
+    testing::Values(LongSpeech{"paragraph", riverSentences, {}}, LongSpeech{"minute", bakerSentences, {}},
+                    LongSpeech{"minuteAtChangingPace", bakerSentences, {175, 120, 240, 150, 280, 130, 200, 260, 160}}),
+    [](const testing::TestParamInfo<LongSpeech>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Sentences, SpeechAnalysis, testing::ValuesIn(sentences),
                          [](const testing::TestParamInfo<Sentence>& info) { return std::string(info.param.name); });

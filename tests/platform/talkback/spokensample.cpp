@@ -10,14 +10,14 @@ namespace {
 
 // espeak-ng's phoneme names in the engine's phoneme set; names starting with "_" are pauses.
 const std::map<std::string, std::string> espeakPhonemes = {
-    {"@", "Ax"},  {"@2", "Ax"}, {"@5", "Ax"}, {"a#", "Ax"}, {"3", "Er"},   {"3:", "Er"},  {"a", "Ae"},   {"aa", "Ae"},
-    {"A:", "Aa"}, {"A@", "Aa"}, {"0", "Aa"},  {"aI", "Ay"}, {"aI@", "Ay"}, {"aU", "Aw"},  {"E", "Eh"},   {"e@", "Eh"},
-    {"eI", "Ey"}, {"I", "Ih"},  {"I#", "Ih"}, {"I2", "Ih"}, {"i", "Iy"},   {"i:", "Iy"},  {"i@", "Iy"},  {"O:", "Ao"},
-    {"O@", "Ao"}, {"o@", "Ao"}, {"OI", "Oy"}, {"oU", "Ow"}, {"U", "Uh"},   {"U@", "Uh"},  {"u:", "Uw"},  {"V", "Ah"},
-    {"b", "B"},   {"d", "D"},   {"D", "Dh"},  {"dZ", "Jh"}, {"f", "F"},    {"g", "G"},    {"h", "Hh"},   {"j", "Y"},
-    {"k", "K"},   {"l", "L"},   {"l/", "L"},  {"@L", "L"},  {"m", "M"},    {"n", "N"},    {"n-", "N"},   {"N", "Ng"},
-    {"p", "P"},   {"r", "R"},   {"r-", "R"},  {"s", "S"},   {"S", "Sh"},   {"t", "T"},    {"?", "T"},    {"T", "Th"},
-    {"tS", "Ch"}, {"v", "V"},   {"w", "W"},   {"z", "Z"},   {"Z", "Zh"},   {"*", "Flap"}, {"t#", "Flap"}};
+    {"@", "Ax"},  {"@2", "Ax"}, {"@5", "Ax"}, {"a#", "Ax"}, {"3", "Er"},   {"3:", "Er"}, {"a", "Ae"},   {"aa", "Ae"},
+    {"A:", "Aa"}, {"A@", "Aa"}, {"0", "Aa"},  {"aI", "Ay"}, {"aI@", "Ay"}, {"aU", "Aw"}, {"E", "Eh"},   {"e@", "Eh"},
+    {"eI", "Ey"}, {"I", "Ih"},  {"I#", "Ih"}, {"I2", "Ih"}, {"i", "Iy"},   {"i:", "Iy"}, {"i@", "Iy"},  {"O:", "Ao"},
+    {"O@", "Ao"}, {"o@", "Ao"}, {"OI", "Oy"}, {"oU", "Ow"}, {"U", "Uh"},   {"U@", "Uh"}, {"u:", "Uw"},  {"V", "Ah"},
+    {"b", "B"},   {"d", "D"},   {"D", "Dh"},  {"dZ", "Jh"}, {"f", "F"},    {"g", "G"},   {"h", "Hh"},   {"j", "Y"},
+    {";", "Y"},   {"k", "K"},   {"l", "L"},   {"l/", "L"},  {"@L", "L"},   {"m", "M"},   {"n", "N"},    {"n-", "N"},
+    {"N", "Ng"},  {"p", "P"},   {"r", "R"},   {"r-", "R"},  {"s", "S"},    {"S", "Sh"},  {"t", "T"},    {"?", "T"},
+    {"T", "Th"},  {"tS", "Ch"}, {"v", "V"},   {"w", "W"},   {"z", "Z"},    {"Z", "Zh"},  {"*", "Flap"}, {"t#", "Flap"}};
 
 double measuredDuration(const QString& wav)
 {
@@ -39,10 +39,23 @@ int SpokenSample::phonemeAt(double seconds) const
 
 SpokenSample SpokenSample::speak(const QString& folder, const QString& name, const QString& text)
 {
+    return spokenBy(folder + "/" + name + ".wav", {text});
+}
+
+SpokenSample SpokenSample::speak(const QString& folder, const QString& name, const std::vector<Paced>& texts)
+{
+    QStringList arguments;
+    for (const Paced& p : texts)
+        arguments << QString::number(p.wordsAMinute) << p.text;
+    return spokenBy(folder + "/" + name + ".wav", arguments);
+}
+
+SpokenSample SpokenSample::spokenBy(const QString& wav, const QStringList& texts)
+{
     SpokenSample spoken;
-    spoken.wav = folder + "/" + name + ".wav";
+    spoken.wav = wav;
     QProcess helper;
-    helper.start(SPEECHSAMPLE_PATH, {spoken.wav, text});
+    helper.start(SPEECHSAMPLE_PATH, QStringList{wav} + texts);
     EXPECT_TRUE(helper.waitForFinished(60000));
     EXPECT_EQ(helper.exitCode(), 0) << helper.readAllStandardError().toStdString();
     for (const QByteArray& line : helper.readAllStandardOutput().split('\n')) {

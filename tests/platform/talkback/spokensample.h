@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -18,4 +19,14 @@ struct SpokenSample {
 
     // Speaks text (SSML allowed) into folder/name.wav; fails the test when espeak-ng or soxi fail.
     static SpokenSample speak(const QString& folder, const QString& name, const QString& text);
+    // Speaks texts one after another, each at its own pace, as a speaker slows down and hurries along.
+    struct Paced {
+        int wordsAMinute; // the synthesiser's own pace is 175
+        QString text;
+    };
+    static SpokenSample speak(const QString& folder, const QString& name, const std::vector<Paced>& texts);
+
+private:
+    // The speechsample tool's recording and events for its text arguments.
+    static SpokenSample spokenBy(const QString& wav, const QStringList& texts);
 };

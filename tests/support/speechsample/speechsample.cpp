@@ -2,12 +2,15 @@
 // phoneme and word times, the reference the speech analysis is measured against.
 //
 // speechsample <output.wav> <text, SSML allowed>
-// prints one line per event: "phoneme <name> <start> <end>", "word <text> <start> <end>"
-// (seconds), and last "duration <seconds>".
+// speechsample <output.wav> <words a minute> <text> [<words a minute> <text>]...
+// speaks the texts one after another, each at its pace when given, and prints one line per
+// event: "phoneme <name> <start> <end>", "word <text> <start> <end>" (seconds), and last
+// "duration <seconds>".
 #include <espeak-ng/speak_lib.h>
 #include <sndfile.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -23,7 +26,8 @@ struct Mark {
 struct Capture {
     std::vector<short> samples;
     std::vector<Mark> marks;
-    std::string text;
+    std::string text;    // the text being spoken
+    int firstSample = 0; // where its sound starts among the samples
 };
 
 Capture capture;
@@ -34,11 +38,12 @@ int collect(short* wav, int count, espeak_EVENT* events)
         capture.samples.insert(capture.samples.end(), wav, wav + count);
     for (espeak_EVENT* e = events; e->type != espeakEVENT_LIST_TERMINATED; ++e) {
         if (e->type == espeakEVENT_PHONEME)
-            capture.marks.push_back({false, std::string(e->id.string, strnlen(e->id.string, 8)), e->sample});
+            capture.marks.push_back(
+                {false, std::string(e->id.string, strnlen(e->id.string, 8)), capture.firstSample + e->sample});
         else if (e->type == espeakEVENT_WORD && e->length > 0) { // clause ends come as words without text
             const int begin = e->text_position - 1;
             std::string word = begin >= 0 ? capture.text.substr(begin, e->length) : std::string();
-            capture.marks.push_back({true, word, e->sample});
+            capture.marks.push_back({true, word, capture.firstSample + e->sample});
         }
     }
     return 0;
@@ -74,26 +79,36 @@ double phonemeEnd(size_t index, double duration, int rate)
     return duration;
 }
 
+// Speaks one text after what was spoken before.
+bool speak(const char* text)
+{
+    capture.text = text;
+    capture.firstSample = int(capture.samples.size());
+    return espeak_Synth(text, capture.text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8 | espeakSSML, nullptr, nullptr) ==
+               EE_OK &&
+           espeak_Synchronize() == EE_OK;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: speechsample <output.wav> <text>\n");
+    const bool paced = argc > 3;
+    if (argc < 3 || (paced && argc % 2 != 0)) {
+        std::fprintf(stderr, "usage: speechsample <output.wav> <text> | <words a minute> <text>...\n");
         return 2;
     }
-    capture.text = argv[2];
     const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_PHONEME_EVENTS);
     if (rate <= 0 || espeak_SetVoiceByName("en") != EE_OK) {
         std::fprintf(stderr, "speechsample: espeak-ng does not start\n");
         return 1;
     }
     espeak_SetSynthCallback(collect);
-    if (espeak_Synth(argv[2], capture.text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8 | espeakSSML, nullptr, nullptr) !=
-            EE_OK ||
-        espeak_Synchronize() != EE_OK) {
-        std::fprintf(stderr, "speechsample: espeak-ng does not speak the text\n");
-        return 1;
+    for (int text = paced ? 3 : 2; text < argc; text += 2) {
+        if ((paced && espeak_SetParameter(espeakRATE, std::atoi(argv[text - 1]), 0) != EE_OK) || !speak(argv[text])) {
+            std::fprintf(stderr, "speechsample: espeak-ng does not speak the text\n");
+            return 1;
+        }
     }
     espeak_Terminate();
 
