@@ -94,13 +94,17 @@ TEST_F(UndoStepsInTheWindow, EachChangeIsOneStepThatRestoresTheSceneExactly)
         ASSERT_NE(after, before) << "the change happened";
         const QString undo = QStringLiteral("Edit/Undo ") + change.caption;
         ASSERT_NE(menuAction(undo), nullptr) << "Edit offers " << oxUndoStack->getUndoCaption().toStdString();
-        triggerMenu(undo);
-        EXPECT_EQ(oxtest::dumpScene(*oxScene).toStdString(), before.toStdString());
-        EXPECT_EQ(oxUndoStack->getUndoCaption(), captionBefore) << "the step before is the one to undo next";
-        if (captionBefore.isEmpty())
-            EXPECT_FALSE(menuAction(QStringLiteral("Edit/Undo"))->isEnabled()) << "nothing left to undo";
-        triggerMenu(QStringLiteral("Edit/Redo ") + change.caption);
-        EXPECT_EQ(oxtest::dumpScene(*oxScene).toStdString(), after.toStdString());
+        // Twice: what the step holds while undone goes back and forth.
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round);
+            triggerMenu(undo);
+            EXPECT_EQ(oxtest::dumpScene(*oxScene).toStdString(), before.toStdString());
+            EXPECT_EQ(oxUndoStack->getUndoCaption(), captionBefore) << "the step before is the one to undo next";
+            if (captionBefore.isEmpty())
+                EXPECT_FALSE(menuAction(QStringLiteral("Edit/Undo"))->isEnabled()) << "nothing left to undo";
+            triggerMenu(QStringLiteral("Edit/Redo ") + change.caption);
+            EXPECT_EQ(oxtest::dumpScene(*oxScene).toStdString(), after.toStdString());
+        }
         screenshot(QString::fromLatin1(change.what).split(QLatin1Char(' ')).last());
     }
 }
