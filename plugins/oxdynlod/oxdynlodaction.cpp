@@ -4,6 +4,7 @@
 #include "oxbone.h"
 #include "oxdefaultmaterial.h"
 #include "oxdynlodhandler.h"
+#include "oxdynlodundoitem.h"
 #include "oxenumproperty.h"
 #include "oxfacegroup.h"
 #include "oxgeometryimporter.h"
@@ -24,6 +25,8 @@
 #include "oxskeleton.h"
 #include "oxsubdshape.h"
 #include "oxtsortedarray.h"
+#include "oxundostack.h"
+#include "oxundostacklock.h"
 #include "oxvertexsweep.h"
 
 #include <QtDebug>
@@ -98,6 +101,11 @@ OxDynLodAction::OxDynLodAction()
         help->setOnlineHelp(this);
 }
 
+QString OxDynLodAction::getUndoCaption() const
+{
+    return getPlainText();
+}
+
 void OxDynLodAction::init()
 {
     enableAddLod(nullptr);
@@ -131,8 +139,12 @@ void OxDynLodAction::executeAction()
     // what was missing.
     OxMainWindow* window = oxApp->getInterface();
     OxShape* shape = nullptr;
-    if (window && !window->doGeometryImport(&shape, nullptr))
-        return;
+    {
+        // Reading the level's mesh changes no scene: the level's own record is the step.
+        const OxUndoStackLock lock;
+        if (window && !window->doGeometryImport(&shape, nullptr))
+            return;
+    }
     if (auto* poly = qobject_cast<OxPolyShape*>(shape)) {
         addLodLevel(node, poly);
         return;
@@ -251,6 +263,19 @@ QString OxDynLodAction::askLevelName(OxNode* node, const QString& label)
     return name;
 }
 
+void OxDynLodAction::changeAsOneStep(const QList<OxNode*>& nodes, const std::function<void(OxDynLodUndoItem&)>& change)
+{
+    auto record = std::make_unique<OxDynLodUndoItem>(nodes);
+    {
+        // The record notes the whole change; the edits within record nothing of their own.
+        const OxUndoStackLock lock;
+        change(*record);
+    }
+    record->noteResult();
+    if (oxUndoStack)
+        oxUndoStack->push(record.release());
+}
+
 void OxDynLodAction::addPropLodLevel(OxNode* node, OxPolyShape* shape, QString name)
 {
     std::unique_ptr<OxPolyShape> owned(shape);
@@ -258,10 +283,12 @@ void OxDynLodAction::addPropLodLevel(OxNode* node, OxPolyShape* shape, QString n
         return;
     if (name.isEmpty())
         name = OxInputBox::getText(dialogParent(), tr(kNameCaption), tr(kNamePrompt), shape->getLabel());
-    convertToLodShape(node, *shape, name, true);
-    OxDynLodHandler::rebuildPropertyMenu(node, OxDynLodHandler::getLodProperty(node));
+    changeAsOneStep({node}, [&](OxDynLodUndoItem& record) {
+        convertToLodShape(node, *shape, name, true, record);
+        OxDynLodHandler::rebuildPropertyMenu(node, OxDynLodHandler::getLodProperty(node));
+        selectLastLevel(node);
+    });
     refreshParameters();
-    selectLastLevel(node);
 }
 
 void OxDynLodAction::addFigureLodLevel(OxSkeleton* skeleton, OxPolyShape* shape, QString name)
@@ -280,22 +307,28 @@ void OxDynLodAction::addFigureLodLevel(OxSkeleton* skeleton, OxPolyShape* shape,
                               tr("Could not create an LOD from the geometry on the selected figure."));
         return;
     }
-    OxEnumProperty* property = OxDynLodHandler::getLodProperty(skeleton);
-    if (!property) {
-        property = OxDynLodHandler::addLodProperty(skeleton);
-        OxDynLodHandler::addLodHandler(skeleton);
-    }
     if (name.isEmpty())
         name = OxInputBox::getText(dialogParent(), tr(kNameCaption), tr(kNamePrompt), shape->getLabel());
-    property->addItem(name, -1);
+    QList<OxNode*> nodes{skeleton};
     for (OxBone* bone : qAsConst(bones))
-        convertToLodShape(bone, *shape, name, false);
-    OxDynLodHandler::rebuildPropertyMenu(skeleton, property);
-    selectLastLevel(skeleton);
+        nodes.append(bone);
+    changeAsOneStep(nodes, [&](OxDynLodUndoItem& record) {
+        OxEnumProperty* property = OxDynLodHandler::getLodProperty(skeleton);
+        if (!property) {
+            property = OxDynLodHandler::addLodProperty(skeleton);
+            OxDynLodHandler::addLodHandler(skeleton);
+        }
+        property->addItem(name, -1);
+        for (OxBone* bone : qAsConst(bones))
+            convertToLodShape(bone, *shape, name, false, record);
+        OxDynLodHandler::rebuildPropertyMenu(skeleton, property);
+        selectLastLevel(skeleton);
+    });
     refreshParameters();
 }
 
-void OxDynLodAction::convertToLodShape(OxNode* node, const OxPolyShape& level, const QString& levelName, bool wholeMesh)
+void OxDynLodAction::convertToLodShape(OxNode* node, const OxPolyShape& level, const QString& levelName, bool wholeMesh,
+                                       OxDynLodUndoItem& record)
 {
     OxObject* object = node ? node->getObject() : nullptr;
     OxShape* shape = object ? object->getCurrentShape() : nullptr;
@@ -306,7 +339,8 @@ void OxDynLodAction::convertToLodShape(OxNode* node, const OxPolyShape& level, c
         mrm = OxMRMShape::convertToMRM(qobject_cast<OxPolyShape*>(shape));
         if (!mrm)
             return;
-        object->removeAllShapes();
+        for (OxShape* former : object->takeAllShapes())
+            record.keep(former);
         object->addShape(mrm, -1);
     }
     if (wholeMesh) {
@@ -352,7 +386,8 @@ QVector<int> OxDynLodAction::matchVertices(const OxPolyMesh& base, const OxPolyM
 void OxDynLodAction::matchLodLevel(OxMRMShape* shape, const OxPolyShape& level, const QString& messageName,
                                    const QString& levelName, bool activate)
 {
-    OxMRMMesh* mesh = shape ? shape->getMRMMesh() : nullptr;
+    // A mesh another holder shares (an undo record, say) is copied before the level goes in.
+    auto* mesh = shape ? qobject_cast<OxMRMMesh*>(shape->getModifiableGeom(false)) : nullptr;
     const OxPolyMesh* levelMesh = level.getPolyMesh();
     if (!mesh || !levelMesh)
         return;

@@ -3,8 +3,10 @@
 #include "oxeditaction.h"
 
 #include <QVector>
+#include <functional>
 
 class OxDynLodHandler;
+class OxDynLodUndoItem;
 class OxFileIOSettings;
 class OxGeometryImporter;
 class OxMRMShape;
@@ -23,6 +25,8 @@ public:
 
     void init() override;
     void executeAction() override;
+    // The action's text: a level added is one undo step.
+    QString getUndoCaption() const override;
 
     // The index of the first base vertex within 0.005 of each level vertex on
     // every axis (-1 for none); the lowest index wins.
@@ -53,6 +57,9 @@ private:
     static OxNode* levelTarget(OxNode* node);
     void addPropLodLevel(OxNode* node, OxPolyShape* shape, QString name);
     void addFigureLodLevel(OxSkeleton* skeleton, OxPolyShape* shape, QString name);
-    static void convertToLodShape(OxNode* node, const OxPolyShape& level, const QString& levelName, bool wholeMesh);
+    // Runs `change` to the nodes as one undo record, which takes what the change removes.
+    static void changeAsOneStep(const QList<OxNode*>& nodes, const std::function<void(OxDynLodUndoItem&)>& change);
+    static void convertToLodShape(OxNode* node, const OxPolyShape& level, const QString& levelName, bool wholeMesh,
+                                  OxDynLodUndoItem& record);
     static void selectLastLevel(OxNode* node);
 };

@@ -115,7 +115,7 @@ OxConnectorItem::OxConnectorItem(OxBrickParam* param, OxBrickGraphicsItem* paren
     d->brickItem = parentItem;
     connect(param, &OxBrickParam::typeChanged, this, &OxConnectorItem::updateText);
     const QColor shadow = parentItem->palette().brush(QPalette::Current, QPalette::Shadow).color();
-    const float side = float(size) - 0.18f * float(size);
+    const auto side = float(sideOf(size));
 
     d->circle = new QGraphicsEllipseItem(this);
     d->text = new QGraphicsSimpleTextItem(d->circle);
@@ -266,17 +266,35 @@ void OxConnectorItem::updateText()
         setTypeText(d->param->getTypeText());
 }
 
+qreal OxConnectorItem::sideOf(int size)
+{
+    return qreal(float(size) - 0.18f * float(size));
+}
+
+QRectF OxConnectorItem::ovalRect(qreal side, qreal textWidth)
+{
+    const qreal width = std::max(side, textWidth + side / 2);
+    return QRectF(-side / 8 - (width - side) / 2, -side / 4, width, side);
+}
+
+qreal OxConnectorItem::reachIntoBrick(const QString& typeText, int size)
+{
+    // The text is measured as the port shows it; the oval's outline adds a pixel.
+    const QGraphicsSimpleTextItem measured(typeText);
+    return -ovalRect(sideOf(size), measured.boundingRect().width()).left() + 1;
+}
+
 void OxConnectorItem::setTypeText(const QString& text)
 {
     d->text->setText(text);
     const qreal side = rect().width();
     const QRectF textRect = d->text->boundingRect();
-    const qreal width = std::max(side, textRect.width() + side / 2);
-    d->circle->setRect(0, 0, width, side);
-    d->circle->setPos(-side / 8 - (width - side) / 2, -side / 4);
-    d->text->setPos((width - textRect.width()) / 2, (side - textRect.height()) / 2);
+    const QRectF oval = ovalRect(side, textRect.width());
+    d->circle->setRect(0, 0, oval.width(), oval.height());
+    d->circle->setPos(oval.topLeft());
+    d->text->setPos((oval.width() - textRect.width()) / 2, (side - textRect.height()) / 2);
     // The arrow's tip stays on the port's right end.
-    d->arrow->setPos((width - side) / 2, 0);
+    d->arrow->setPos((oval.width() - side) / 2, 0);
 }
 
 void OxConnectorItem::updatePath()

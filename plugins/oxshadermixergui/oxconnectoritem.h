@@ -4,6 +4,7 @@
 #include <QGraphicsRectItem>
 #include <QObject>
 #include <QPointF>
+#include <QRectF>
 #include <QScopedPointer>
 
 class OxBrickGraphicsItem;
@@ -25,6 +26,10 @@ public:
     // An output's colour before the user picks one: fixed by the parameter's
     // name and its brick's id, moved a step off `canvas` when too close to it.
     static QColor generatedColor(const OxBrickParam* param, const QColor& canvas);
+    // How far the port of a parameter with `typeText` reaches into its brick
+    // from the brick's edge, for connectors of `size`: where a label beside
+    // the port may start.
+    static qreal reachIntoBrick(const QString& typeText, int size);
     // The output connector this input's line runs to, or null.
     OxConnectorItem* getTarget() const;
     // An input's connection line (a top-level item of the scene); null for outputs.
@@ -72,6 +77,11 @@ private:
     void forgetTarget();
     void paintPort(const QColor& color);
     void filterChildEvents();
+    // The side of the port's circle for connectors of `size`.
+    static qreal sideOf(int size);
+    // The port's oval about the circle of `side`, in the connector's
+    // coordinates: as wide as `textWidth` needs, centred where the circle is.
+    static QRectF ovalRect(qreal side, qreal textWidth);
     // Shows `text` in the port, the circle widened about its centre into an
     // oval as wide as the text needs, the arrow moved to the oval's end.
     void setTypeText(const QString& text);

@@ -1,8 +1,10 @@
 #include "oxstandardbrickwidget.h"
 
 #include "oxapp.h"
+#include "oxbasicpropertywgt.h"
 #include "oxbrickparam.h"
 #include "oxclassfactory.h"
+#include "oxconnectoritem.h"
 #include "oxinputbox.h"
 #include "oxlabelpropertywgt.h"
 #include "oxmainwindow.h"
@@ -18,9 +20,13 @@
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QHash>
+#include <QLabel>
 #include <QMenu>
 #include <QSet>
+#include <QtMath>
+#include <algorithm>
 
 using namespace OxShaderMixerGuiKeys;
 
@@ -57,6 +63,8 @@ struct OxStandardBrickWidget::Data {
     bool rebuildPosted = false;
     bool resizePosted = false;
     OxBrickParam* labelParam = nullptr;
+    // The side the output ports were on at the last build.
+    bool builtRightToLeft = false;
 };
 
 OxStandardBrickWidget::OxStandardBrickWidget() : d(new Data)
@@ -68,6 +76,12 @@ OxStandardBrickWidget::OxStandardBrickWidget() : d(new Data)
     d->layout->setAlignment(Qt::AlignTop);
     setLayout(d->layout);
     connect(this, &OxBrickOptionsFrame::hideAdvancedChanged, this, &OxStandardBrickWidget::paramChange);
+    // Output labels keep clear of their ports on the side the ports are on.
+    d->builtRightToLeft = isRightToLeft();
+    connect(this, &OxBrickOptionsFrame::updateConnections, this, [this] {
+        if (d->builtRightToLeft != isRightToLeft())
+            paramChange();
+    });
 }
 
 OxStandardBrickWidget::~OxStandardBrickWidget() = default;
@@ -149,6 +163,7 @@ void OxStandardBrickWidget::removeGroups()
 void OxStandardBrickWidget::rebuildGroups()
 {
     d->rebuildPosted = false;
+    d->builtRightToLeft = isRightToLeft();
     d->paramWidgets.clear();
     d->labelParam = nullptr;
     // The label widgets go before the label properties they show.
@@ -203,6 +218,7 @@ void OxStandardBrickWidget::buildParamGroup(const QString& groupName, int direct
         if (!group)
             group = makeGroup(groupName);
         connect(param, &OxBrickParam::labelChanged, this, &OxStandardBrickWidget::paramChange, Qt::UniqueConnection);
+        connect(param, &OxBrickParam::typeChanged, this, &OxStandardBrickWidget::paramChange, Qt::UniqueConnection);
         // A hidden advanced parameter keeps its row, and so its connector; only its editors go.
         const bool editorsHidden = param->getIsAdvanced() && hidesAdvanced() && param->getNumConnections() < 1;
         const QList<OxProperty*> properties = editorsHidden ? QList<OxProperty*>() : oxParamProperties(param);
@@ -212,6 +228,7 @@ void OxStandardBrickWidget::buildParamGroup(const QString& groupName, int direct
             if (QWidget* widget = createPropertyWidget(label, group)) {
                 d->outputLabels.add(held);
                 d->paramWidgets.insert(param, widget);
+                keepLabelClearOfPort(widget, param);
             }
             continue;
         }
@@ -223,6 +240,22 @@ void OxStandardBrickWidget::buildParamGroup(const QString& groupName, int direct
             createPropertyWidget(property, sub);
         sub->setCollapsed(true);
     }
+}
+
+void OxStandardBrickWidget::keepLabelClearOfPort(QWidget* row, OxBrickParam* param) const
+{
+    auto* basic = qobject_cast<OxBasicPropertyWgt*>(row);
+    if (!basic || !param->isOutput())
+        return;
+    // The port's oval reaches into the brick as far as its type text makes it
+    // wide; the label starts a small gap beyond, past the row's own margin.
+    const int gap = 3;
+    const QMargins rowMargins = basic->layout()->contentsMargins();
+    // Right to left puts the outputs on the brick's left.
+    const bool portLeft = isRightToLeft();
+    const int reach = qCeil(OxConnectorItem::reachIntoBrick(param->getTypeText(), getConnectorSize())) + gap;
+    const int margin = std::max(0, reach - (portLeft ? rowMargins.left() : rowMargins.right()));
+    basic->getLabel()->setContentsMargins(portLeft ? margin : 0, 0, portLeft ? 0 : margin, 0);
 }
 
 QWidget* OxStandardBrickWidget::createPropertyWidget(OxProperty* property, OxWidgetGroup* group)

@@ -46,6 +46,8 @@ private:
     QWidget* createPropertyWidget(OxProperty* property, OxWidgetGroup* group);
     void addRemainingProperties(const QSet<OxProperty*>& used, OxWidgetGroup* group);
     OxBrickParam* paramOfRow(QWidget* widget) const;
+    // Lays an output row's label beside the port's oval, inside the brick.
+    void keepLabelClearOfPort(QWidget* row, OxBrickParam* param) const;
 
     struct Data;
     QScopedPointer<Data> d;

@@ -66,20 +66,23 @@ void OxGeometry::insertUVSetAt(OxMap* uvs, int index)
     markChanged();
 }
 
-void OxGeometry::takeUVSet(OxMap* uvs)
+bool OxGeometry::takeUVSet(OxMap* uvs)
 {
     if (!m_uvSets.removeOne(uvs))
-        return;
+        return false;
     uvs->setParent(nullptr);
     markChanged();
+    return true;
 }
 
 void OxGeometry::copyUVSetsFrom(const OxGeometry& other)
 {
     qDeleteAll(m_uvSets);
     m_uvSets.clear();
+    // A copy is no edit: recording its sets would put them back into the
+    // copy on a redo, beside the ones it already holds.
     for (const OxMap* map : other.m_uvSets)
-        addUVSet(map->clone());
+        insertUVSetAt(map->clone(), m_uvSets.size());
 }
 
 void OxGeometry::beginEdit(bool)

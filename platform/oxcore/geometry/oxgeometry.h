@@ -55,7 +55,8 @@ protected:
 private:
     friend class OxUVSetUndoItem;
     void insertUVSetAt(OxMap* uvs, int index);
-    void takeUVSet(OxMap* uvs);
+    // False when the geometry does not hold `uvs` (a level of detail's set held aside, say).
+    bool takeUVSet(OxMap* uvs);
 
     QList<OxMap*> m_uvSets;
     int m_editDepth = 0;

@@ -37,12 +37,19 @@ void OxMRMShape::updateLevelItems()
     for (int i = 0; m_mesh && i < m_mesh->getNumFacetSets(); ++i)
         m_control->addItem(m_mesh->getFacetSetName(i));
     m_control->setDefaultDoubleValue(0);
-    showActiveLevel();
+    // The stored value is set outright: one beyond the new items would read
+    // clamped as the active level but stay stored as it was.
+    m_control->setUndoState(QVariantList{double(activeLevel())});
+}
+
+int OxMRMShape::activeLevel() const
+{
+    return m_mesh ? m_mesh->getActiveFacetSetId() : 0;
 }
 
 void OxMRMShape::showActiveLevel()
 {
-    const int active = m_mesh ? m_mesh->getActiveFacetSetId() : 0;
+    const int active = activeLevel();
     if (m_control->getValue() == active)
         return;
     const QSignalBlocker blocker(m_control);

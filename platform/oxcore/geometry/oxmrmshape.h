@@ -26,6 +26,7 @@ public:
 private:
     void followGeometry();
     void updateLevelItems();
+    int activeLevel() const;
     void showActiveLevel();
     void levelChosen();
 

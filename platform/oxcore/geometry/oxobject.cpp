@@ -13,6 +13,8 @@
 #include "oxshape.h"
 #include "oxundostack.h"
 
+#include <utility>
+
 OxObject::OxObject(const QString& name) : OxElement(name)
 {
     m_geometryControl = new OxEnumProperty(OxSceneKeys::kGeometry, true, false);
@@ -51,12 +53,20 @@ int OxObject::addShape(OxShape* shape, int index)
 
 void OxObject::removeAllShapes()
 {
-    const bool hadShapes = !m_shapes.isEmpty();
-    qDeleteAll(m_shapes);
-    m_shapes.clear();
+    qDeleteAll(takeAllShapes());
+}
+
+QList<OxShape*> OxObject::takeAllShapes()
+{
+    const QList<OxShape*> taken = std::exchange(m_shapes, {});
+    for (OxShape* shape : taken) {
+        disconnect(shape, &OxShape::materialListChanged, this, &OxObject::materialListChanged);
+        shape->setParent(nullptr);
+    }
     updateGeometryItems();
-    if (hadShapes)
+    if (!taken.isEmpty())
         emit currentShapeSwitched();
+    return taken;
 }
 
 void OxObject::updateGeometryItems()

@@ -26,6 +26,8 @@ public:
     // Takes ownership; -1 appends. Returns the index.
     Q_INVOKABLE int addShape(OxShape* shape, int index = -1);
     Q_INVOKABLE void removeAllShapes();
+    // Removes every shape and gives them to the caller.
+    QList<OxShape*> takeAllShapes();
     Q_INVOKABLE int getNumShapes() const { return m_shapes.size(); }
     Q_INVOKABLE OxShape* getShape(int index) const { return m_shapes.value(index); }
     Q_INVOKABLE OxShape* getCurrentShape() const;

@@ -98,6 +98,23 @@ bool OxShape::replaceMaterial(OxMaterial* material, OxMaterial* replacement)
     return true;
 }
 
+void OxShape::setMaterials(const QList<OxMaterial*>& materials)
+{
+    QList<OxTSharedPointer<OxMaterial>> held;
+    for (OxMaterial* material : materials)
+        held.append(OxTSharedPointer<OxMaterial>(material));
+    if (held == m_materials)
+        return;
+    for (const OxTSharedPointer<OxMaterial>& material : qAsConst(m_materials))
+        if (!materials.contains(material.get()))
+            material->shapeRemoved(this);
+    for (const OxTSharedPointer<OxMaterial>& material : qAsConst(held))
+        if (findMaterialIndex(material.get()) < 0)
+            material->shapeAdded(this);
+    m_materials = held;
+    emit materialListChanged();
+}
+
 void OxShape::getAllMaterials(QList<OxMaterial*>& materials) const
 {
     for (const OxTSharedPointer<OxMaterial>& material : m_materials)

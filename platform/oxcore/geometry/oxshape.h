@@ -38,6 +38,9 @@ public:
     // Puts `replacement` where `material` was; false when it is not used here.
     Q_INVOKABLE bool replaceMaterial(OxMaterial* material, OxMaterial* replacement);
     void getAllMaterials(QList<OxMaterial*>& materials) const;
+    // Makes `materials` the shape's list, in order; the facets keep their
+    // material indices.
+    void setMaterials(const QList<OxMaterial*>& materials);
 
     OX_SAVES_SECTIONS_AND_POINTERS
 

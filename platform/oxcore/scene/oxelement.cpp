@@ -105,10 +105,19 @@ bool OxElement::removeProperty(const QString& name)
 
 bool OxElement::removeProperty(OxProperty* property)
 {
+    if (!takeProperty(property))
+        return false;
+    delete property;
+    return true;
+}
+
+bool OxElement::takeProperty(OxProperty* property)
+{
     if (!property || !d->properties.removeOne(property))
         return false;
+    disconnect(property, &OxProperty::pathChanged, this, &OxElement::markGroupsChanged);
+    property->setParent(nullptr);
     emit propertyRemoved(property);
-    delete property;
     markGroupsChanged();
     emit propertyListChanged();
     return true;

@@ -34,6 +34,8 @@ public:
     // Removes and deletes the property.
     Q_INVOKABLE bool removeProperty(const QString& name);
     bool removeProperty(OxProperty* property);
+    // Removes the property and gives it to the caller; false when it is not here.
+    bool takeProperty(OxProperty* property);
     Q_INVOKABLE OxProperty* findProperty(const QString& name) const;
     Q_INVOKABLE OxProperty* findPropertyByLabel(const QString& label) const;
     Q_INVOKABLE int getNumProperties() const;

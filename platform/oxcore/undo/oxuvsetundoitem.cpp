@@ -21,8 +21,9 @@ void OxUVSetUndoItem::takeOut()
 {
     if (!m_geometry || !m_uvSet)
         return;
-    m_geometry->takeUVSet(m_uvSet);
-    m_uvSet->setParent(&m_keeper);
+    // A set the geometry no longer holds belongs to whoever holds it now.
+    if (m_geometry->takeUVSet(m_uvSet))
+        m_uvSet->setParent(&m_keeper);
 }
 
 void OxUVSetUndoItem::undo()

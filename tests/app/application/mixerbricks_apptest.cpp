@@ -1,8 +1,8 @@
 // The shader mixer's "Insert Brick..." menu as a user works through it: every
 // entry gives, in a window of a kind that takes it, a brick with a connector
 // for each of its parameters; every pattern, math and lighting brick wired to
-// the surface colour changes the rendered sphere; the catalogue shows whole
-// brick names. The mixer's own classes are reached through their slots only.
+// the surface colour changes the rendered sphere; no port's oval covers its
+// label; the catalogue shows whole brick names. The mixer's own classes are reached through their slots only.
 #include "ioxbrickuser.h"
 #include "oxapp.h"
 #include "oxapplicationtest.h"
@@ -19,8 +19,11 @@
 #include <QContextMenuEvent>
 #include <QDockWidget>
 #include <QGraphicsObject>
+#include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
 #include <QGraphicsView>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPainter>
@@ -215,6 +218,35 @@ QStringList missingConnectors(QGraphicsObject* item, OxShaderBrick* brick)
     return missing;
 }
 
+// Where a label's text shows on the canvas of the brick item `proxy`.
+QRectF shownText(const QGraphicsProxyWidget* proxy, const QLabel* label)
+{
+    QRect text = label->contentsRect();
+    text.setWidth(label->fontMetrics().horizontalAdvance(label->text()));
+    return proxy->mapRectToScene(QRectF(QRect(label->mapTo(proxy->widget(), text.topLeft()), text.size())));
+}
+
+// The labels of the parameters of `brick` whose text shows under their port's oval.
+QStringList labelsUnderTheirPorts(QGraphicsObject* item, OxShaderBrick* brick)
+{
+    QStringList covered;
+    auto* proxy = qobject_cast<QGraphicsProxyWidget*>(item);
+    const QList<QLabel*> labels = proxy && proxy->widget() ? proxy->widget()->findChildren<QLabel*>() : QList<QLabel*>();
+    for (int i = 0; i < brick->getNumParameters(); ++i) {
+        const QString name = brick->getParameter(i)->getLabel();
+        QObject* connector = slotObject(item, "getConnector", "OxConnectorItem*", Q_ARG(int, i));
+        QGraphicsSimpleTextItem* type = nullptr;
+        if (!connector || !QMetaObject::invokeMethod(connector, "getTextItem", Qt::DirectConnection,
+                                                     Q_RETURN_ARG(QGraphicsSimpleTextItem*, type)))
+            continue;
+        const QRectF oval = type->parentItem()->sceneBoundingRect();
+        for (const QLabel* label : labels)
+            if (label->isVisibleTo(proxy->widget()) && label->text() == name && shownText(proxy, label).intersects(oval))
+                covered << name;
+    }
+    return covered;
+}
+
 // The first colour or float output of a brick, or null.
 OxBrickParam* firstColourOrFloatOutput(OxShaderBrick* brick)
 {
@@ -318,6 +350,8 @@ TEST_F(MixerBricks, everyInsertBrickEntryShowsItsConnectorsAndItsPatternsChangeT
         ASSERT_TRUE(QMetaObject::invokeMethod(item, "getBrick", Qt::DirectConnection, Q_RETURN_ARG(OxShaderBrick*, brick)));
         EXPECT_TRUE(missingConnectors(item, brick).isEmpty())
             << "parameters without a connector: " << missingConnectors(item, brick).join(QStringLiteral(", ")).toStdString();
+        EXPECT_TRUE(labelsUnderTheirPorts(item, brick).isEmpty())
+            << "labels under their port: " << labelsUnderTheirPorts(item, brick).join(QStringLiteral(", ")).toStdString();
 
         OxBrickParam* output = firstColourOrFloatOutput(brick);
         auto* material = qobject_cast<OxBrickMaterial*>(brick->parent());

@@ -18,11 +18,13 @@
 #include <QApplication>
 #include <QDialog>
 #include <QGraphicsPathItem>
+#include <QGraphicsProxyWidget>
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsView>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
@@ -133,6 +135,34 @@ TEST(ConnectorItem, thePortIsAsWideAsItsTypeText)
                 EXPECT_NEAR(arrow->mapRectToParent(arrow->polygon().boundingRect()).left(),
                             port->mapRectToParent(port->rect()).right() + side / 8, 1.0)
                     << "the arrow's tip at the oval's end";
+    }
+}
+
+// An output's label is laid out beside its port's oval, inside the brick,
+// on whichever side the outputs are.
+TEST(ConnectorItem, anOutputsLabelStartsBesideItsOvalOnEitherSide)
+{
+    ConnectorFixture f;
+    OxWidgetTestBrick* brick = f.insert({200, 20}, 1);
+    brick->getParameter(1)->setLabel(QStringLiteral("Opacity"));
+    OxBrickGraphicsItem* item = f.scene->findBrick(uint(brick->getBrickID()));
+    for (bool outputsLeft : {f.scene->isRightToLeft(), !f.scene->isRightToLeft()}) {
+        SCOPED_TRACE(outputsLeft ? "outputs left" : "outputs right");
+        f.scene->setIsRightToLeft(outputsLeft);
+        f.settle();
+        QLabel* label = nullptr;
+        for (QLabel* candidate : item->widget()->findChildren<QLabel*>())
+            if (candidate->text() == QLatin1String("Opacity"))
+                label = candidate;
+        ASSERT_NE(label, nullptr);
+        QRect text = label->contentsRect();
+        text.setWidth(label->fontMetrics().horizontalAdvance(label->text()));
+        const QRectF shown = item->mapRectToScene(QRectF(QRect(label->mapTo(item->widget(), text.topLeft()), text.size())));
+        const QRectF oval = f.connector(brick, 1)->getTextItem()->parentItem()->sceneBoundingRect();
+        EXPECT_FALSE(shown.intersects(oval)) << "the oval covers the label";
+        EXPECT_GE(shown.top(), oval.top() - shown.height()) << "the label on the port's row";
+        if (outputsLeft)
+            EXPECT_LT(shown.left() - oval.right(), 10.0) << "the label beside the oval";
     }
 }
 
