@@ -40,9 +40,6 @@ public:
     void draw(const OxDrawStyle& style, Ox3DViewport* viewport) const override;
     // Pins, boxes of pinned bones and the move gizmo over the scene.
     virtual void drawPhysics(const OxDrawStyle& style, Ox3DViewport* viewport) const;
-    // The length of `pixels` screen pixels at `point` under the current GL
-    // matrices; 0 when it cannot be computed.
-    static float pixelSizeAt(float pixels, const OxVec3& point);
     // The options pane.
     QWidget* getOptionsWidget(QWidget* parent) override;
 

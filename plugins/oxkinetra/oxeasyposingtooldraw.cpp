@@ -2,7 +2,6 @@
 // stippled boxes around them and the move gizmo, in screen-sized units.
 #include "oxeasyposingtool.h"
 
-#include <GL/glu.h>
 #include <QMatrix4x4>
 #include <QtMath>
 #include <cmath>
@@ -11,6 +10,7 @@
 #include "ox3dviewport.h"
 #include "oxdrawstyle.h"
 #include "oxeasyposedata.h"
+#include "oxgizmodraw.h"
 #include "oxorientedbox3.h"
 #include "oxscene.h"
 #include "oxviewcamera.h"
@@ -18,28 +18,12 @@
 
 namespace {
 
-constexpr int CirclePoints = 51;
 constexpr float PinPixels = 3.0f;
 constexpr float GizmoPixels = 80.0f;
 
 void setColor(float r, float g, float b)
 {
     glColor3f(r, g, b);
-}
-
-void setPickColor(int part)
-{
-    const GLubyte color[3] = {GLubyte(part), 0, 128};
-    glColor3ubv(color);
-}
-
-void vertexOnAxes(int axis, float along, int first, float a, int second, float b)
-{
-    float v[3] = {0, 0, 0};
-    v[axis] = along;
-    v[first] = a;
-    v[second] = b;
-    glVertex3fv(v);
 }
 
 // The plane handle of axes i and i + 1: two edges, and the quad unless `outlineOnly`.
@@ -68,26 +52,6 @@ void drawGizmoPlane(int axis, float size, bool outlineOnly)
     glEnd();
 }
 
-// A shaft and a cone along `axis`; `circle` holds the cone's base (cos, sin).
-void drawGizmoArrow(int axis, float length, const float circle[][2])
-{
-    const int first = axis == 0 ? 1 : 0;
-    const int second = axis == 2 ? 1 : 2;
-    glBegin(GL_LINES);
-    vertexOnAxes(axis, 0, first, 0, second, 0);
-    vertexOnAxes(axis, 0.85f * length, first, 0, second, 0);
-    glEnd();
-    glBegin(GL_TRIANGLE_FAN);
-    vertexOnAxes(axis, length, first, 0, second, 0);
-    for (int i = 0; i < CirclePoints; ++i)
-        vertexOnAxes(axis, 0.85f * length, first, circle[i][0], second, circle[i][1]);
-    glEnd();
-    glBegin(GL_POLYGON);
-    for (int i = 0; i < CirclePoints; ++i)
-        vertexOnAxes(axis, 0.85f * length, first, circle[i][0], second, circle[i][1]);
-    glEnd();
-}
-
 void drawCube(float h)
 {
     static const int faces[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
@@ -108,23 +72,6 @@ void rotateBy(const OxQuat& rotation)
 
 } // namespace
 
-float OxEasyPosingTool::pixelSizeAt(float pixels, const OxVec3& point)
-{
-    GLdouble projection[16];
-    GLdouble modelView[16];
-    GLint viewport[4];
-    glGetDoublev(GL_PROJECTION_MATRIX, projection);
-    glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    GLdouble x = 0, y = 0, z = 0;
-    if (gluProject(point.x, point.y, point.z, modelView, projection, viewport, &x, &y, &z) != GL_TRUE)
-        return 0.0f;
-    GLdouble ux = 0, uy = 0, uz = 0;
-    if (gluUnProject(x + pixels, y, z, modelView, projection, viewport, &ux, &uy, &uz) != GL_TRUE)
-        return 0.0f;
-    return float(std::sqrt((ux - point.x) * (ux - point.x) + (uy - point.y) * (uy - point.y) + (uz - point.z) * (uz - point.z)));
-}
-
 void OxEasyPosingTool::draw(const OxDrawStyle& style, Ox3DViewport* viewport) const
 {
     drawPhysics(style, viewport);
@@ -133,7 +80,7 @@ void OxEasyPosingTool::draw(const OxDrawStyle& style, Ox3DViewport* viewport) co
 void OxEasyPosingTool::drawPhysics(const OxDrawStyle& style, Ox3DViewport* viewport) const
 {
     if (!m_running)
-        OxTransformTool::draw(style, viewport);
+        OxPickTool::draw(style, viewport);
     if (viewport && !viewport->hasMouseTracking())
         viewport->setMouseTracking(true);
     if (!style.isPickPass())
@@ -197,7 +144,7 @@ void OxEasyPosingTool::drawPinAvatar(Ox3DViewport* viewport, const OxBone* bone,
         setColor(0.0f, 0.8f, 0.0f);
     else
         setColor(0.8f, 0.0f, 0.0f);
-    const float scale = pixelSizeAt(PinPixels, bone->getNodeParent() ? OxVec3() : position);
+    const float scale = OxGizmoDraw::pixelSizeAt(PinPixels, bone->getNodeParent() ? OxVec3() : position);
     glScalef(scale, scale, scale);
     for (const QVector<int>& polygon : pin->polygons) {
         glBegin(GL_POLYGON);
@@ -239,37 +186,20 @@ void OxEasyPosingTool::drawMoveGizmo(const OxDrawStyle& style, Ox3DViewport* vie
     glDisable(GL_DEPTH_TEST);
     // The pick pass fills the parts, so that they are easier to hit.
     glPolygonMode(GL_FRONT_AND_BACK, picking ? GL_FILL : GL_LINE);
-    if (picking) {
-        GLfloat range[2] = {1.0f, 1.0f};
-        glGetFloatv(GL_LINE_WIDTH_RANGE, range);
-        glLineWidth(qMin(range[1], 10.0f));
-    } else {
-        glLineWidth(1.0f);
-    }
+    OxGizmoDraw::setLineWidth(style);
     const OxVec3 point = m_loop.pointOf(selected);
-    const float length = pixelSizeAt(GizmoPixels, point);
+    const float length = OxGizmoDraw::pixelSizeAt(GizmoPixels, point);
     glTranslatef(point.x, point.y, point.z);
     if (m_gizmo == BoneGizmo)
         rotateBy(selected->getWSRot());
 
-    float circle[CirclePoints][2];
-    for (int i = 0; i < CirclePoints; ++i) {
-        const float angle = float(i) * 0.1256637061436f;
-        circle[i][0] = std::cos(angle) * length / 20.0f;
-        circle[i][1] = std::sin(angle) * length / 20.0f;
-    }
-    const auto colorFor = [&](int part, float r, float g, float b) {
-        if (picking)
-            setPickColor(part);
-        else if (getPickedPart() == part)
-            setColor(1.0f, 1.0f, 0.0f);
-        else
-            setColor(r, g, b);
+    const auto colorFor = [&](int part, const QColor& colour) {
+        OxGizmoDraw::setPartColor(style, part, getPickedPart(), colour);
     };
     for (int axis = 0; axis < 3; ++axis) {
         const int part = XYPlane + axis;
         const bool picked = !picking && getPickedPart() == part;
-        colorFor(part, 0.7f, 0.7f, 0.7f);
+        colorFor(part, QColor::fromRgbF(0.7, 0.7, 0.7));
         if (picked) {
             glEnable(GL_POLYGON_STIPPLE);
             glPolygonStipple(OxDrawStyle::s_polyStipple);
@@ -281,12 +211,11 @@ void OxEasyPosingTool::drawMoveGizmo(const OxDrawStyle& style, Ox3DViewport* vie
             glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
         }
     }
-    colorFor(Centre, 0.9f, 0.9f, 0.9f);
+    colorFor(Centre, QColor::fromRgbF(0.9, 0.9, 0.9));
     drawCube(length / 8.0f);
-    const float arrowColors[3][3] = {{0.9f, 0.0f, 0.0f}, {0.0f, 0.9f, 0.0f}, {0.0f, 0.0f, 0.9f}};
     for (int axis = 0; axis < 3; ++axis) {
-        colorFor(XArrow + axis, arrowColors[axis][0], arrowColors[axis][1], arrowColors[axis][2]);
-        drawGizmoArrow(axis, length, circle);
+        colorFor(XArrow + axis, OxGizmoDraw::axisColor(axis));
+        OxGizmoDraw::drawArrow(axis, length);
     }
     glPopAttrib();
     glPopMatrix();

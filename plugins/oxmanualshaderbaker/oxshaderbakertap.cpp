@@ -15,16 +15,21 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QGridLayout>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpacerItem>
+#include <QVBoxLayout>
 #include <QtDebug>
 #include <type_traits>
 
 namespace oxshaderbakertap {
+// The letters a choice box shows at the least.
+constexpr int kComboLetters = 12;
+
 OxTextureBakerMgr* bakerMgr()
 {
     return oxApp ? oxApp->getTextureBakerMgr() : nullptr;
@@ -79,16 +84,19 @@ const QList<int>& OxShaderBakerTap::shadowSampleCounts()
 void OxShaderBakerTap::buildLayout()
 {
     const int margin = OxStyle::customMetric(OxStyle::MarginMetric);
-    auto* grid = new QGridLayout(m_content);
-    grid->setContentsMargins(margin, margin, margin, margin);
-    grid->setColumnMinimumWidth(0, 6);
-    auto spacer = [&](int row) { grid->addItem(new QSpacerItem(0, margin, QSizePolicy::Minimum, QSizePolicy::Fixed), row, 0); };
-    auto labelled = [&](int row, const QString& text, QWidget* widget) {
-        auto* label = new QLabel(text, m_content);
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(label, row, 0);
-        grid->addWidget(widget, row, 1);
-    };
+    // A form: in a narrow pane a field goes under its label, so that labels show whole.
+    auto* column = new QVBoxLayout(m_content);
+    column->setContentsMargins(margin, margin, margin, margin);
+    auto* form = new QFormLayout;
+    form->setContentsMargins(0, 0, 0, 0);
+    // Room to spare goes below the options.
+    column->addLayout(form);
+    column->addStretch(1);
+    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto spacer = [&] { form->addItem(new QSpacerItem(0, margin, QSizePolicy::Minimum, QSizePolicy::Fixed)); };
+    auto labelled = [&](const QString& text, QWidget* widget) { form->addRow(new QLabel(text, m_content), widget); };
     auto named = [this](auto* widget, const char* name) {
         widget->setParent(m_content);
         widget->setObjectName(QString::fromLatin1(name));
@@ -97,28 +105,31 @@ void OxShaderBakerTap::buildLayout()
     auto list = [&](const char* name, const QStringList& items) {
         auto* box = named(new QComboBox, name);
         box->addItems(items);
+        // A narrow pane shortens the shown choice, not the labels beside it; the list shows every choice whole.
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(kComboLetters);
         connect(box, qOverload<int>(&QComboBox::activated), this, &OxShaderBakerTap::settingChanged);
         return box;
     };
-    // The sliders are labelled and span both columns of their row.
-    auto placeSlider = [&](auto* slider, const char* name, const QString& label, int row) {
+    // The sliders are labelled and take their whole row.
+    auto placeSlider = [&](auto* slider, const char* name, const QString& label) {
         named(slider, name);
         slider->setShowLabel(true);
         slider->setLabel(label);
         connect(slider, &std::remove_pointer_t<decltype(slider)>::valueChanged, this, &OxShaderBakerTap::settingChanged);
-        grid->addWidget(slider, row, 0, 1, 2);
+        form->addRow(slider);
         return slider;
     };
-    auto enumSlider = [&](const char* name, const QString& label, const QList<int>& values, int row) {
+    auto enumSlider = [&](const char* name, const QString& label, const QList<int>& values) {
         auto* slider = new OxEnumSlider;
         for (int value : values)
             slider->addItem(QString::number(value));
-        return placeSlider(slider, name, label, row);
+        return placeSlider(slider, name, label);
     };
-    auto rangeSlider = [&](auto* slider, const char* name, const QString& label, auto minimum, auto maximum, int row) {
+    auto rangeSlider = [&](auto* slider, const char* name, const QString& label, auto minimum, auto maximum) {
         slider->setMinMax(minimum, maximum);
         slider->setClamped(true);
-        return placeSlider(slider, name, label, row);
+        return placeSlider(slider, name, label);
     };
     auto checkBox = [&](const char* name, const QString& text) {
         auto* box = named(new QCheckBox(text), name);
@@ -127,22 +138,22 @@ void OxShaderBakerTap::buildLayout()
     };
 
     m_illumination = checkBox("illumination", tr("Bake Illumination"));
-    grid->addWidget(m_illumination, 0, 0, 1, 2);
+    form->addRow(m_illumination);
     m_shaders = checkBox("shaders", tr("Bake Shaders"));
-    grid->addWidget(m_shaders, 1, 0, 1, 2);
+    form->addRow(m_shaders);
     m_resolution = named(new QLineEdit, "resolution");
     m_resolution->setAlignment(Qt::AlignCenter);
     m_resolution->setMinimumWidth(30);
     connect(m_resolution, &QLineEdit::textChanged, this, &OxShaderBakerTap::settingChanged);
-    labelled(2, QStringLiteral("Image Resolution:"), m_resolution);
+    labelled(QStringLiteral("Image Resolution:"), m_resolution);
     m_imageType = list(
         "imageType", {tr("TIFF File ( *.tif )"), tr("PNG File ( *.png )"), tr("JPEG File ( *.jpg )"), tr("BMP File ( *.bmp )")});
     QSizePolicy typePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     typePolicy.setVerticalStretch(1);
     m_imageType->setSizePolicy(typePolicy);
-    labelled(3, QStringLiteral("Image Type:"), m_imageType);
+    labelled(QStringLiteral("Image Type:"), m_imageType);
 
-    auto* pathRow = new QGridLayout;
+    auto* pathRow = new QHBoxLayout;
     m_folder = named(new QLineEdit, "folder");
     // A folder typed here is checked, and made when missing, when the bake starts.
     const QString folderHelp = tr("The folder the baked textures are written to: type it, or choose it with the "
@@ -158,36 +169,35 @@ void OxShaderBakerTap::buildLayout()
     connect(folderButton, &QPushButton::clicked, this, &OxShaderBakerTap::selectFilePath);
     auto* pathLabel = new QLabel(QStringLiteral("Image Path:"), m_content);
     pathLabel->setToolTip(folderHelp);
-    pathRow->addWidget(pathLabel, 0, 0);
-    pathRow->addWidget(m_folder, 0, 1);
-    pathRow->addWidget(folderButton, 0, 2);
-    grid->addLayout(pathRow, 4, 0, 1, 2);
+    pathRow->addWidget(m_folder, 1);
+    pathRow->addWidget(folderButton);
+    form->addRow(pathLabel, pathRow);
     auto* modes = named(new QLabel(tr("Bake Shaders bakes the materials' colours; Bake Illumination the light "
                                       "they receive. Tick both for lit colours.")),
                         "modesNote");
     modes->setWordWrap(true);
-    grid->addWidget(modes, 5, 0, 1, 2);
-    spacer(6);
+    form->addRow(modes);
+    spacer();
 
     m_autoApply = checkBox("autoApply", tr("Auto Apply To Surface"));
     connect(m_autoApply, &QCheckBox::toggled, this, &OxShaderBakerTap::autoApplyToSufaceChanged);
-    grid->addWidget(m_autoApply, 7, 0, 1, 2);
+    form->addRow(m_autoApply);
     m_bakeMode = list("bakeMode", {tr("Default"), tr("Bake as One Texture"), tr("Bake Surfaces Simultaneously")});
-    labelled(8, tr("Bake Mode:"), m_bakeMode);
-    spacer(9);
-    spacer(10);
+    labelled(tr("Bake Mode:"), m_bakeMode);
+    spacer();
+    spacer();
 
     m_bucketOrder = list("bucketOrder", {tr("Horizontal"), tr("Vertical"), tr("ZigZag"), tr("Spiral"), tr("Circle")});
-    labelled(11, tr("Bucket Order:"), m_bucketOrder);
-    m_bucketSize = enumSlider("bucketSize", QStringLiteral("Bucket Size:"), bucketSizes(), 12);
-    m_rayDepth = rangeSlider(new OxIntSlider, "rayDepth", QStringLiteral("Max RayTrace Depth:"), 0, 16, 13);
+    labelled(tr("Bucket Order:"), m_bucketOrder);
+    m_bucketSize = enumSlider("bucketSize", QStringLiteral("Bucket Size:"), bucketSizes());
+    m_rayDepth = rangeSlider(new OxIntSlider, "rayDepth", QStringLiteral("Max RayTrace Depth:"), 0, 16);
     m_rayDepth->setValue(m_options->rayTraceDepth);
-    m_pixelSamplesX = enumSlider("pixelSamplesX", QStringLiteral("Pixel Samples (X):"), pixelSamples(), 14);
-    m_pixelSamplesY = enumSlider("pixelSamplesY", QStringLiteral("Pixel Samples (Y):"), pixelSamples(), 15);
-    m_shadowSamples = enumSlider("shadowSamples", QStringLiteral("Shadow Samples:"), shadowSampleCounts(), 16);
-    m_shadingRate = rangeSlider(new OxFloatSlider, "shadingRate", QStringLiteral("Shading Rate:"), 0.1f, 50.0f, 17);
-    spacer(18);
-    spacer(19);
+    m_pixelSamplesX = enumSlider("pixelSamplesX", QStringLiteral("Pixel Samples (X):"), pixelSamples());
+    m_pixelSamplesY = enumSlider("pixelSamplesY", QStringLiteral("Pixel Samples (Y):"), pixelSamples());
+    m_shadowSamples = enumSlider("shadowSamples", QStringLiteral("Shadow Samples:"), shadowSampleCounts());
+    m_shadingRate = rangeSlider(new OxFloatSlider, "shadingRate", QStringLiteral("Shading Rate:"), 0.1f, 50.0f);
+    spacer();
+    spacer();
 
     auto* buttons = new QHBoxLayout;
     m_saveButton = named(new QPushButton(QStringLiteral("Save...")), "saveButton");
@@ -202,8 +212,13 @@ void OxShaderBakerTap::buildLayout()
     buttons->addWidget(m_saveButton, 0);
     buttons->addWidget(m_loadButton, 0);
     buttons->addWidget(m_bakeButton, 2);
-    grid->addLayout(buttons, 20, 0, 1, 2);
-    grid->setRowStretch(20, 100);
+    form->addRow(buttons);
+}
+
+QSize OxShaderBakerTap::minimumSizeHint() const
+{
+    const int width = m_content->minimumSizeHint().width() + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    return QSize(width, QScrollArea::minimumSizeHint().height());
 }
 
 bool OxShaderBakerTap::viewportEvent(QEvent* event)

@@ -44,6 +44,10 @@ private Q_SLOTS:
     void save();
     void load();
 
+    // As wide as the options' layout needs, so that the tab's labels show
+    // whole: the tab scrolls up and down only.
+    QSize minimumSizeHint() const override;
+
 protected:
     bool viewportEvent(QEvent* event) override;
 

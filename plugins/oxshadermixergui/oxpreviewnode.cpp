@@ -111,6 +111,7 @@ struct OxPreviewNode::Data {
     QString filename;
     OxBrickSet* set = nullptr;
     OxBrickMaterial* material = nullptr;
+    QString shaderFile;
 };
 
 OxPreviewNode::OxPreviewNode() : d(new Data)
@@ -145,6 +146,7 @@ OxCamera* OxPreviewNode::getPreviewCamera() const
 void OxPreviewNode::setBrickSetPreview(OxBrickSet* set)
 {
     d->set = set;
+    d->shaderFile.clear();
     d->brick = nullptr;
     d->material = nullptr;
 }
@@ -152,6 +154,7 @@ void OxPreviewNode::setBrickSetPreview(OxBrickSet* set)
 void OxPreviewNode::setMaterialPreview(OxBrickMaterial* material)
 {
     d->material = material;
+    d->shaderFile.clear();
     d->brick = nullptr;
     d->set = nullptr;
 }
@@ -161,6 +164,15 @@ void OxPreviewNode::setBrickPreview(OxShaderBrick* brick, QString arg, QString f
     d->brick = brick;
     d->arg = arg;
     d->filename = filename;
+    d->set = nullptr;
+    d->material = nullptr;
+    d->shaderFile.clear();
+}
+
+void OxPreviewNode::setShaderPreview(QString shaderFile)
+{
+    d->shaderFile = shaderFile;
+    d->brick = nullptr;
     d->set = nullptr;
     d->material = nullptr;
 }
@@ -208,7 +220,7 @@ void OxPreviewNode::compileBrickPreview(OxBrickSet* previewSet)
 
 bool OxPreviewNode::renderPreview(QString filename, int size)
 {
-    if (!d->brick && !d->set && !d->material)
+    if (!d->brick && !d->set && !d->material && d->shaderFile.isEmpty())
         return false;
     OxBrickSetCompilerMgr* compiler = OxBrickSetCompilerMgr::getBrickSetCompilerMgr();
     OxBrickSet* previewSet = getPreviewMaterial()->getBrickSet(0);
@@ -223,7 +235,7 @@ bool OxPreviewNode::renderPreview(QString filename, int size)
     } else if (d->set) {
         compiler->queueBrickSet(d->set);
         compiler->forceCompileFinish();
-    } else {
+    } else if (d->material) {
         for (int i = 0; i < d->material->getNumBrickSets(); ++i) {
             compiler->queueBrickSet(d->material->getBrickSet(i));
             compiler->forceCompileFinish();
@@ -245,6 +257,9 @@ void OxPreviewNode::setPreviewShader(const OxRenderSettings& settings)
         d->material->setRender(settings);
     } else if (d->set) {
         d->set->setShader(settings, nullptr, d->set->getShaderFile());
+    } else if (!d->shaderFile.isEmpty()) {
+        QByteArray token = OxBrickSet::shaderNameOf(d->shaderFile).toUtf8();
+        settings.getRenderer()->DiSurfaceV(token.data(), 0, nullptr, nullptr);
     }
 }
 

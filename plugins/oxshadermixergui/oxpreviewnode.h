@@ -10,9 +10,10 @@ class OxCamera;
 class OxShaderBrick;
 
 // What a brick preview renders: a sphere shaded by a brick's output, a
-// brick set or a brick material, in a box of six coloured panels, seen by a
-// fixed camera. The node never joins the scene; the renderer asks it for its
-// geometry through the render hook.
+// brick set, a brick material or a compiled surface shader, in a box of six
+// coloured panels, seen by a fixed camera. Other plug-ins make it through
+// its class factory and call its slots (the shader catalog's swatches). The node never joins the scene; the renderer asks it for
+// its geometry through the render hook.
 class OxPreviewNode : public OxNode {
     Q_OBJECT
 public:
@@ -31,6 +32,9 @@ public Q_SLOTS:
     void setBrickSetPreview(OxBrickSet* set);
     void setMaterialPreview(OxBrickMaterial* material);
     void setBrickPreview(OxShaderBrick* brick, QString arg, QString filename);
+    // The compiled surface shader `shaderFile` (its path, with or without
+    // the renderer's extension) on the sphere.
+    void setShaderPreview(QString shaderFile);
     void setArg(QString arg);
     QString getArg() const;
     OxShaderBrick* getShaderBrick() const;

@@ -1,5 +1,6 @@
 #include "oxplugin.h"
 #include "oxpluginentry.h"
+#include "oxpreviewnode.h"
 #include "oxshadermixerpane.h"
 #include "oxshadermixerpaneaction.h"
 #include "oxshadermixerpaneitemrefresh.h"
@@ -37,6 +38,7 @@ const OxShaderMixerGuiFactory<OxShaderMixerPaneAction> g_paneActionFactory("2000
 const OxShaderMixerGuiFactory<OxStandardBrickWidget> g_standardBrickWidgetFactory("2C5A65C3-5E4B-4676-AF7C-DEDD9E44FCC8");
 const OxShaderMixerGuiFactory<OxShaderMixerPaneItemRefresh> g_itemRefreshFactory("91EA4029-77CC-4D7F-9215-4D378E3CEFC7");
 const OxShaderMixerGuiFactory<OxShaderMixerPaneShowMenus> g_showMenusFactory("3E36075B-82A9-44F7-A085-08137AE33B9B");
+const OxShaderMixerGuiFactory<OxPreviewNode> g_previewNodeFactory("6F2B9C41-8D3E-4A57-B1C6-2E9A7D5F3B18");
 
 } // namespace
 

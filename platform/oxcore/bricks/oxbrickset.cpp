@@ -80,11 +80,14 @@ bool OxBrickSet::setShader(const OxRenderSettings& settings, OxShaderBrick* bric
         return false;
     prepareRender(root, renderer, settings.isShadowPass(), bakePass);
     setBoundsTokens(settings);
-    // The renderer takes the compiled file by its path without the extension.
-    const QFileInfo info(file);
-    const QString name = info.suffix().isEmpty() ? file : info.path() + QLatin1Char('/') + info.completeBaseName();
-    bindShader(renderer, name, brick ? typeOf(brick) : getShaderType());
+    bindShader(renderer, shaderNameOf(file), brick ? typeOf(brick) : getShaderType());
     return true;
+}
+
+QString OxBrickSet::shaderNameOf(const QString& file)
+{
+    const QFileInfo info(file);
+    return info.suffix().isEmpty() ? file : info.path() + QLatin1Char('/') + info.completeBaseName();
 }
 
 void OxBrickSet::setBoundsTokens(const OxRenderSettings& settings)

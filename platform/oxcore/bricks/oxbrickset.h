@@ -70,6 +70,8 @@ public:
     // issued, without a renderer or file, or when the root (or brick) sits
     // out the pass.
     bool setShader(const OxRenderSettings& settings, OxShaderBrick* brick, const QString& file);
+    // The name a renderer takes the compiled shader `file` by: its path without the extension.
+    static QString shaderNameOf(const QString& file);
     // The handle of the light source the last setShader issued, or null.
     void* getLightHandle() const { return m_lightHandle; }
 

@@ -64,6 +64,8 @@ struct Ox3DViewport::Private {
     QPoint lastPosition;
     QPoint pressPosition;
     bool viewMoving = false;
+    // Set while a render is drawn: renders show the scene without the tool's handles.
+    bool rendering = false;
 };
 
 Ox3DViewport::Ox3DViewport(OxViewportMgr* manager, QWidget* parent)
@@ -285,7 +287,7 @@ void Ox3DViewport::drawPass(const OxDrawStyle& style, int width, int height)
     if (!d->manager)
         return;
     d->manager->getSceneDrawer()->draw(style, this);
-    if (const OxViewTool* tool = d->manager->getActiveTool())
+    if (const OxViewTool* tool = d->manager->getActiveTool(); tool && !d->rendering)
         tool->draw(style, this);
 }
 
@@ -396,6 +398,7 @@ bool Ox3DViewport::renderHardware(OxRenderHandler* handler)
     const QColor background = std::exchange(d->background, handler->getBackColor());
     OxDrawStyle style = d->style;
     style.setTime(handler->getStartingTime());
+    d->rendering = true;
     const bool rendered = renderOffscreen(style, size, [&](const QSize& bufferSize) {
         const int rowBytes = bufferSize.width() * 4;
         std::vector<unsigned char> pixels(std::size_t(rowBytes) * bufferSize.height());
@@ -406,6 +409,7 @@ bool Ox3DViewport::renderHardware(OxRenderHandler* handler)
             std::copy_n(pixels.data() + std::size_t(bufferSize.height() - 1 - row) * rowBytes, rowBytes,
                         block.getData() + std::size_t(row) * rowBytes);
     });
+    d->rendering = false;
     d->background = background;
     if (rendered)
         handler->passData(block);

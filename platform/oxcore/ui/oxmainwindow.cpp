@@ -176,6 +176,8 @@ void OxMainWindow::build()
     QTimer::singleShot(0, front, [this, front, paneWidth] {
         front->raise();
         resizeDocks({front}, {paneWidth}, Qt::Horizontal);
+        layout()->activate();
+        noteSettledRoom(Qt::Horizontal);
     });
 }
 
@@ -441,42 +443,87 @@ void OxMainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     if (event->oldSize().isValid() && !isInFullScreen()) {
-        keepRoomForViewports(Qt::Horizontal);
-        keepRoomForViewports(Qt::Vertical);
+        keepRoomForViewports(Qt::Horizontal, event->size().width() > event->oldSize().width());
+        keepRoomForViewports(Qt::Vertical, event->size().height() > event->oldSize().height());
     }
 }
 
-void OxMainWindow::keepRoomForViewports(Qt::Orientation orientation)
+namespace {
+int extentAlong(Qt::Orientation orientation, const QWidget* widget)
 {
-    const auto extent = [orientation](const QWidget* widget) {
-        return orientation == Qt::Horizontal ? widget->width() : widget->height();
-    };
+    return orientation == Qt::Horizontal ? widget->width() : widget->height();
+}
+} // namespace
+
+QHash<int, int> OxMainWindow::dockRoom(Qt::Orientation orientation, QList<QDockWidget*>* docks) const
+{
     const Qt::DockWidgetAreas across = orientation == Qt::Horizontal ? Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea
                                                                      : Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea;
-    const int missing = extent(this) / 2 - extent(centralWidget());
-    if (missing <= 0)
-        return;
-    QList<QDockWidget*> docks;
-    QList<int> sizes;
-    // The room of each area beside the viewports: its widest dock.
     QHash<int, int> areas;
     for (QDockWidget* dock : findChildren<QDockWidget*>()) {
         // Tabs behind the front one lie outside the window.
         const Qt::DockWidgetArea area = dockWidgetArea(dock);
         if (dock->isFloating() || !dock->isVisible() || !rect().intersects(dock->geometry()) || !(area & across))
             continue;
-        docks << dock;
-        sizes << extent(dock);
-        areas[area] = qMax(areas.value(area), extent(dock));
+        if (docks)
+            *docks << dock;
+        areas[area] = qMax(areas.value(area), extentAlong(orientation, dock));
     }
-    int room = 0;
-    for (const int width : qAsConst(areas))
-        room += width;
-    // The docks shrink in proportion to their room until the viewports have half the window.
-    for (int i = 0; i < docks.size(); ++i)
-        sizes[i] -= (missing * sizes.at(i) + room - 1) / qMax(room, 1);
-    if (!docks.isEmpty())
+    return areas;
+}
+
+void OxMainWindow::noteSettledRoom(Qt::Orientation orientation)
+{
+    const QHash<int, int> areas = dockRoom(orientation, nullptr);
+    for (auto area = areas.cbegin(); area != areas.cend(); ++area)
+        m_settledRoom[area.key()] = area.value();
+}
+
+void OxMainWindow::keepRoomForViewports(Qt::Orientation orientation, bool grown)
+{
+    const auto extent = [orientation](const QWidget* widget) { return extentAlong(orientation, widget); };
+    QList<QDockWidget*> docks;
+    QHash<int, int> areas = dockRoom(orientation, &docks);
+    QList<int> sizes;
+    for (const QDockWidget* dock : qAsConst(docks))
+        sizes << extent(dock);
+    const int missing = extent(this) / 2 - extent(centralWidget());
+    bool resized = false;
+    if (missing > 0) {
+        resized = !docks.isEmpty();
+        int room = 0;
+        for (auto area = areas.cbegin(); area != areas.cend(); ++area) {
+            room += area.value();
+            // The layout has already squeezed the docks: the room before is the one they last settled at.
+            const int before = qMax(area.value(), m_settledRoom.value(area.key()));
+            m_roomBeforeShrinking[area.key()] = qMax(m_roomBeforeShrinking.value(area.key()), before);
+        }
+        // The docks shrink in proportion to their room until the viewports have half the window.
+        for (int i = 0; i < docks.size(); ++i)
+            sizes[i] -= (missing * sizes.at(i) + room - 1) / qMax(room, 1);
+    } else if (grown) {
+        // Each area takes back what it gave, from the viewports' room beyond half the window.
+        int spare = -missing;
+        for (auto area = areas.begin(); area != areas.end(); ++area) {
+            if (!m_roomBeforeShrinking.contains(area.key()))
+                continue;
+            const int wanted = m_roomBeforeShrinking.value(area.key()) - area.value();
+            const int taken = qBound(0, wanted, spare);
+            spare -= taken;
+            resized = resized || taken > 0;
+            if (taken == wanted)
+                m_roomBeforeShrinking.remove(area.key());
+            area.value() += taken;
+        }
+        for (int i = 0; i < docks.size(); ++i)
+            sizes[i] = qMax(sizes.at(i), areas.value(dockWidgetArea(docks.at(i))));
+    }
+    if (resized) {
         resizeDocks(docks, sizes, orientation);
+        // At once: the layout would otherwise take the new sizes only at the next resize.
+        layout()->activate();
+    }
+    noteSettledRoom(orientation);
 }
 
 void OxMainWindow::closeEvent(QCloseEvent* event)

@@ -2,6 +2,7 @@
 
 #include "oxcore_export.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QStringList>
 
@@ -13,6 +14,7 @@ class OxProgressWgt;
 class OxSceneFileMgr;
 class OxShape;
 class OxViewportMgr;
+class QDockWidget;
 class QShortcut;
 class QToolBar;
 
@@ -73,7 +75,8 @@ protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // When the window gets smaller, the panes give way first: the viewports
-    // keep at least half of it.
+    // keep at least half of it. When it grows again, the panes take back the
+    // room they gave, as far as the viewports keep half.
     void resizeEvent(QResizeEvent* event) override;
 
 private Q_SLOTS:
@@ -85,7 +88,11 @@ private Q_SLOTS:
 
 private:
     void hideUnofferedPanes();
-    void keepRoomForViewports(Qt::Orientation orientation);
+    void keepRoomForViewports(Qt::Orientation orientation, bool grown);
+    // The docks beside the viewports across `orientation` (into `docks` when
+    // given) and the room of each area: its widest dock.
+    QHash<int, int> dockRoom(Qt::Orientation orientation, QList<QDockWidget*>* docks) const;
+    void noteSettledRoom(Qt::Orientation orientation);
 
     OxPaneMgr* m_paneMgr;
     OxActionMgr* m_actionMgr;
@@ -97,4 +104,8 @@ private:
     QByteArray m_stateBeforeFullScreen;
     Qt::WindowStates m_windowStateBeforeFullScreen;
     QShortcut* m_leaveFullScreen;
+    // The room each dock area had before it gave way to the viewports, and
+    // the room it had after the last resize of the window.
+    QHash<int, int> m_roomBeforeShrinking;
+    QHash<int, int> m_settledRoom;
 };

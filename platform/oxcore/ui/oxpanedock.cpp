@@ -4,6 +4,7 @@
 #include "oxpane.h"
 #include "oxstyle.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -15,13 +16,16 @@ OxPaneDock::OxPaneDock(OxPane* pane, QWidget* parent)
 {
     // Saved layouts find the dock again by its pane's class.
     setObjectName(pane->getClassName());
-    // A pane keeps its minimum size, yet its dock may get narrower when the
-    // window is small: the viewports keep the room and the pane scrolls.
+    // A pane keeps its minimum size; a dock narrower or shorter than that
+    // scrolls it, so that the viewports keep their room in a small window.
     auto* scroller = new QScrollArea;
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setWidgetResizable(true);
     scroller->setWidget(pane);
     setWidget(scroller);
+    // Tabs and widgets a pane gets later change what it needs.
+    pane->installEventFilter(this);
+    followPaneMinimum();
 
     auto* caption = new QWidget;
     auto* layout = new QHBoxLayout(caption);
@@ -47,6 +51,19 @@ OxPaneDock::OxPaneDock(OxPane* pane, QWidget* parent)
     connect(close, &QToolButton::clicked, this, &QDockWidget::close);
     layout->addWidget(close);
     setTitleBarWidget(caption);
+}
+
+bool OxPaneDock::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pane && event->type() == QEvent::LayoutRequest)
+        followPaneMinimum();
+    return QDockWidget::eventFilter(watched, event);
+}
+
+void OxPaneDock::followPaneMinimum()
+{
+    const int needed = m_pane->minimumSizeHint().width();
+    widget()->setMinimumWidth(needed > 0 && needed <= kMaxFollowedWidth ? needed : 0);
 }
 
 void OxPaneDock::fillOptionsMenu()

@@ -2,17 +2,23 @@
 
 #include "ox3dviewport.h"
 #include "oxbone.h"
+#include "oxdrawstyle.h"
 #include "oxfloatproperty.h"
+#include "oxgizmodraw.h"
 #include "oxnode.h"
 #include "oxquat.h"
 #include "oxscene.h"
 #include "oxundostackhold.h"
 #include "oxviewportmgr.h"
 
+#include <QButtonGroup>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QRadioButton>
 #include <cmath>
+#include <qopengl.h>
 
 namespace {
 
@@ -65,6 +71,16 @@ bool turnsAboutJoint(const OxNode* node)
     return qobject_cast<const OxBone*>(node) && qobject_cast<const OxBone*>(node->getNodeParent());
 }
 
+bool isArrow(int part)
+{
+    return part >= OxTransformTool::XArrow && part <= OxTransformTool::ZArrow;
+}
+
+bool isRing(int part)
+{
+    return part >= OxTransformTool::XRing && part <= OxTransformTool::ZRing;
+}
+
 // The angle in degrees nearest to `reference` that equals `degrees` modulo a full turn.
 float nearestTurn(float degrees, float reference)
 {
@@ -80,15 +96,86 @@ struct OxTransformTool::NodeDrag {
     OxVec3 startPosition;
     OxQuat startWSRotation;
     float startRotation[3] = {0.0f, 0.0f, 0.0f};
-    // The view direction at the press: a joint turns about it.
+    // What the node turns about: a ring's axis, or for a joint the view
+    // direction at the press.
     QVector3D turnAxis;
     bool aboutJoint = false;
+    // The drag turns the node (on a ring, or about its joint) rather than moving it.
+    bool turning = false;
     bool changed = false;
 };
 
 OxTransformTool::OxTransformTool(const QString& name, QObject* parent) : OxPickTool(name, parent) {}
 
-OxTransformTool::~OxTransformTool() = default;
+OxTransformTool::~OxTransformTool()
+{
+    // The options widget belongs to the pane that shows it, or to nobody.
+    if (m_options && !m_options->parent())
+        delete m_options;
+}
+
+void OxTransformTool::setDragMode(DragMode mode)
+{
+    if (mode == m_dragMode)
+        return;
+    m_dragMode = mode;
+    if (m_options)
+        if (auto* button = m_options->findChild<QButtonGroup*>()->button(mode))
+            button->setChecked(true);
+    emit drawnDataChanged();
+}
+
+QWidget* OxTransformTool::getOptionsWidget(QWidget* parent)
+{
+    if (m_options)
+        return m_options;
+    m_options = new QWidget(parent);
+    auto* layout = new QHBoxLayout(m_options);
+    auto* modes = new QButtonGroup(m_options);
+    for (const DragMode mode : {Translate, Rotate}) {
+        auto* button = new QRadioButton(mode == Translate ? tr("Move") : tr("Rotate"), m_options);
+        button->setChecked(mode == m_dragMode);
+        modes->addButton(button, mode);
+        layout->addWidget(button);
+    }
+    layout->addStretch(1);
+    layout->setAlignment(Qt::AlignTop);
+    connect(modes, &QButtonGroup::idClicked, this, [this](int mode) { setDragMode(DragMode(mode)); });
+    return m_options;
+}
+
+void OxTransformTool::draw(const OxDrawStyle& style, Ox3DViewport* viewport) const
+{
+    OxPickTool::draw(style, viewport);
+    const OxNode* node = oxScene ? oxScene->getPrimarySelection() : nullptr;
+    const bool rings = m_dragMode == Rotate;
+    // A bone that turns about its joint has nothing to move along.
+    if (!node || (!rings && turnsAboutJoint(node)))
+        return;
+    const OxVec3 position = node->getWSPos();
+    const float length = OxGizmoDraw::pixelSizeAt(kHandlePixels, position);
+    if (length <= 0.0f)
+        return;
+    glPushMatrix();
+    glPushAttrib(GL_LINE_BIT | GL_POLYGON_BIT | GL_LIGHTING_BIT | GL_ENABLE_BIT | GL_CURRENT_BIT);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_TEXTURE_2D);
+    // Over the scene, where they can always be grabbed.
+    glDisable(GL_DEPTH_TEST);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    OxGizmoDraw::setLineWidth(style);
+    glTranslatef(position.x, position.y, position.z);
+    for (int axis = 0; axis < 3; ++axis) {
+        const int part = (rings ? XRing : XArrow) + axis;
+        OxGizmoDraw::setPartColor(style, part, m_pickedPart, OxGizmoDraw::axisColor(axis));
+        if (rings)
+            OxGizmoDraw::drawRing(axis, length);
+        else
+            OxGizmoDraw::drawArrow(axis, length);
+    }
+    glPopAttrib();
+    glPopMatrix();
+}
 
 void OxTransformTool::storeViewState(Ox3DViewport* viewport)
 {
@@ -129,6 +216,12 @@ QVector3D OxTransformTool::getHitPoint(const QPoint& position) const
         if (closestOnAxis(nearPoint, direction, m_dragPoint, transformAxis(m_manipMatrix, m_pickedPart - XArrow), hit))
             return hit;
         break;
+    case XRing:
+    case YRing:
+    case ZRing:
+        if (intersectRayPlane(nearPoint, direction, m_dragPoint, transformAxis(m_manipMatrix, m_pickedPart - XRing), hit))
+            return hit;
+        break;
     case XYPlane:
     case YZPlane:
     case ZXPlane: {
@@ -153,8 +246,15 @@ bool OxTransformTool::mousePress(Ox3DViewport* viewport, QMouseEvent* event)
     const int part = viewport->pickOnGizmo(event->pos());
     if (part == NoPart)
         return startNodeDrag(viewport, event);
-    m_viewport = viewport;
     m_pickedPart = part;
+    OxNode* node = oxScene ? oxScene->getPrimarySelection() : nullptr;
+    // The handles this tool draws drag the selection along the world's axes.
+    if (node && (isArrow(part) || isRing(part))) {
+        m_manipMatrix = QMatrix3x3();
+        beginNodeDrag(node, viewport, event->pos());
+        return true;
+    }
+    m_viewport = viewport;
     storeViewState(viewport);
     m_pressPosition = event->pos();
     m_pressHitPoint = getHitPoint(m_pressPosition);
@@ -169,8 +269,13 @@ bool OxTransformTool::startNodeDrag(Ox3DViewport* viewport, QMouseEvent* event)
     if (event->modifiers() != Qt::NoModifier || !OxPickTool::mousePress(viewport, event) || !oxScene)
         return false;
     OxNode* node = oxScene->getPrimarySelection();
-    if (!node)
-        return true;
+    if (node)
+        beginNodeDrag(node, viewport, event->pos());
+    return true;
+}
+
+void OxTransformTool::beginNodeDrag(OxNode* node, Ox3DViewport* viewport, const QPoint& position)
+{
     m_nodeDrag = std::make_unique<NodeDrag>();
     m_nodeDrag->node = node;
     m_nodeDrag->startPosition = node->getWSPos();
@@ -182,11 +287,12 @@ bool OxTransformTool::startNodeDrag(Ox3DViewport* viewport, QMouseEvent* event)
     m_viewport = viewport;
     m_dragPoint = QVector3D(m_nodeDrag->startPosition.x, m_nodeDrag->startPosition.y, m_nodeDrag->startPosition.z);
     storeViewState(viewport);
-    m_pressPosition = event->pos();
+    m_pressPosition = position;
     m_pressHitPoint = getHitPoint(m_pressPosition);
     m_hitPoint = m_pressHitPoint;
-    m_nodeDrag->turnAxis = viewAxis();
-    return true;
+    const bool onRing = isRing(m_pickedPart);
+    m_nodeDrag->turnAxis = onRing ? transformAxis(m_manipMatrix, m_pickedPart - XRing) : viewAxis();
+    m_nodeDrag->turning = onRing || (m_nodeDrag->aboutJoint && m_dragMode != Rotate && !isArrow(m_pickedPart));
 }
 
 OxNode* OxTransformTool::getDraggedNode() const
@@ -213,7 +319,11 @@ void OxTransformTool::dragNode(const QPoint& position)
     }
     // Locked channels stay: a locked rotation axis does not turn, a node with
     // a locked translation does not move.
-    if (m_dragMode == Rotate) {
+    if (m_nodeDrag->turning) {
+        turnAbout(node, position);
+        return;
+    }
+    if (m_dragMode == Rotate && !isArrow(m_pickedPart)) {
         const QPoint delta = position - m_pressPosition;
         if (!node->getYRotControl()->isLocked())
             node->getYRotControl()->setValue(m_nodeDrag->startRotation[1] + float(delta.x()) * kDegreesPerPixel);
@@ -221,10 +331,8 @@ void OxTransformTool::dragNode(const QPoint& position)
             node->getXRotControl()->setValue(m_nodeDrag->startRotation[0] + float(delta.y()) * kDegreesPerPixel);
         return;
     }
-    if (m_nodeDrag->aboutJoint) {
-        turnAboutJoint(node, position);
+    if (m_nodeDrag->aboutJoint)
         return;
-    }
     if (node->getXPosControl()->isLocked() || node->getYPosControl()->isLocked() || node->getZPosControl()->isLocked())
         return;
     m_hitPoint = getHitPoint(position);
@@ -238,22 +346,26 @@ QVector3D OxTransformTool::viewAxis() const
     return QVector3D(m_modelView(2, 0), m_modelView(2, 1), m_modelView(2, 2)).normalized();
 }
 
-void OxTransformTool::turnAboutJoint(OxNode* node, const QPoint& position)
+float OxTransformTool::turnAngle(const QVector3D& centre, const QVector3D& axis, const QVector3D& from, const QVector3D& to)
 {
-    // The point under the mouse swings about the joint in the view plane: the
-    // turn takes the pressed point's direction from the joint to the current one.
-    m_hitPoint = getHitPoint(position);
-    const QVector3D axis = m_nodeDrag->turnAxis;
-    auto inViewPlane = [&](const QVector3D& point) {
-        const QVector3D offset = point - m_dragPoint;
+    const auto acrossAxis = [&](const QVector3D& point) {
+        const QVector3D offset = point - centre;
         return offset - axis * QVector3D::dotProduct(offset, axis);
     };
-    const QVector3D from = inViewPlane(m_pressHitPoint);
-    const QVector3D to = inViewPlane(m_hitPoint);
-    if (from.lengthSquared() < kParallelEpsilon || to.lengthSquared() < kParallelEpsilon)
-        return;
-    const float radians =
-        std::atan2(QVector3D::dotProduct(QVector3D::crossProduct(from, to), axis), QVector3D::dotProduct(from, to));
+    const QVector3D start = acrossAxis(from);
+    const QVector3D end = acrossAxis(to);
+    if (start.lengthSquared() < kParallelEpsilon || end.lengthSquared() < kParallelEpsilon)
+        return 0.0f;
+    return std::atan2(QVector3D::dotProduct(QVector3D::crossProduct(start, end), axis), QVector3D::dotProduct(start, end));
+}
+
+void OxTransformTool::turnAbout(OxNode* node, const QPoint& position)
+{
+    // The point under the mouse swings about the node's origin: the turn
+    // takes the pressed point's direction from the origin to the current one.
+    m_hitPoint = getHitPoint(position);
+    const QVector3D axis = m_nodeDrag->turnAxis;
+    const float radians = turnAngle(m_dragPoint, axis, m_pressHitPoint, m_hitPoint);
     node->setWSRot(m_nodeDrag->startWSRotation * OxQuat(toOxVec3(axis), radians));
     // Each channel stays within a turn of where it started; locked ones stay put.
     OxFloatProperty* rotations[] = {node->getXRotControl(), node->getYRotControl(), node->getZRotControl()};
@@ -273,7 +385,8 @@ void OxTransformTool::endNodeDrag(bool accept)
             accept ? channel->finishEdit() : channel->cancelEdit();
     const QString label = drag->node ? drag->node->getLabel() : QString();
     if (accept)
-        m_hold->accept(m_dragMode == Rotate || drag->aboutJoint ? tr("Rotate %1").arg(label) : tr("Move %1").arg(label));
+        m_hold->accept(drag->turning || (m_dragMode == Rotate && !isArrow(m_pickedPart)) ? tr("Rotate %1").arg(label)
+                                                                                         : tr("Move %1").arg(label));
     else
         m_hold->cancel();
     m_hold.reset();

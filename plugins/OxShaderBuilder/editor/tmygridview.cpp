@@ -50,7 +50,7 @@ public:
         frame.rect = option.rect;
         frame.state = option.state & QStyle::State_Selected ? QStyle::State_Selected : QStyle::State_None;
         style->drawPrimitive(QStyle::PrimitiveElement(QStyle::PE_CustomBase + 0x21), &frame, painter, view);
-        const QRect pixmapRect(option.rect.x(), option.rect.y() + 2, option.rect.width(), 91);
+        const QRect pixmapRect(option.rect.x(), option.rect.y() + 2, option.rect.width(), TMyGridViewItem::kThumbnailSide);
         const QPixmap& pixmap = item->pixmap();
         if (pixmap.isNull())
             paintWithoutThumbnail(painter, pixmapRect, view);
@@ -76,7 +76,7 @@ private:
     // its picture would be; the designer's Create Thumbnail gives it one.
     static void paintWithoutThumbnail(QPainter* painter, const QRect& pixmapRect, const QWidget* view)
     {
-        constexpr int side = 91;
+        constexpr int side = TMyGridViewItem::kThumbnailSide;
         const QRect tile(pixmapRect.x() + (pixmapRect.width() - side) / 2, pixmapRect.y(), side, side);
         const QPalette& palette = view->palette();
         painter->setPen(palette.color(QPalette::Mid));

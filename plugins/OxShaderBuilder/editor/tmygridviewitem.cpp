@@ -6,9 +6,7 @@
 #include <QImage>
 
 namespace {
-// The height a thumbnail is shown at unless it is already of the icon width.
-const int thumbnailSide = 91;
-
+// A thumbnail not of the tile's width is shown at the tile's height.
 QPixmap iconOf(const VDShaderDef* def)
 {
     if (def->icon)
@@ -16,8 +14,8 @@ QPixmap iconOf(const VDShaderDef* def)
     QImage image;
     if (def->thumbnail.isEmpty() || !image.loadFromData(def->thumbnail, "PNG"))
         return QPixmap();
-    if (image.width() != thumbnailSide)
-        image = image.scaledToHeight(thumbnailSide, Qt::FastTransformation);
+    if (image.width() != TMyGridViewItem::kThumbnailSide)
+        image = image.scaledToHeight(TMyGridViewItem::kThumbnailSide, Qt::FastTransformation);
     return QPixmap::fromImage(image);
 }
 } // namespace

@@ -14,6 +14,8 @@ class TMyGridViewItem : public QObject, public QListWidgetItem {
     Q_OBJECT
 public:
     enum { Rtti = 0x88884321 };
+    // The side of a tile's picture, in pixels.
+    static constexpr int kThumbnailSide = 91;
 
     TMyGridViewItem(TMyGridView* view, const QString& caption, VDShaderDef* def);
 

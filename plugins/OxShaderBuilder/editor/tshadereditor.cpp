@@ -4,6 +4,7 @@
 #include "ox3dviewrenderhandler.h"
 #include "oxapp.h"
 #include "oxcamera.h"
+#include "oxclassfactory.h"
 #include "oxmessagebox.h"
 #include "oxrenderer.h"
 #include "oxrendermgr.h"
@@ -196,13 +197,14 @@ void TShaderEditor::render()
 
 void TShaderEditor::renderThumbnail()
 {
-    if (!renderPreviewFile())
+    // The swatch shows the network as the canvas shows it: compiled first when it changed.
+    if (!definition || (!isCompiledAsShown() && !compile()))
         return;
-    const QImage rendered(renderFileName());
-    if (rendered.isNull())
+    QImage swatch = renderSwatch(installedShaderFile(*definition, definition->name));
+    if (swatch.isNull())
         return;
     delete canvas->previewImage;
-    canvas->previewImage = new QImage(rendered.scaled(91, 91, Qt::KeepAspectRatio, Qt::FastTransformation));
+    canvas->previewImage = new QImage(std::move(swatch));
     if (TRootBlock* root = canvas->findMainRootBlock()) {
         root->calcSize(canvas->previewImage, nullptr);
         // The next paint fits the labels around the new picture.
@@ -210,6 +212,25 @@ void TShaderEditor::renderThumbnail()
     }
     canvas->modified = true;
     canvas->update();
+}
+
+QImage TShaderEditor::renderSwatch(const QString& shaderFile)
+{
+    // The shader mixer's preview ball, which the catalog's other swatches show too.
+    const OxClassFactory* factory = oxApp ? oxApp->findClassFactory(QStringLiteral("OxPreviewNode")) : nullptr;
+    const std::unique_ptr<QObject> preview(factory ? factory->newInstance() : nullptr);
+    const QString file = getShaderBuilderDataPath() + QStringLiteral("/Shaders/swatch.tif");
+    QFile::remove(file);
+    bool rendered = false;
+    if (!preview || !QMetaObject::invokeMethod(preview.get(), "setShaderPreview", Q_ARG(QString, shaderFile)) ||
+        !QMetaObject::invokeMethod(preview.get(), "renderPreview", Q_RETURN_ARG(bool, rendered), Q_ARG(QString, file),
+                                   Q_ARG(int, TMyGridViewItem::kThumbnailSide)) ||
+        !rendered) {
+        if (log)
+            log(this, tr("No thumbnail: the shader mixer's preview could not render %1.").arg(shaderFile));
+        return QImage();
+    }
+    return QImage(file);
 }
 
 void TShaderEditor::horizontalScroll()

@@ -3,6 +3,7 @@
 #include "tgraphiccontrol.h"
 #include "userblocklibrary.h"
 
+#include <QImage>
 #include <QMap>
 #include <QString>
 #include <QtGlobal>
@@ -87,6 +88,9 @@ public slots:
 private:
     // Renders the scene into the render file; false when no file came of it.
     bool renderPreviewFile();
+    // The compiled surface shader `shaderFile` on the preview ball at the
+    // tiles' size; null, with a line in the log, when it cannot be rendered.
+    QImage renderSwatch(const QString& shaderFile);
     // Writes the canvas's network and preview into the definition and saves
     // it; on failure the definition keeps its blocks and thumbnail.
     bool writeDefinition();

@@ -102,6 +102,14 @@ QString compileShaderSource(const QString& sourceFile, QString& message)
     return QString();
 }
 
+QString installedShaderFile(const VDShaderDef& definition, const QString& baseName)
+{
+    const QString extension = activeRenderer()->getShaderExtension();
+    return definition.getCompiledShaderFolder() + QLatin1Char('/') + baseName +
+           (usesVariantShaderNames(activeRenderer(), extension) ? QStringLiteral("VD") : QString()) + QLatin1Char('.') +
+           extension;
+}
+
 bool compileShaderRoot(TShaderEditor* editor, VDShaderDef& definition, const TBlockList& networkBlocks,
                        const TUserBlockList* userBlocks, QString& message, qint32 rootKind, bool writeScripts)
 {
@@ -129,13 +137,10 @@ bool compileShaderRoot(TShaderEditor* editor, VDShaderDef& definition, const TBl
     if (compiled.isEmpty() || !QFile::exists(compiled))
         return false;
 
-    const QString folder = definition.getCompiledShaderFolder();
-    forceDirectories(folder);
+    forceDirectories(definition.getCompiledShaderFolder());
     const QString base = OxFileIO::getBaseFileName(compiled);
     const QString extension = activeRenderer()->getShaderExtension();
-    const QString installed = folder + QLatin1Char('/') + base +
-                              (usesVariantShaderNames(activeRenderer(), extension) ? QStringLiteral("VD") : QString()) +
-                              QLatin1Char('.') + extension;
+    const QString installed = installedShaderFile(definition, base);
     if (QFile::exists(installed))
         QFile::remove(installed);
     QFile::copy(compiled, installed);

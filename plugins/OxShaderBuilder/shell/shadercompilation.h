@@ -29,6 +29,10 @@ bool generateShaderSource(const TBlockList& networkBlocks, const TUserBlockList*
 // compiled file removed and `message` telling why.
 QString compileShaderSource(const QString& sourceFile, QString& message);
 
+// Where a compiled shader named `baseName` of `definition` is installed for
+// the active renderer.
+QString installedShaderFile(const VDShaderDef& definition, const QString& baseName);
+
 // Generates (through `editor` when given), writes, compiles and installs the
 // root of `rootKind`; after the main root, with `writeScripts`, writes the
 // definition's support scripts.

@@ -21,7 +21,9 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -138,17 +140,25 @@ TEST_F(ObjExportInTheWindow, theOptionsChosenInTheFrameShapeTheFileAndComeBackNe
     OxQuestions::reset();
     OxQuestions::queueFile(folder.filePath(QStringLiteral("again.obj")));
     bool groupedBySurfaces = false, collecting = false;
+    QStringList squeezed;
     ASSERT_TRUE(oxtest::answerModalDialog(
         objFrame,
         [&](QWidget* dialog) {
             QWidget* frame = objFrame(dialog);
             groupedBySurfaces = control(frame, "GroupSurfaces")->isChecked();
             collecting = control(frame, "CollectMaps")->isChecked();
+            screenshot(QStringLiteral("reopened"));
+            // Reopened, the radio groups keep their rows whole.
+            for (QGroupBox* box : frame->findChildren<QGroupBox*>())
+                for (QAbstractButton* button : box->findChildren<QRadioButton*>())
+                    if (button->isVisible() && button->height() < button->sizeHint().height())
+                        squeezed << box->title() + QStringLiteral(": ") + button->text();
             static_cast<QDialog*>(dialog)->reject();
         },
         [this] { triggerMenu(QStringLiteral("File/Export...")); }));
     EXPECT_TRUE(groupedBySurfaces);
     EXPECT_TRUE(collecting);
+    EXPECT_TRUE(squeezed.isEmpty()) << squeezed.join(QStringLiteral(", ")).toStdString();
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("again.obj"))));
 }
 

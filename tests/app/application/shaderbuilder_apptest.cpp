@@ -196,9 +196,10 @@ TEST_F(ShaderBuilderAppTest, ANewShadersBlocksLandClearOfEachOtherAndSavedItClos
             addFromRepository(dialog, QStringLiteral("Variables"), QStringLiteral("Ci"));
         tipAfter = tipAt(canvas, parametersTitle);
         oxtest::saveArtefact(dialog->grab().toImage(), QStringLiteral("ShaderBuilderAppTest.placed-blocks.png"));
-        // The root's colour is not wired: generation and compilation say so.
-        OxQuestions::queueButton(QMessageBox::Ok);
-        OxQuestions::queueButton(QMessageBox::Ok);
+        // The root's colour is not wired: generation and compilation say so,
+        // and again when Create Thumbnail compiles for its swatch.
+        for (int i = 0; i < 4; ++i)
+            OxQuestions::queueButton(QMessageBox::Ok);
         press(dialog, "m_compileShaderBtn");
         logWasShown = logShows(dialog);
         log = logOf(dialog);
@@ -225,8 +226,7 @@ TEST_F(ShaderBuilderAppTest, ANewShadersBlocksLandClearOfEachOtherAndSavedItClos
     EXPECT_TRUE(asked.isEmpty()) << "OK on a saved network asks nothing: " << asked.join('\n').toStdString();
     QListWidgetItem* tile = galleryItem(gallery, name);
     ASSERT_TRUE(tile) << "the gallery lists the new shader";
-    EXPECT_FALSE(tile->data(Qt::DecorationRole).value<QPixmap>().isNull())
-        << "Create Thumbnail and Save Network show the thumbnail on its tile at once";
+    EXPECT_TRUE(tile->data(Qt::DecorationRole).value<QPixmap>().isNull()) << "a shader that does not compile has no swatch";
 }
 
 TEST_F(ShaderBuilderAppTest, OkRightAfterACompileClosesTheDesignerWithoutAQuestion)
@@ -255,6 +255,41 @@ TEST_F(ShaderBuilderAppTest, OkRightAfterACompileClosesTheDesignerWithoutAQuesti
     EXPECT_TRUE(log.contains(QStringLiteral("Shader OxSimplePlastic compiled."))) << log.toStdString();
     EXPECT_TRUE(closed);
     EXPECT_TRUE(asked.isEmpty()) << asked.join('\n').toStdString();
+}
+
+// The swatch is the shader on the preview ball in its box of coloured
+// panels, as the shader mixer previews its bricks, at the tiles' size.
+TEST_F(ShaderBuilderAppTest, CreateThumbnailShowsTheShaderOnTheBallAtTheTilesSize)
+{
+    QListWidget* gallery = openCatalog();
+    ASSERT_NE(gallery, nullptr);
+    const QString name = QStringLiteral("OxSimplePlastic");
+    const QPoint at = gallery->visualItemRect(galleryItem(gallery, name)).center();
+    QImage swatch;
+    const auto work = [&](QWidget* dialog) {
+        press(dialog, "m_renderThumbBtn");
+        press(dialog, "m_saveNetworkBtn");
+        swatch = galleryItem(gallery, name)->data(Qt::DecorationRole).value<QPixmap>().toImage();
+        pressOk(dialog);
+    };
+    ASSERT_TRUE(oxtest::answerModalDialog(isDesigner, work, [&] {
+        QTest::mouseClick(gallery->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(gallery->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    }));
+    oxtest::saveArtefact(swatch, QStringLiteral("ShaderBuilderAppTest.swatch.png"));
+    ASSERT_EQ(swatch.size(), QSize(91, 91)) << "the tile shows the swatch at once, at its size";
+    // The plastic takes the object's white colour: a bright, grey ball.
+    const QColor centre = swatch.pixelColor(45, 45);
+    EXPECT_GT(centre.value(), 200);
+    EXPECT_LT(centre.hsvSaturation(), 10);
+    // Behind it the box: its blue left panel and its grey floor.
+    const auto near = [](const QColor& colour, const QColor& expected) {
+        return std::abs(colour.red() - expected.red()) + std::abs(colour.green() - expected.green()) +
+                   std::abs(colour.blue() - expected.blue()) <
+               20;
+    };
+    EXPECT_TRUE(near(swatch.pixelColor(2, 2), QColor(0, 0, 200))) << swatch.pixelColor(2, 2).name().toStdString();
+    EXPECT_TRUE(near(swatch.pixelColor(88, 88), QColor(127, 127, 127))) << swatch.pixelColor(88, 88).name().toStdString();
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // Bending a figure's forearm with the Parameters pane and the Transform tool,
-// and deselecting, as a user does them in the window.
+// and deselecting; moving and turning a prop with the tool's handles, as a
+// user does them in the window.
 #include "oxapplicationtest.h"
 
+#include "modaldialoganswer.h"
 #include "ox3dviewport.h"
 #include "oxbone.h"
 #include "oxfloatproperty.h"
@@ -10,11 +12,17 @@
 #include "oxquestions.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
+#include "oxtransformtool.h"
 #include "oxundostack.h"
 
 #include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
+#include <QtMath>
 #include <cmath>
 
 namespace {
@@ -45,6 +53,33 @@ protected:
         settle();
     }
     static float length(const OxVec3& v) { return v.length(); }
+    // The world length the tool's handles have at `point`: their size in
+    // pixels across the view there.
+    float handleLength(const OxVec3& point) const
+    {
+        const OxViewCamera& camera = viewport()->getCamera();
+        const QMatrix4x4 view = camera.getViewMatrix();
+        const QMatrix4x4 projection = camera.getProjectionMatrix(float(viewport()->width()) / float(viewport()->height()));
+        const QVector3D world(point.x, point.y, point.z);
+        const QVector3D window = world.project(view, projection, viewport()->rect());
+        const QVector3D aside(window.x() + OxTransformTool::kHandlePixels, window.y(), window.z());
+        return (aside.unproject(view, projection, viewport()->rect()) - world).length();
+    }
+    // A new primitive, as Create > New Primitive... with the dialog's own choice makes it.
+    OxNode* newPrimitive()
+    {
+        const auto isPrimitiveDialog = [](QWidget* widget) {
+            return widget->objectName() == QLatin1String("Primitives") && qobject_cast<QDialog*>(widget);
+        };
+        const auto accept = [](QWidget* dialog) {
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        };
+        const int before = oxScene->getNumNodes();
+        if (!oxtest::answerModalDialog(isPrimitiveDialog, accept,
+                                       [&] { triggerMenu(QStringLiteral("Create/New Primitive...")); }))
+            return nullptr;
+        return oxScene->getNumNodes() > before ? oxScene->getNode(oxScene->getNumNodes() - 1) : nullptr;
+    }
 };
 
 TEST_F(TransformToolInTheWindow, AForearmBendsAboutItsElbowAndDeselectingKeepsTheUndoHistory)
@@ -115,6 +150,61 @@ TEST_F(TransformToolInTheWindow, AForearmBendsAboutItsElbowAndDeselectingKeepsTh
     EXPECT_TRUE(oxUndoStack->canRedo()) << "the turn can still be redone";
     triggerMenu(QStringLiteral("Edit/Redo ") + oxUndoStack->getRedoCaption());
     EXPECT_GT(length(wristPoint() - wrist), 1.0e-3f * forearmLength);
+    EXPECT_TRUE(OxQuestions::unexpectedQuestions().isEmpty()) << OxQuestions::unexpectedQuestions().join('\n').toStdString();
+}
+
+TEST_F(TransformToolInTheWindow, APropMovesAlongTheArrowAndTurnsOnTheRingItIsDraggedBy)
+{
+    OxNode* prop = newPrimitive();
+    ASSERT_NE(prop, nullptr) << "Create > New Primitive... adds a prop";
+    viewport()->frameCamera();
+    settle();
+    click(viewportPoint(prop->getWSBoundingBox().getCenter()));
+    ASSERT_EQ(oxScene->getPrimarySelection(), prop) << "a click on the prop selects it";
+    triggerMenu(QStringLiteral("Tools/Transform"));
+    screenshot(QStringLiteral("move-handles"));
+
+    // Halfway along the X arrow, dragged along it and aside.
+    const OxVec3 origin = prop->getWSPos();
+    const float handle = handleLength(origin);
+    const QPoint onArrow = viewportPoint(origin + OxVec3(0.6f * handle, 0, 0));
+    ASSERT_EQ(viewport()->pickOnGizmo(onArrow), int(OxTransformTool::XArrow)) << "the X arrow is drawn and can be grabbed";
+    const QPoint along = viewportPoint(origin + OxVec3(handle, 0, 0)) - onArrow;
+    const int steps = oxUndoStack->count();
+    drag(onArrow, onArrow + along + QPoint(-along.y(), along.x()) / 2);
+    EXPECT_GT(prop->getXPosControl()->getValue(), origin.x + 0.2f * handle) << "the prop follows the arrow";
+    EXPECT_FLOAT_EQ(prop->getYPosControl()->getValue(), origin.y) << "and moves along X only";
+    EXPECT_FLOAT_EQ(prop->getZPosControl()->getValue(), origin.z);
+    EXPECT_EQ(oxUndoStack->count(), steps + 1) << "one undo step for the drag";
+    EXPECT_EQ(oxUndoStack->getUndoCaption(), QStringLiteral("Move ") + prop->getLabel());
+    screenshot(QStringLiteral("moved-along-x"));
+    triggerMenu(QStringLiteral("Edit/Undo ") + oxUndoStack->getUndoCaption());
+    EXPECT_FLOAT_EQ(prop->getXPosControl()->getValue(), origin.x) << "Undo puts the prop back";
+
+    // "Rotate" in the Tool pane: rings instead of arrows; the Y ring turns the prop about Y.
+    QWidget* pane = showPane(QStringLiteral("Tool"));
+    ASSERT_NE(pane, nullptr);
+    QRadioButton* rotate = nullptr;
+    for (QRadioButton* button : pane->findChildren<QRadioButton*>())
+        if (button->text() == QLatin1String("Rotate") && button->isVisible())
+            rotate = button;
+    ASSERT_NE(rotate, nullptr) << "the Tool pane offers the Rotate mode";
+    rotate->click();
+    settle();
+    screenshot(QStringLiteral("rotate-handles"));
+    EXPECT_NE(viewport()->pickOnGizmo(onArrow), int(OxTransformTool::XArrow));
+    const auto onYRing = [&](float degrees) {
+        const float radians = qDegreesToRadians(degrees);
+        return viewportPoint(origin + OxVec3(std::cos(radians) * handle, 0, std::sin(radians) * handle));
+    };
+    ASSERT_EQ(viewport()->pickOnGizmo(onYRing(45.0f)), int(OxTransformTool::YRing));
+    drag(onYRing(45.0f), onYRing(80.0f));
+    EXPECT_NEAR(std::fabs(prop->getYRotControl()->getValue()), 35.0f, 3.0f) << "the prop turns with the mouse";
+    EXPECT_NEAR(prop->getXRotControl()->getValue(), 0.0f, 0.01f) << "about Y only";
+    EXPECT_NEAR(prop->getZRotControl()->getValue(), 0.0f, 0.01f);
+    EXPECT_EQ(oxUndoStack->getUndoCaption(), QStringLiteral("Rotate ") + prop->getLabel());
+    triggerMenu(QStringLiteral("Edit/Undo ") + oxUndoStack->getUndoCaption());
+    EXPECT_FLOAT_EQ(prop->getYRotControl()->getValue(), 0.0f);
     EXPECT_TRUE(OxQuestions::unexpectedQuestions().isEmpty()) << OxQuestions::unexpectedQuestions().join('\n').toStdString();
 }
 

@@ -16,6 +16,7 @@
 #include "oxtesthelpers.h"
 #include "oxviewport.h"
 #include "oxviewportmgr.h"
+#include "tmygridviewitem.h"
 #include "trootblock.h"
 #include "tshaderblock.h"
 #include "tshadereditor.h"
@@ -112,9 +113,14 @@ TEST_F(DesignerDialog, theDialogDrawsTheBlocksOfASmallSurfaceNetwork)
     dialog.reject();
 }
 
-TEST_F(DesignerDialog, aThumbnailComesFromTheStagedRendererIntoThePreviewOnly)
+// Create Thumbnail compiles the network and renders it on the shader
+// mixer's preview ball at the tiles' size, into the designer's preview only.
+TEST_F(DesignerDialog, aThumbnailIsTheCompiledShaderOnThePreviewBallInThePreviewOnly)
 {
     ASSERT_NE(oxtest::stagedDelightRenderer(), nullptr);
+    // The ball's box takes its panels' material from the mixer's bricks.
+    ASSERT_NE(oxtest::stagedPlugin(QStringLiteral("oxshadermixerbase.so")), nullptr);
+    ASSERT_NE(oxtest::stagedPlugin(QStringLiteral("oxshadermixergui.so")), nullptr);
     OxRenderMgr* manager = oxApp->getRenderMgr();
     OxRenderer* previous = manager->getActiveRenderer();
     ASSERT_TRUE(manager->setActiveRenderer(QStringLiteral("OxDelightRenderer")));
@@ -122,28 +128,17 @@ TEST_F(DesignerDialog, aThumbnailComesFromTheStagedRendererIntoThePreviewOnly)
     ASSERT_TRUE(shader.definition->save());
     const QString definitionFile = shader.definition->getCategoryPath() + QStringLiteral("/Case.oxs");
     const QByteArray saved = oxtest::fileBytes(definitionFile);
-    QFile::remove(TShaderEditor::renderFileName());
     {
         OxShaderDesignerDlg dialog(oxApp->getDialogParent());
         dialog.designer()->loadShaderDef(shader.definition, TUserBlockList());
-        // The dialog is not shown, so nothing lays the viewport out again.
-        OxViewport* viewport = dialog.designer()->getPreview()->getViewport();
-        viewport->resize(200, 100);
-        viewport->get3DViewport()->resize(200, 100);
         TShaderEditor* editor = dialog.designer()->getShaderEditor();
         editor->renderThumbnail();
-
-        const oxtest::ProcessResult opened = oxtest::runProgram(
-            QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"),
-                                                 QStringLiteral("import sys\nfrom PIL import Image\ni = Image.open(sys.argv[1])\n"
-                                                                "print(i.format, i.size[0], i.size[1])\n"),
-                                                 TShaderEditor::renderFileName()});
-        ASSERT_EQ(opened.exitCode, 0) << opened.error.toStdString() << oxtest::readLog().right(2000).toStdString();
-        EXPECT_EQ(opened.output, QStringLiteral("PNG 200 100\n"));
+        EXPECT_TRUE(editor->isCompiledAsShown()) << "compiled for the swatch" << oxtest::readLog().right(2000).toStdString();
         const QImage* preview = editor->getCanvas()->previewImage;
-        ASSERT_NE(preview, nullptr);
-        EXPECT_EQ(preview->width(), 91);
-        EXPECT_TRUE(preview->height() == 45 || preview->height() == 46) << preview->height();
+        ASSERT_NE(preview, nullptr) << oxtest::readLog().right(2000).toStdString();
+        EXPECT_EQ(preview->size(), QSize(TMyGridViewItem::kThumbnailSide, TMyGridViewItem::kThumbnailSide));
+        EXPECT_NE(preview->pixelColor(preview->width() / 2, preview->height() / 2), preview->pixelColor(1, 1))
+            << "the ball before its box";
         EXPECT_TRUE(dialog.designer()->isModified());
         EXPECT_TRUE(shader.definition->thumbnail.isEmpty());
         EXPECT_EQ(oxtest::fileBytes(definitionFile), saved);

@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <iterator>
 
 extern "C" OxPlugin* getPluginDefinition();
 extern "C" unsigned int getSDKVersion();
@@ -38,11 +39,13 @@ const struct {
     {"OxStandardBrickWidget", "2C5A65C3-5E4B-4676-AF7C-DEDD9E44FCC8"},
     {"OxShaderMixerPaneItemRefresh", "91EA4029-77CC-4D7F-9215-4D378E3CEFC7"},
     {"OxShaderMixerPaneShowMenus", "3E36075B-82A9-44F7-A085-08137AE33B9B"},
+    // The preview ball, which the shader catalog makes its swatches with.
+    {"OxPreviewNode", "6F2B9C41-8D3E-4A57-B1C6-2E9A7D5F3B18"},
 };
 
 } // namespace
 
-TEST(ShaderMixerGuiPlugin, definesFiveClassesInOrderUnderTheirIdentifiers)
+TEST(ShaderMixerGuiPlugin, definesItsClassesInOrderUnderTheirIdentifiers)
 {
     const OxPlugin* plugin = getPluginDefinition();
     ASSERT_NE(plugin, nullptr);
@@ -50,13 +53,13 @@ TEST(ShaderMixerGuiPlugin, definesFiveClassesInOrderUnderTheirIdentifiers)
     EXPECT_EQ(plugin->getName(), QStringLiteral("Shader Mixer"));
     EXPECT_EQ(plugin->getVersion(), 0x01000000UL);
     EXPECT_EQ(plugin->getDescription(), QStringLiteral("Provides the interface for the Shader Mixer development environment."));
-    ASSERT_EQ(plugin->getNumClassFactories(), 5);
+    ASSERT_EQ(plugin->getNumClassFactories(), int(std::size(mixerGuiClassTable)));
 
     QTemporaryDir dir;
     const QString pairsPath = dir.filePath(QStringLiteral("guids.txt"));
     QFile pairs(pairsPath);
     ASSERT_TRUE(pairs.open(QIODevice::WriteOnly));
-    for (int row = 0; row < 5; ++row) {
+    for (int row = 0; row < int(std::size(mixerGuiClassTable)); ++row) {
         const OxClassFactory* factory = plugin->getClassFactory(row);
         EXPECT_EQ(factory->className(), QLatin1String(mixerGuiClassTable[row].className)) << row;
         pairs.write(

@@ -281,6 +281,57 @@ TEST_F(SceneViewportTest, TransformToolDragIsOneUndoStep)
     EXPECT_NE(oxUndoStack->getUndoCaption(), QStringLiteral("Rotate Figure"));
 }
 
+TEST_F(SceneViewportTest, TransformToolHandlesMoveAlongAndTurnAboutOneAxis)
+{
+    auto* tool = new OxTransformTool;
+    manager->addTool(tool);
+    manager->setActiveTool(tool);
+    oxScene->selectOnly(figure);
+    // Seen from the front: X runs to the right, Y up, Z toward the camera.
+    const OxViewCamera& camera = viewport->getCamera();
+    const QVector3D window = QVector3D(0, 0, 0).project(
+        camera.getViewMatrix(), camera.getProjectionMatrix(float(viewport->width()) / viewport->height()), viewport->rect());
+    const QPoint origin(qRound(window.x()), viewport->height() - qRound(window.y()));
+    const int handle = int(OxTransformTool::kHandlePixels);
+
+    // The X arrow: the figure moves to the right and nowhere else.
+    const QPoint onArrow = origin + QPoint(handle * 6 / 10, 0);
+    ASSERT_EQ(viewport->pickOnGizmo(onArrow), int(OxTransformTool::XArrow));
+    EXPECT_EQ(viewport->pickOnGizmo(origin + QPoint(handle * 6 / 10, handle / 4)), 0) << "beside the arrow";
+    oxtest::sendMouse(viewport, QEvent::MouseButtonPress, onArrow);
+    for (int dx = 10; dx <= 40; dx += 10)
+        oxtest::sendMouse(viewport, QEvent::MouseMove, onArrow + QPoint(dx, dx));
+    oxtest::sendMouse(viewport, QEvent::MouseButtonRelease, onArrow + QPoint(40, 40));
+    EXPECT_GT(figure->getXPosControl()->getValue(), 10.0f);
+    EXPECT_FLOAT_EQ(figure->getYPosControl()->getValue(), 0.0f) << "the downward part of the drag is not followed";
+    EXPECT_FLOAT_EQ(figure->getZPosControl()->getValue(), 0.0f);
+    EXPECT_EQ(oxUndoStack->getUndoCaption(), QStringLiteral("Move Figure"));
+    oxUndoStack->undo();
+    EXPECT_FLOAT_EQ(figure->getXPosControl()->getValue(), 0.0f);
+
+    // In Rotate mode the rings: the Z ring faces the camera, a circle about
+    // the origin; a drag along it turns the figure about Z only.
+    tool->setDragMode(OxTransformTool::Rotate);
+    const QPoint onRing = origin + QPoint(qRound(handle * M_SQRT1_2), -qRound(handle * M_SQRT1_2));
+    EXPECT_EQ(viewport->pickOnGizmo(onArrow), 0) << "no arrows in Rotate mode";
+    ASSERT_EQ(viewport->pickOnGizmo(onRing), int(OxTransformTool::ZRing));
+    oxtest::sendMouse(viewport, QEvent::MouseButtonPress, onRing);
+    oxtest::sendMouse(viewport, QEvent::MouseMove, onRing + QPoint(-20, -10));
+    oxtest::sendMouse(viewport, QEvent::MouseMove, origin + QPoint(0, -handle));
+    oxtest::sendMouse(viewport, QEvent::MouseButtonRelease, origin + QPoint(0, -handle));
+    EXPECT_NEAR(std::fabs(figure->getZRotControl()->getValue()), 45.0f, 1.0f);
+    EXPECT_NEAR(figure->getXRotControl()->getValue(), 0.0f, 0.01f);
+    EXPECT_NEAR(figure->getYRotControl()->getValue(), 0.0f, 0.01f);
+    EXPECT_EQ(oxUndoStack->getUndoCaption(), QStringLiteral("Rotate Figure"));
+    oxUndoStack->undo();
+    EXPECT_FLOAT_EQ(figure->getZRotControl()->getValue(), 0.0f);
+
+    // Renders show the scene without the handles.
+    const QImage withHandles = render();
+    ASSERT_TRUE(manager->setActiveTool(QStringLiteral("OxPickTool")));
+    EXPECT_EQ(render(), withHandles);
+}
+
 TEST_F(SceneViewportTest, RenderCameraSeesWhatTheViewportShows)
 {
     OxViewCamera view = OxViewCamera::forType(OxViewCamera::Perspective);

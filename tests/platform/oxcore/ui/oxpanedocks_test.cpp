@@ -4,6 +4,7 @@
 #include "oxappsettings.h"
 #include "oxmainwindow.h"
 #include "oxpane.h"
+#include "oxpanedock.h"
 #include "oxpanemgr.h"
 #include "oxquestions.h"
 #include "oxsaveasaction.h"
@@ -17,6 +18,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -193,11 +195,38 @@ TEST_F(PaneDocksTest, PanesGiveWayWhenTheWindowGetsSmall)
     EXPECT_LT(dock("OxTestWidePane")->width(), 600);
     EXPECT_GE(pane("OxTestWidePane")->width(), 600);
 
-    // Growing again leaves the panes as they are.
-    const int paneWidth = dock("OxTestWidePane")->width();
-    window->resize(1200, 800);
+    // Growing again gives the dock back its room as far as the viewports keep half the window.
+    const int narrowed = dock("OxTestWidePane")->width();
+    window->resize(1100, 800);
     settle();
-    EXPECT_EQ(dock("OxTestWidePane")->width(), paneWidth);
+    EXPECT_GT(dock("OxTestWidePane")->width(), narrowed + 100);
+    EXPECT_GE(window->centralWidget()->width(), 550);
+    window->resize(1400, 900);
+    settle();
+    EXPECT_NEAR(dock("OxTestWidePane")->width(), 640, 10) << "and no more than it had";
+}
+
+// A dock is as wide as its pane's layout needs when that fits beside the
+// viewports of a small window; a wider one scrolls.
+TEST_F(PaneDocksTest, ADockFollowsItsPanesMinimumWidth)
+{
+    OxPane* narrow = pane("OxTestPane");
+    narrow->showPane();
+    settle();
+    auto* filler = new QWidget(narrow);
+    filler->setMinimumWidth(OxPaneDock::kMaxFollowedWidth - 20);
+    (new QVBoxLayout(narrow))->addWidget(filler);
+    settle();
+    window->resizeDocks({dock("OxTestPane")}, {60}, Qt::Horizontal);
+    settle();
+    EXPECT_GE(dock("OxTestPane")->width(), narrow->minimumSizeHint().width());
+    EXPECT_GE(narrow->width(), filler->minimumWidth()) << "the pane shows whole";
+
+    filler->setMinimumWidth(OxPaneDock::kMaxFollowedWidth + 200);
+    settle();
+    window->resizeDocks({dock("OxTestPane")}, {200}, Qt::Horizontal);
+    settle();
+    EXPECT_LT(dock("OxTestPane")->width(), filler->minimumWidth()) << "a wide pane scrolls";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "oxtransformtool.h"
 #include "oxviewcamera.h"
 
+#include <QtMath>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -84,9 +85,16 @@ TEST(TransformToolTest, HitPointFollowsThePickedPart)
     tool.setDragPoint(QVector3D(1.0f, 2.0f, 3.0f));
     // Points on the part's line or plane through the drag point come back as they are.
     const HitCase cases[] = {
-        {OxTransformTool::XArrow, QVector3D(11.0f, 2.0f, 3.0f)},  {OxTransformTool::YArrow, QVector3D(1.0f, -8.0f, 3.0f)},
-        {OxTransformTool::ZArrow, QVector3D(1.0f, 2.0f, 13.0f)},  {OxTransformTool::XYPlane, QVector3D(6.0f, 7.0f, 3.0f)},
-        {OxTransformTool::YZPlane, QVector3D(1.0f, 7.0f, -4.0f)}, {OxTransformTool::ZXPlane, QVector3D(-4.0f, 2.0f, 8.0f)},
+        {OxTransformTool::XArrow, QVector3D(11.0f, 2.0f, 3.0f)},
+        {OxTransformTool::YArrow, QVector3D(1.0f, -8.0f, 3.0f)},
+        {OxTransformTool::ZArrow, QVector3D(1.0f, 2.0f, 13.0f)},
+        {OxTransformTool::XYPlane, QVector3D(6.0f, 7.0f, 3.0f)},
+        {OxTransformTool::YZPlane, QVector3D(1.0f, 7.0f, -4.0f)},
+        {OxTransformTool::ZXPlane, QVector3D(-4.0f, 2.0f, 8.0f)},
+        // A ring's plane is across its axis.
+        {OxTransformTool::XRing, QVector3D(1.0f, 9.0f, -2.0f)},
+        {OxTransformTool::YRing, QVector3D(-5.0f, 2.0f, 7.0f)},
+        {OxTransformTool::ZRing, QVector3D(8.0f, -3.0f, 3.0f)},
     };
     for (const HitCase& test : cases) {
         tool.setPickedPart(test.part);
@@ -100,6 +108,33 @@ TEST(TransformToolTest, HitPointFollowsThePickedPart)
     const QVector3D centre = toWindow(camera, tool.getDragPoint());
     const QVector3D hit = tool.getHitPoint(QPoint(qRound(centre.x()), kView.height() - qRound(centre.y())));
     EXPECT_LT(hit.distanceToPoint(tool.getDragPoint()), 1.0f);
+}
+
+struct TurnCase {
+    QVector3D axis;
+    QVector3D from;
+    QVector3D to;
+    float degrees;
+};
+
+TEST(TransformToolTest, TurnAngleIsMeasuredAcrossTheAxis)
+{
+    const QVector3D centre(1.0f, 2.0f, 3.0f);
+    const TurnCase cases[] = {
+        // A quarter turn about Y takes +Z to +X.
+        {QVector3D(0, 1, 0), QVector3D(0, 0, 5), QVector3D(4, 0, 0), 90.0f},
+        // What lies along the axis does not count.
+        {QVector3D(0, 1, 0), QVector3D(0, 7, 5), QVector3D(4, -3, 0), 90.0f},
+        {QVector3D(1, 0, 0), QVector3D(0, 1, 0), QVector3D(0, 0, 1), 90.0f},
+        {QVector3D(0, 0, 1), QVector3D(1, 0, 0), QVector3D(0, -1, 0), -90.0f},
+        {QVector3D(0, 0, 1), QVector3D(1, 0, 0), QVector3D(-1, 0.001f, 0), 180.0f},
+        // A point on the axis has no direction: no turn.
+        {QVector3D(0, 0, 1), QVector3D(0, 0, 4), QVector3D(1, 0, 0), 0.0f},
+    };
+    for (const TurnCase& test : cases) {
+        const float radians = OxTransformTool::turnAngle(centre, test.axis, centre + test.from, centre + test.to);
+        EXPECT_NEAR(qRadiansToDegrees(radians), test.degrees, 0.1f) << "from " << test.from.x() << test.from.y() << test.from.z();
+    }
 }
 
 TEST(DrawStyleTest, PickColoursDecodeToTheirIds)
