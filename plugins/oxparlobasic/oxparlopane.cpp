@@ -964,6 +964,12 @@ void OxParloPane::runAnalysis()
 
 OxSkeleton* OxParloPane::chooseFigure(const QString& title)
 {
+    // An empty chooser would leave the user guessing what to pick.
+    if (!oxScene || oxScene->getNumSkeletons() == 0) {
+        warn(tr("No Figure"), tr("There is no figure in the scene. Add one (File > Import or the Library pane), "
+                                 "then try again."));
+        return nullptr;
+    }
     OxNode* selected = oxScene ? oxScene->getPrimarySelection() : nullptr;
     OxSkeleton* skeleton = selected ? selected->getSkeleton() : nullptr;
     if (skeleton && skeleton->inherits(QStringLiteral("OxSkeleton")))

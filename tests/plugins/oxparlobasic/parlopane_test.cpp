@@ -20,6 +20,8 @@
 #include "oxposerfigure.h"
 #include "oxq3buttongroup.h"
 #include "oxquestions.h"
+#include "oxsamplescene.h"
+#include "oxscene.h"
 #include "oxskeleton.h"
 #include "oxsourcefiledata.h"
 #include "oxtesthelpers.h"
@@ -105,6 +107,22 @@ TEST_F(ParloPaneTest, BuildsItsWidgetTree)
     EXPECT_EQ(pane->getDataFolder(), oxApp->getPluginsPath() + QStringLiteral("/OxParlo/Data/"));
     EXPECT_EQ(pane->figureMap().value(QStringLiteral("fig.obj")),
               pane->getConfigurationFolder() + QStringLiteral("testFigure.lsc"));
+}
+
+TEST_F(ParloPaneTest, WithNoFigureInTheSceneAnalyzeAndLaunchSaySoInsteadOfAnEmptyChooser)
+{
+    ASSERT_EQ(oxScene->getNumSkeletons(), 0);
+    for (const char* button : {"ParloPaneAnalyzeButton", "ParloPaneLaunchParloButton"}) {
+        SCOPED_TRACE(button);
+        OxQuestions::reset();
+        OxQuestions::queueChoice(0);
+        const QString before = oxtest::dumpScene(*oxScene);
+        child<QPushButton>(button)->click();
+        ASSERT_EQ(OxQuestions::askedQuestions().size(), 1);
+        EXPECT_EQ(OxQuestions::askedQuestions().value(0).section(QLatin1Char(':'), 0, 0), QStringLiteral("No Figure"));
+        EXPECT_EQ(OxQuestions::pendingAnswers(), 0);
+        EXPECT_EQ(oxtest::dumpScene(*oxScene), before);
+    }
 }
 
 TEST_F(ParloPaneTest, DetailsBoxFollowsTheSwitcher)
