@@ -50,10 +50,13 @@ bool OxColladaExportDriver::exportDocument(const QString& filename)
     if (!author.isEmpty())
         asset->SetAuthor(OxColladaText::name(author).constData());
     asset->SetUnit("cm", 0.01f);
-    if (!exportScene()) {
+    // Nothing is on disk before the save: a cancel leaves the old file as it was.
+    if (!exportScene() && !wasCancelled()) {
         showExporterError(QCoreApplication::translate("OxOXACOLLADAExporter", "Unknown error writing scene."));
         return false;
     }
+    if (wasCancelled())
+        return false;
     if (d.document->Save(OxColladaText::path(filename).constData()) != CIO_OK) {
         // What failed (no space, no folder, no permission) goes to the export's report.
         const QString reason = QString::fromUtf8(d.document->GetLastError());
@@ -64,6 +67,11 @@ bool OxColladaExportDriver::exportDocument(const QString& filename)
     }
     warnOfLosses(filename);
     return true;
+}
+
+bool OxColladaExportDriver::wasCancelled()
+{
+    return oxApp && oxApp->progressIsCancelled();
 }
 
 void OxColladaExportDriver::warnOfLosses(const QString& filename) const

@@ -16,8 +16,11 @@ class OxColladaExportDriver : public OxColladaPart<OxOXACOLLADAExporter::Private
 public:
     using OxColladaPart::OxColladaPart;
 
-    // Fills and saves the document of the export in progress; false on any failure.
+    // Fills and saves the document of the export in progress; false on any
+    // failure and when the user cancelled (nothing is then saved).
     bool exportDocument(const QString& filename);
+    // True once the user has cancelled the export in progress.
+    static bool wasCancelled();
     // Exports the scene into the document; false when a pass failed.
     bool exportScene();
     // Moves the document nodes of `follower`'s children under `targetNode`,

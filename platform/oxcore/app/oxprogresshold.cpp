@@ -19,3 +19,8 @@ void OxProgressHold::step(int steps)
     if (oxApp)
         oxApp->stepProgress(steps);
 }
+
+bool OxProgressHold::isCancelled() const
+{
+    return oxApp && oxApp->progressIsCancelled();
+}
