@@ -8,6 +8,7 @@
 #include "oxfileiosettings.h"
 #include "oxlossreport.h"
 #include "oxpolyshape.h"
+#include "oxprogresshold.h"
 #include "oxtextinputfile.h"
 
 #include "oxmtlreader.h"
@@ -95,9 +96,16 @@ unsigned OxObjImporter::readGeometry(const QString& path, OxShape** shape, const
         oxApp->statusLine(tr("Reading %1").arg(getShortFileName(path)), true);
     const OxLossReport losses(path);
     OxObjReader reader(readOptions(options));
+    const int steps = 1000;
+    const OxProgressHold progress(tr("Reading %1").arg(getShortFileName(path)), steps, true, false);
+    reader.setStepHandler([&progress](int done, int total) {
+        if (oxApp)
+            oxApp->setProgress(int(qint64(steps) * done / total));
+        return !progress.isCancelled();
+    });
     OxObjGeometry geometry;
     const unsigned result = reader.readObjFile(path, geometry);
-    if (result == ObjCannotOpen)
+    if (result == ObjCannotOpen || result == ObjReadCancelled)
         return result;
     if (result != ObjReadOk) {
         error(reader.errorMessage());

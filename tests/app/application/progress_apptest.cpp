@@ -1,7 +1,8 @@
 // Long work as a user meets it in the window: a big mesh exported as OBJ
 // shows moving progress while the window keeps handling its events, holds
 // back input to the window but for the status bar's Cancel, and a Cancel
-// there leaves no file behind; every exporter cancelled keeps the old file.
+// there leaves no file behind; every exporter cancelled keeps the old file,
+// every importer cancelled the scene.
 #include "oxapplicationtest.h"
 
 #include "oxapp.h"
@@ -9,6 +10,8 @@
 #include "oxexporter.h"
 #include "oxexportmgr.h"
 #include "oxfileiosettings.h"
+#include "oximporter.h"
+#include "oximportmgr.h"
 #include "oxlevelsmesh.h"
 #include "oxmainwindow.h"
 #include "oxpolymesh.h"
@@ -16,6 +19,7 @@
 #include "oxquestions.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
+#include "oxundostack.h"
 
 #include <QApplication>
 #include <QDir>
@@ -199,6 +203,35 @@ TEST_F(ProgressInTheWindow, EachExporterCancelledAtItsFirstStepKeepsTheOldFile)
         EXPECT_EQ(contents(path), QByteArray("old file"));
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{QLatin1String(c.file)});
         EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("Export cancelled"));
+        EXPECT_TRUE(OxQuestions::unexpectedQuestions().isEmpty()) << OxQuestions::unexpectedQuestions().join('\n').toStdString();
+        EXPECT_FALSE(oxApp->progressIsActive());
+    }
+}
+
+// Each importer, cancelled as its progress starts, returns the cancel code,
+// says so, and leaves the scene as it was, with no undo step.
+TEST_F(ProgressInTheWindow, EachImporterCancelledAtItsFirstStepLeavesTheScene)
+{
+    ASSERT_NE(importSampleFigure(), nullptr);
+    QTemporaryDir folder;
+    for (const char* written : {"figure.obj", "figure.dae"})
+        exportTo(folder.filePath(QLatin1String(written)));
+    QObject::connect(oxApp, &OxApp::progressStarted, window, [] { oxApp->cancelProgress(); });
+    const QString files[] = {
+        folder.filePath(QStringLiteral("figure.obj")),
+        folder.filePath(QStringLiteral("figure.dae")),
+        QStringLiteral(NUVORA_SOURCE_DIR "/examples/sample/Runtime/Libraries/Character/sample/Blockman.cr2"),
+    };
+    for (const QString& path : files) {
+        SCOPED_TRACE(path.toStdString());
+        const int nodes = oxScene->getNumNodes();
+        const int steps = oxUndoStack->count();
+        OxQuestions::reset();
+        EXPECT_EQ(oxApp->getImportMgr()->importFile(path, false), unsigned(OxImporter::ReadCancelled));
+        EXPECT_EQ(oxApp->getImportMgr()->getLastError(), QStringLiteral("The import of %1 was cancelled").arg(path));
+        EXPECT_EQ(oxScene->getNumNodes(), nodes);
+        EXPECT_EQ(oxUndoStack->count(), steps);
+        EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("Import cancelled"));
         EXPECT_TRUE(OxQuestions::unexpectedQuestions().isEmpty()) << OxQuestions::unexpectedQuestions().join('\n').toStdString();
         EXPECT_FALSE(oxApp->progressIsActive());
     }
