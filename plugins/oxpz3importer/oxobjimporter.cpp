@@ -104,7 +104,14 @@ unsigned OxObjImporter::readGeometry(const QString& path, OxShape** shape, const
         return !progress.isCancelled();
     });
     OxObjGeometry geometry;
-    const unsigned result = reader.readObjFile(path, geometry);
+    unsigned result = ObjReadFailed;
+    // The read, which makes no objects of the window's, runs beside it: the
+    // window repaints and takes its Cancel meanwhile.
+    const auto read = [&] { result = reader.readObjFile(path, geometry); };
+    if (oxApp)
+        oxApp->runResponsively(read);
+    else
+        read();
     if (result == ObjCannotOpen || result == ObjReadCancelled)
         return result;
     if (result != ObjReadOk) {
