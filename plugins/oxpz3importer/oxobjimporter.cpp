@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <memory>
+#include <optional>
 
 #include "oxapp.h"
 #include "oxfileiokeys.h"
@@ -96,12 +97,16 @@ unsigned OxObjImporter::readGeometry(const QString& path, OxShape** shape, const
         oxApp->statusLine(tr("Reading %1").arg(getShortFileName(path)), true);
     const OxLossReport losses(path);
     OxObjReader reader(readOptions(options));
+    // The read counts its own steps, unless it runs inside work that counts
+    // steps of its own (morphs loaded from files), which it only lets cancel it.
     const int steps = 1000;
-    const OxProgressHold progress(tr("Reading %1").arg(getShortFileName(path)), steps, true, false);
+    std::optional<OxProgressHold> progress;
+    if (oxApp && (!oxApp->progressIsActive() || oxApp->getProgressSteps() == 0))
+        progress.emplace(tr("Reading %1").arg(getShortFileName(path)), steps, true, false);
     reader.setStepHandler([&progress](int done, int total) {
-        if (oxApp)
+        if (progress)
             oxApp->setProgress(int(qint64(steps) * done / total));
-        return !progress.isCancelled();
+        return !(oxApp && oxApp->progressIsCancelled());
     });
     OxObjGeometry geometry;
     unsigned result = ObjReadFailed;
