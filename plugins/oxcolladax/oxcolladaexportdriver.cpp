@@ -11,6 +11,7 @@
 #include "oxmaterial.h"
 #include "oxmessagebox.h"
 #include "oxoxacolladaexporterprivate.h"
+#include "oxprogresshold.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
 
@@ -32,7 +33,7 @@ void showExporterError(const QString& text)
 
 } // namespace
 
-bool OxColladaExportDriver::exportDocument(const QString& filename)
+bool OxColladaExportDriver::exportDocument(const QString& filename, OxProgressHold& progress)
 {
     const QString author = oxApp ? oxApp->getCurrentAuthor() : QString();
     if (!d.document)
@@ -57,7 +58,9 @@ bool OxColladaExportDriver::exportDocument(const QString& filename)
     }
     if (wasCancelled())
         return false;
-    if (d.document->Save(OxColladaText::path(filename).constData()) != CIO_OK) {
+    unsigned long saved = CIO_E_FAILED;
+    progress.runUncancellable([&] { saved = d.document->Save(OxColladaText::path(filename).constData()); });
+    if (saved != CIO_OK) {
         // What failed (no space, no folder, no permission) goes to the export's report.
         const QString reason = QString::fromUtf8(d.document->GetLastError());
         OxFileIO::error(reason);

@@ -59,12 +59,11 @@ unsigned OxOXACOLLADAExporter::write(const QString& filename, const OxFileIOSett
     *d->document.Slot() = CioCreateDocument();
     if (!d->document)
         return result;
-    const OxProgressHold progress(QCoreApplication::translate("OxOXACOLLADAExporter", "Exporting COLLADA file..."), 0, true,
-                                  false);
+    OxProgressHold progress(QCoreApplication::translate("OxOXACOLLADAExporter", "Exporting COLLADA file..."), 0, true, false);
     OxColladaExportOptions::read(d->options, options ? *options : OxFileIOSettings(), filename);
     QElapsedTimer timer;
     timer.start();
-    if (OxColladaExportDriver(*d).exportDocument(filename))
+    if (OxColladaExportDriver(*d).exportDocument(filename, progress))
         result = WriteOk;
     else if (progress.isCancelled())
         result = WriteCancelled;

@@ -239,14 +239,14 @@ unsigned LuExportAliasFbx::write(const QString& filename, const OxFileIOSettings
     if (options->getFileEmbedTex())
         options->setFileBinary(1);
     const bool written = writeSceneFile(sdkManager, scene, filename, options->getFileBinary() != 0,
-                                        options->getFileEmbedTex() != 0, options->getFileVersion());
+                                        options->getFileEmbedTex() != 0, options->getFileVersion(), progress);
     endScene();
     options->saveSettings();
     return written ? 0 : 1;
 }
 
 bool LuExportAliasFbx::writeSceneFile(KFbxSdkManager* manager, KFbxScene* targetScene, const QString& path, bool binary,
-                                      bool embed, const QString& version)
+                                      bool embed, const QString& version, OxProgressHold& progress)
 {
     const QString extension = lastThree(path);
     KFbxExporter* exporter = KFbxExporter::create(manager, QString());
@@ -271,7 +271,8 @@ bool LuExportAliasFbx::writeSceneFile(KFbxSdkManager* manager, KFbxScene* target
     }
     if (!version.isEmpty())
         exporter->setFileExportVersion(version, KFbxSceneRenamer::None);
-    const bool exported = exporter->exportScene(targetScene);
+    bool exported = false;
+    progress.runUncancellable([&] { exported = exporter->exportScene(targetScene); });
     if (!exported)
         showWriteFailure(exporter->getLastErrorString());
     exporter->destroy();

@@ -44,7 +44,8 @@ unsigned OxU3DExporter::write(const QString& filename, const OxFileIOSettings*)
     }
     if (oxApp)
         oxApp->statusLine(tr("Writing file..."), true);
-    const unsigned result = unsigned(file.writeFile(filename));
+    unsigned result = 0;
+    progress.runUncancellable([&] { result = unsigned(file.writeFile(filename)); });
     if (result == unsigned(U3DFile::ioFailure))
         OxFileIO::error(tr("%1 could not be written whole; the file on disk is unchanged").arg(filename));
     return result;

@@ -24,3 +24,13 @@ bool OxProgressHold::isCancelled() const
 {
     return oxApp && oxApp->progressIsCancelled();
 }
+
+void OxProgressHold::runUncancellable(const std::function<void()>& work)
+{
+    if (!oxApp) {
+        work();
+        return;
+    }
+    oxApp->enableProgressCancel(false);
+    oxApp->runResponsively(work);
+}
