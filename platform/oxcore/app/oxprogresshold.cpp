@@ -31,6 +31,10 @@ void OxProgressHold::runUncancellable(const std::function<void()>& work)
         work();
         return;
     }
+    // The operation this one runs inside takes its Cancel back afterwards.
+    const bool couldCancel = oxApp->progressCanCancel();
     oxApp->enableProgressCancel(false);
     oxApp->runResponsively(work);
+    if (couldCancel)
+        oxApp->enableProgressCancel(true);
 }
