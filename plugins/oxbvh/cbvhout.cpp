@@ -6,6 +6,7 @@
 #include "oxapp.h"
 #include "oxbone.h"
 #include "oxfloatproperty.h"
+#include "oxprogresshold.h"
 #include "oxquestions.h"
 #include "oxsavefilewriter.h"
 #include "oxscene.h"
@@ -117,17 +118,17 @@ unsigned CBvhOut::runExport(const QString& fileName)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
         return refuseFile(file);
     computeFrameCount();
-    if (oxApp)
-        oxApp->startProgress(QStringLiteral("BVH Export [%1]").arg(fileName), int(m_operation.bones.size()) + frameCount, false,
-                             false);
+    const OxProgressHold progress(QStringLiteral("BVH Export [%1]").arg(fileName), int(m_operation.bones.size()) + frameCount,
+                                  true, false);
     savedTime = oxScene->getTime();
     oxScene->setTime(oxScene->getAnimRange().start);
     framesWritten = 0;
     writeBvhHierarchy(*file.device());
-    writeBvhMotion(*file.device());
+    writeBvhMotion(*file.device(), progress);
     oxScene->setTime(savedTime);
-    if (oxApp)
-        oxApp->finishProgress();
+    // A cancelled export leaves the old file as it was.
+    if (progress.isCancelled())
+        return WriteCancelled;
     if (!file.commit())
         return refuseFile(file);
     return WriteOk;
@@ -191,7 +192,7 @@ void CBvhOut::writeBvhHierarchy(QIODevice& out)
         out.write(indented(closing, "}\n"));
 }
 
-void CBvhOut::writeBvhMotion(QIODevice& out)
+void CBvhOut::writeBvhMotion(QIODevice& out, const OxProgressHold& progress)
 {
     out.write("MOTION\n");
     out.write("Frames:\t" + QByteArray::number(frameCount + (m_secondLife ? 1 : 0)) + '\n');
@@ -201,7 +202,7 @@ void CBvhOut::writeBvhMotion(QIODevice& out)
     const OxTime start = oxScene->getAnimRange().start;
     if (m_secondLife && framesWritten == 0)
         writeReferenceFrame(out, start);
-    for (; framesWritten < frameCount; ++framesWritten) {
+    for (; framesWritten < frameCount && !progress.isCancelled(); ++framesWritten) {
         if (oxApp)
             oxApp->stepProgress();
         const OxTime time = start + OxTime(step) * framesWritten;

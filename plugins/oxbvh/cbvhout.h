@@ -5,6 +5,7 @@
 #include "oxexporter.h"
 #include "oxtime.h"
 
+class OxProgressHold;
 class OxSaveFileWriter;
 class QIODevice;
 
@@ -42,7 +43,8 @@ private:
     // Shows why the file cannot be written.
     static unsigned refuseFile(const OxSaveFileWriter& file);
     void writeBvhHierarchy(QIODevice& out);
-    void writeBvhMotion(QIODevice& out);
+    // Stops early once `progress` is cancelled.
+    void writeBvhMotion(QIODevice& out, const OxProgressHold& progress);
     void writeReferenceFrame(QIODevice& out, OxTime time) const;
 
     CBvhOperation m_operation;

@@ -11,6 +11,7 @@
 #include "oxmaterial.h"
 #include "oxmessagebox.h"
 #include "oxoxacolladaexporterprivate.h"
+#include "oxprogresshold.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
 
@@ -32,7 +33,7 @@ void showExporterError(const QString& text)
 
 } // namespace
 
-bool OxColladaExportDriver::exportDocument(const QString& filename)
+bool OxColladaExportDriver::exportDocument(const QString& filename, OxProgressHold& progress)
 {
     const QString author = oxApp ? oxApp->getCurrentAuthor() : QString();
     if (!d.document)
@@ -50,11 +51,16 @@ bool OxColladaExportDriver::exportDocument(const QString& filename)
     if (!author.isEmpty())
         asset->SetAuthor(OxColladaText::name(author).constData());
     asset->SetUnit("cm", 0.01f);
-    if (!exportScene()) {
+    // Nothing is on disk before the save: a cancel leaves the old file as it was.
+    if (!exportScene() && !wasCancelled()) {
         showExporterError(QCoreApplication::translate("OxOXACOLLADAExporter", "Unknown error writing scene."));
         return false;
     }
-    if (d.document->Save(OxColladaText::path(filename).constData()) != CIO_OK) {
+    if (wasCancelled())
+        return false;
+    unsigned long saved = CIO_E_FAILED;
+    progress.runUncancellable([&] { saved = d.document->Save(OxColladaText::path(filename).constData()); });
+    if (saved != CIO_OK) {
         // What failed (no space, no folder, no permission) goes to the export's report.
         const QString reason = QString::fromUtf8(d.document->GetLastError());
         OxFileIO::error(reason);
@@ -64,6 +70,11 @@ bool OxColladaExportDriver::exportDocument(const QString& filename)
     }
     warnOfLosses(filename);
     return true;
+}
+
+bool OxColladaExportDriver::wasCancelled()
+{
+    return oxApp && oxApp->progressIsCancelled();
 }
 
 void OxColladaExportDriver::warnOfLosses(const QString& filename) const

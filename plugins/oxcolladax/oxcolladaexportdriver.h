@@ -8,6 +8,7 @@
 #include <QString>
 
 class OxNode;
+class OxProgressHold;
 
 // The frame of one export: the document's asset, the visual scene with its
 // root node, the passes over the scene in their order, the merge of
@@ -16,8 +17,12 @@ class OxColladaExportDriver : public OxColladaPart<OxOXACOLLADAExporter::Private
 public:
     using OxColladaPart::OxColladaPart;
 
-    // Fills and saves the document of the export in progress; false on any failure.
-    bool exportDocument(const QString& filename);
+    // Fills and saves the document of the export in progress; false on any
+    // failure and when the user cancelled (nothing is then saved).
+    // The file is saved beside the window, within `progress`.
+    bool exportDocument(const QString& filename, OxProgressHold& progress);
+    // True once the user has cancelled the export in progress.
+    static bool wasCancelled();
     // Exports the scene into the document; false when a pass failed.
     bool exportScene();
     // Moves the document nodes of `follower`'s children under `targetNode`,

@@ -83,9 +83,11 @@ bool OxColladaNodeExport::exportNode(OxNode* node, CioSmartPtr<ICioNode>& parent
     }
     if (skeleton)
         figures.finishFigure(skeleton, ownFigure);
-    if (oxApp)
-        oxApp->stepProgress(1);
-    return true;
+    if (!oxApp)
+        return true;
+    oxApp->stepProgress(1);
+    // A cancel ends the export as a failure does; the driver tells the two apart.
+    return !oxApp->progressIsCancelled();
 }
 
 bool OxColladaNodeExport::exportNodeBody(OxNode* node, CioSmartPtr<ICioNode>& documentNode)

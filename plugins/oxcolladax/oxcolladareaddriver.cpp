@@ -27,8 +27,7 @@
 unsigned OxColladaReadDriver::importDocument(const QString& path)
 {
     const int nodes = countNodes(d.document);
-    OxProgressHold progress(QCoreApplication::translate("OxCOLLADAImporter", "Importing Collada data..."), 2 * nodes, false,
-                            true);
+    OxProgressHold progress(QCoreApplication::translate("OxCOLLADAImporter", "Importing Collada data..."), 2 * nodes, true, true);
     d.progress = &progress;
     const int scenes = d.document->GetSceneCount();
     if (scenes == 0)
@@ -46,6 +45,11 @@ unsigned OxColladaReadDriver::importDocument(const QString& path)
     }
     if (!failure.isEmpty())
         return refuse(failure);
+    // Nothing is in the scene yet: a cancelled import leaves it as it was.
+    if (progress.isCancelled()) {
+        d.discardCreatedNodes();
+        return OxImporter::ReadCancelled;
+    }
     if (!madeAnyNode()) {
         QString reason =
             QCoreApplication::translate("OxCOLLADAImporter", "Nothing could be made of the visual scene of %1.").arg(path);

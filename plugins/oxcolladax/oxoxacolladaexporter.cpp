@@ -8,6 +8,7 @@
 #include "oxmorph.h"
 #include "oxoxacolladaexporterprivate.h"
 #include "oxoxacolladaoptionsframe.h"
+#include "oxprogresshold.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -58,20 +59,18 @@ unsigned OxOXACOLLADAExporter::write(const QString& filename, const OxFileIOSett
     *d->document.Slot() = CioCreateDocument();
     if (!d->document)
         return result;
-    if (oxApp)
-        oxApp->startProgress(QCoreApplication::translate("OxOXACOLLADAExporter", "Exporting COLLADA file..."), 0, false, false);
+    OxProgressHold progress(QCoreApplication::translate("OxOXACOLLADAExporter", "Exporting COLLADA file..."), 0, true, false);
     OxColladaExportOptions::read(d->options, options ? *options : OxFileIOSettings(), filename);
     QElapsedTimer timer;
     timer.start();
-    if (OxColladaExportDriver(*d).exportDocument(filename))
+    if (OxColladaExportDriver(*d).exportDocument(filename, progress))
         result = WriteOk;
+    else if (progress.isCancelled())
+        result = WriteCancelled;
     d->document = nullptr;
-    if (oxApp) {
-        oxApp->finishProgress();
-        // Only a file that was written was exported.
-        if (result == WriteOk)
-            oxApp->log(OxColladaExportDriver::timingText(filename, timer.elapsed()));
-    }
+    // Only a file that was written was exported.
+    if (oxApp && result == WriteOk)
+        oxApp->log(OxColladaExportDriver::timingText(filename, timer.elapsed()));
     return result;
 }
 

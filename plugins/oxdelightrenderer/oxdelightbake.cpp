@@ -27,6 +27,8 @@
 #include <QThread>
 #include <QTimer>
 #include <exception>
+#include <utility>
+#include <vector>
 
 namespace oxdelightbake {
 // The deep-shadow files of a bake, made for its first material and reused by the others.
@@ -385,6 +387,7 @@ bool OxDelightRenderer::saveTextures(const OxTextureConvertorOptions& options)
     oxApp->startProgress(QStringLiteral("Saving textures"), files.size(), true, true);
     const int resolution = qMax(options.imageSize.width(), options.imageSize.height());
     bool cancelled = false;
+    std::vector<std::pair<QString, QImage>> converted;
     for (const QString& file : files) {
         const QString name = OxFileIO::getBaseFileName(file);
         const QString bakeFile = folder.filePath(file);
@@ -415,7 +418,13 @@ bool OxDelightRenderer::saveTextures(const OxTextureConvertorOptions& options)
         if (OxImageMgr::loadImage(intermediate, image) != OxImageMgr::Ok)
             continue;
         QFile::remove(intermediate);
-        image = image.scaled(options.imageSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        converted.push_back({final, image.scaled(options.imageSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)});
+    }
+    oxApp->finishProgress();
+    if (cancelled)
+        return false;
+    // Only a bake that was not cancelled replaces the textures on disk, all of them at once.
+    for (const auto& [final, image] : converted) {
         const unsigned int saved = OxImageMgr::saveImage(final, image);
         if (saved == OxImageMgr::Ok)
             continue;
@@ -425,6 +434,5 @@ bool OxDelightRenderer::saveTextures(const OxTextureConvertorOptions& options)
         OxMessageBox::critical(oxApp->getDialogParent(), QStringLiteral("Error Saving"), message.arg(final), QMessageBox::Cancel,
                                QMessageBox::Cancel);
     }
-    oxApp->finishProgress();
-    return !cancelled;
+    return true;
 }

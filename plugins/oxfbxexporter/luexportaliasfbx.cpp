@@ -15,11 +15,11 @@
 #include "oxfileiosettings.h"
 #include "oxmessagebox.h"
 #include "oxnode.h"
+#include "oxprogresshold.h"
 #include "oxquestions.h"
 #include "oxscene.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <cstdio>
 
 namespace {
@@ -145,8 +145,8 @@ void LuExportAliasFbx::fillVersionBox(LuOptionsDlg* dialog, const QString& path)
 
 void LuExportAliasFbx::prepareImageFolder(const QString& path)
 {
+    // Made when the images are copied: a cancelled export leaves no folder behind.
     imageFolder = changeFileExtension(path, QStringLiteral("images")) + QLatin1Char('/');
-    QDir().mkpath(imageFolder);
 }
 
 void LuExportAliasFbx::beginScene()
@@ -212,38 +212,41 @@ unsigned LuExportAliasFbx::write(const QString& filename, const OxFileIOSettings
     if (options->getFileCopyTex())
         prepareImageFolder(filename);
     buildSceneFrame();
-    if (oxApp)
-        oxApp->startProgress(QStringLiteral("Fbx Export"), 0, false, false);
+    QList<OxNode*> nodes;
     if (oxScene) {
-        QListIterator<OxNode*> nodes =
+        QListIterator<OxNode*> listed =
             options->getFileNodeSelOnly() ? oxScene->selectedNodeListIterator() : oxScene->nodeListIterator();
-        while (nodes.hasNext())
-            convertNode(nodes.next());
+        while (listed.hasNext())
+            nodes.append(listed.next());
     }
-    if (options->lockConformers())
+    // A step for each node, one for the images, one for the file; nothing
+    // reaches the disk before the images, so until then a Cancel leaves it as it was.
+    OxProgressHold progress(QStringLiteral("Fbx Export"), nodes.size() + 2, true, false);
+    for (int i = 0; i < nodes.size() && !progress.isCancelled(); ++i) {
+        convertNode(nodes.at(i));
+        progress.step();
+    }
+    if (!progress.isCancelled() && options->lockConformers())
         removeUnusedBones();
-    if (oxApp)
-        oxApp->finishProgress();
-    copyMaterialImages();
-    if (oxApp) {
-        oxApp->startProgress(QStringLiteral("Writing FBX file to disk..."), 100, false, true);
-        oxApp->setProgress(50);
+    if (progress.isCancelled()) {
+        endScene();
+        return WriteCancelled;
     }
+    copyMaterialImages();
+    progress.step();
+    if (oxApp)
+        oxApp->statusLine(QStringLiteral("Writing FBX file to disk..."), true);
     if (options->getFileEmbedTex())
         options->setFileBinary(1);
     const bool written = writeSceneFile(sdkManager, scene, filename, options->getFileBinary() != 0,
-                                        options->getFileEmbedTex() != 0, options->getFileVersion());
-    if (oxApp) {
-        oxApp->setProgress(100);
-        oxApp->finishProgress();
-    }
+                                        options->getFileEmbedTex() != 0, options->getFileVersion(), progress);
     endScene();
     options->saveSettings();
     return written ? 0 : 1;
 }
 
 bool LuExportAliasFbx::writeSceneFile(KFbxSdkManager* manager, KFbxScene* targetScene, const QString& path, bool binary,
-                                      bool embed, const QString& version)
+                                      bool embed, const QString& version, OxProgressHold& progress)
 {
     const QString extension = lastThree(path);
     KFbxExporter* exporter = KFbxExporter::create(manager, QString());
@@ -268,7 +271,8 @@ bool LuExportAliasFbx::writeSceneFile(KFbxSdkManager* manager, KFbxScene* target
     }
     if (!version.isEmpty())
         exporter->setFileExportVersion(version, KFbxSceneRenamer::None);
-    const bool exported = exporter->exportScene(targetScene);
+    bool exported = false;
+    progress.runUncancellable([&] { exported = exporter->exportScene(targetScene); });
     if (!exported)
         showWriteFailure(exporter->getLastErrorString());
     exporter->destroy();

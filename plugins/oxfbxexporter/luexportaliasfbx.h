@@ -16,6 +16,7 @@ class KFbxLight;
 class KFbxPose;
 class LuFigureMesh;
 class OxBone;
+class OxProgressHold;
 class KFbxMesh;
 class KFbxSurfacePhong;
 class KFbxTexture;
@@ -71,8 +72,9 @@ public:
     // The write flow's steps.
     bool createSdkObjects(KFbxSdkManager*& manager, KFbxScene*& newScene);
     bool createSceneInfo(KFbxSdkManager* manager, KFbxScene* targetScene);
+    // The file is written beside the window, within `progress`.
     bool writeSceneFile(KFbxSdkManager* manager, KFbxScene* targetScene, const QString& path, bool binary, bool embed,
-                        const QString& version);
+                        const QString& version, OxProgressHold& progress);
 
     // Scene nodes, cameras and lights (luexportaliasfbxnodes.cpp).
     int convertNode(OxNode* node);

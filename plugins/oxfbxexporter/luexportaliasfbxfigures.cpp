@@ -38,24 +38,11 @@ KFbxGeometry* geometryOf(KFbxNode* node)
     return node ? dynamic_cast<KFbxGeometry*>(node->getNodeAttribute()) : nullptr;
 }
 
-void startProgress(const QString& text, int steps)
+// The export's progress counts whole nodes: a figure's phases only show their names.
+void showPhase(const QString& text)
 {
     if (oxApp)
-        oxApp->startProgress(text, steps, false, true);
-}
-
-void endProgress(int steps)
-{
-    if (!oxApp)
-        return;
-    oxApp->setProgress(steps);
-    oxApp->finishProgress();
-}
-
-void stepProgress()
-{
-    if (oxApp)
-        oxApp->stepProgress();
+        oxApp->statusLine(text, true);
 }
 
 // The first bone with a child node: where the bone tree starts.
@@ -110,13 +97,12 @@ int LuExportAliasFbx::convertFigure(OxSkeleton* figure)
     exportFigureMorphShapes(meshNode, &figureMesh);
 
     OxBone* start = startBone(figure);
-    const int steps = figureMesh.getBoneCount();
     const bool manyChildren = figure->getNumNodeChildren() > 1;
     KFbxNode* startNode = nullptr;
     if (options->exportRigging()) {
         if (options->getFigRigWeight())
             figureMesh.calculateJointWeights();
-        startProgress(tr("Creating Rigging..."), steps);
+        showPhase(tr("Creating Rigging..."));
         if (options->getFigureComponents() & LuExportOptions::Poses)
             createRestPose(skeletonNode->getName());
         ++figureCount;
@@ -124,19 +110,17 @@ int LuExportAliasFbx::convertFigure(OxSkeleton* figure)
             convertFigureChildren(figure, &figureMesh, meshNode);
         else
             startNode = convertBone(start, figure, &figureMesh, meshNode, skeletonNode);
-        endProgress(steps);
-        startProgress(tr("Attaching Fbx Weighting Links..."), steps);
+        showPhase(tr("Attaching Fbx Weighting Links..."));
         if (manyChildren)
             attachWeightingLinks(figure, &figureMesh, meshNode);
         else
             attachSkinClusters(start, &figureMesh, meshNode);
-        endProgress(steps);
         if (options->getFigureComponents() & LuExportOptions::Poses) {
             createBindPose(meshNode);
             scene->addPose(restPose);
         }
     }
-    startProgress(tr("Adding figure to scene..."), 100);
+    showPhase(tr("Adding figure to scene..."));
     // The bone tree stands beside the mesh it skins: readers take a mesh
     // that parents its own bones for one of them and drop its shapes.
     if (startNode)
@@ -147,14 +131,12 @@ int LuExportAliasFbx::convertFigure(OxSkeleton* figure)
         animateBone(skeletonNode, figure);
         animateFigureMorphs(meshNode, &figureMesh);
     }
-    endProgress(100);
     return 1;
 }
 
 KFbxNode* LuExportAliasFbx::convertBone(OxBone* bone, OxNode* parent, LuFigureMesh* figureMesh, KFbxNode* meshNode,
                                         KFbxNode* parentNode)
 {
-    stepProgress();
     if (!bone)
         return nullptr;
     QString name = QString::fromLatin1(bone->objectName().toLatin1());
@@ -234,7 +216,6 @@ void LuExportAliasFbx::attachWeightingLinks(OxSkeleton* figure, LuFigureMesh* fi
 
 KFbxNode* LuExportAliasFbx::attachSkinClusters(OxBone* bone, LuFigureMesh* figureMesh, KFbxNode* meshNode)
 {
-    stepProgress();
     if (!bone)
         return nullptr;
     const LuFigBoneListItem* item = figureMesh->findBone(bone->objectName());
@@ -287,10 +268,8 @@ int LuExportAliasFbx::exportFigureMorphShapes(KFbxNode* meshNode, LuFigureMesh* 
     const int vertices = geometry->getNumVertices();
     const int morphs = figureMesh->getMorphCount();
     int added = 0;
-    if (oxApp)
-        oxApp->startProgress(tr("Converting Morphs"), morphs, true, true);
+    showPhase(tr("Converting Morphs"));
     for (int i = 0; i < morphs; ++i) {
-        stepProgress();
         if (oxApp && oxApp->progressIsCancelled())
             break;
         if (figureMesh->loadMorphPositions(i) < 1 || figureMesh->getMorphBuffer().isEmpty())
@@ -308,7 +287,6 @@ int LuExportAliasFbx::exportFigureMorphShapes(KFbxNode* meshNode, LuFigureMesh* 
         mesh->addShape(shape, QString::fromLatin1(figureMesh->getMorphName(i).toLatin1()));
         ++added;
     }
-    endProgress(morphs);
     return added;
 }
 
@@ -363,10 +341,8 @@ void LuExportAliasFbx::createBindPose(KFbxNode* meshNode)
 void LuExportAliasFbx::removeUnusedBones()
 {
     const int count = nodeXref.count();
-    if (oxApp)
-        oxApp->startProgress(tr("Removing unused bones..."), 2 * count, false, true);
+    showPhase(tr("Removing unused bones..."));
     for (int i = 0; i < count; ++i) {
-        stepProgress();
         const LuNodeXrefListItem* item = nodeXref.at(i);
         KFbxGeometry* mesh = item->node && item->node->isA(QStringLiteral("OxSkeleton")) ? geometryOf(item->fbxNode) : nullptr;
         KFbxSkin* skin = mesh ? mesh->getFirstSkin() : nullptr;
@@ -391,10 +367,7 @@ void LuExportAliasFbx::removeUnusedBones()
             }
         }
     }
-    if (oxApp)
-        oxApp->setProgress(count);
     for (int i = count - 1; i >= 0; --i) {
-        stepProgress();
         LuNodeXrefListItem* item = nodeXref.at(i);
         if (item->replacement) {
             if (item->fbxNode)
@@ -409,5 +382,4 @@ void LuExportAliasFbx::removeUnusedBones()
         if (target && target->fbxNode && item->fbxNode)
             target->fbxNode->addChild(item->fbxNode);
     }
-    endProgress(2 * count);
 }

@@ -83,19 +83,13 @@ int LuExportAliasFbx::copyMaterialImages()
     QTextStream out(&list);
     if (listed)
         out << "Nuvora FBX export : material images\n\nMaterial Image Usage List\n\n\n** Textures sorted by image file **\n";
+    // One step of the export's progress.
     if (oxApp)
-        oxApp->startProgress(QStringLiteral("Copying material images..."), int(materialXref.size()), false, true);
+        oxApp->statusLine(QStringLiteral("Copying material images..."), true);
     QStringList entries;
     int copied = 0;
-    for (const auto& item : materialXref) {
-        if (oxApp)
-            oxApp->stepProgress(1);
+    for (const auto& item : materialXref)
         copied += copyImagesOfMaterial(imageFolder, item->getMaterial(), entries);
-    }
-    if (oxApp) {
-        oxApp->setProgress(int(materialXref.size()));
-        oxApp->finishProgress();
-    }
     if (listed)
         writeUsageList(out, entries);
     return copied;

@@ -21,29 +21,39 @@
 
 namespace {
 
-// A progress of the application for the length of one step.
+// A progress of the application for the length of one step. Inside an
+// export, whose progress counts whole nodes, the step adds no steps of its
+// own, but the export's Cancel stops it.
 class Progress {
 public:
-    Progress(const QString& text, int steps, bool canCancel)
+    Progress(const QString& text, int steps, bool canCancel) : m_own(oxApp && !oxApp->progressIsActive())
     {
-        if (oxApp)
+        if (!oxApp)
+            return;
+        if (m_own)
             oxApp->startProgress(text, steps, canCancel);
+        else
+            oxApp->statusLine(text, true);
     }
     ~Progress()
     {
-        if (oxApp)
+        if (m_own)
             oxApp->finishProgress();
     }
     Progress(const Progress&) = delete;
     Progress& operator=(const Progress&) = delete;
     // One step; true when the user has cancelled.
-    static bool step()
+    bool step() const
     {
         if (!oxApp)
             return false;
-        oxApp->stepProgress();
+        if (m_own)
+            oxApp->stepProgress();
         return oxApp->progressIsCancelled();
     }
+
+private:
+    const bool m_own;
 };
 
 // A position's exact bits, with -0 taken as 0 since the two compare equal.
@@ -140,7 +150,7 @@ void LuFigureMesh::convertBones(int level, int uvSet)
     figure->getAllBones(bones);
     const Progress progress(tr("Converting Bones %1...").arg(figure->objectName()), bones.size(), false);
     for (OxBone* bone : qAsConst(bones)) {
-        Progress::step();
+        progress.step();
         OxObject* object = bone->getObject();
         OxShape* boneShape = object ? object->getCurrentShape() : nullptr;
         OxVertexMesh* geometry = boneShape ? boneShape->getGeometry() : nullptr;
@@ -260,7 +270,7 @@ void LuFigureMesh::weldBones()
     {
         const Progress progress(tr("Welding Bones Vertices..."), count, true);
         for (int i = 0; i < count && !cancelled; ++i) {
-            cancelled = Progress::step();
+            cancelled = progress.step();
             LuFigBoneListItem* child = boneList.at(i);
             const LuFigBoneListItem* parent = boneList.parentItem(child);
             if (parent && !cancelled)
@@ -333,7 +343,7 @@ bool LuFigureMesh::mapWelds()
     };
     int next = 0;
     for (int i = 0; i < count; ++i) {
-        if (Progress::step())
+        if (progress.step())
             return false;
         range(boneList.at(i), [&](int v) {
             if (vertexMap[v] >= 0)
@@ -341,7 +351,7 @@ bool LuFigureMesh::mapWelds()
         });
     }
     for (int i = 0; i < count; ++i) {
-        if (Progress::step())
+        if (progress.step())
             return false;
         range(boneList.at(i), [&](int v) {
             const int target = -vertexMap[v] - 1;
@@ -418,14 +428,14 @@ void LuFigureMesh::calculateJointWeights()
         weightList->addRotationFakes();
         weightList->addNoBendFakes();
         for (LuFigWeightListItem* item : weightList->itemList()) {
-            Progress::step();
+            progress.step();
             item->deltas.removeAllDeltas();
             item->deltas.setVertexCount(boneList.totalVertexCount);
             if (!item->noGeometry)
                 weightList->computeJointDeltas(*item, boneList);
         }
         for (LuFigWeightListItem* item : weightList->itemList()) {
-            Progress::step();
+            progress.step();
             item->average();
         }
         LuFigWeightList::accumulateBoneSums(weightList->itemList(), boneList);
@@ -438,7 +448,7 @@ void LuFigureMesh::calculateJointWeights()
     const Progress progress(tr("Normalizing Joint Weights..."), 3 * n, false);
     weightList->parentFill(boneList);
     for (LuFigWeightListItem* item : weightList->itemList()) {
-        Progress::step();
+        progress.step();
         weightList->applyParentFill(*item, boneList);
     }
     LuFigWeightList::accumulateBoneSums(weightList->itemList(), boneList);

@@ -7,6 +7,7 @@
 #include "oxobject.h"
 #include "oxobjexportframe.h"
 #include "oxobjmateriallibrary.h"
+#include "oxprogresshold.h"
 #include "oxquestions.h"
 #include "oxsavefilewriter.h"
 #include "oxscene.h"
@@ -141,10 +142,9 @@ unsigned OxObjExporter::write(const QString& filename, const OxFileIOSettings* o
         geometries += !node->inherits("OxBone") && (node->inherits("OxSkeleton") || node->getObject());
     const int steps = geometries * StepsPerNode + (m_collectMaps ? m_materials->getNumMapsToCopy() : 0) +
                       (m_convertMaps ? m_materials->getNumMapsToConvert() : 0);
-    if (oxApp)
-        oxApp->startProgress(tr("Writing OBJ file..."), steps, true, false);
     QString failure;
     bool cancelled = false;
+    const OxProgressHold progress(tr("Writing OBJ file..."), steps, true, false);
     try {
         if (m_collectMaps && m_materials->getNumMapsToCopy() > 0) {
             if (oxApp)
@@ -165,6 +165,9 @@ unsigned OxObjExporter::write(const QString& filename, const OxFileIOSettings* o
         out.flush();
         if (out.status() != QTextStream::Ok)
             objFile.setFailed();
+        // A Cancel pressed while the last lines went out still keeps the old pair.
+        if (progress.isCancelled())
+            throw Cancelled{};
         if (!commitPair(objFile, mtlFile))
             failure = mtlFile.getError().isEmpty() ? objFile.getError() : mtlFile.getError();
     } catch (const Cancelled&) {
@@ -174,8 +177,6 @@ unsigned OxObjExporter::write(const QString& filename, const OxFileIOSettings* o
     }
     out.setDevice(nullptr);
     m_materials.reset();
-    if (oxApp)
-        oxApp->finishProgress();
     // A cancelled export commits neither file: the old pair stays.
     if (cancelled)
         return WriteCancelled;

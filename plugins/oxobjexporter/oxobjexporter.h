@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <memory>
 
+class OxFigureWelder;
 class OxFileIOSettings;
 class OxGeometry;
 class OxGroupMap;
@@ -43,13 +44,16 @@ public:
 private:
     // Thrown by the geometry writer when the user cancels the export.
     struct Cancelled {};
-    // The progress steps of one node's geometry.
+    // The progress steps of one node's geometry, the weld's share included.
     static const int StepsPerNode = 1000;
+    static const int WeldStepsPerNode = 300;
     bool getRunOptions(OxFileIOSettings& working, const OxFileIOSettings& options);
     void takeOptions(const OxFileIOSettings& options);
     bool commitPair(OxSaveFileWriter& objFile, OxSaveFileWriter& mtlFile) const;
     void writeNodes(QTextStream& out);
     // The geometry writer's steps (oxobjgeometrywriter.cpp).
+    // The node (a figure: its bones) welded into one geometry over its weld steps.
+    std::unique_ptr<OxFigureWelder> weld(OxNode* node);
     void writeFigure(QTextStream& out, OxSkeleton* figure);
     void writeNode(QTextStream& out, OxNode* node);
     void writeObjectLine(QTextStream& out, const QString& name);

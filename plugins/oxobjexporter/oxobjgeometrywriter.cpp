@@ -30,24 +30,36 @@ int OxObjExporter::lodLevel(const OxNode* node) const
     return level;
 }
 
+std::unique_ptr<OxFigureWelder> OxObjExporter::weld(OxNode* node)
+{
+    std::unique_ptr<OxFigureWelder> welder;
+    {
+        // The weld's share of the node's steps ends where it should, however far the weld reported.
+        const OxProgressSpan share(WeldStepsPerNode, 1);
+        auto* figure = qobject_cast<OxSkeleton*>(node);
+        if (figure && m_orderOutput && oxApp) {
+            const QString name = figure->objectName();
+            const QString path = oxApp->getContentMgr()->getAbsolutePath(
+                QLatin1Char('/') + oxApp->getDataFolderName() + name + QLatin1Char('/') + name + QStringLiteral(".kym"), true);
+            if (!path.isEmpty() && QFile::exists(path)) {
+                welder = std::make_unique<OxFigureWelder>(figure, path, true, false, WeldStepsPerNode);
+                if (!welder->orderFileProblem().isEmpty())
+                    m_orderFileProblems << welder->orderFileProblem();
+            }
+        }
+        if (!welder)
+            welder = std::make_unique<OxFigureWelder>(node, m_ignoreInvisible, m_weldSeams, m_removeUnusedVertices, false,
+                                                      lodLevel(node), -1, -1, WeldStepsPerNode);
+    }
+    if (welder->wasCancelled())
+        throw Cancelled{};
+    m_subdTexMap = welder->getSubdTexMap();
+    return welder;
+}
+
 void OxObjExporter::writeFigure(QTextStream& out, OxSkeleton* figure)
 {
-    const int level = lodLevel(figure);
-    std::unique_ptr<OxFigureWelder> welder;
-    if (m_orderOutput && oxApp) {
-        const QString name = figure->objectName();
-        const QString path = oxApp->getContentMgr()->getAbsolutePath(
-            QLatin1Char('/') + oxApp->getDataFolderName() + name + QLatin1Char('/') + name + QStringLiteral(".kym"), true);
-        if (!path.isEmpty() && QFile::exists(path)) {
-            welder = std::make_unique<OxFigureWelder>(figure, path, true, false);
-            if (!welder->orderFileProblem().isEmpty())
-                m_orderFileProblems << welder->orderFileProblem();
-        }
-    }
-    if (!welder)
-        welder = std::make_unique<OxFigureWelder>(figure, m_ignoreInvisible, m_weldSeams, m_removeUnusedVertices, false, level,
-                                                  -1, -1);
-    m_subdTexMap = welder->getSubdTexMap();
+    const std::unique_ptr<OxFigureWelder> welder = weld(figure);
     writeObjectLine(out, figure->objectName());
     if (m_groupMode == 3)
         writeGeometry(out, welder->geometry(), welder->shape(), OxNodeGroupMap(figure->objectName()));
@@ -59,13 +71,12 @@ void OxObjExporter::writeFigure(QTextStream& out, OxSkeleton* figure)
 
 void OxObjExporter::writeNode(QTextStream& out, OxNode* node)
 {
-    OxFigureWelder welder(node, m_ignoreInvisible, m_weldSeams, m_removeUnusedVertices, false, lodLevel(node), -1, -1);
-    m_subdTexMap = welder.getSubdTexMap();
+    const std::unique_ptr<OxFigureWelder> welder = weld(node);
     writeObjectLine(out, node->objectName());
     if (m_groupMode == 0)
-        writeGeometry(out, welder.geometry(), welder.shape(), OxGeomGroupMap(welder.geometry()));
+        writeGeometry(out, welder->geometry(), welder->shape(), OxGeomGroupMap(welder->geometry()));
     else
-        writeGeometry(out, welder.geometry(), welder.shape(), welder.groupMap());
+        writeGeometry(out, welder->geometry(), welder->shape(), welder->groupMap());
 }
 
 void OxObjExporter::writeObjectLine(QTextStream& out, const QString& name)
@@ -81,8 +92,8 @@ void OxObjExporter::writeGeometry(QTextStream& out, OxGeometry* geometry, OxShap
     const OxMap* uvs = mesh->getUVs();
     auto* poly = qobject_cast<OxPolyMesh*>(mesh);
     const qint64 faces = poly ? qint64(poly->getNumTris()) + poly->getNumQuads() + poly->getNumPolys() : 0;
-    OxProgressSpan progress(StepsPerNode, qint64(mesh->getNumVertices()) + (uvs ? uvs->getNumValues() : 0) +
-                                              (poly ? poly->getNumNormals() : 0) + faces);
+    OxProgressSpan progress(StepsPerNode - WeldStepsPerNode, qint64(mesh->getNumVertices()) + (uvs ? uvs->getNumValues() : 0) +
+                                                                 (poly ? poly->getNumNormals() : 0) + faces);
     const auto advance = [&progress] {
         if (!progress.advance())
             throw Cancelled{};

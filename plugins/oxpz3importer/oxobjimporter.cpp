@@ -2,12 +2,14 @@
 
 #include <QFileInfo>
 #include <memory>
+#include <optional>
 
 #include "oxapp.h"
 #include "oxfileiokeys.h"
 #include "oxfileiosettings.h"
 #include "oxlossreport.h"
 #include "oxpolyshape.h"
+#include "oxprogresshold.h"
 #include "oxtextinputfile.h"
 
 #include "oxmtlreader.h"
@@ -95,9 +97,27 @@ unsigned OxObjImporter::readGeometry(const QString& path, OxShape** shape, const
         oxApp->statusLine(tr("Reading %1").arg(getShortFileName(path)), true);
     const OxLossReport losses(path);
     OxObjReader reader(readOptions(options));
+    // The read counts its own steps, unless it runs inside work that counts
+    // steps of its own (morphs loaded from files), which it only lets cancel it.
+    const int steps = 1000;
+    std::optional<OxProgressHold> progress;
+    if (oxApp && (!oxApp->progressIsActive() || oxApp->getProgressSteps() == 0))
+        progress.emplace(tr("Reading %1").arg(getShortFileName(path)), steps, true, false);
+    reader.setStepHandler([&progress](int done, int total) {
+        if (progress)
+            oxApp->setProgress(int(qint64(steps) * done / total));
+        return !(oxApp && oxApp->progressIsCancelled());
+    });
     OxObjGeometry geometry;
-    const unsigned result = reader.readObjFile(path, geometry);
-    if (result == ObjCannotOpen)
+    unsigned result = ObjReadFailed;
+    // The read, which makes no objects of the window's, runs beside it: the
+    // window repaints and takes its Cancel meanwhile.
+    const auto read = [&] { result = reader.readObjFile(path, geometry); };
+    if (oxApp)
+        oxApp->runResponsively(read);
+    else
+        read();
+    if (result == ObjCannotOpen || result == ObjReadCancelled)
         return result;
     if (result != ObjReadOk) {
         error(reader.errorMessage());

@@ -6,6 +6,8 @@ enum OxObjReadCode : unsigned {
     ObjReadOk = 0,
     // A line of the OBJ file could not be read; the error message says which.
     ObjReadFailed = 98,
+    // The user cancelled the read.
+    ObjReadCancelled = 100,
     // The material library could not be read to its end.
     MtlReadFailed = 101,
     ObjCannotOpen = 512,

@@ -17,6 +17,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -541,6 +542,9 @@ struct OxObjReader::Private {
     void mergeChunk(Chunk& chunk);
     void finishChunk(Chunk& chunk);
     // False, with nothing read, when a chunk needs a single pass.
+    // Thrown when the step handler cancels a parallel read.
+    struct Cancelled {};
+    std::function<bool(int, int)> onStep;
     bool readInParallel(std::vector<Chunk>& chunks, const QString& path);
     // The chunks of the file at `path`; none when the file is small or
     // compressed, which a single pass reads.
@@ -1214,7 +1218,25 @@ bool OxObjReader::Private::readInParallel(std::vector<Chunk>& chunks, const QStr
     const auto needsSinglePass = [&chunks] {
         return std::any_of(chunks.begin(), chunks.end(), [](const Chunk& chunk) { return chunk.needsSinglePass; });
     };
-    forEachChunk([&](size_t i) { countChunk(chunks[i], path, options.includeUVs); });
+    // Each chunk counted and each chunk read is a step; a cancel is seen between the passes.
+    std::mutex stepping;
+    int done = 0;
+    bool cancelled = false;
+    const int total = int(2 * chunks.size());
+    const auto stepped = [&](const std::function<void(size_t)>& work) {
+        return [&, work](size_t i) {
+            work(i);
+            const std::lock_guard<std::mutex> lock(stepping);
+            if (onStep && !onStep(++done, total))
+                cancelled = true;
+        };
+    };
+    const auto stopIfCancelled = [&cancelled] {
+        if (cancelled)
+            throw Cancelled{};
+    };
+    forEachChunk(stepped([&](size_t i) { countChunk(chunks[i], path, options.includeUVs); }));
+    stopIfCancelled();
     if (needsSinglePass())
         return false;
     // Each chunk's place in the whole file's lines and lists, from the counts of the chunks before it.
@@ -1264,7 +1286,8 @@ bool OxObjReader::Private::readInParallel(std::vector<Chunk>& chunks, const QStr
         part.triangleSlice = sliceOf(geometry->triangles, chunk.triangleAt, chunk.counts.triangles);
         part.quadSlice = sliceOf(geometry->quads, chunk.quadAt, chunk.counts.quads);
     }
-    forEachChunk([&](size_t i) { chunks[i].reader->readChunk(chunks[i], path); });
+    forEachChunk(stepped([&](size_t i) { chunks[i].reader->readChunk(chunks[i], path); }));
+    stopIfCancelled();
     if (needsSinglePass())
         return false;
     if (!options.includeGroups)
@@ -1285,6 +1308,11 @@ OxObjReader::OxObjReader(const OxObjReadOptions& options) : d(new Private)
 }
 
 OxObjReader::~OxObjReader() = default;
+
+void OxObjReader::setStepHandler(std::function<bool(int done, int total)> handler)
+{
+    d->onStep = std::move(handler);
+}
 
 int OxObjReader::Private::threadCount() const
 {
@@ -1332,6 +1360,9 @@ unsigned OxObjReader::readObjFile(const QString& path, OxObjGeometry& geometry)
         try {
             if (d->readInParallel(chunks, path))
                 return ObjReadOk;
+        } catch (const Private::Cancelled&) {
+            geometry = OxObjGeometry();
+            return ObjReadCancelled;
         } catch (const OxReadError& error) {
             d->error = reportObjError(error.reason(), d->errorLine);
         } catch (const std::exception&) {

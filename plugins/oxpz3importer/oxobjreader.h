@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class OxTextInputFile;
@@ -22,6 +23,10 @@ public:
     OxObjReader(const OxObjReader&) = delete;
     OxObjReader& operator=(const OxObjReader&) = delete;
 
+    // Called, one call at a time, from the threads of a file read in parallel
+    // as each of its `total` steps is done; once it returns false the read
+    // stops with ObjReadCancelled. A file read in one pass calls it never.
+    void setStepHandler(std::function<bool(int done, int total)> handler);
     // Reads the whole file (gzip data is decompressed). Returns an OxObjReadCode.
     unsigned readObjFile(const QString& path, OxObjGeometry& geometry);
     // Reads lines of an open stream until it ends or a line begins with "}";

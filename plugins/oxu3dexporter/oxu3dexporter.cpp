@@ -7,6 +7,7 @@
 #include "oxlight.h"
 #include "oxlightencoder.h"
 #include "oxmainwindow.h"
+#include "oxprogresshold.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
 #include "oxskeletonencoder.h"
@@ -31,20 +32,20 @@ unsigned OxU3DExporter::write(const QString& filename, const OxFileIOSettings*)
     file.setExportLights(dialog.exportLights());
     file.setExportCameras(dialog.exportCameras());
 
-    if (oxApp)
-        oxApp->startProgress(tr("Saving to U3D..."), oxScene ? oxScene->getNumNodes() : 0, false, false);
+    OxProgressHold progress(tr("Saving to U3D..."), oxScene ? oxScene->getNumNodes() : 0, true, false);
     if (oxScene) {
         for (QListIterator<OxNode*> nodes = oxScene->nodeListIterator(); nodes.hasNext();) {
             encodeNode(nodes.next(), file);
-            if (oxApp)
-                oxApp->stepProgress(1);
+            progress.step();
+            // Nothing is on disk yet: a cancelled export leaves the old file as it was.
+            if (progress.isCancelled())
+                return WriteCancelled;
         }
     }
     if (oxApp)
         oxApp->statusLine(tr("Writing file..."), true);
-    const unsigned result = unsigned(file.writeFile(filename));
-    if (oxApp)
-        oxApp->finishProgress();
+    unsigned result = 0;
+    progress.runUncancellable([&] { result = unsigned(file.writeFile(filename)); });
     if (result == unsigned(U3DFile::ioFailure))
         OxFileIO::error(tr("%1 could not be written whole; the file on disk is unchanged").arg(filename));
     return result;

@@ -694,6 +694,11 @@ void OxApp::enableProgressCancel(bool enable)
     emit progressCancelEnabled(enable);
 }
 
+bool OxApp::progressCanCancel() const
+{
+    return d->progress.snapshot().canCancel;
+}
+
 void OxApp::cancelProgress()
 {
     d->progress.cancel();

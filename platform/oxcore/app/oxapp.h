@@ -125,6 +125,7 @@ public:
     bool progressIsActive() const;
     Q_INVOKABLE bool progressIsCancelled() const;
     void enableProgressCancel(bool enable);
+    bool progressCanCancel() const;
     // As the window's Cancel: ends the operation in progress when it can be cancelled.
     Q_INVOKABLE void cancelProgress();
     void pauseProgress();

@@ -19,3 +19,22 @@ void OxProgressHold::step(int steps)
     if (oxApp)
         oxApp->stepProgress(steps);
 }
+
+bool OxProgressHold::isCancelled() const
+{
+    return oxApp && oxApp->progressIsCancelled();
+}
+
+void OxProgressHold::runUncancellable(const std::function<void()>& work)
+{
+    if (!oxApp) {
+        work();
+        return;
+    }
+    // The operation this one runs inside takes its Cancel back afterwards.
+    const bool couldCancel = oxApp->progressCanCancel();
+    oxApp->enableProgressCancel(false);
+    oxApp->runResponsively(work);
+    if (couldCancel)
+        oxApp->enableProgressCancel(true);
+}

@@ -1,5 +1,6 @@
 #include "oxgeometryimporter.h"
 
+#include "oxapp.h"
 #include "oxfileiosettings.h"
 #include "oxnode.h"
 #include "oxobject.h"
@@ -32,6 +33,9 @@ unsigned OxGeometryImporter::read(const QString& path, const OxFileIOSettings& o
     OxShape* read = nullptr;
     const unsigned result = readGeometry(path, &read, options);
     std::unique_ptr<OxShape> shape(read);
+    // Nothing is in the scene yet: a cancelled read leaves it as it was.
+    if (oxApp && oxApp->progressIsCancelled())
+        return ReadCancelled;
     if (result != ReadOk)
         return result;
     if (!shape) {

@@ -9,6 +9,7 @@
 #include "oximporter.h"
 #include "oxlossreport.h"
 #include "oxmessagebox.h"
+#include "oxprogresshold.h"
 #include "oxsavefilter.h"
 #include "oxscene.h"
 #include "oxscriptsettings.h"
@@ -202,20 +203,26 @@ unsigned OxImportMgr::runImport(const QString& path, bool askOptions, const OxSe
         return OxImporter::ReadCancelled;
     if (given)
         options.overlay(*given);
-    // Shown only: each importer writes its own reading line to the log.
-    if (oxApp)
-        oxApp->statusLine(tr("Importing %1 ...").arg(OxFileIO::getShortFileName(path)));
     OxFileIO::takeReports();
-    const unsigned result = readInUndoStep(*importer, path, options);
+    unsigned result = OxImporter::ReadFailed;
+    bool cancelledHere = false;
+    {
+        // Every read is one operation with a Cancel, the importer's own progress
+        // reporting through it; its text is shown only, as each importer writes
+        // its own reading line to the log.
+        const OxProgressHold progress(tr("Importing %1 ...").arg(OxFileIO::getShortFileName(path)), 0, true, false);
+        result = readInUndoStep(*importer, path, options, progress);
+        cancelledHere = progress.isCancelled();
+    }
     bool shown = false;
     const QStringList reports = OxFileIO::takeReports(&shown);
     // The import has ended: its "Importing …" text goes, a failure shows its reason instead.
     if (oxApp)
-        oxApp->statusLine(QString());
+        oxApp->statusLine(result == OxImporter::ReadCancelled ? tr("Import cancelled") : QString());
     if (result == OxImporter::ReadOk)
         return result;
-    // A user who gave up needs no report of it.
-    if (result == OxImporter::ReadCancelled && reports.isEmpty()) {
+    // A user who gave up needs no report of it, nor of what the cut-short read said.
+    if (result == OxImporter::ReadCancelled && (reports.isEmpty() || cancelledHere)) {
         m_lastError = tr("The import of %1 was cancelled").arg(path);
         return result;
     }
@@ -229,13 +236,19 @@ unsigned OxImportMgr::runImport(const QString& path, bool askOptions, const OxSe
     return result;
 }
 
-unsigned OxImportMgr::readInUndoStep(OxImporter& importer, const QString& path, const OxFileIOSettings& options)
+unsigned OxImportMgr::readInUndoStep(OxImporter& importer, const QString& path, const OxFileIOSettings& options,
+                                     const OxProgressHold& progress)
 {
+    // Whatever the importer made of a read the user cancelled, it is no import.
+    const auto read = [&] {
+        const unsigned result = importer.read(path, options);
+        return progress.isCancelled() ? unsigned(OxImporter::ReadCancelled) : result;
+    };
     if (!importer.needsUndoStep() || !oxUndoStack || !oxScene)
-        return importer.read(path, options);
+        return read();
     OxUndoStackHold hold;
     const SceneTime before = SceneTime::of(*oxScene);
-    const unsigned result = importer.read(path, options);
+    const unsigned result = read();
     const SceneTime after = SceneTime::of(*oxScene);
     // The frames and rate an import set are part of its step, so that undo gives back the timeline as it was.
     if (!(after == before)) {

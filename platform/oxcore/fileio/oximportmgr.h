@@ -11,6 +11,7 @@ class OxShape;
 class OxFileFilter;
 class OxFileIOSettings;
 class OxImporter;
+class OxProgressHold;
 class OxSettings;
 
 // Finds the importers among the registered class factories and imports files
@@ -74,8 +75,10 @@ private:
     unsigned announcedImport(const QString& path, bool askOptions, const OxSettings* given);
     // `given` (may be null) overlays the options before the read.
     unsigned runImport(const QString& path, bool askOptions, const OxSettings* given = nullptr);
-    // The importer's read, as one undo step when the importer asks for one.
-    unsigned readInUndoStep(OxImporter& importer, const QString& path, const OxFileIOSettings& options);
+    // The importer's read, as one undo step when the importer asks for one;
+    // ReadCancelled, with the scene as it was, once `progress` is cancelled.
+    unsigned readInUndoStep(OxImporter& importer, const QString& path, const OxFileIOSettings& options,
+                            const OxProgressHold& progress);
     OxFileFilter makeFilter(bool geometryOnly) const;
     // With `interactive` the user also sees the failure in a message box (titled `title`,
     // "Import" when empty); without `warn` the reason was reported already and is not

@@ -18,8 +18,11 @@
 #include "oxvertexmap.h"
 #include "oxweld.h"
 
+#include "oxprogressspan.h"
+
 #include <QHash>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -82,6 +85,22 @@ template <class Visit> bool forEachFacet(const OxPolyMesh& mesh, Visit visit)
     return true;
 }
 
+// One phase's share of the application's progress; none for a welder that
+// was given no steps, whose callers report their own.
+class PhaseProgress {
+public:
+    PhaseProgress(int steps, qint64 items)
+    {
+        if (steps > 0)
+            m_span.emplace(steps, items);
+    }
+    // False once the user has cancelled.
+    bool advance() { return !m_span || m_span->advance(); }
+
+private:
+    std::optional<OxProgressSpan> m_span;
+};
+
 QList<OxNode*> bonesOf(OxSkeleton* figure)
 {
     QList<OxBone*> bones;
@@ -110,10 +129,12 @@ struct OxFigureWelder::Private {
     struct Options {
         bool ignoreInvisible, weldSeams, removeUnused, morphsOnly;
         int level, uvSet, subdLevel;
+        int progressSteps = 0;
     };
     explicit Private(const Options& options)
         : ignoreInvisible(options.ignoreInvisible), weldSeams(options.weldSeams), removeUnused(options.removeUnused),
-          morphsOnly(options.morphsOnly), level(options.level), uvSet(options.uvSet), subdLevel(options.subdLevel)
+          morphsOnly(options.morphsOnly), level(options.level), uvSet(options.uvSet), subdLevel(options.subdLevel),
+          progressSteps(options.progressSteps)
     {
     }
     const bool ignoreInvisible;
@@ -123,6 +144,8 @@ struct OxFigureWelder::Private {
     const int level;
     const int uvSet;
     const int subdLevel;
+    const int progressSteps;
+    bool cancelled = false;
 
     std::unique_ptr<OxShape> shape;
     bool subdResult = false;
@@ -177,7 +200,7 @@ struct OxFigureWelder::Private {
     bool acceptKind(const OxPolyMesh& mesh);
     int weldedMaterial(const OxShape& source, int index, QVector<int>& materials);
     void weldNodes(const QList<OxNode*>& nodes);
-    void append(OxNode* node);
+    void append(OxNode* node, int steps);
     void weldToTargets(OxNode* node, const Range& range);
     bool weldInMapOrder(OxSkeleton* figure, const OxGeomMap& map, QString& problem);
     void clear();
@@ -256,12 +279,15 @@ int OxFigureWelder::Private::weldedMaterial(const OxShape& source, int index, QV
 
 void OxFigureWelder::Private::weldNodes(const QList<OxNode*>& nodes)
 {
-    for (OxNode* node : nodes)
-        append(node);
+    // Half the steps go to gathering the nodes, shared out evenly, half to building the welded mesh.
+    const int gatherSteps = progressSteps / 2;
+    const int count = nodes.size();
+    for (int i = 0; i < count && !cancelled; ++i)
+        append(nodes.at(i), gatherSteps * (i + 1) / count - gatherSteps * i / count);
     build();
 }
 
-void OxFigureWelder::Private::append(OxNode* node)
+void OxFigureWelder::Private::append(OxNode* node, int steps)
 {
     OxObject* object = node ? node->getObject() : nullptr;
     // Switched before the node is evaluated, back once it is appended.
@@ -288,23 +314,27 @@ void OxFigureWelder::Private::append(OxNode* node)
     const QString group = node->objectName();
     std::array<QVector<int>, 3> weldedIndex;
     int facetNumber = 0;
-    forEachFacet(mesh, [&](const int* vertices, const int* uvIndices, const int* normalIndices, int count, int material) {
-        const FacetKind kind = kindOf(count);
-        const int number = facetNumber++;
-        for (int c = 0; c < count; ++c)
-            if (vertices[c] < 0 || vertices[c] >= range.count) {
-                weldedIndex[kind].append(-1);
-                return true;
+    PhaseProgress progress(steps, qint64(mesh.getNumTris()) + mesh.getNumQuads() + mesh.getNumPolys());
+    cancelled =
+        !forEachFacet(mesh, [&](const int* vertices, const int* uvIndices, const int* normalIndices, int count, int material) {
+            if (!progress.advance())
+                return false;
+            const FacetKind kind = kindOf(count);
+            const int number = facetNumber++;
+            for (int c = 0; c < count; ++c)
+                if (vertices[c] < 0 || vertices[c] >= range.count) {
+                    weldedIndex[kind].append(-1);
+                    return true;
+                }
+            weldedIndex[kind].append(int(facets[kind].size()));
+            facets[kind].push_back({int(corners.size()), count, weldedMaterial(*source.shape, material, materials)});
+            for (int c = 0; c < count; ++c) {
+                const int uv = vertexMap ? vertexMap->getMapIndex(vertices[c], number) : uvIndices[c];
+                corners.push_back({weldedTo.at(range.offset + vertices[c]), offsets.uv(uv), offsets.normal(normalIndices[c])});
             }
-        weldedIndex[kind].append(int(facets[kind].size()));
-        facets[kind].push_back({int(corners.size()), count, weldedMaterial(*source.shape, material, materials)});
-        for (int c = 0; c < count; ++c) {
-            const int uv = vertexMap ? vertexMap->getMapIndex(vertices[c], number) : uvIndices[c];
-            corners.push_back({weldedTo.at(range.offset + vertices[c]), offsets.uv(uv), offsets.normal(normalIndices[c])});
-        }
-        appendGroup(groupMap, kind, group);
-        return true;
-    });
+            appendGroup(groupMap, kind, group);
+            return true;
+        });
     for (int g = 0; g < mesh.getNumFaceGroups(); ++g) {
         const OxFaceGroup* faceGroup = mesh.getFaceGroup(g);
         if (!faceGroups.contains(faceGroup->getName()))
@@ -448,8 +478,12 @@ void OxFigureWelder::Private::clear()
 
 void OxFigureWelder::Private::build()
 {
-    if (!shape)
+    if (!shape || cancelled)
         return;
+    qint64 facetCount = 0;
+    for (const std::vector<Facet>& list : facets)
+        facetCount += qint64(list.size());
+    PhaseProgress progress(progressSteps - progressSteps / 2, facetCount);
     QVector<int> finalIndex(positions.size(), -1);
     if (removeUnused) {
         for (const Corner& corner : corners)
@@ -483,6 +517,11 @@ void OxFigureWelder::Private::build()
     std::copy(normals.cbegin(), normals.cend(), mesh->getNormalsPtr());
     for (const std::vector<Facet>& list : facets)
         for (const Facet& facet : list) {
+            // A cancelled weld leaves its mesh short; its caller discards it.
+            if (!progress.advance()) {
+                cancelled = true;
+                break;
+            }
             mesh->activateMaterial(facet.material);
             mesh->startFace();
             for (int c = facet.first; c < facet.first + facet.count; ++c)
@@ -512,9 +551,9 @@ void OxFigureWelder::Private::build()
 }
 
 OxFigureWelder::OxFigureWelder(OxNode* node, bool ignoreInvisible, bool weldSeams, bool removeUnusedVertices, bool morphsOnly,
-                               int level, int uvSet, int subdLevel)
+                               int level, int uvSet, int subdLevel, int progressSteps)
     : d(std::make_unique<Private>(
-          Private::Options{ignoreInvisible, weldSeams, removeUnusedVertices, morphsOnly, level, uvSet, subdLevel}))
+          Private::Options{ignoreInvisible, weldSeams, removeUnusedVertices, morphsOnly, level, uvSet, subdLevel, progressSteps}))
 {
     auto* figure = qobject_cast<OxSkeleton*>(node);
     d->weldNodes(figure ? bonesOf(figure) : node ? QList<OxNode*>{node} : QList<OxNode*>());
@@ -527,8 +566,9 @@ OxFigureWelder::OxFigureWelder(const QList<OxNode*>& bones, bool ignoreInvisible
     d->weldNodes(bones);
 }
 
-OxFigureWelder::OxFigureWelder(OxSkeleton* figure, const QString& orderFile, bool ignoreInvisible, bool morphsOnly)
-    : d(std::make_unique<Private>(Private::Options{ignoreInvisible, true, true, morphsOnly, -1, -1, -1}))
+OxFigureWelder::OxFigureWelder(OxSkeleton* figure, const QString& orderFile, bool ignoreInvisible, bool morphsOnly,
+                               int progressSteps)
+    : d(std::make_unique<Private>(Private::Options{ignoreInvisible, true, true, morphsOnly, -1, -1, -1, progressSteps}))
 {
     OxGeomMap map;
     QString problem;
@@ -546,6 +586,11 @@ OxFigureWelder::OxFigureWelder(OxSkeleton* figure, const QString& orderFile, boo
 }
 
 OxFigureWelder::~OxFigureWelder() = default;
+
+bool OxFigureWelder::wasCancelled() const
+{
+    return d->cancelled;
+}
 
 OxVertexMesh* OxFigureWelder::geometry() const
 {

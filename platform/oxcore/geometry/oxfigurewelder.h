@@ -49,8 +49,10 @@ class OXCORE_EXPORT OxFigureWelder {
 public:
     // A node that inherits "OxSkeleton" welds its bones in getAllBones order;
     // any other node gives its own geometry.
+    // With `progressSteps`, the weld moves the application's progress over
+    // that many steps and stops once the user cancels (see wasCancelled).
     OxFigureWelder(OxNode* node, bool ignoreInvisible, bool weldSeams, bool removeUnusedVertices, bool morphsOnly, int level = -1,
-                   int uvSet = -1, int subdLevel = -1);
+                   int uvSet = -1, int subdLevel = -1, int progressSteps = 0);
     // The listed bones, in list order.
     OxFigureWelder(const QList<OxNode*>& bones, bool ignoreInvisible, bool weldSeams, bool removeUnusedVertices, bool morphsOnly,
                    int level = -1);
@@ -64,11 +66,13 @@ public:
     // not fit (unreadable, or a bone whose facets differ from its group's) is
     // logged once and the figure welded as without it, seams welded and unused
     // vertices removed.
-    OxFigureWelder(OxSkeleton* figure, const QString& orderFile, bool ignoreInvisible, bool morphsOnly);
+    OxFigureWelder(OxSkeleton* figure, const QString& orderFile, bool ignoreInvisible, bool morphsOnly, int progressSteps = 0);
     ~OxFigureWelder();
     OxFigureWelder(const OxFigureWelder&) = delete;
     OxFigureWelder& operator=(const OxFigureWelder&) = delete;
 
+    // True when the user cancelled the weld: its geometry is incomplete.
+    bool wasCancelled() const;
     // The welded geometry, owned by shape(); a caller may hold a reference
     // to it beyond the welder's life. Null when nothing contributed.
     OxVertexMesh* geometry() const;

@@ -96,6 +96,33 @@ protected:
         return options;
     }
 
+    // A bake file of an even red over the whole UV square.
+    static void writeBakeFile(const QString& path)
+    {
+        BakeFileWriter writer;
+        ASSERT_TRUE(writer.open(path.toStdString()));
+        for (int i = 0; i <= 8; ++i)
+            for (int j = 0; j <= 8; ++j) {
+                BakeSample sample;
+                sample.u = float(i) / 8.0f;
+                sample.v = float(j) / 8.0f;
+                sample.r = 1.0f;
+                writer.add(sample);
+            }
+        ASSERT_TRUE(writer.close()) << writer.error();
+    }
+    OxTextureConvertorOptions convertOptions() const
+    {
+        OxTextureConvertorOptions options;
+        options.uvMapName = QStringLiteral("default");
+        options.templateName = QStringLiteral("Skin");
+        options.imageType = QStringLiteral("png");
+        options.convertedImageFolder = dir.path();
+        options.imageSize = QSize(64, 32);
+        options.xPixelSamples = options.yPixelSamples = 1.0f;
+        return options;
+    }
+
     QTemporaryDir dir;
     QString script;
     oxtest::ShadowScene scene;
@@ -244,25 +271,8 @@ TEST_F(Baking, aTextureConversionRendersTheSelectionAndTurnsBakeFilesIntoImages)
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("not a bake file");
     broken.close();
-    BakeFileWriter writer;
-    ASSERT_TRUE(writer.open(convert.filePath(QStringLiteral("b_skin.bake")).toStdString()));
-    for (int i = 0; i <= 8; ++i)
-        for (int j = 0; j <= 8; ++j) {
-            BakeSample sample;
-            sample.u = float(i) / 8.0f;
-            sample.v = float(j) / 8.0f;
-            sample.r = 1.0f;
-            writer.add(sample);
-        }
-    ASSERT_TRUE(writer.close()) << writer.error();
-
-    OxTextureConvertorOptions options;
-    options.uvMapName = QStringLiteral("default");
-    options.templateName = QStringLiteral("Skin");
-    options.imageType = QStringLiteral("png");
-    options.convertedImageFolder = dir.path();
-    options.imageSize = QSize(64, 32);
-    options.xPixelSamples = options.yPixelSamples = 1.0f;
+    writeBakeFile(convert.filePath(QStringLiteral("b_skin.bake")));
+    const OxTextureConvertorOptions options = convertOptions();
     oxScene->selectAllNodes(false);
     oxScene->selectNode(scene.plane);
     OxDelightRenderer renderer;
@@ -289,3 +299,32 @@ TEST_F(Baking, aTextureConversionRendersTheSelectionAndTurnsBakeFilesIntoImages)
 }
 
 #include "oxdelightbake_test.moc"
+
+// A conversion cancelled once its first texture is made replaces none of
+// the textures on disk.
+TEST_F(Baking, aCancelledConversionLeavesEveryTextureAsItWas)
+{
+    const QDir convert(oxApp->getTempTextureConvertPath());
+    for (const char* name : {"b_skin", "c_skin"}) {
+        writeBakeFile(convert.filePath(QLatin1String(name) + QStringLiteral(".bake")));
+        QFile old(dir.filePath(QLatin1String(name) + QStringLiteral(".png")));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write("old texture") > 0);
+    }
+    oxScene->selectAllNodes(false);
+    oxScene->selectNode(scene.plane);
+    const QMetaObject::Connection cancel = QObject::connect(oxApp, &OxApp::progressChanged, [](int value, int) {
+        if (value >= 1 && oxApp->getProgressText() == QLatin1String("Saving textures"))
+            oxApp->cancelProgress();
+    });
+    OxDelightRenderer renderer;
+    OxImageRenderHandler handler(QSize(32, 32), 0, QString());
+    EXPECT_FALSE(renderer.textureConvert(&handler, scene.camera, convertOptions()));
+    QObject::disconnect(cancel);
+    for (const char* name : {"b_skin", "c_skin"}) {
+        QFile texture(dir.filePath(QLatin1String(name) + QStringLiteral(".png")));
+        ASSERT_TRUE(texture.open(QIODevice::ReadOnly));
+        EXPECT_EQ(texture.readAll(), QByteArray("old texture")) << name;
+    }
+    for (const QString& left : convert.entryList({QStringLiteral("*.bake")}, QDir::Files))
+        QFile::remove(convert.filePath(left));
+}
