@@ -446,7 +446,8 @@ void CClothSolver::pushFacesOffBodyPoints(double t, double h, double tolerance)
         const size_t corner[3] = {size_t(c[0]), size_t(c[1]), size_t(c[2])};
         // A face with a corner on the body or still being moved out of it is
         // the vertex contacts' or the push-out's.
-        if (m_onBody[corner[0]] || m_onBody[corner[1]] || m_onBody[corner[2]] ||
+        const uint32_t last = m_subStep - 1;
+        if (m_onBody[corner[0]] == last || m_onBody[corner[1]] == last || m_onBody[corner[2]] == last ||
             (pushing && (m_inside[corner[0]] || m_inside[corner[1]] || m_inside[corner[2]])))
             continue;
         auto normalOf = [&](const std::vector<CVec3>& at) {
@@ -706,7 +707,6 @@ void CClothSolver::offer(Contact& best, const CVec3& p, uint32_t index, const CV
 
 void CClothSolver::collide(Half& half, size_t k, double t, double h, double tolerance)
 {
-    m_onBody[size_t(half.vertices[k])] = 0;
     const size_t vertex = size_t(half.vertices[k]);
     const CVec3& p = m_p[vertex];
     const CVec3& x = m_x[vertex];
@@ -764,8 +764,8 @@ void CClothSolver::collide(Half& half, size_t k, double t, double h, double tole
         const CTriangleGrid::Triangle& tri = m_bodies.At(contacts[0].index);
         contacts[0].point = closestOnTriangle(p, tri.At(0, t), tri.At(1, t), tri.At(2, t));
     }
-    if (contacts[0].found)
-        m_onBody[vertex] = resolve(m_bodies, contacts[0], false, nullptr, vertex, t, h, tolerance);
+    if (contacts[0].found && resolve(m_bodies, contacts[0], false, nullptr, vertex, t, h, tolerance))
+        m_onBody[vertex] = m_subStep;
 }
 
 bool CClothSolver::resolve(const CTriangleGrid& grid, const Contact& contact, bool twoSided, signed char* remembered,
@@ -1024,6 +1024,7 @@ int CClothSolver::Step(double dt, const std::vector<const CMesh3d*>& bodies)
             largest = pass(false, k + 1 < m_passes);
         sew(h);
         const double t = double(s + 1) / subSteps;
+        ++m_subStep;
         if (!m_faceBodyPairs.empty())
             pushFacesOffBodyPoints(t, h, tolerance);
         m_threads.Run([&](int half) { finishSubStep(m_halves[half], colliding, t, h, tolerance); });

@@ -270,8 +270,10 @@ private:
     // Per vertex, the side of other garments' faces (their winding's: 1 front,
     // -1 back) its first contact in the run found it on; 0 before any.
     std::vector<signed char> m_clothSide;
-    std::vector<unsigned char> m_onBody; // per vertex: a body contact moved it in its last sub-step
-    double m_pushingFor = 0;             // simulated time since the run started with vertices inside
+    // Per vertex, the last sub-step (counted over the run, from 1) a body contact moved it in.
+    std::vector<uint32_t> m_onBody;
+    uint32_t m_subStep = 1;
+    double m_pushingFor = 0; // simulated time since the run started with vertices inside
     std::string m_stuckInside;
     std::vector<BodyRecord> m_bodyRecords;
     double m_bodyDt = 0;
