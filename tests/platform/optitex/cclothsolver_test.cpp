@@ -475,53 +475,57 @@ double clearanceOnTop(const CClothModel& upper, const CClothModel& lower, double
 TEST(ClothSolver, LayeredSheetsStayOutsideTheBallAndEachOther)
 {
     // Two sheets dropped onto the ball, the upper 10 cm above the lower, for
-    // either winding and either order in the scene, together and one after the other.
+    // either winding and either order in the scene, together and one after the
+    // other, the upper on a higher layer or both on one (each then meets the
+    // other from the side it starts on).
     const double centre[3] = {100.0, 0.0, 100.0};
     const double inner = innerRadius(SphereDrop::kRadius, SphereDrop::kStacks, SphereDrop::kSlices);
     const int cells = 30, middle = (cells / 2) * (cells + 1) + cells / 2;
     for (const bool flipped : {false, true})
         for (const bool upperFirst : {false, true})
-            for (const bool sequential : {false, true}) {
-                const std::string name = std::string(flipped ? "facing down" : "facing up") +
-                                         (upperFirst ? ", upper first" : ", lower first") +
-                                         (sequential ? ", sequential" : ", together");
-                CSceneGraph3d graph;
-                const double low[3] = {0.0, SphereDrop::kRadius + 2.0, 0.0}, high[3] = {0.0, SphereDrop::kRadius + 12.0, 0.0};
-                CClothModel* upper = nullptr;
-                CClothModel* lower = nullptr;
-                if (upperFirst)
-                    upper = addCloth(graph, "Shirt", cells, 200.0, high, Plane::Horizontal);
-                lower = addCloth(graph, "Skirt", cells, 200.0, low, Plane::Horizontal);
-                if (!upperFirst)
-                    upper = addCloth(graph, "Shirt", cells, 200.0, high, Plane::Horizontal);
-                addSphere(graph, "Ball", SphereDrop::kRadius, centre, SphereDrop::kStacks, SphereDrop::kSlices);
-                for (CClothModel* sheet : {upper, lower}) {
-                    if (flipped)
-                        flipWinding(*sheet);
-                    sheet->Params().Friction = 0.6;
-                    sheet->Params().SpringDamping = 0.03;
-                    sheet->InvalidateSolver();
-                }
-                upper->Params().SimLevel = 2;
-                if (sequential) {
-                    upper->SetRun(false);
+            for (const bool sequential : {false, true})
+                for (const bool sameLayer : {false, true}) {
+                    const std::string name = std::string(flipped ? "facing down" : "facing up") +
+                                             (upperFirst ? ", upper first" : ", lower first") +
+                                             (sequential ? ", sequential" : ", together") + (sameLayer ? ", same layer" : "");
+                    CSceneGraph3d graph;
+                    const double low[3] = {0.0, SphereDrop::kRadius + 2.0, 0.0}, high[3] = {0.0, SphereDrop::kRadius + 12.0, 0.0};
+                    CClothModel* upper = nullptr;
+                    CClothModel* lower = nullptr;
+                    if (upperFirst)
+                        upper = addCloth(graph, "Shirt", cells, 200.0, high, Plane::Horizontal);
+                    lower = addCloth(graph, "Skirt", cells, 200.0, low, Plane::Horizontal);
+                    if (!upperFirst)
+                        upper = addCloth(graph, "Shirt", cells, 200.0, high, Plane::Horizontal);
+                    addSphere(graph, "Ball", SphereDrop::kRadius, centre, SphereDrop::kStacks, SphereDrop::kSlices);
+                    for (CClothModel* sheet : {upper, lower}) {
+                        if (flipped)
+                            flipWinding(*sheet);
+                        sheet->Params().Friction = 0.6;
+                        sheet->Params().SpringDamping = 0.03;
+                        sheet->InvalidateSolver();
+                    }
+                    if (!sameLayer)
+                        upper->Params().SimLevel = 2;
+                    if (sequential) {
+                        upper->SetRun(false);
+                        ASSERT_EQ(runSteps(graph, 300), 0) << name;
+                        upper->SetRun(true);
+                        lower->SetRun(false);
+                        lower->SetCollide(true);
+                    } else {
+                        upper->SetCollide(true);
+                        lower->SetCollide(true);
+                    }
                     ASSERT_EQ(runSteps(graph, 300), 0) << name;
-                    upper->SetRun(true);
-                    lower->SetRun(false);
-                    lower->SetCollide(true);
-                } else {
-                    upper->SetCollide(true);
-                    lower->SetCollide(true);
+                    const double tolerance = upper->Params().CollisionTolerance;
+                    EXPECT_EQ(verticesWithin(*lower, centre, inner - tolerance), 0) << name;
+                    EXPECT_EQ(verticesWithin(*upper, centre, inner - tolerance), 0) << name;
+                    EXPECT_GT(clearanceOnTop(*upper, *lower, 0.9 * SphereDrop::kRadius), tolerance - 0.05)
+                        << name << ": the upper sheet lies on the lower";
+                    EXPECT_LT(upper->Positions()[middle * 3 + 1], SphereDrop::kRadius + 5 * tolerance)
+                        << name << ": and nothing floats";
                 }
-                ASSERT_EQ(runSteps(graph, 300), 0) << name;
-                const double tolerance = upper->Params().CollisionTolerance;
-                EXPECT_EQ(verticesWithin(*lower, centre, inner - tolerance), 0) << name;
-                EXPECT_EQ(verticesWithin(*upper, centre, inner - tolerance), 0) << name;
-                EXPECT_GT(clearanceOnTop(*upper, *lower, 0.9 * SphereDrop::kRadius), tolerance - 0.05)
-                    << name << ": the upper sheet lies on the lower";
-                EXPECT_LT(upper->Positions()[middle * 3 + 1], SphereDrop::kRadius + 5 * tolerance)
-                    << name << ": and nothing floats";
-            }
 }
 
 TEST(ClothSolver, StretchStaysLowAsTheGarmentGetsFiner)
