@@ -239,7 +239,8 @@ void CClothSolver::buildConstraints()
     double edges = 0;
     for (const Constraint& c : stretch)
         edges += c.rest;
-    m_selfGap = stretch.empty() ? 0 : kSelfNeighbourhood * edges / double(stretch.size());
+    m_meanEdge = stretch.empty() ? 0 : edges / double(stretch.size());
+    m_selfGap = kSelfNeighbourhood * m_meanEdge;
     const std::vector<unsigned char> side = splitAtMedian(m_model);
     for (size_t v = 0; v < side.size(); ++v)
         m_halves[side[v]].vertices.push_back(int(v));
@@ -353,6 +354,153 @@ void CClothSolver::buildBodies(const std::vector<const CMesh3d*>& bodies, double
     }
     m_clothColliders = std::find(m_clothTriangle.begin(), m_clothTriangle.end(), 1) != m_clothTriangle.end();
     ++m_gridGeneration;
+    m_sharpTolerance = -1;
+}
+
+void CClothSolver::findSharpBodyVertices(const std::vector<const CMesh3d*>& bodies, double dt, double tolerance)
+{
+    m_sharp.clear();
+    m_sharpTolerance = tolerance;
+    std::vector<CVec3> normals;
+    std::vector<double> spread;
+    for (const CMesh3d* body : bodies) {
+        if (body->GetKind() == CMesh3d::KindModel)
+            continue;
+        const size_t count = size_t(body->VertexCount());
+        auto at = [&](int v) { return CVec3::fromFloats(body->Positions() + size_t(v) * 3); };
+        auto faceNormal = [&](const int* c) { return (at(c[1]) - at(c[0])).cross(at(c[2]) - at(c[0])); };
+        normals.assign(count, CVec3());
+        for (int f = 0; f < body->FaceCount(); ++f) {
+            const int* c = body->Face(f);
+            const CVec3 n = faceNormal(c);
+            for (int k = 0; k < 3; ++k)
+                normals[size_t(c[k])] += n;
+        }
+        // The smallest cosine between a vertex's normal and its faces' normals.
+        spread.assign(count, 1.0);
+        for (size_t v = 0; v < count; ++v)
+            normals[v] = normals[v].normalized();
+        for (int f = 0; f < body->FaceCount(); ++f) {
+            const int* c = body->Face(f);
+            const CVec3 n = faceNormal(c).normalized();
+            if (n.length() == 0)
+                continue;
+            for (int k = 0; k < 3; ++k)
+                spread[size_t(c[k])] = std::min(spread[size_t(c[k])], n.dot(normals[size_t(c[k])]));
+        }
+        for (size_t v = 0; v < count; ++v) {
+            const double cosine = spread[v];
+            if (normals[v].length() == 0 || cosine >= 1.0)
+                continue;
+            const double tangent = cosine > 1e-3 ? std::sqrt(1.0 - cosine * cosine) / cosine : 1e3;
+            if (tangent * m_meanEdge > kSharpReach * tolerance)
+                m_sharp.push_back({at(int(v)), CVec3::fromFloats(body->Velocities() + v * 3) * dt, normals[v]});
+        }
+    }
+}
+
+void CClothSolver::gatherFaceBodyPairs(double dt, double tolerance, const CVec3& gravity)
+{
+    m_faceBodyPairs.clear();
+    CVec3 lo(HUGE_VAL, HUGE_VAL, HUGE_VAL), hi(-HUGE_VAL, -HUGE_VAL, -HUGE_VAL);
+    double fastest = 0;
+    for (size_t v = 0; v < m_x.size(); ++v) {
+        lo = {std::min(lo.x, m_x[v].x), std::min(lo.y, m_x[v].y), std::min(lo.z, m_x[v].z)};
+        hi = {std::max(hi.x, m_x[v].x), std::max(hi.y, m_x[v].y), std::max(hi.z, m_x[v].z)};
+        fastest = std::max(fastest, m_v[v].length());
+    }
+    // As far as a garment point may go over the step, with room for the constraints' pull.
+    const double reach = tolerance + 2.0 * (fastest * dt + gravity.length() * dt * dt);
+    const CVec3 margin(reach, reach, reach);
+    bool built = m_selfColliding;
+    for (uint32_t k = 0; k < m_sharp.size(); ++k) {
+        const SharpVertex& sharp = m_sharp[k];
+        const CVec3 end = sharp.start + sharp.motion;
+        const CVec3 from(std::min(sharp.start.x, end.x), std::min(sharp.start.y, end.y), std::min(sharp.start.z, end.z));
+        const CVec3 to(std::max(sharp.start.x, end.x), std::max(sharp.start.y, end.y), std::max(sharp.start.z, end.z));
+        if (to.x + reach < lo.x || to.y + reach < lo.y || to.z + reach < lo.z || from.x - reach > hi.x || from.y - reach > hi.y ||
+            from.z - reach > hi.z)
+            continue;
+        if (!built) {
+            buildSelf();
+            built = true;
+        }
+        m_self.Query(from - margin, to + margin, m_halves[0].selfMarks, [&](uint32_t index) {
+            const CTriangleGrid::Box& box = m_self.BoxAt(index);
+            if (box.lo[0] <= to.x + reach && box.hi[0] >= from.x - reach && box.lo[1] <= to.y + reach &&
+                box.hi[1] >= from.y - reach && box.lo[2] <= to.z + reach && box.hi[2] >= from.z - reach)
+                m_faceBodyPairs.emplace_back(k, m_self.At(index).filed);
+        });
+    }
+}
+
+void CClothSolver::pushFacesOffBodyPoints(double t, double h, double tolerance)
+{
+    constexpr double kEdgeMargin = 0.02; // barycentric: a point on an edge meets both faces
+    constexpr double kEdgeOn = 0.1;      // below this cosine to the vertex's normal a face tells no side
+    const double t0 = t - h / m_stepDt;
+    const bool pushing = !m_insideVertices.empty();
+    for (const auto& [sharpIndex, face] : m_faceBodyPairs) {
+        const SharpVertex& sharp = m_sharp[sharpIndex];
+        const int* c = m_model.Face(int(face));
+        const size_t corner[3] = {size_t(c[0]), size_t(c[1]), size_t(c[2])};
+        // A face with a corner on the body or still being moved out of it is
+        // the vertex contacts' or the push-out's.
+        const uint32_t last = m_subStep - 1;
+        if (m_onBody[corner[0]] == last || m_onBody[corner[1]] == last || m_onBody[corner[2]] == last ||
+            (pushing && (m_inside[corner[0]] || m_inside[corner[1]] || m_inside[corner[2]])))
+            continue;
+        auto normalOf = [&](const std::vector<CVec3>& at) {
+            return (at[corner[1]] - at[corner[0]]).cross(at[corner[2]] - at[corner[0]]).normalized();
+        };
+        // The face's side the body vertex faces, as it was at the sub-step's start.
+        CVec3 n0 = normalOf(m_x);
+        const double facing = n0.dot(sharp.normal);
+        if (std::fabs(facing) < kEdgeOn)
+            continue;
+        if (facing < 0)
+            n0 = n0 * -1.0;
+        if ((sharp.start + sharp.motion * t0 - m_x[corner[0]]).dot(n0) > tolerance)
+            continue;
+        CVec3 n = normalOf(m_p);
+        if (n.dot(n0) < 0)
+            n = n * -1.0;
+        const CVec3 q = sharp.start + sharp.motion * t;
+        const double depth = (q - m_p[corner[0]]).dot(n) + tolerance;
+        if (depth <= 0 || n.length() == 0)
+            continue;
+        // The barycentric weights of q's foot on the face.
+        const CVec3 a = m_p[corner[0]], e1 = m_p[corner[1]] - a, e2 = m_p[corner[2]] - a, r = q - a;
+        const double d11 = e1.dot(e1), d12 = e1.dot(e2), d22 = e2.dot(e2), r1 = r.dot(e1), r2 = r.dot(e2);
+        const double det = d11 * d22 - d12 * d12;
+        if (!(det > 0))
+            continue;
+        const double v = (d22 * r1 - d12 * r2) / det, w = (d11 * r2 - d12 * r1) / det;
+        double weight[3] = {1 - v - w, v, w};
+        if (weight[0] < -kEdgeMargin || weight[1] < -kEdgeMargin || weight[2] < -kEdgeMargin)
+            continue;
+        double sum = 0, denominator = 0, friction = 0;
+        for (double& share : weight)
+            sum += share = std::max(share, 0.0);
+        CVec3 moved;
+        for (int k = 0; k < 3; ++k) {
+            weight[k] /= sum;
+            denominator += weight[k] * weight[k] * m_inverseMass[corner[k]];
+            friction += weight[k] * m_friction[corner[k]];
+            moved += (m_p[corner[k]] - m_x[corner[k]]) * weight[k];
+        }
+        if (!(denominator > 0))
+            continue;
+        // The face's point over q goes out by depth along n and, with
+        // friction, slides less over the body.
+        const CVec3 relative = moved - sharp.motion * (h / m_stepDt);
+        const CVec3 tangent = relative - n * relative.dot(n);
+        const double slide = tangent.length();
+        const double held = friction * std::max(depth, tolerance);
+        const CVec3 correction = n * depth - (slide > 0 ? tangent * std::min(1.0, held / slide) : CVec3());
+        for (int k = 0; k < 3; ++k)
+            m_p[corner[k]] += correction * (weight[k] * m_inverseMass[corner[k]] / denominator);
+    }
 }
 
 void CClothSolver::gatherCandidates(Half& half, double dt, double tolerance, const CVec3& gravity)
@@ -616,8 +764,8 @@ void CClothSolver::collide(Half& half, size_t k, double t, double h, double tole
         const CTriangleGrid::Triangle& tri = m_bodies.At(contacts[0].index);
         contacts[0].point = closestOnTriangle(p, tri.At(0, t), tri.At(1, t), tri.At(2, t));
     }
-    if (contacts[0].found)
-        resolve(m_bodies, contacts[0], false, nullptr, vertex, t, h, tolerance);
+    if (contacts[0].found && resolve(m_bodies, contacts[0], false, nullptr, vertex, t, h, tolerance))
+        m_onBody[vertex] = m_subStep;
 }
 
 bool CClothSolver::resolve(const CTriangleGrid& grid, const Contact& contact, bool twoSided, signed char* remembered,
@@ -831,6 +979,7 @@ int CClothSolver::Step(double dt, const std::vector<const CMesh3d*>& bodies)
     m_inside.resize(count, 0);
     m_pushOut.resize(count);
     m_clothSide.resize(count, 0);
+    m_onBody.resize(count, 0);
     m_stepDt = dt;
     if (colliding && m_checkStart) {
         m_checkStart = false;
@@ -840,6 +989,13 @@ int CClothSolver::Step(double dt, const std::vector<const CMesh3d*>& bodies)
     m_selfColliding = (params.Flags & CSimParams::FlagSelfIntersection) && m_model.FaceCount() > 0;
     if (m_selfColliding)
         buildSelf();
+    m_faceBodyPairs.clear();
+    if (colliding && (params.Flags & CSimParams::FlagFaceBody) && m_model.FaceCount() > 0) {
+        if (tolerance != m_sharpTolerance)
+            findSharpBodyVertices(bodies, dt, tolerance);
+        if (!m_sharp.empty())
+            gatherFaceBodyPairs(dt, tolerance, gravity);
+    }
     m_lastStepPasses = 0;
     if (colliding)
         m_threads.Run([&](int half) { gatherCandidates(m_halves[half], dt, tolerance, gravity); });
@@ -868,6 +1024,9 @@ int CClothSolver::Step(double dt, const std::vector<const CMesh3d*>& bodies)
             largest = pass(false, k + 1 < m_passes);
         sew(h);
         const double t = double(s + 1) / subSteps;
+        ++m_subStep;
+        if (!m_faceBodyPairs.empty())
+            pushFacesOffBodyPoints(t, h, tolerance);
         m_threads.Run([&](int half) { finishSubStep(m_halves[half], colliding, t, h, tolerance); });
     }
     for (size_t v = 0; v < count; ++v)

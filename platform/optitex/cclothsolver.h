@@ -49,7 +49,19 @@ class CMesh3d;
 //   on the side it was on, except those whose rest shape lies within
 //   kSelfNeighbourhood rest edges of it (its own neighbourhood, which the
 //   constraints keep in shape). Before the other colliders: a body still
-//   has the last word. Bodies
+//   has the last word.
+// - Face-body intersection (`FlagFaceBody`): a body vertex sharp enough to
+//   reach through a face between garment vertices that keep clear of the
+//   body (its faces bend from its normal by more than kSharpReach
+//   tolerances over a mean garment edge: a corner, a tip; never a smooth ball)
+//   pushes the garment faces over it out along their normal to the
+//   tolerance, each corner by its barycentric share, before the vertex
+//   collisions, with friction (a point that holds cloth up stops a slide of
+//   up to Friction × the tolerance a sub-step, so that resting cloth does
+//   not creep off it). Faces with a corner in a body contact are the vertex
+//   collisions', and a face the point was already deeper through than the
+//   tolerance at the sub-step's start is left to the other side's contacts
+//   (a thin body under a garment is not a tip through it). Bodies
 //   move from their positions by velocity × dt over a step. Each vertex
 //   keeps the triangles within a ball around it that its motion over a step
 //   fits in (grown by its speed); sub-steps test those, and the vertex asks
@@ -101,6 +113,9 @@ public:
     // pinned one inside at the start) cannot be moved out: the step says so.
     static constexpr double kPushOutTime = 2.0;
     static constexpr double kSelfNeighbourhood = 0.5;
+    // A body vertex counts as sharp (FlagFaceBody) when its faces bend away
+    // from its normal by more than this many tolerances over a mean garment edge.
+    static constexpr double kSharpReach = 4.0;
 
     // A new run starts: its first step looks for vertices inside bodies.
     void BeginRun() { m_checkStart = true; }
@@ -211,6 +226,11 @@ private:
     // The body surface nearest p: its point and outward normal; false when there is no body.
     // body: the index of its body among the step's bodies.
     bool nearestBodySurface(const CVec3& p, CTriangleGrid::Marks& marks, CVec3& point, CVec3& normal, uint32_t& body) const;
+    // The body vertices sharp enough at this tolerance (see FlagFaceBody) of the bodies just filed.
+    void findSharpBodyVertices(const std::vector<const CMesh3d*>& bodies, double dt, double tolerance);
+    // The garment faces each sharp vertex near the garment may meet over the coming step.
+    void gatherFaceBodyPairs(double dt, double tolerance, const CVec3& gravity);
+    void pushFacesOffBodyPoints(double t, double h, double tolerance);
     void findStartingIntersections(double tolerance);
     // Each inside vertex's move per sub-step over the coming step.
     void aimPushOut(double dt, int subSteps, double tolerance);
@@ -229,7 +249,16 @@ private:
     std::vector<uint32_t> m_triangleBody; // per grid triangle, its body's index
     std::vector<std::string> m_bodyNames;
     std::vector<int> m_layer; // per vertex, the highest layer of its faces' panels
-    CTriangleGrid m_self;     // the garment's own triangles, when it meets itself
+    CTriangleGrid m_self;     // the garment's own triangles, when it meets itself or sharp body vertices
+    // A body vertex that may reach through garment faces: where it is at the
+    // step's start, its motion over the step and its outward normal.
+    struct SharpVertex {
+        CVec3 start, motion, normal;
+    };
+    std::vector<SharpVertex> m_sharp;
+    double m_sharpTolerance = -1;                               // the tolerance m_sharp was found for; below 0 none yet
+    std::vector<std::pair<uint32_t, uint32_t>> m_faceBodyPairs; // sharp vertex, garment face
+    double m_meanEdge = 0;
     bool m_selfColliding = false;
     double m_selfGap = 0; // kSelfNeighbourhood mean rest edges
     bool m_clothColliders = false;
@@ -241,6 +270,9 @@ private:
     // Per vertex, the side of other garments' faces (their winding's: 1 front,
     // -1 back) its first contact in the run found it on; 0 before any.
     std::vector<signed char> m_clothSide;
+    // Per vertex, the last sub-step (counted over the run, from 1) a body contact moved it in.
+    std::vector<uint32_t> m_onBody;
+    uint32_t m_subStep = 1;
     double m_pushingFor = 0; // simulated time since the run started with vertices inside
     std::string m_stuckInside;
     std::vector<BodyRecord> m_bodyRecords;

@@ -4,6 +4,7 @@
 #include "cmesh3d.h"
 #include "cscenegraph3d.h"
 #include "cshape.h"
+#include "cvec3.h"
 #include "optclothengine.h"
 #include "optclothmesh.h"
 #include "optclothnodedata.h"
@@ -16,7 +17,12 @@
 #include "oxvertexmap.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
 #include <memory>
+#include <numeric>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -71,6 +77,10 @@ void fillTarget(const OxVertexMesh& geometry, int count, FaceLists& faces, CMesh
         for (int i = 0; points && i < uvs->getNumValues(); ++i)
             uvPoints.insert(uvPoints.end(), {points[i].x, points[i].y});
     }
+    // Without a UV set the faces name no UV corners: corners of -1 would
+    // make the engine drop every face, and the body would hold nothing up.
+    if (uvPoints.empty())
+        faces.uvs.clear();
     target->SetUVPoints(std::move(uvPoints));
     const int faceCount = int(faces.vertices.size() / 3);
     target->SetFaces(std::move(faces.vertices), faceCount, std::move(faces.uvs));
@@ -82,6 +92,91 @@ const OxVertexMesh* geometryOf(OxObject* object, bool cached)
     if (!shape)
         return nullptr;
     return cached ? object->getCachedGeom() : shape->getGeometry();
+}
+
+// Per vertex, one index for all vertices at its position (to a millionth of
+// the body's size): a seam that splits vertices for their UVs does not open
+// the surface.
+std::vector<int> weldedVertices(const CMesh3d& mesh)
+{
+    const float* lo = mesh.BoundsMin();
+    const float* hi = mesh.BoundsMax();
+    const double size = std::max({double(hi[0]) - lo[0], double(hi[1]) - lo[1], double(hi[2]) - lo[2]});
+    const double cell = size > 0 ? 1e-6 * size : 1.0;
+    std::map<std::array<long long, 3>, int> first;
+    std::vector<int> welded(size_t(mesh.VertexCount()));
+    for (int v = 0; v < mesh.VertexCount(); ++v) {
+        const float* p = mesh.Positions() + size_t(v) * 3;
+        const std::array<long long, 3> key = {std::llround(p[0] / cell), std::llround(p[1] / cell), std::llround(p[2] / cell)};
+        welded[size_t(v)] = first.emplace(key, v).first->second;
+    }
+    return welded;
+}
+
+int rootOf(std::vector<int>& parent, int v)
+{
+    while (parent[size_t(v)] != v)
+        v = parent[size_t(v)] = parent[size_t(parent[size_t(v)])];
+    return v;
+}
+
+// Turns the closed parts of a body that are wound inside out (some figures'
+// boxes are) the right way round: the engine keeps cloth on the side the
+// winding's normals point to, so an inward part would hold cloth inside it
+// and count cloth on it as inside. A part is closed when each of its edges
+// joins two faces that run it in opposite directions; open parts (a floor,
+// a tube) keep their winding, as nothing tells their outside.
+void turnClosedPartsOutward(CMesh3d& mesh)
+{
+    const std::vector<int> welded = weldedVertices(mesh);
+    std::vector<int> parent(welded.size());
+    std::iota(parent.begin(), parent.end(), 0);
+    std::vector<std::pair<int, int>> edges; // directed, welded, of faces that are not a point or a line
+    for (int f = 0; f < mesh.FaceCount(); ++f) {
+        const int* c = mesh.Face(f);
+        const int w[3] = {welded[size_t(c[0])], welded[size_t(c[1])], welded[size_t(c[2])]};
+        for (int k = 0; k < 3; ++k)
+            parent[size_t(rootOf(parent, w[k]))] = rootOf(parent, w[(k + 1) % 3]);
+        if (w[0] != w[1] && w[1] != w[2] && w[2] != w[0])
+            for (int k = 0; k < 3; ++k)
+                edges.emplace_back(w[k], w[(k + 1) % 3]);
+    }
+    std::sort(edges.begin(), edges.end());
+    std::vector<unsigned char> open(welded.size(), 0);
+    for (size_t e = 0; e < edges.size(); ++e) {
+        const bool twice = (e > 0 && edges[e - 1] == edges[e]) || (e + 1 < edges.size() && edges[e + 1] == edges[e]);
+        const auto back = std::make_pair(edges[e].second, edges[e].first);
+        if (twice || !std::binary_search(edges.begin(), edges.end(), back))
+            open[size_t(rootOf(parent, edges[e].first))] = 1;
+    }
+    // Six times each closed part's signed volume, about one of its corners.
+    std::vector<double> volume(welded.size(), 0.0);
+    auto at = [&](int v) { return CVec3::fromFloats(mesh.Positions() + size_t(v) * 3); };
+    for (int f = 0; f < mesh.FaceCount(); ++f) {
+        const int* c = mesh.Face(f);
+        const int part = rootOf(parent, welded[size_t(c[0])]);
+        const CVec3 origin = at(part), a = at(c[0]) - origin, b = at(c[1]) - origin, d = at(c[2]) - origin;
+        volume[size_t(part)] += a.dot(b.cross(d));
+    }
+    std::vector<int> corners, uvCorners;
+    bool turned = false;
+    for (int f = 0; f < mesh.FaceCount(); ++f) {
+        const int* c = mesh.Face(f);
+        const int* uv = mesh.UVFace(f);
+        const int part = rootOf(parent, welded[size_t(c[0])]);
+        const bool turn = !open[size_t(part)] && volume[size_t(part)] < 0;
+        turned = turned || turn;
+        for (int k : {0, turn ? 2 : 1, turn ? 1 : 2}) {
+            corners.push_back(c[k]);
+            if (uv)
+                uvCorners.push_back(uv[k]);
+        }
+    }
+    if (!turned)
+        return;
+    const int faces = mesh.FaceCount();
+    mesh.SetFaces(std::move(corners), faces, std::move(uvCorners));
+    mesh.Refresh(1, true);
 }
 
 } // namespace
@@ -204,6 +299,8 @@ bool exportCollisionBodies(const QList<OxNode*>& nodes, bool transferMaterials, 
             graph.AddShape(body);
             body->SetName(name.toStdString());
             buildEngineShapeMesh(object, body, transferMaterials, nullptr, false, true);
+            if (CMesh3d* mesh = body->Mesh())
+                turnClosedPartsOutward(*mesh);
         }
         if (CMesh3d* mesh = body->Mesh()) {
             mesh->SetSimulate(true);

@@ -25,8 +25,9 @@ EngineMeshCounts engineMeshCounts(const OxPolyMesh& mesh);
 // Exports each node as a collision body named
 // "<label>__<object>__<shape>__<vertex count>" (bones prefixed by their
 // skeleton's label), updating a body of that name and count in place and
-// rebuilding it otherwise; a garment only gets its model's collide flag.
-// Always true.
+// rebuilding it otherwise (its closed parts wound inside out turned round, so
+// that cloth stays on their outside); a garment only gets its model's collide
+// flag. Always true.
 bool exportCollisionBodies(const QList<OxNode*>& nodes, bool transferMaterials, bool velocityMode, float dt, bool refresh);
 // Fills `mesh`, or a new mesh of `shape` when it is null, from the object's
 // current shape (its cached geometry when `useCachedGeometry`).

@@ -475,53 +475,57 @@ double clearanceOnTop(const CClothModel& upper, const CClothModel& lower, double
 TEST(ClothSolver, LayeredSheetsStayOutsideTheBallAndEachOther)
 {
     // Two sheets dropped onto the ball, the upper 10 cm above the lower, for
-    // either winding and either order in the scene, together and one after the other.
+    // either winding and either order in the scene, together and one after the
+    // other, the upper on a higher layer or both on one (each then meets the
+    // other from the side it starts on).
     const double centre[3] = {100.0, 0.0, 100.0};
     const double inner = innerRadius(SphereDrop::kRadius, SphereDrop::kStacks, SphereDrop::kSlices);
     const int cells = 30, middle = (cells / 2) * (cells + 1) + cells / 2;
     for (const bool flipped : {false, true})
         for (const bool upperFirst : {false, true})
-            for (const bool sequential : {false, true}) {
-                const std::string name = std::string(flipped ? "facing down" : "facing up") +
-                                         (upperFirst ? ", upper first" : ", lower first") +
-                                         (sequential ? ", sequential" : ", together");
-                CSceneGraph3d graph;
-                const double low[3] = {0.0, SphereDrop::kRadius + 2.0, 0.0}, high[3] = {0.0, SphereDrop::kRadius + 12.0, 0.0};
-                CClothModel* upper = nullptr;
-                CClothModel* lower = nullptr;
-                if (upperFirst)
-                    upper = addCloth(graph, "Shirt", cells, 200.0, high, Plane::Horizontal);
-                lower = addCloth(graph, "Skirt", cells, 200.0, low, Plane::Horizontal);
-                if (!upperFirst)
-                    upper = addCloth(graph, "Shirt", cells, 200.0, high, Plane::Horizontal);
-                addSphere(graph, "Ball", SphereDrop::kRadius, centre, SphereDrop::kStacks, SphereDrop::kSlices);
-                for (CClothModel* sheet : {upper, lower}) {
-                    if (flipped)
-                        flipWinding(*sheet);
-                    sheet->Params().Friction = 0.6;
-                    sheet->Params().SpringDamping = 0.03;
-                    sheet->InvalidateSolver();
-                }
-                upper->Params().SimLevel = 2;
-                if (sequential) {
-                    upper->SetRun(false);
+            for (const bool sequential : {false, true})
+                for (const bool sameLayer : {false, true}) {
+                    const std::string name = std::string(flipped ? "facing down" : "facing up") +
+                                             (upperFirst ? ", upper first" : ", lower first") +
+                                             (sequential ? ", sequential" : ", together") + (sameLayer ? ", same layer" : "");
+                    CSceneGraph3d graph;
+                    const double low[3] = {0.0, SphereDrop::kRadius + 2.0, 0.0}, high[3] = {0.0, SphereDrop::kRadius + 12.0, 0.0};
+                    CClothModel* upper = nullptr;
+                    CClothModel* lower = nullptr;
+                    if (upperFirst)
+                        upper = addCloth(graph, "Shirt", cells, 200.0, high, Plane::Horizontal);
+                    lower = addCloth(graph, "Skirt", cells, 200.0, low, Plane::Horizontal);
+                    if (!upperFirst)
+                        upper = addCloth(graph, "Shirt", cells, 200.0, high, Plane::Horizontal);
+                    addSphere(graph, "Ball", SphereDrop::kRadius, centre, SphereDrop::kStacks, SphereDrop::kSlices);
+                    for (CClothModel* sheet : {upper, lower}) {
+                        if (flipped)
+                            flipWinding(*sheet);
+                        sheet->Params().Friction = 0.6;
+                        sheet->Params().SpringDamping = 0.03;
+                        sheet->InvalidateSolver();
+                    }
+                    if (!sameLayer)
+                        upper->Params().SimLevel = 2;
+                    if (sequential) {
+                        upper->SetRun(false);
+                        ASSERT_EQ(runSteps(graph, 300), 0) << name;
+                        upper->SetRun(true);
+                        lower->SetRun(false);
+                        lower->SetCollide(true);
+                    } else {
+                        upper->SetCollide(true);
+                        lower->SetCollide(true);
+                    }
                     ASSERT_EQ(runSteps(graph, 300), 0) << name;
-                    upper->SetRun(true);
-                    lower->SetRun(false);
-                    lower->SetCollide(true);
-                } else {
-                    upper->SetCollide(true);
-                    lower->SetCollide(true);
+                    const double tolerance = upper->Params().CollisionTolerance;
+                    EXPECT_EQ(verticesWithin(*lower, centre, inner - tolerance), 0) << name;
+                    EXPECT_EQ(verticesWithin(*upper, centre, inner - tolerance), 0) << name;
+                    EXPECT_GT(clearanceOnTop(*upper, *lower, 0.9 * SphereDrop::kRadius), tolerance - 0.05)
+                        << name << ": the upper sheet lies on the lower";
+                    EXPECT_LT(upper->Positions()[middle * 3 + 1], SphereDrop::kRadius + 5 * tolerance)
+                        << name << ": and nothing floats";
                 }
-                ASSERT_EQ(runSteps(graph, 300), 0) << name;
-                const double tolerance = upper->Params().CollisionTolerance;
-                EXPECT_EQ(verticesWithin(*lower, centre, inner - tolerance), 0) << name;
-                EXPECT_EQ(verticesWithin(*upper, centre, inner - tolerance), 0) << name;
-                EXPECT_GT(clearanceOnTop(*upper, *lower, 0.9 * SphereDrop::kRadius), tolerance - 0.05)
-                    << name << ": the upper sheet lies on the lower";
-                EXPECT_LT(upper->Positions()[middle * 3 + 1], SphereDrop::kRadius + 5 * tolerance)
-                    << name << ": and nothing floats";
-            }
 }
 
 TEST(ClothSolver, StretchStaysLowAsTheGarmentGetsFiner)
@@ -537,6 +541,21 @@ TEST(ClothSolver, StretchStaysLowAsTheGarmentGetsFiner)
 
 namespace {
 
+// Whether the segment from origin to origin + direction crosses triangle (a, b, c).
+bool segmentCrosses(const CVec3& origin, const CVec3& direction, const CVec3& a, const CVec3& b, const CVec3& c)
+{
+    const CVec3 e1 = b - a, e2 = c - a;
+    const CVec3 q = direction.cross(e2);
+    const double det = e1.dot(q);
+    if (std::fabs(det) < 1e-12)
+        return false;
+    const CVec3 s = origin - a;
+    const double u = s.dot(q) / det;
+    const CVec3 r = s.cross(e1);
+    const double w = direction.dot(r) / det, along = e2.dot(r) / det;
+    return u >= 0 && w >= 0 && u + w <= 1 && along >= 0 && along <= 1;
+}
+
 // How many of the model's edges pass through one of its faces that shares no vertex with them.
 int selfCrossings(const CClothModel& model)
 {
@@ -547,27 +566,77 @@ int selfCrossings(const CClothModel& model)
             const int a = model.Face(e)[k], b = model.Face(e)[(k + 1) % 3];
             if (a > b)
                 continue; // each shared edge once (an edge on the border may count twice)
-            const CVec3 origin = at(a), direction = at(b) - at(a);
             for (int f = 0; f < model.FaceCount(); ++f) {
                 const int* c = model.Face(f);
                 if (c[0] == a || c[1] == a || c[2] == a || c[0] == b || c[1] == b || c[2] == b)
                     continue;
-                const CVec3 e1 = at(c[1]) - at(c[0]), e2 = at(c[2]) - at(c[0]);
-                const CVec3 q = direction.cross(e2);
-                const double det = e1.dot(q);
-                if (std::fabs(det) < 1e-12)
-                    continue;
-                const CVec3 s = origin - at(c[0]);
-                const double u = s.dot(q) / det;
-                const CVec3 r = s.cross(e1);
-                const double w = direction.dot(r) / det, along = e2.dot(r) / det;
-                crossings += (u >= 0 && w >= 0 && u + w <= 1 && along >= 0 && along <= 1) ? 1 : 0;
+                crossings += segmentCrosses(at(a), at(b) - at(a), at(c[0]), at(c[1]), at(c[2])) ? 1 : 0;
             }
         }
     return crossings;
 }
 
+// A thin four-sided spike body: a 4 cm square base at y = 0 round (x, z), its tip at `height`.
+CMesh3d* addSpike(CSceneGraph3d& graph, double x, double z, double height)
+{
+    auto* shape = new CShape(&graph);
+    CMesh3d* mesh = shape->CreateMesh();
+    shape->SetName("Spike");
+    mesh->SetPositions({float(x - 2), 0, float(z - 2), float(x + 2), 0, float(z - 2), float(x + 2), 0, float(z + 2), float(x - 2),
+                        0, float(z + 2), float(x), float(height), float(z)});
+    // Outward: the sides' normals point away from the axis, the base's down.
+    mesh->SetFaces({0, 4, 1, 1, 4, 2, 2, 4, 3, 3, 4, 0, 0, 1, 2, 0, 2, 3}, 6, {});
+    mesh->Finalize();
+    mesh->SetCollide(true);
+    graph.AddShape(shape);
+    return mesh;
+}
+
+// Whether a cloth face lies between `tip` and `inside`: the tip has come through the cloth.
+bool pierces(const CVec3& tip, const CVec3& inside, const CClothModel& cloth)
+{
+    auto at = [&](int v) { return CVec3::fromFloats(cloth.Positions() + v * 3); };
+    for (int f = 0; f < cloth.FaceCount(); ++f) {
+        const int* c = cloth.Face(f);
+        if (segmentCrosses(inside, tip - inside, at(c[0]), at(c[1]), at(c[2])))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
+
+TEST(ClothSolver, FaceBodyIntersectionKeepsASpikeFromPiercingACoarseSheet)
+{
+    // A sheet of 5 × 5 cells of 10 cm dropped onto a spike under its middle: the tip
+    // meets the middle cell (the edge between its two faces) far from any vertex,
+    // and no vertex touches the body.
+    for (const bool faceBody : {false, true}) {
+        SCOPED_TRACE(faceBody);
+        CSceneGraph3d graph;
+        const double corner[3] = {0.0, 25.0, 0.0};
+        CClothModel* cloth = addCloth(graph, "Sheet", 5, 50.0, corner, Plane::Horizontal);
+        addSpike(graph, 25.0, 25.0, 20.0);
+        if (faceBody)
+            cloth->Params().Flags |= CSimParams::FlagFaceBody;
+        else
+            cloth->Params().Flags &= ~unsigned(CSimParams::FlagFaceBody);
+        cloth->InvalidateSolver();
+        const CVec3 inside(25.0, 1.0, 25.0), tip(25.0, 20.0, 25.0);
+        bool pierced = false;
+        ASSERT_EQ(runSteps(graph, 100, [&](int) { pierced = pierced || pierces(tip, inside, *cloth); }), 0);
+        // The middle cell's corners: vertices 14, 15, 20 and 21 of the 6 × 6.
+        double middle = 0;
+        for (int v : {14, 15, 20, 21})
+            middle += cloth->Positions()[v * 3 + 1] / 4.0;
+        if (faceBody) {
+            EXPECT_FALSE(pierced);
+            EXPECT_GT(middle, 15.0) << "the sheet hangs on the tip";
+        } else {
+            EXPECT_TRUE(pierced) << "the tip comes through the sheet unless asked not to";
+        }
+    }
+}
 
 TEST(ClothSolver, AGarmentMeetingItselfDoesNotPassThroughItselfWhenAsked)
 {

@@ -147,6 +147,50 @@ TEST_F(ClothTest, AGarmentInTheListOnlyCollides)
     EXPECT_EQ(clothSceneGraph().ShapeCount(), shapes);
 }
 
+// Every face of the body's engine mesh faces away from `centre`.
+void expectFacingAwayFrom(const CMesh3d& mesh, const OxVec3& centre)
+{
+    auto at = [&](int v) { return OxVec3(mesh.Positions()[v * 3], mesh.Positions()[v * 3 + 1], mesh.Positions()[v * 3 + 2]); };
+    int inward = 0;
+    for (int f = 0; f < mesh.FaceCount(); ++f) {
+        const int* c = mesh.Face(f);
+        const OxVec3 normal = (at(c[1]) - at(c[0])).cross(at(c[2]) - at(c[0]));
+        const OxVec3 middle = (at(c[0]) + at(c[1]) + at(c[2])) / 3.0f;
+        inward += normal.dot(middle - centre) < 0 ? 1 : 0;
+    }
+    EXPECT_EQ(inward, 0) << "of " << mesh.FaceCount() << " faces of " << mesh.Name();
+}
+
+// The engine keeps cloth on the side a body's winding faces: a closed part
+// wound inside out (the sample figure's boxes are) is handed over turned
+// round, with its UV corners; open parts and outward ones keep their winding.
+TEST_F(ClothTest, ClosedBodiesReachTheEngineFacingOutward)
+{
+    OxNode* crate = oxtest::addBox(QStringLiteral("Crate")); // the unit box, wound inward
+    // Split at a seam and at the poles, with UV corners equal to the vertex
+    // corners; a negative radius turns a ball inside out.
+    OxNode* ball = oxtest::addSphere(QStringLiteral("Ball"), 2, OxVec3(5, 0, 0), 9, 5);
+    OxNode* inverted = oxtest::addSphere(QStringLiteral("Inverted"), -2, OxVec3(0, 5, 0), 9, 5);
+    exportCollisionBodies({crate, ball, inverted}, false, false, 0.1f, true);
+    CShape* box = clothSceneGraph().FindShape("Crate__Crate__Crate__8");
+    CShape* sphere = clothSceneGraph().FindShape("Ball__Ball__Ball__45");
+    CShape* turned = clothSceneGraph().FindShape("Inverted__Inverted__Inverted__45");
+    ASSERT_TRUE(box && sphere && turned);
+    ASSERT_EQ(box->Mesh()->FaceCount(), 12);
+    expectFacingAwayFrom(*box->Mesh(), OxVec3(0.5f, 0.5f, 0.5f));
+    expectFacingAwayFrom(*sphere->Mesh(), OxVec3(5, 0, 0));
+    expectFacingAwayFrom(*turned->Mesh(), OxVec3(0, 5, 0));
+    EXPECT_EQ(faces(*turned->Mesh(), true), faces(*turned->Mesh(), false)) << "UV corners follow";
+    // The first quad (0, 1, 3, 2) of the box, turned: (0, 3, 1) and (3, 0, 2).
+    EXPECT_EQ(std::vector<int>(box->Mesh()->Face(0), box->Mesh()->Face(0) + 6), (std::vector<int>{0, 3, 1, 3, 0, 2}));
+
+    // Updated in place, the turned faces stay turned.
+    crate->getYPosControl()->setValue(3.0f);
+    exportCollisionBodies({crate}, false, false, 0.1f, true);
+    EXPECT_EQ(clothSceneGraph().FindShape("Crate__Crate__Crate__8"), box);
+    expectFacingAwayFrom(*box->Mesh(), OxVec3(0.5f, 3.5f, 0.5f));
+}
+
 TEST_F(ClothTest, ClothMeshesExportOnlyTheirBaseGeometry)
 {
     oxtest::Garment garment = oxtest::makeGarment();

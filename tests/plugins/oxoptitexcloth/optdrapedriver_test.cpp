@@ -12,6 +12,7 @@
 #include "optdrapesettings.h"
 #include "optnodelistproperty.h"
 #include "oxapp.h"
+#include "oxfloatproperty.h"
 #include "oxobject.h"
 #include "oxquestions.h"
 #include "oxscene.h"
@@ -165,6 +166,26 @@ TEST_F(DrapeDriver, aGarmentHeldInsideTheSphereEndsTheDrapeSayingWhere)
     EXPECT_TRUE(
         asked.first().startsWith(QStringLiteral("Cloth Simulation Error: The garment \"Sheet\" starts inside the body \"Ball\"")))
         << asked.first().toStdString();
+}
+
+TEST_F(DrapeDriver, aSheetAboveABoxWoundInsideOutIsNotTakenForInsideAndLandsOnIt)
+{
+    oxScene->deleteNode(sphere);
+    // The unit box, its winding facing in, grown to a 40 cube under the sheet.
+    OxNode* box = oxtest::addBox(QStringLiteral("Crate"));
+    box->getScaleControl()->setValue(40);
+    box->getXPosControl()->setValue(-20);
+    box->getZPosControl()->setValue(-20);
+    const oxtest::Garment garment = oxtest::makeSheet(QStringLiteral("Sheet"), 9, 30, 45);
+    OptDrapeDriver driver;
+    EXPECT_TRUE(driver.drape(100, {garment.node}, OptDrapeDriver::SingleFrame, false));
+    EXPECT_FALSE(driver.hasFailed());
+    EXPECT_EQ(OxQuestions::askedQuestions(), QStringList());
+    float lowest = std::numeric_limits<float>::max();
+    for (int v = 0; v < garment.model->VertexCount(); ++v)
+        lowest = std::min(lowest, garment.model->Positions()[3 * v + 1]);
+    EXPECT_GT(lowest, 40.0f) << "on the box";
+    EXPECT_LT(highest(*garment.model), 41.0f) << "landed";
 }
 
 TEST_F(DrapeDriver, noIterationsExportTheBodiesAndMoveNothing)

@@ -15,13 +15,14 @@ namespace oxtest {
 
 namespace {
 
-// In the scene's units: the figure's shoulders lie at 146, its head reaches 173; the
-// poncho starts clear of both, the head through its hole.
-constexpr float kSpacing = 4, kHalfWidth = 44, kHalfDepth = 30, kHeight = 165;
+// In the scene's units: the figure's shoulders lie at 146, its head reaches 173 and,
+// turned as the example turns it, 15 before and behind its middle. The poncho starts
+// clear of both, the head through its hole, and hangs to about the waist.
+constexpr float kSpacing = 4, kHalfWidth = 48, kHalfDepth = 44, kHeight = 165;
 constexpr int kColumns = int(2 * kHalfWidth / kSpacing) + 1, kRows = int(2 * kHalfDepth / kSpacing) + 1;
-// Grid lines round the hole: the head (22 wide, 24 deep) passes through it,
-// the chest (39 wide) does not. The side panels run the whole depth.
-constexpr int kHoleLeft = 7, kHoleRight = kColumns - 1 - kHoleLeft, kHoleBack = 4, kHoleFront = kRows - 1 - kHoleBack;
+// Grid lines round the 32 × 32 hole: the head passes through it, the
+// shoulders (39 wide) do not. The side panels run the whole depth.
+constexpr int kHoleLeft = 8, kHoleRight = kColumns - 1 - kHoleLeft, kHoleBack = 7, kHoleFront = kRows - 1 - kHoleBack;
 
 enum Panel { Front, Back, Left, Right };
 
