@@ -37,6 +37,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDockWidget>
 #include <QEvent>
 #include <QFile>
 #include <QHBoxLayout>
@@ -254,8 +255,12 @@ void OxParloPane::startEngine()
 
 void OxParloPane::followTimePane(OxPane* pane)
 {
-    if (pane && pane->getClassName() == TimePaneClass)
-        connect(pane, &OxPane::visibilityChanged, this, &OxParloPane::timelineChanged, Qt::UniqueConnection);
+    if (!pane || pane->getClassName() != TimePaneClass)
+        return;
+    connect(pane, &OxPane::visibilityChanged, this, &OxParloPane::timelineChanged, Qt::UniqueConnection);
+    // A timeline behind another tab of its dock is out of sight too: its dock says so.
+    if (QDockWidget* dock = pane->getDock())
+        connect(dock, &QDockWidget::visibilityChanged, this, &OxParloPane::timelineChanged, Qt::UniqueConnection);
 }
 
 void OxParloPane::updateDetailsIcon()

@@ -53,7 +53,7 @@ struct Ox3DViewport::Private {
     OxViewCamera camera;
     QPointer<OxCamera> boundCamera;
     QPointer<OxLight> boundLight;
-    QMetaObject::Connection boundConnection;
+    QList<QMetaObject::Connection> boundConnections;
     // The matrices of the last pass drawn, for reading back its depth.
     QMatrix4x4 passView;
     QMatrix4x4 passProjection;
@@ -102,7 +102,10 @@ void Ox3DViewport::setCamera(OxCamera* camera)
         return;
     }
     d->boundCamera = camera;
-    d->boundConnection = connect(camera, &OxNode::transformChanged, this, &Ox3DViewport::followBoundCamera);
+    // The view follows the camera's lens as well as its place.
+    d->boundConnections << connect(camera, &OxNode::transformChanged, this, &Ox3DViewport::followBoundCamera);
+    for (OxFloatProperty* lens : {camera->getFocalLengthChannel(), camera->getFocalDistanceControl()})
+        d->boundConnections << connect(lens, &OxProperty::currentValueChanged, this, &Ox3DViewport::followBoundCamera);
     followBoundCamera();
 }
 
@@ -116,7 +119,7 @@ void Ox3DViewport::setLight(OxLight* light)
     unbindCamera();
     if (light && light->canViewThrough()) {
         d->boundLight = light;
-        d->boundConnection = connect(light, &OxNode::transformChanged, this, &Ox3DViewport::requestRedraw);
+        d->boundConnections << connect(light, &OxNode::transformChanged, this, &Ox3DViewport::requestRedraw);
     }
     emit cameraChanged();
     requestRedraw();
@@ -144,7 +147,9 @@ std::unique_ptr<OxCamera> Ox3DViewport::makeRenderCamera() const
 
 void Ox3DViewport::unbindCamera()
 {
-    disconnect(d->boundConnection);
+    for (const QMetaObject::Connection& connection : qAsConst(d->boundConnections))
+        disconnect(connection);
+    d->boundConnections.clear();
     d->boundCamera.clear();
     d->boundLight.clear();
 }

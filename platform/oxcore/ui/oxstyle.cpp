@@ -1,6 +1,7 @@
 #include "oxstyle.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QHash>
 #include <QPainter>
@@ -187,9 +188,11 @@ void OxStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option
 void OxStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
 {
     // A menu entry that switches something on and off shows its check box: with
-    // its icon in that place it would only look pressed while on.
+    // its icon in that place it would only look pressed while on. A combo box's
+    // list marks its entries the same way but shows no check box: its icons stay.
     const auto* entry = element == CE_MenuItem ? qstyleoption_cast<const QStyleOptionMenuItem*>(option) : nullptr;
-    if (entry && entry->checkType == QStyleOptionMenuItem::NonExclusive && !entry->icon.isNull()) {
+    if (entry && entry->checkType == QStyleOptionMenuItem::NonExclusive && !entry->icon.isNull() &&
+        !qobject_cast<const QComboBox*>(widget)) {
         QStyleOptionMenuItem toggle(*entry);
         toggle.icon = QIcon();
         QProxyStyle::drawControl(element, &toggle, painter, widget);

@@ -15,7 +15,9 @@
 #include "oxvertexmesh.h"
 
 #include "oxmainwindow.h"
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -24,6 +26,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QVector>
 
 namespace {
 
@@ -62,6 +65,26 @@ TEST_F(PrimitivesInTheWindow, ANewTorusShowsInTheViewportAndExportsAsCollada)
         for (int entry = 0; entry < type->count(); ++entry)
             EXPECT_FALSE(type->itemIcon(entry).isNull()) << type->itemText(entry).toStdString() << " has no icon";
         EXPECT_TRUE(OxStyle::generatedPixmaps().isEmpty()) << "a shape's icon is a generated placeholder";
+        // The opened list draws each shape's icon: its rows change when the icons are taken away.
+        type->showPopup();
+        const auto listShown = [type] {
+            QCoreApplication::processEvents();
+            return type->view()->viewport()->grab().toImage();
+        };
+        const QImage list = listShown();
+        QVector<QIcon> icons;
+        for (int entry = 0; entry < type->count(); ++entry) {
+            icons << type->itemIcon(entry);
+            type->setItemIcon(entry, QIcon());
+        }
+        const QImage plain = listShown();
+        for (int entry = 0; entry < type->count(); ++entry) {
+            type->setItemIcon(entry, icons.at(entry));
+            const QRect row = type->view()->visualRect(type->model()->index(entry, 0)) & list.rect();
+            EXPECT_NE(list.copy(row), plain.copy(row)) << type->itemText(entry).toStdString() << " shows no icon in the list";
+        }
+        oxtest::saveArtefact(list, QStringLiteral("PrimitivesInTheWindow.type-list.png"));
+        type->hidePopup();
         type->setCurrentIndex(torus);
         emit type->activated(torus);
         oxtest::saveArtefact(dialog->grab().toImage(), QStringLiteral("PrimitivesInTheWindow.torus-chosen.png"));

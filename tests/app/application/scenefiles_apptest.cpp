@@ -3,15 +3,18 @@
 
 #include "ox3dviewport.h"
 #include "oxbone.h"
+#include "oxcamera.h"
 #include "oxfloatproperty.h"
 #include "oxmainwindow.h"
 #include "oxquestions.h"
 #include "oxscene.h"
 #include "oxscenefilemgr.h"
 #include "oxskeleton.h"
+#include "oxviewcamera.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QtMath>
 
 namespace {
 
@@ -87,6 +90,24 @@ TEST_F(SceneFilesInTheWindow, TheViewStaysOnItsCameraUntilItMovesAndReopensThrou
     EXPECT_EQ(view->getBoundCamera(), oxScene->getCamera(0)) << "it reopens looking through its camera";
     EXPECT_EQ(view->getLabel(), label);
     screenshot(QStringLiteral("reopened"));
+}
+
+// The view through a camera has the camera's lens: the one the camera file
+// gives it once read, and a focal length set afterwards.
+TEST_F(SceneFilesInTheWindow, TheViewThroughACameraHasItsLensAsReadAndAsSet)
+{
+    importFile(QStringLiteral(NUVORA_SOURCE_DIR "/examples/sample/Runtime/Libraries/Camera/sample/Front.cm2"));
+    Ox3DViewport* view = viewport();
+    OxCamera* camera = view->getBoundCamera();
+    ASSERT_NE(camera, nullptr);
+    const auto cameraAngle = [camera] { return qRadiansToDegrees(camera->getFieldOfView()); };
+    EXPECT_NEAR(view->getCamera().getFieldOfView(), cameraAngle(), 0.01) << "the lens of the file";
+
+    camera->getFocalLengthChannel()->setValue(80.0f);
+    settle();
+    EXPECT_EQ(view->getBoundCamera(), camera);
+    EXPECT_NEAR(view->getCamera().getFieldOfView(), cameraAngle(), 0.01) << "the lens set afterwards";
+    screenshot(QStringLiteral("longer-lens"));
 }
 
 } // namespace

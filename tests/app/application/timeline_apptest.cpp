@@ -1,7 +1,7 @@
 // The Timeline pane as a user meets it: shown from the Window menu, its
 // frames grown by a BVH import, its slider scrubbing the figure through the
 // motion's keys, Play running the play range, and Lip Sync's Open Timeline
-// bringing it up.
+// bringing it up, from behind its tab too.
 #include "oxapplicationtest.h"
 
 #include "oxbone.h"
@@ -169,6 +169,28 @@ TEST_F(TimelineInTheWindow, LipSyncsOpenTimelineShowsThePaneAndGreysItself)
     triggerMenu(QStringLiteral("Window/Timeline"));
     EXPECT_FALSE(time->isPaneShown());
     EXPECT_TRUE(open->isEnabled()) << "the pane closed, the button can open it again";
+}
+
+// Both panes share the dock's tabs: with Lip Sync in front the timeline is out
+// of sight, and Open Timeline brings its tab forward.
+TEST_F(TimelineInTheWindow, LipSyncsOpenTimelineBringsTheTimelineFromBehindItsTab)
+{
+    OxTimePane* time = timePane();
+    ASSERT_NE(time, nullptr);
+    ASSERT_NE(showPane(QStringLiteral("Timeline")), nullptr);
+    QWidget* lipSync = showPane(QStringLiteral("Lip Sync"));
+    ASSERT_NE(lipSync, nullptr);
+    settle();
+    ASSERT_TRUE(time->isBehindAnotherTab());
+    auto* open = lipSync->findChild<QPushButton*>(QStringLiteral("ParloOpenTimelineButton"));
+    ASSERT_NE(open, nullptr);
+    EXPECT_TRUE(open->isEnabled()) << "the timeline behind its tab is out of sight";
+    open->click();
+    settle();
+    EXPECT_TRUE(time->isPaneShown());
+    EXPECT_FALSE(time->isBehindAnotherTab());
+    EXPECT_FALSE(open->isEnabled());
+    screenshot(QStringLiteral("brought-forward"));
 }
 
 } // namespace
