@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QtGlobal>
+
 namespace {
 // A new open description of the file open at `fd`: flock locks belong to
 // descriptions, so every holder needs one of its own.
@@ -51,6 +53,20 @@ std::string OxNamedHolder::stagingName(const std::string& name)
     for (const char* folder : {"/dev/shm/", "/dev/shm/sem."})
         ::unlink((folder + systemName(staging)).c_str());
     return staging;
+}
+
+bool OxNamedHolder::isThisUsersAlone(int fd, const std::string& entry, const char* kind)
+{
+    struct stat status;
+    if (::fstat(fd, &status) == 0 && status.st_uid == ::geteuid() && (status.st_mode & 077) == 0)
+        return true;
+    warnNotOurs(entry, kind);
+    return false;
+}
+
+void OxNamedHolder::warnNotOurs(const std::string& entry, const char* kind)
+{
+    qWarning("The %s %s belongs to another user or is open to other users; it is not used.", kind, entry.c_str());
 }
 
 std::unique_ptr<OxNamedHolder> OxNamedHolder::hold(int fd, const std::string& entry)

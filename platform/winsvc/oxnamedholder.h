@@ -27,6 +27,16 @@ public:
     // A name of this process's own to make an object under before it is
     // published under `name`.
     static std::string stagingName(const std::string& name);
+    // Whether the object open at `fd`, found under `entry`, is this user's
+    // alone. One under our name that another user made, or that others may
+    // read or write, would hand what we share to them: it is refused, with a
+    // warning that names the `kind` of object ("shared memory", "semaphore")
+    // and its entry. Checked before holding: holding an unheld object removes
+    // its name.
+    static bool isThisUsersAlone(int fd, const std::string& entry, const char* kind);
+    // The same warning for an entry under our name that this user may not
+    // even open.
+    static void warnNotOurs(const std::string& entry, const char* kind);
 
     // Holds the existing object open at `fd` whose entry is `entry` (the path
     // under /dev/shm); null when the entry no longer names that object (it was

@@ -12,8 +12,6 @@
 #include "oxnamedholder.h"
 #include "oxwinsvcerror.h"
 
-#include <QtGlobal>
-
 namespace {
 bool failWith(unsigned code)
 {
@@ -33,16 +31,6 @@ std::map<const void*, View>& views()
     static std::map<const void*, View> all;
     return all;
 }
-// A mapping under our name that another user made, or that others may read
-// or write, would hand what we share to them: it is refused, never used.
-bool isThisUsersAlone(int fd, const std::string& entry)
-{
-    struct stat status;
-    if (::fstat(fd, &status) == 0 && status.st_uid == ::geteuid() && (status.st_mode & 077) == 0)
-        return true;
-    qWarning("The shared memory %s belongs to another user or is open to other users; it is not used.", entry.c_str());
-    return false;
-}
 } // namespace
 
 std::string OxNamedMapping::entryOf(const std::string& name)
@@ -56,11 +44,12 @@ std::unique_ptr<OxNamedMapping> OxNamedMapping::openFd(const std::string& name, 
     for (int attempt = 0; attempt < 8; ++attempt) {
         const int fd = ::shm_open(OxNamedHolder::posixName(name).c_str(), flags | O_CLOEXEC, OxNamedHolder::ownerOnlyMode);
         if (fd < 0) {
+            if (errno == EACCES)
+                OxNamedHolder::warnNotOurs(entryOf(name), "shared memory");
             OxWinsvcError::setLast(OxWinsvcError::fromErrno(errno));
             return nullptr;
         }
-        // Checked before holding: holding an unheld object removes its name.
-        if (!isThisUsersAlone(fd, entryOf(name))) {
+        if (!OxNamedHolder::isThisUsersAlone(fd, entryOf(name), "shared memory")) {
             ::close(fd);
             OxWinsvcError::setLast(OxWinsvcError::AccessDenied);
             return nullptr;

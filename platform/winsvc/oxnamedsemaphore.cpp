@@ -30,17 +30,48 @@ std::string OxNamedSemaphore::entryOf(const std::string& name)
     return "/dev/shm/sem." + OxNamedHolder::systemName(name);
 }
 
-std::unique_ptr<OxNamedHolder> OxNamedSemaphore::holdFile(const std::string& name, bool made)
+std::unique_ptr<OxNamedHolder> OxNamedSemaphore::holdMade(const std::string& name)
 {
     const std::string entry = entryOf(name);
     const int fd = ::open(entry.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return nullptr;
-    auto holder = made ? OxNamedHolder::holdNew(fd, entry) : OxNamedHolder::hold(fd, entry);
-    if (made)
-        ::fchmod(fd, OxNamedHolder::ownerOnlyMode);
+    auto holder = OxNamedHolder::holdNew(fd, entry);
+    ::fchmod(fd, OxNamedHolder::ownerOnlyMode);
     ::close(fd);
     return holder;
+}
+
+std::unique_ptr<OxNamedSemaphore> OxNamedSemaphore::openExisting(const std::string& name, unsigned maximum)
+{
+    const std::string entry = entryOf(name);
+    const int fd = ::open(entry.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == EACCES)
+            OxNamedHolder::warnNotOurs(entry, "semaphore");
+        OxWinsvcError::setLast(OxWinsvcError::fromErrno(errno));
+        return nullptr;
+    }
+    if (!OxNamedHolder::isThisUsersAlone(fd, entry, "semaphore")) {
+        ::close(fd);
+        OxWinsvcError::setLast(OxWinsvcError::AccessDenied);
+        return nullptr;
+    }
+    sem_t* existing = ::sem_open(OxNamedHolder::posixName(name).c_str(), 0);
+    if (existing == SEM_FAILED) {
+        OxWinsvcError::setLast(OxWinsvcError::fromErrno(errno));
+        ::close(fd);
+        return nullptr;
+    }
+    auto held = OxNamedHolder::hold(fd, entry);
+    ::close(fd);
+    if (!held) {
+        ::sem_close(existing);
+        OxWinsvcError::setLast(OxWinsvcError::FileNotFound);
+        return nullptr;
+    }
+    OxWinsvcError::setLast(OxWinsvcError::AlreadyExists);
+    return std::unique_ptr<OxNamedSemaphore>(new OxNamedSemaphore(existing, maximum, std::move(held)));
 }
 
 std::unique_ptr<OxNamedSemaphore> OxNamedSemaphore::create(const std::string& name, unsigned initial, unsigned maximum)
@@ -61,7 +92,7 @@ std::unique_ptr<OxNamedSemaphore> OxNamedSemaphore::create(const std::string& na
             OxWinsvcError::setLast(OxWinsvcError::fromErrno(errno));
             return nullptr;
         }
-        auto holder = holdFile(staging, true);
+        auto holder = holdMade(staging);
         const bool published = holder && ::link(entryOf(staging).c_str(), entryOf(name).c_str()) == 0;
         const int failure = holder ? errno : EIO;
         ::sem_unlink(OxNamedHolder::posixName(staging).c_str());
@@ -76,18 +107,10 @@ std::unique_ptr<OxNamedSemaphore> OxNamedSemaphore::create(const std::string& na
             OxWinsvcError::setLast(OxWinsvcError::fromErrno(failure));
             return nullptr;
         }
-        sem_t* existing = ::sem_open(OxNamedHolder::posixName(name).c_str(), 0);
-        if (existing == SEM_FAILED) {
-            if (errno == ENOENT)
-                continue;
-            OxWinsvcError::setLast(OxWinsvcError::fromErrno(errno));
+        if (auto existing = openExisting(name, maximum))
+            return existing;
+        if (OxWinsvcError::last() != OxWinsvcError::FileNotFound)
             return nullptr;
-        }
-        if (auto held = holdFile(name, false)) {
-            OxWinsvcError::setLast(OxWinsvcError::AlreadyExists);
-            return std::unique_ptr<OxNamedSemaphore>(new OxNamedSemaphore(existing, maximum, std::move(held)));
-        }
-        ::sem_close(existing);
     }
     OxWinsvcError::setLast(OxWinsvcError::Failure);
     return nullptr;

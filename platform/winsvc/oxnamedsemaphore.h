@@ -12,7 +12,9 @@ class OxNamedHolder;
 // A named counting semaphore that several processes open by name, with the
 // platform's rules: a maximum count that a release never exceeds, so a stray
 // release cannot let a second holder in, and a name that lives while some
-// process holds a handle. Failures leave their reason in OxWinsvcError::last().
+// process holds a handle. As a mapping's, the semaphore is its owner's alone:
+// one under the name that another user owns, or that others may use, is
+// refused. Failures leave their reason in OxWinsvcError::last().
 class OXWINSVC_EXPORT OxNamedSemaphore {
 public:
     static constexpr int Infinite = -1;
@@ -35,10 +37,14 @@ public:
 
 private:
     OxNamedSemaphore(sem_t* semaphore, unsigned maximum, std::unique_ptr<OxNamedHolder> holder);
-    // The hold on the semaphore opened under `name`, through its file under
-    // /dev/shm; null when it cannot be held. `made`: this process has just
-    // made it under a name no other knows.
-    static std::unique_ptr<OxNamedHolder> holdFile(const std::string& name, bool made);
+    // The hold on the semaphore this process has just made under `name`, a
+    // name no other knows, through its file under /dev/shm; null when it
+    // cannot be held.
+    static std::unique_ptr<OxNamedHolder> holdMade(const std::string& name);
+    // The semaphore that exists under `name`, held; null with FileNotFound
+    // when it went before it was held, with AccessDenied when it is not this
+    // user's alone.
+    static std::unique_ptr<OxNamedSemaphore> openExisting(const std::string& name, unsigned maximum);
 
     sem_t* semaphore;
     unsigned maximum;

@@ -190,9 +190,14 @@ bool OxObjExporter::commitPair(OxSaveFileWriter& objFile, OxSaveFileWriter& mtlF
 {
     // Neither replaces its old file unless both were written whole. The
     // library goes first: an OBJ file never names a library that is not there.
+    // Both are on the disk before either is renamed, so that the renames
+    // follow each other at once: two names cannot be replaced in one step,
+    // and a kill between them would leave the new library beside the old file.
     if (!objFile.getError().isEmpty() || !mtlFile.getError().isEmpty())
         return false;
-    return (!m_writeMaterialLibrary || mtlFile.commit()) && objFile.commit();
+    if (!m_writeMaterialLibrary)
+        return objFile.commit();
+    return mtlFile.sync() && objFile.sync() && mtlFile.commit() && objFile.commit();
 }
 
 void OxObjExporter::writeNodes(QTextStream& out)

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+#include <unistd.h>
+
 OxSaveFileWriter::OxSaveFileWriter(const QString& fileName) : m_file(fileName) {}
 
 bool OxSaveFileWriter::open(QIODevice::OpenMode mode)
@@ -29,15 +31,30 @@ void OxSaveFileWriter::setFailed(const QString& reason)
         fail(reason);
 }
 
-bool OxSaveFileWriter::commit()
+bool OxSaveFileWriter::flushWhole()
 {
-    if (!m_error.isEmpty())
-        return false;
     // Buffered bytes reach the disk on flush, which a full disk may cut short
     // silently too: the file then ends before the position. A writer that went
     // back to fill in a header leaves the position before the file's end.
     errno = 0;
-    if (m_file.flush() && m_file.size() >= m_file.pos() && m_file.commit())
+    return m_error.isEmpty() && m_file.flush() && m_file.size() >= m_file.pos();
+}
+
+bool OxSaveFileWriter::sync()
+{
+    if (!m_error.isEmpty())
+        return false;
+    if (flushWhole() && ::fdatasync(m_file.handle()) == 0)
+        return true;
+    fail();
+    return false;
+}
+
+bool OxSaveFileWriter::commit()
+{
+    if (!m_error.isEmpty())
+        return false;
+    if (flushWhole() && m_file.commit())
         return true;
     fail();
     return false;

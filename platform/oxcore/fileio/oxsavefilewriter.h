@@ -21,6 +21,11 @@ public:
     // For writers that stream into device() themselves: reports their failure,
     // with its cause when the device itself shows none.
     void setFailed(const QString& reason = QString());
+    // Puts what was written on the disk without replacing the target yet, so
+    // that a commit right after is a rename alone: a writer that replaces two
+    // files as a pair keeps the moment between their renames as short as it
+    // can be. False (the file cancelled) as a failed commit.
+    bool sync();
     // Replaces the target file with what was written; false (old file kept)
     // after any failed write or when the rename fails.
     bool commit();
@@ -29,6 +34,7 @@ public:
     QString getError() const { return m_error; }
 
 private:
+    bool flushWhole();
     void fail(const QString& reason = QString());
 
     QSaveFile m_file;

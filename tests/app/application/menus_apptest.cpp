@@ -10,6 +10,7 @@
 #include "oxpaneaction.h"
 #include "oxpanemgr.h"
 #include "oxstyle.h"
+#include "oxtesthelpers.h"
 
 #include <QApplication>
 #include <QDockWidget>
@@ -93,21 +94,23 @@ TEST_F(MenusInTheWindow, EveryWindowEntryTogglesItsPaneWithItsCheckMarkAndRaises
         if (!pane->isBehindAnotherTab()) {
             // Behind another pane's tab first, as most panes are at the first start.
             const OxPaneAction* other = entries.first() == entry ? entries.last() : entries.first();
-            window->getPaneMgr()->showPane(other->getPaneClassName());
-            wait(50);
+            OxPane* front = window->getPaneMgr()->findPane(other->getPaneClassName());
+            front->showPane();
+            // The window lays out its docks and tabs once it gets to it.
+            oxtest::waitUntil([front] { return front->isPaneShown() && !front->isBehindAnotherTab(); });
         }
         if (pane->isBehindAnotherTab()) {
             entry->trigger();
-            wait(50);
+            oxtest::waitUntil([pane] { return !pane->isBehindAnotherTab(); });
             EXPECT_FALSE(pane->isBehindAnotherTab()) << name << " comes to the front";
             EXPECT_TRUE(entry->isChecked()) << name;
         }
         entry->trigger();
-        wait(50);
+        oxtest::waitUntil([pane] { return !pane->isPaneShown(); });
         EXPECT_FALSE(pane->isPaneShown()) << name << " closes from the front";
         EXPECT_FALSE(entry->isChecked()) << name;
         entry->trigger();
-        wait(50);
+        oxtest::waitUntil([pane] { return pane->isPaneShown(); });
         EXPECT_TRUE(pane->isPaneShown()) << name << " opens again";
         EXPECT_TRUE(entry->isChecked()) << name;
     }

@@ -11,6 +11,7 @@
 #include "oxpanemgr.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
+#include "oxtesthelpers.h"
 #include "oxtimepane.h"
 #include "oxtimeslider.h"
 
@@ -69,17 +70,17 @@ TEST_F(TimelineInTheWindow, ScrubbingTheSliderMovesTheFigureThroughItsKeys)
     OxSkeleton* figure = walkingFigure();
     ASSERT_NE(figure, nullptr);
     pane->showPane();
+    QVector<int> everyFrame;
+    for (int frame = 0; frame < 12; ++frame)
+        everyFrame << frame;
     // The marks follow a burst of key changes once it is over.
-    wait(100);
+    oxtest::waitUntil([&] { return pane->getSlider()->getKeyFrames() == everyFrame; });
     const int step = oxScene->getTimeStep();
     ASSERT_EQ(step, 192);
     EXPECT_EQ(pane->getTotalFramesBox()->value(), 12);
     EXPECT_EQ(pane->getFrameRateBox()->value(), 25);
     EXPECT_EQ(pane->getEndBox()->value(), 12);
     EXPECT_EQ(pane->getSlider()->maximum(), 12);
-    QVector<int> everyFrame;
-    for (int frame = 0; frame < 12; ++frame)
-        everyFrame << frame;
     EXPECT_EQ(pane->getSlider()->getKeyFrames(), everyFrame) << "the figure's bones hold a key at each frame";
 
     OxFloatProperty* hip = figure->getNodeChild(0)->getYRotControl();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include <fcntl.h>
+#include <semaphore.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -15,6 +16,9 @@
 #include "oxnamedmapping.h"
 #include "oxnamedsemaphore.h"
 #include "oxwinsvcerror.h"
+
+#include <QStringList>
+#include <QtGlobal>
 
 namespace {
 // Named objects are machine-wide and tests run side by side: every name is
@@ -242,6 +246,58 @@ bool makeForeignMapping(const std::string& entry, mode_t mode)
     return made;
 }
 
+// Objects under our name that are not ours alone.
+const struct ForeignCase {
+    const char* what;
+    bool foreign;
+    mode_t mode;
+} foreignCases[] = {
+    {"another user's, open to all", true, 0666},
+    {"another user's, their own alone", true, 0600},
+    {"ours, readable by others", false, 0644},
+    {"ours, writable by the group", false, 0620},
+};
+
+// Collects the warnings given while it lives.
+class WarningCatcher {
+public:
+    WarningCatcher() : previous(qInstallMessageHandler(&WarningCatcher::take)) { caught().clear(); }
+    ~WarningCatcher() { qInstallMessageHandler(previous); }
+    static QStringList& caught()
+    {
+        static QStringList warnings;
+        return warnings;
+    }
+
+private:
+    static void take(QtMsgType, const QMessageLogContext&, const QString& message) { caught() << message; }
+    QtMessageHandler previous;
+};
+
+// A semaphore counting 1 made as sem_open makes one, with `mode`.
+bool makeForeignSemaphore(const std::string& entry, mode_t mode)
+{
+    const std::string name = "/" + entry.substr(std::strlen("/dev/shm/sem."));
+    sem_t* made = ::sem_open(name.c_str(), O_CREAT | O_EXCL, mode, 1);
+    if (made == SEM_FAILED)
+        return false;
+    ::sem_close(made);
+    return ::chmod(entry.c_str(), mode) == 0;
+}
+
+// The count of the semaphore at `entry`; -1 when it cannot be opened.
+int countOf(const std::string& entry)
+{
+    const std::string name = "/" + entry.substr(std::strlen("/dev/shm/sem."));
+    sem_t* semaphore = ::sem_open(name.c_str(), 0);
+    int count = -1;
+    if (semaphore != SEM_FAILED) {
+        ::sem_getvalue(semaphore, &count);
+        ::sem_close(semaphore);
+    }
+    return count;
+}
+
 std::string contentOf(const std::string& entry)
 {
     char bytes[100] = {};
@@ -273,17 +329,7 @@ TEST(NamedMapping, refusesAMappingOfAnotherUserOrOpenToOthers)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "making an object as another user needs root";
-    const struct {
-        const char* what;
-        bool foreign;
-        mode_t mode;
-    } cases[] = {
-        {"another user's, open to all", true, 0666},
-        {"another user's, their own alone", true, 0600},
-        {"ours, readable by others", false, 0644},
-        {"ours, writable by the group", false, 0620},
-    };
-    for (const auto& c : cases) {
+    for (const ForeignCase& c : foreignCases) {
         SCOPED_TRACE(c.what);
         const std::string name = uniqueName();
         const std::string entry = OxNamedMapping::entryOf(name);
@@ -297,6 +343,31 @@ TEST(NamedMapping, refusesAMappingOfAnotherUserOrOpenToOthers)
         EXPECT_EQ(OxNamedMapping::open(name, OxNamedMapping::ReadOnly), nullptr);
 
         EXPECT_EQ(contentOf(entry), "theirs") << "the object is left as its maker made it";
+        ::unlink(entry.c_str());
+    }
+}
+
+// The lock of a bridge's block likewise: a semaphore under our name that
+// another user made, or that others may take, is refused with a warning that
+// names it, and its count is never touched.
+TEST(NamedSemaphore, refusesASemaphoreOfAnotherUserOrOpenToOthers)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "making an object as another user needs root";
+    for (const ForeignCase& c : foreignCases) {
+        SCOPED_TRACE(c.what);
+        const std::string name = uniqueName();
+        const std::string entry = OxNamedSemaphore::entryOf(name);
+        auto make = [&] { return makeForeignSemaphore(entry, c.mode); };
+        ASSERT_TRUE(c.foreign ? asAnotherUser(make) : make());
+
+        WarningCatcher warnings;
+        EXPECT_EQ(OxNamedSemaphore::create(name, 1, 1), nullptr);
+        EXPECT_EQ(OxWinsvcError::last(), unsigned(OxWinsvcError::AccessDenied));
+        ASSERT_EQ(warnings.caught().size(), 1) << warnings.caught().join('\n').toStdString();
+        EXPECT_TRUE(warnings.caught().first().contains(QString::fromStdString(entry))) << warnings.caught().first().toStdString();
+
+        EXPECT_EQ(countOf(entry), 1) << "the semaphore is left as its maker made it";
         ::unlink(entry.c_str());
     }
 }

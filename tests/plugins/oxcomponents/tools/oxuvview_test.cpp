@@ -110,6 +110,10 @@ protected:
     QImage grab() const
     {
         settle();
+        // The view gets its room once the window system has sized the window
+        // and the layout has run, which a busy machine may take a while to do.
+        const QWidget* uvs = view->getUVWgt();
+        oxtest::waitUntil([uvs] { return uvs->width() > 50 && uvs->height() > 50; });
         return view->getUVWgt()->renderPixmap().toImage();
     }
 
