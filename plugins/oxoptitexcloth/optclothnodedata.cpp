@@ -169,11 +169,11 @@ OptClothNodeData::DrapeState OptClothNodeData::saveDrapeState() const
 {
     DrapeState state;
     state.resetBeforeDrape = m_resetBeforeDrape;
-    if (const CClothModel* model = getClothModel()) {
+    if (CClothModel* model = getClothModel()) {
         const size_t count = 3 * size_t(model->VertexCount());
         state.positions.assign(model->Positions(), model->Positions() + count);
         state.velocities.assign(model->Velocities(), model->Velocities() + count);
-        state.cache = const_cast<CClothModel*>(model)->Cache();
+        state.cache = model->Cache();
         state.timeStep = model->TimeStep();
     }
     if (const OCOModifier* modifier = getModifier())

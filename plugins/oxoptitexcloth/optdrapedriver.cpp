@@ -163,10 +163,12 @@ bool OptDrapeDriver::drape(int iterations, const QList<OxNode*>& garments, int d
     for (OxNode* node : QList<OxNode*>(m_garments))
         if (OptClothNodeData* data = OptClothNodeData::find(node))
             data->finishDrape();
-    if (m_cancelled)
+    if (m_cancelled) {
         for (const auto& [node, state] : before)
             if (OptClothNodeData* data = m_garments.contains(node) ? OptClothNodeData::find(node) : nullptr)
                 data->restoreDrapeState(state);
+        oxApp->statusLine(tr("Drape cancelled"));
+    }
     m_garments.clear();
     m_collision.clear();
     m_order.clear();

@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -268,7 +269,7 @@ TEST_F(DrapeInTheWindow, aDrapeCancelledFromTheStatusBarLeavesTheSheetsAsTheyWer
         before << shownVertices(sheets.last());
     }
     bool clicked = false;
-    QObject::connect(oxApp, &OxApp::progressStarted, window, [this, &clicked] {
+    const QMetaObject::Connection pressing = QObject::connect(oxApp, &OxApp::progressStarted, window, [this, &clicked] {
         clicked = true;
         // Pressed as a user does, once the drape lets the window's events through.
         QTimer::singleShot(0, window,
@@ -276,8 +277,10 @@ TEST_F(DrapeInTheWindow, aDrapeCancelledFromTheStatusBarLeavesTheSheetsAsTheyWer
     });
     QTest::mouseClick(pane->findChild<QPushButton*>(QStringLiteral("clothPaneDrapeButton")), Qt::LeftButton);
     settle();
+    QObject::disconnect(pressing);
     EXPECT_TRUE(clicked);
     EXPECT_FALSE(oxApp->progressIsActive());
+    EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("Drape cancelled"));
     for (int i = 0; i < sheets.size(); ++i)
         EXPECT_EQ(shownVertices(sheets.at(i)), before.at(i)) << sheets.at(i)->getLabel().toStdString();
     EXPECT_EQ(viewportPicture([&flat](const QImage& shown) { return shown == flat; }), flat) << "the sheets are flat";

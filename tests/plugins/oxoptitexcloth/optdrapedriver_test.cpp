@@ -227,7 +227,7 @@ struct GarmentState {
 
 // A drape cancelled part-way, of one frame or animated, together or in turn,
 // gives the garment back: its positions, the vertices it shows, its cached
-// frames and the scene's time as they were before the drape.
+// frames and the scene's time as they were before the drape, and says so.
 TEST_F(DrapeDriver, aCancelledDrapeGivesTheGarmentBackAsItWas)
 {
     struct Case {
@@ -256,11 +256,16 @@ TEST_F(DrapeDriver, aCancelledDrapeGivesTheGarmentBackAsItWas)
                 oxApp->cancelProgress();
             }
         });
+        QString said;
+        const QMetaObject::Connection saying =
+            QObject::connect(oxApp, &OxApp::statusLineChanged, [&said](const QString& text) { said = text; });
         TestSettings settings;
         settings.order = {garment.node};
         OptDrapeDriver driver(&settings);
         EXPECT_TRUE(driver.drape(50, {garment.node}, c.mode, c.sequential));
         QObject::disconnect(cancel);
+        QObject::disconnect(saying);
+        EXPECT_EQ(said, QStringLiteral("Drape cancelled"));
         EXPECT_GT(steps, 0) << "cancelled part-way";
         EXPECT_FALSE(driver.isRunning());
         EXPECT_FALSE(oxApp->progressIsActive());
