@@ -48,12 +48,23 @@ OptClothNodeData* OCO::loadingNodeData()
     return m_nodeData;
 }
 
-void OCO::setDrapeGeometry(bool show)
+OptClothMesh* OCO::clothMesh() const
 {
     OxObject* object = getObject();
     const auto* shape = object ? qobject_cast<OptClothShape*>(object->getCurrentShape()) : nullptr;
-    if (OptClothMesh* mesh = shape ? shape->getClothMesh() : nullptr)
+    return shape ? shape->getClothMesh() : nullptr;
+}
+
+void OCO::setDrapeGeometry(bool show)
+{
+    if (OptClothMesh* mesh = clothMesh())
         mesh->setDrapeGeometry(show, false);
+}
+
+bool OCO::isDrapeGeometryShown() const
+{
+    const OptClothMesh* mesh = clothMesh();
+    return mesh && mesh->isDrapeGeometryShown();
 }
 
 void OCO::captureAutoRigState()

@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QPointer>
 
+class OptClothMesh;
 class OptClothNodeData;
 class OptStyleCategory;
 class OxBoolProperty;
@@ -27,6 +28,7 @@ public:
 
     // Shows or hides the drape geometry of the node's cloth mesh.
     void setDrapeGeometry(bool show);
+    bool isDrapeGeometryShown() const;
 
     // Remembers the auto-rig binding's enable property and value.
     void captureAutoRigState();
@@ -75,6 +77,8 @@ public Q_SLOTS:
     void refreshCurrentStyle();
 
 private:
+    // The cloth mesh of the current shape, or null.
+    OptClothMesh* clothMesh() const;
     static bool isNodeDataSection(short id);
     OptClothNodeData* loadingNodeData();
     void watchGeometryControl(OxNode* node, OxObject* oldObject, OxObject* newObject);

@@ -165,6 +165,42 @@ bool OptClothNodeData::prepareDrapeGeometry(bool prepare)
     return false;
 }
 
+OptClothNodeData::DrapeState OptClothNodeData::saveDrapeState() const
+{
+    DrapeState state;
+    state.resetBeforeDrape = m_resetBeforeDrape;
+    if (CClothModel* model = getClothModel()) {
+        const size_t count = 3 * size_t(model->VertexCount());
+        state.positions.assign(model->Positions(), model->Positions() + count);
+        state.velocities.assign(model->Velocities(), model->Velocities() + count);
+        state.cache = model->Cache();
+        state.timeStep = model->TimeStep();
+    }
+    if (const OCOModifier* modifier = getModifier())
+        state.modifierEnabled = modifier->isEnabled();
+    if (const OCO* garment = getGarment())
+        state.drapeShown = garment->isDrapeGeometryShown();
+    return state;
+}
+
+void OptClothNodeData::restoreDrapeState(const DrapeState& state)
+{
+    m_resetBeforeDrape = state.resetBeforeDrape;
+    CClothModel* model = getClothModel();
+    // Copied into place: the modifier holds pointers into the model's arrays.
+    if (model && state.positions.size() == 3 * size_t(model->VertexCount())) {
+        std::copy(state.positions.cbegin(), state.positions.cend(), model->Positions());
+        std::copy(state.velocities.cbegin(), state.velocities.cend(), model->Velocities());
+        model->Cache() = state.cache;
+        model->SetTimeStep(state.timeStep);
+        model->Refresh(1, true);
+    }
+    if (OCOModifier* modifier = getModifier())
+        state.modifierEnabled ? modifier->enable() : modifier->disable();
+    if (OCO* garment = getGarment())
+        garment->setDrapeGeometry(state.drapeShown);
+}
+
 void OptClothNodeData::beginDrape()
 {
     CClothModel* model = getClothModel();

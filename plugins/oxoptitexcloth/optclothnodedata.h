@@ -1,11 +1,13 @@
 #pragma once
 
+#include "cframecache.h"
 #include "oxelementdata.h"
 #include "oxtime.h"
 
 #include <QList>
 #include <QMetaObject>
 #include <QPointer>
+#include <vector>
 
 class CClothModel;
 class CSimParams;
@@ -46,6 +48,18 @@ public:
     // With true the object's cached vertex positions go into the model;
     // false when a link is missing or the vertex counts differ.
     bool prepareDrapeGeometry(bool prepare);
+    // What a drape changes on the garment: the model's positions, velocities,
+    // cached frames and time step, whether the next drape starts at rest, and
+    // whether the drape is shown. Kept before a drape so that a cancelled one
+    // gives the garment back as it was.
+    struct DrapeState {
+        std::vector<float> positions, velocities;
+        CFrameCache cache;
+        float timeStep = 0.0f;
+        bool resetBeforeDrape = true, modifierEnabled = false, drapeShown = false;
+    };
+    DrapeState saveDrapeState() const;
+    void restoreDrapeState(const DrapeState& state);
     void beginDrape();
     void endDrape();
     bool finishDrape();

@@ -23,6 +23,8 @@
 #include <QHash>
 #include <cfenv>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -138,7 +140,12 @@ bool OptDrapeDriver::drape(int iterations, const QList<OxNode*>& garments, int d
     oxApp->log(QStringLiteral("Begin Sim"));
     m_running = true;
     m_failed = false;
+    m_cancelled = false;
     m_garments = garments;
+    std::vector<std::pair<OxNode*, OptClothNodeData::DrapeState>> before;
+    for (OxNode* node : garments)
+        if (const OptClothNodeData* data = OptClothNodeData::find(node))
+            before.emplace_back(node, data->saveDrapeState());
     prepareGraph(drapeMode);
     setClothCollision(false);
     collectCollisionNodes(m_garments, m_collision);
@@ -156,6 +163,12 @@ bool OptDrapeDriver::drape(int iterations, const QList<OxNode*>& garments, int d
     for (OxNode* node : QList<OxNode*>(m_garments))
         if (OptClothNodeData* data = OptClothNodeData::find(node))
             data->finishDrape();
+    if (m_cancelled) {
+        for (const auto& [node, state] : before)
+            if (OptClothNodeData* data = m_garments.contains(node) ? OptClothNodeData::find(node) : nullptr)
+                data->restoreDrapeState(state);
+        oxApp->statusLine(tr("Drape cancelled"));
+    }
     m_garments.clear();
     m_collision.clear();
     m_order.clear();
@@ -272,8 +285,10 @@ bool OptDrapeDriver::iterate(CSimulationManager& manager, int iterations, const 
                 data->endDrape();
         pumpEvents();
         oxApp->stepProgress(1);
-        if (oxApp->progressIsCancelled())
+        if (oxApp->progressIsCancelled()) {
+            m_cancelled = true;
             return false;
+        }
     }
     return true;
 }
@@ -385,7 +400,7 @@ bool OptDrapeDriver::drapeAnimation()
         pumpEvents();
         t += step;
     }
-    return finishAnimation(t);
+    return finishAnimation(t0);
 }
 
 void OptDrapeDriver::startAnimatedGarment(OptClothNodeData& data, int frame, float dt)
@@ -410,17 +425,18 @@ void OptDrapeDriver::storeAnimatedFrame(int frame)
         oxScene->update();
 }
 
-bool OptDrapeDriver::finishAnimation(int reached)
+bool OptDrapeDriver::finishAnimation(int start)
 {
+    m_cancelled = oxApp->progressIsCancelled();
+    // Still animating, the garments do not show the frames the run cached at the time put back.
+    if (m_cancelled)
+        oxScene->setTime(start);
     for (OxNode* node : garments())
         if (OptClothNodeData* data = OptClothNodeData::find(node))
             data->setAnimating(false);
-    const bool cancelled = oxApp->progressIsCancelled();
     unlockRedraws();
     oxApp->finishProgress();
     m_animating = false;
-    if (cancelled)
-        oxScene->setTime(reached);
     return true;
 }
 
@@ -502,5 +518,5 @@ bool OptDrapeDriver::drapeAnimationSequential()
             model->Cache().Remove(scratch);
             model->Cache().Remove(scratch + 1);
         }
-    return finishAnimation(t);
+    return finishAnimation(t0);
 }

@@ -28,7 +28,8 @@ public:
 
     // False for an empty garment list, a non-positive time step in an
     // animated drape, or while a run is under way; true otherwise (also after
-    // a cancel or a solver failure, which the user is shown).
+    // a cancel or a solver failure, which the user is shown). A cancelled run
+    // gives every garment back its positions and cached frames as they were.
     bool drape(int iterations, const QList<OxNode*>& garments, int drapeMode, bool sequential);
     bool isRunning() const { return m_running; }
     // Whether the last run ended on a solver failure (the box the user saw).
@@ -65,8 +66,8 @@ private:
     // Every garment re-applies its modifier and keeps its positions as
     // `frame`; in a window the views are asked to draw the frame.
     void storeAnimatedFrame(int frame);
-    // The end of an animated run; a cancelled one leaves the scene at `reached`.
-    bool finishAnimation(int reached);
+    // The end of an animated run; a cancelled one puts the scene back at `start`.
+    bool finishAnimation(int start);
     void pumpEvents();
     void lockRedraws();
     void unlockRedraws();
@@ -81,6 +82,7 @@ private:
     unsigned int m_subFrames = 3;
     bool m_running = false;
     bool m_failed = false;
+    bool m_cancelled = false;
     QList<OxNode*> m_garments;
     QList<OxNode*> m_collision;
     QList<OxNode*> m_order;

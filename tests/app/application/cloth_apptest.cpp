@@ -4,21 +4,25 @@
 // Edit menu; a panel picked on the Panel tab and its weight dragged, undone
 // from the Edit menu. Two sheets over a ball draped from the pane's Drape
 // button and frozen into props from its options menu, kept through Save As
-// and Open; a wind node added from the Physics tab, drawn as a fan and picked
-// in the viewport.
+// and Open, or cancelled from the status bar with the sheets left flat; a
+// wind node added from the Physics tab, drawn as a fan and picked in the
+// viewport.
 #include "oxapplicationtest.h"
 
 #include "ox3dviewport.h"
+#include "oxapp.h"
 #include "oxfloatslider.h"
 #include "oxmainwindow.h"
 #include "oxmaterial.h"
 #include "oxmodifier.h"
 #include "oxnode.h"
 #include "oxobject.h"
+#include "oxprogresswgt.h"
 #include "oxquestions.h"
 #include "oxscene.h"
 #include "oxtestfolder.h"
 #include "oxtesthelpers.h"
+#include "oxvertexmesh.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -27,10 +31,13 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QVector>
 
 namespace {
 
@@ -237,6 +244,48 @@ TEST_F(DrapeInTheWindow, drapedSheetsHangOverTheBallAndFreezeIntoPropsKeptThroug
         EXPECT_NE(prop->getObject()->findModifier(QStringLiteral("ClothMorph")), nullptr) << label.toStdString();
     }
     EXPECT_TRUE(OxQuestions::unexpectedQuestions().isEmpty()) << OxQuestions::unexpectedQuestions().join('\n').toStdString();
+}
+
+// The vertices the node shows, x, y and z in turn.
+QVector<float> shownVertices(OxNode* node)
+{
+    QVector<float> values;
+    const OxVertexMesh* mesh = node && node->getObject() ? node->getObject()->getCachedGeom(*node) : nullptr;
+    for (int v = 0; mesh && v < mesh->getNumVertices(); ++v)
+        values << mesh->getVertex(v).x << mesh->getVertex(v).y << mesh->getVertex(v).z;
+    return values;
+}
+
+TEST_F(DrapeInTheWindow, aDrapeCancelledFromTheStatusBarLeavesTheSheetsAsTheyWere)
+{
+    QWidget* pane = openSheets();
+    ASSERT_NE(pane, nullptr);
+    const QImage flat = viewportPicture([](const QImage&) { return true; });
+    QList<OxNode*> sheets;
+    QList<QVector<float>> before;
+    for (const QString& label : {QStringLiteral("Shirt"), QStringLiteral("Skirt")}) {
+        sheets << oxScene->findNodeByLabel(label);
+        ASSERT_NE(sheets.last(), nullptr) << label.toStdString();
+        before << shownVertices(sheets.last());
+    }
+    bool clicked = false;
+    const QMetaObject::Connection pressing = QObject::connect(oxApp, &OxApp::progressStarted, window, [this, &clicked] {
+        clicked = true;
+        // Pressed as a user does, once the drape lets the window's events through.
+        QTimer::singleShot(0, window,
+                           [this] { QTest::mouseClick(window->findChild<OxProgressWgt*>()->getCancelButton(), Qt::LeftButton); });
+    });
+    QTest::mouseClick(pane->findChild<QPushButton*>(QStringLiteral("clothPaneDrapeButton")), Qt::LeftButton);
+    settle();
+    QObject::disconnect(pressing);
+    EXPECT_TRUE(clicked);
+    EXPECT_FALSE(oxApp->progressIsActive());
+    EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("Drape cancelled"));
+    for (int i = 0; i < sheets.size(); ++i)
+        EXPECT_EQ(shownVertices(sheets.at(i)), before.at(i)) << sheets.at(i)->getLabel().toStdString();
+    EXPECT_EQ(viewportPicture([&flat](const QImage& shown) { return shown == flat; }), flat) << "the sheets are flat";
+    EXPECT_TRUE(OxQuestions::unexpectedQuestions().isEmpty()) << OxQuestions::unexpectedQuestions().join('\n').toStdString();
+    screenshot(QStringLiteral("cancelled"));
 }
 
 // The drape shows a panel's fabric. In the stand-in engine a weight alone

@@ -24,6 +24,8 @@
 #include <QTimer>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -222,18 +224,76 @@ TEST_F(DrapeDriver, aSolverFailureIsShownOnceAndKeepsTheLastGoodPositions)
     EXPECT_EQ(positions(*garment.model), before);
 }
 
-TEST_F(DrapeDriver, cancelKeepsThePartialDrape)
+// What a drape may change on a garment, for comparing before and after.
+struct GarmentState {
+    explicit GarmentState(const oxtest::Garment& garment)
+        : positions(::positions(*garment.model)), frames(garment.model->Cache().Frames()), enabled(garment.modifier->isEnabled()),
+          drapeShown(garment.mesh->isDrapeGeometryShown()), time(oxScene->getTime())
+    {
+        const OxVertexMesh* mesh = garment.node->getObject()->getCachedGeom(*garment.node);
+        for (int v = 0; mesh && v < mesh->getNumVertices(); ++v)
+            shown << mesh->getVertex(v).x << mesh->getVertex(v).y << mesh->getVertex(v).z;
+    }
+    bool operator==(const GarmentState& o) const
+    {
+        return positions == o.positions && frames == o.frames && enabled == o.enabled && drapeShown == o.drapeShown &&
+               time == o.time && shown == o.shown;
+    }
+    std::vector<float> positions;
+    std::map<int, std::vector<float>> frames;
+    bool enabled, drapeShown;
+    int time;
+    QVector<float> shown;
+};
+
+// A drape cancelled part-way, of one frame or animated, together or in turn,
+// gives the garment back: its positions, the vertices it shows, its cached
+// frames and the scene's time as they were before the drape, and says so.
+TEST_F(DrapeDriver, aCancelledDrapeGivesTheGarmentBackAsItWas)
 {
-    const oxtest::Garment garment = oxtest::makeSheet(QStringLiteral("Sheet"), 5, 80, 40);
-    int shown = 0;
-    QObject::connect(garment.modifier, &OCOModifier::modifierChanged, [&shown] {
-        if (++shown == 5)
-            oxApp->cancelProgress();
-    });
-    OptDrapeDriver driver;
-    EXPECT_TRUE(driver.drape(50, {garment.node}, OptDrapeDriver::SingleFrame, false));
-    EXPECT_LT(shown, 10) << "the run stopped";
-    EXPECT_LT(highest(*garment.model), 40.0f) << "and kept what it draped";
+    struct Case {
+        const char* name;
+        int mode;
+        bool sequential;
+    };
+    const Case cases[] = {{"one frame", OptDrapeDriver::SingleFrame, false},
+                          {"one frame in turn", OptDrapeDriver::SingleFrame, true},
+                          {"animated", OptDrapeDriver::Animated, false},
+                          {"animated in turn", OptDrapeDriver::Animated, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const oxtest::Garment garment = oxtest::makeSheet(QString::fromLatin1(c.name), 5, 80, 40);
+        const int step = oxScene->getTimeStep();
+        oxScene->setPlayRange(OxTimeRange(0, 10 * step));
+        oxScene->setTime(2 * step);
+        // An earlier drape's frame and shown result, which the cancelled one must keep.
+        garment.model->StoreFrame(1, true);
+        garment.modifier->enable();
+        const GarmentState before(garment);
+        int steps = 0;
+        const QMetaObject::Connection cancel = QObject::connect(oxApp, &OxApp::progressChanged, [&steps](int value, int) {
+            if (value >= 4 && !steps) {
+                steps = value;
+                oxApp->cancelProgress();
+            }
+        });
+        QString said;
+        const QMetaObject::Connection saying =
+            QObject::connect(oxApp, &OxApp::statusLineChanged, [&said](const QString& text) { said = text; });
+        TestSettings settings;
+        settings.order = {garment.node};
+        OptDrapeDriver driver(&settings);
+        EXPECT_TRUE(driver.drape(50, {garment.node}, c.mode, c.sequential));
+        QObject::disconnect(cancel);
+        QObject::disconnect(saying);
+        EXPECT_EQ(said, QStringLiteral("Drape cancelled"));
+        EXPECT_GT(steps, 0) << "cancelled part-way";
+        EXPECT_FALSE(driver.isRunning());
+        EXPECT_FALSE(oxApp->progressIsActive());
+        EXPECT_TRUE(GarmentState(garment) == before);
+        EXPECT_EQ(countQuestions(QStringLiteral("Cloth Simulation Error")), 0);
+        oxScene->deleteNode(garment.node);
+    }
 }
 
 TEST_F(DrapeDriver, aSequentialDrapeGoesFromTheLastInOrderWithTheLaterOnesOnly)
@@ -301,25 +361,14 @@ TEST_F(DrapeDriver, anAnimatedDrapeCachesEveryFrameOfThePlayRange)
     EXPECT_EQ(python.output.trimmed(), QStringLiteral("Sheet 0 10 25 11 0 1 2 3 4 5 6 7 8 9 10"));
 }
 
-TEST_F(DrapeDriver, anAnimatedDrapeStopsWhereItWasCancelledOrNeverStarts)
+TEST_F(DrapeDriver, anAnimatedDrapeAtTheRangeEndCachesThatFrameOnly)
 {
     const oxtest::Garment garment = oxtest::makeSheet(QStringLiteral("Sheet"), 5, 80, 40);
     const int step = oxScene->getTimeStep();
     oxScene->setPlayRange(OxTimeRange(0, 10 * step));
-    oxScene->setTime(0);
-    QMetaObject::Connection cancel = QObject::connect(oxApp, &OxApp::statusLineChanged, [](const QString& text) {
-        if (text == QStringLiteral("Simulating Cloth: frame 4"))
-            oxApp->cancelProgress();
-    });
+    oxScene->setTime(10 * step);
     OptDrapeDriver driver;
     ASSERT_TRUE(driver.drape(50, {garment.node}, OptDrapeDriver::Animated, false));
-    QObject::disconnect(cancel);
-    EXPECT_EQ(oxScene->getFrame(), 4);
-    EXPECT_LE(garment.model->LastFrame(), 4);
-
-    garment.model->ClearCache();
-    oxScene->setTime(10 * step);
-    ASSERT_TRUE(driver.drape(50, {garment.node}, OptDrapeDriver::Animated, false)) << "at the range end";
     EXPECT_EQ(garment.model->FirstFrame(), 10);
     EXPECT_EQ(garment.model->LastFrame(), 10);
 }
