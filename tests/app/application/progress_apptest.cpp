@@ -75,7 +75,7 @@ protected:
     // Presses the progress's Cancel as a user does, as soon as the work lets the window's events through.
     void cancelOnStart(bool& clicked)
     {
-        QObject::connect(oxApp, &OxApp::progressStarted, window, [this, &clicked] {
+        QObject::connect(oxApp, &OxApp::progressStarted, &scope, [this, &clicked] {
             clicked = true;
             QTimer::singleShot(0, window, [this] { QTest::mouseClick(cancelButton(), Qt::LeftButton); });
         });
@@ -85,6 +85,9 @@ protected:
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
+    // The context of the tests' connections to the application: they end
+    // with the test, although the window lives on when tests share a process.
+    QObject scope;
 };
 
 TEST_F(ProgressInTheWindow, AnObjExportMovesItsProgressAndKeepsTheWindowLive)
@@ -92,7 +95,7 @@ TEST_F(ProgressInTheWindow, AnObjExportMovesItsProgressAndKeepsTheWindowLive)
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("strip.obj"));
     QList<int> values;
-    QObject::connect(oxApp, &OxApp::progressChanged, window, [&values](int value, int) {
+    QObject::connect(oxApp, &OxApp::progressChanged, &scope, [&values](int value, int) {
         if (values.isEmpty() || values.last() != value)
             values << value;
     });
@@ -181,7 +184,7 @@ TEST_F(ProgressInTheWindow, EachExporterCancelledAtItsFirstStepKeepsTheOldFile)
         {"figure.u3d", {}, true},
         {"figure.bvh", {}, true},
     };
-    QObject::connect(oxApp, &OxApp::progressStarted, window, [] { oxApp->cancelProgress(); });
+    QObject::connect(oxApp, &OxApp::progressStarted, &scope, [] { oxApp->cancelProgress(); });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         QTemporaryDir folder;
@@ -216,7 +219,7 @@ TEST_F(ProgressInTheWindow, EachImporterCancelledAtItsFirstStepLeavesTheScene)
     QTemporaryDir folder;
     for (const char* written : {"figure.obj", "figure.dae"})
         exportTo(folder.filePath(QLatin1String(written)));
-    QObject::connect(oxApp, &OxApp::progressStarted, window, [] { oxApp->cancelProgress(); });
+    QObject::connect(oxApp, &OxApp::progressStarted, &scope, [] { oxApp->cancelProgress(); });
     const QString files[] = {
         folder.filePath(QStringLiteral("figure.obj")),
         folder.filePath(QStringLiteral("figure.dae")),
