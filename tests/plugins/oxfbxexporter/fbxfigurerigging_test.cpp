@@ -1,6 +1,7 @@
 // Figures rigged by the FBX exporter: bone nodes, skin clusters from the
 // joint weights, rest and bind poses, morph shapes and locked conformers,
 // checked in the kit's scene and in the file as assimp reads it.
+#include "blenderimport.h"
 #include "fbxexportfixture.h"
 #include "fbxoutsidereaders.h"
 #include "fbxskinning.h"
@@ -31,7 +32,6 @@
 #include "oxskeleton.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -484,18 +484,15 @@ TEST_F(FbxFigureRiggingFile, blenderImportsTheArmatureGroupsShapeKeyActionAndOur
     const OxPolyMesh* rest = ours.getGeometry();
     ASSERT_TRUE(rest);
 
-    const FbxOutsideReaders::Result result = FbxOutsideReaders::blenderProbe(path);
-    const int at = result.output.indexOf(QLatin1String("FBXPROBE "));
-    ASSERT_GE(at, 0) << result.output.toStdString();
-    const QString line = result.output.mid(at + 9).section(QLatin1Char('\n'), 0, 0);
-    const QJsonObject probe = QJsonDocument::fromJson(line.toUtf8()).object();
-    EXPECT_TRUE(probe.value(QStringLiteral("errors")).toArray().isEmpty()) << line.toStdString();
+    const BlenderImport probe(path);
+    ASSERT_TRUE(probe.printed());
+    EXPECT_TRUE(probe.errors().isEmpty()) << probe.line();
     QStringList expectedBones;
     for (int b = 0; b < 9; ++b)
         expectedBones << QStringLiteral("bone%1").arg(b);
     bool armature = false;
     bool mesh = false;
-    for (const QJsonValue& entry : probe.value(QStringLiteral("objects")).toArray()) {
+    for (const QJsonValue& entry : probe.objects()) {
         const QJsonObject object = entry.toObject();
         if (object.value(QStringLiteral("type")) == QStringLiteral("ARMATURE") &&
             object.value(QStringLiteral("bones")).toVariant().toStringList().contains(QStringLiteral("bone8"))) {
@@ -504,8 +501,8 @@ TEST_F(FbxFigureRiggingFile, blenderImportsTheArmatureGroupsShapeKeyActionAndOur
             for (const QString& bone : expectedBones)
                 EXPECT_TRUE(bones.contains(bone)) << bone.toStdString();
             const QJsonArray range = object.value(QStringLiteral("action_range")).toArray();
-            ASSERT_EQ(range.size(), 2) << line.toStdString();
-            EXPECT_NEAR(range[1].toDouble() - range[0].toDouble(), 30.0, 1.0) << line.toStdString();
+            ASSERT_EQ(range.size(), 2) << probe.line();
+            EXPECT_NEAR(range[1].toDouble() - range[0].toDouble(), 30.0, 1.0) << probe.line();
         }
         if (object.value(QStringLiteral("name")) == QStringLiteral("Fig")) {
             mesh = true;
@@ -515,7 +512,7 @@ TEST_F(FbxFigureRiggingFile, blenderImportsTheArmatureGroupsShapeKeyActionAndOur
             // Blender puts its "Basis" before the file's shapes: the exported morph, not the baked one.
             QStringList shapeKeys = object.value(QStringLiteral("shape_keys")).toVariant().toStringList();
             shapeKeys.removeAll(QStringLiteral("Basis"));
-            EXPECT_EQ(shapeKeys, QStringList{QStringLiteral("Smile")}) << line.toStdString();
+            EXPECT_EQ(shapeKeys, QStringList{QStringLiteral("Smile")}) << probe.line();
             const QJsonArray coordinates = object.value(QStringLiteral("coordinates")).toArray();
             ASSERT_EQ(coordinates.size(), rest->getNumVertices());
             for (int v = 0; v < rest->getNumVertices(); ++v) {
@@ -527,8 +524,8 @@ TEST_F(FbxFigureRiggingFile, blenderImportsTheArmatureGroupsShapeKeyActionAndOur
             }
         }
     }
-    EXPECT_TRUE(armature) << line.toStdString();
-    EXPECT_TRUE(mesh) << line.toStdString();
+    EXPECT_TRUE(armature) << probe.line();
+    EXPECT_TRUE(mesh) << probe.line();
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "blenderimport.h"
 #include "fbxexportfixture.h"
 #include "fbxoutsidereaders.h"
 #include "oxapp.h"
@@ -9,7 +10,6 @@
 
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -135,15 +135,12 @@ TEST_P(FbxHeadless, blenderImportsTheBinaryFilesWithTheirActions)
         GTEST_SKIP() << "Blender reads binary FBX files only";
     if (!FbxOutsideReaders::hasBlender())
         GTEST_SKIP() << "blender is not installed (Debian's blender package); this check needs it";
-    const FbxOutsideReaders::Result result = FbxOutsideReaders::blenderProbe(exportScene());
-    const int at = result.output.indexOf(QLatin1String("FBXPROBE "));
-    ASSERT_GE(at, 0) << result.output.toStdString();
-    const QString line = result.output.mid(at + 9).section(QLatin1Char('\n'), 0, 0);
-    const QJsonObject probe = QJsonDocument::fromJson(line.toUtf8()).object();
-    EXPECT_TRUE(probe.value(QStringLiteral("errors")).toArray().isEmpty()) << line.toStdString();
+    const BlenderImport probe(exportScene());
+    ASSERT_TRUE(probe.printed());
+    EXPECT_TRUE(probe.errors().isEmpty()) << probe.line();
     QStringList lightTypes;
     int cameras = 0, animated = 0;
-    for (const QJsonValue& entry : probe.value(QStringLiteral("objects")).toArray()) {
+    for (const QJsonValue& entry : probe.objects()) {
         const QJsonObject object = entry.toObject();
         if (object.value(QStringLiteral("type")) == QStringLiteral("CAMERA"))
             ++cameras;
@@ -153,10 +150,9 @@ TEST_P(FbxHeadless, blenderImportsTheBinaryFilesWithTheirActions)
             ++animated;
     }
     lightTypes.sort();
-    EXPECT_EQ(cameras, 1) << line.toStdString();
-    EXPECT_EQ(lightTypes, QStringList({QStringLiteral("POINT"), QStringLiteral("SPOT"), QStringLiteral("SUN")}))
-        << line.toStdString();
-    EXPECT_EQ(animated, 4) << line.toStdString();
+    EXPECT_EQ(cameras, 1) << probe.line();
+    EXPECT_EQ(lightTypes, QStringList({QStringLiteral("POINT"), QStringLiteral("SPOT"), QStringLiteral("SUN")})) << probe.line();
+    EXPECT_EQ(animated, 4) << probe.line();
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, FbxHeadless, ::testing::ValuesIn(allFbxLayouts()), fbxLayoutName);

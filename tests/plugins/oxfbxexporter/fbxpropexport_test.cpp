@@ -1,3 +1,4 @@
+#include "blenderimport.h"
 #include "fbxexportfixture.h"
 #include "fbxoutsidereaders.h"
 
@@ -21,7 +22,6 @@
 #include <QDialog>
 #include <QImage>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <assimp/Importer.hpp>
@@ -241,12 +241,9 @@ TEST_P(FbxPropExport, blenderReadsTheSameCountsAndNames)
     const QString path = folder.filePath(QStringLiteral("props.fbx"));
     OxQuestions::queueDialogResult(QDialog::Accepted);
     ASSERT_EQ(exporter.write(path, nullptr), 0u);
-    const FbxOutsideReaders::Result result = FbxOutsideReaders::blenderProbe(path);
-    const int at = result.output.indexOf(QLatin1String("FBXPROBE "));
-    ASSERT_GE(at, 0) << result.output.toStdString();
-    const QString line = result.output.mid(at + 9).section(QLatin1Char('\n'), 0, 0);
-    const QJsonObject probe = QJsonDocument::fromJson(line.toUtf8()).object();
-    EXPECT_TRUE(probe.value(QStringLiteral("errors")).toArray().isEmpty()) << line.toStdString();
+    const BlenderImport probe(path);
+    ASSERT_TRUE(probe.printed());
+    EXPECT_TRUE(probe.errors().isEmpty()) << probe.line();
     const QString prefix = GetParam().fileFormat == 0 ? QStringLiteral("mat") : QString();
     const struct {
         const char* name;
@@ -255,13 +252,13 @@ TEST_P(FbxPropExport, blenderReadsTheSameCountsAndNames)
     } expected[] = {{"Cube", 3, "Woodf(0)"}, {"Ball", 2, "Skinf(0)"}, {"Cage", 4, "Clayf(1)"}, {"Levels", 1, "Stonef(3)"}};
     for (const auto& e : expected) {
         QJsonObject found;
-        for (const QJsonValue& entry : probe.value(QStringLiteral("objects")).toArray())
+        for (const QJsonValue& entry : probe.objects())
             if (entry.toObject().value(QStringLiteral("name")).toString() == QLatin1String(e.name))
                 found = entry.toObject();
-        ASSERT_FALSE(found.isEmpty()) << e.name << " " << line.toStdString();
+        ASSERT_FALSE(found.isEmpty()) << e.name << " " << probe.line();
         EXPECT_EQ(found.value(QStringLiteral("polygons")).toInt(), e.polygons) << e.name;
         EXPECT_EQ(found.value(QStringLiteral("materials")).toArray().first().toString(), prefix + QLatin1String(e.material))
-            << e.name << " " << line.toStdString();
+            << e.name << " " << probe.line();
     }
 }
 
