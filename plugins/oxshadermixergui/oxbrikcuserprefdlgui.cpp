@@ -1,39 +1,23 @@
 #include "oxbrikcuserprefdlgui.h"
 
-#include "oxformhelpers.h"
-
 #include <QCheckBox>
 #include <QDialog>
-#include <QDialogButtonBox>
-#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 
+// The rows keep the numbers (2, 4 and 5) the dialog's layout has always had.
 void OxBrikcUserPrefDlgUi::setupUi(QDialog* dialog)
 {
-    if (dialog->objectName().isEmpty())
-        dialog->setObjectName(QStringLiteral("OxBrikcUserPrefDlgUi"));
-    dialog->resize(240, 63);
-    formLayout = oxform::named(new QFormLayout(dialog), "formLayout");
+    beginForm(dialog, "OxBrikcUserPrefDlgUi", {240, 63}, 0);
     formLayout->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    formLayout->setHorizontalSpacing(0);
-    formLayout->setVerticalSpacing(0);
-    formLayout->setContentsMargins(3, 0, 0, 0);
-    nameLabel = oxform::named(new QLabel(dialog), "nameLabel");
-    formLayout->setWidget(2, QFormLayout::LabelRole, nameLabel);
-    nameEdit = oxform::named(new QLineEdit(dialog), "nameEdit");
-    formLayout->setWidget(2, QFormLayout::FieldRole, nameEdit);
-    buttonBox = oxform::named(new QDialogButtonBox(dialog), "buttonBox");
-    oxform::okCancel(buttonBox);
-    formLayout->setWidget(5, QFormLayout::FieldRole, buttonBox);
-    orientationCheck = oxform::named(new QCheckBox(dialog), "orientationCheck");
-    formLayout->setWidget(4, QFormLayout::FieldRole, orientationCheck);
-    label = oxform::named(new QLabel(dialog), "label");
-    formLayout->setWidget(4, QFormLayout::LabelRole, label);
+    nameLabel = place<QLabel>("nameLabel", 2, QFormLayout::LabelRole);
+    nameEdit = place<QLineEdit>("nameEdit", 2, QFormLayout::FieldRole);
+    placeButtons(5, QFormLayout::FieldRole);
+    orientationCheck = place<QCheckBox>("orientationCheck", 4, QFormLayout::FieldRole);
+    label = place<QLabel>("label", 4, QFormLayout::LabelRole);
 
     retranslateUi(dialog);
-    oxform::connectButtons(buttonBox, dialog);
-    QMetaObject::connectSlotsByName(dialog);
+    finishForm(dialog);
 }
 
 void OxBrikcUserPrefDlgUi::retranslateUi(QDialog* dialog)
