@@ -2,6 +2,7 @@
 
 #include "oxfileioframe.h"
 #include "oxlodsetting.h"
+#include "oxmorphtreepage.h"
 #include "oxtarray.h"
 #include "oxuvsetting.h"
 
@@ -9,16 +10,13 @@
 
 class LuExportOptions;
 class OxLodSettingsButtonGroup;
-class OxMorphTreePage;
 class OxQ3ButtonGroup;
 class OxUvSettingsListViewGB;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
-class QModelIndex;
 class QTabWidget;
-class QTreeWidgetItem;
 
 // The options shown before an FBX export, "Fbx Export Options": the
 // general choices, the level of detail and UV set per node and the method
@@ -63,23 +61,7 @@ public Q_SLOTS:
     void slotSetDefaults();
     void slotChooseMorphs(bool on);
     // The Morphs page's bulk operations, on the tree it shows.
-    void updateItemChildCheckState(QTreeWidgetItem* item, int column);
-    void showAdvancedOptions();
-    void setCheckedMethod(const QString& method);
-    void bakeAllChecked();
-    void morphAllChecked();
-    void ignoreAllChecked();
-    void setSelectedMethod(const QString& method);
-    void bakeAllSelected();
-    void morphAllSelected();
-    void ignoreAllSelected();
-    void checkAllSelected();
-    void uncheckAllSelected();
-    void selectAllChecked();
-    void selectAllUnchecked();
-    void checkAllItems();
-    void uncheckAllItems();
-    void updateChildrenExportMethod(const QModelIndex& index);
+    OX_MORPH_TREE_PAGE_FORWARDED_SLOTS(morphsPage)
 
 private:
     void createPages();

@@ -94,3 +94,31 @@ private:
     QStackedWidget* m_pages = nullptr;
     QObjectList m_registry;
 };
+
+// One slot handing over to the same slot of `page`.
+#define OX_MORPH_TREE_PAGE_FORWARD(page, slot, parameters, arguments)                                                            \
+    void slot parameters                                                                                                         \
+    {                                                                                                                            \
+        page->slot arguments;                                                                                                    \
+    }
+
+// The page's bulk slots published again in the meta-object of a frame that
+// shows the page, for the scripts that call them on the frame.
+#define OX_MORPH_TREE_PAGE_FORWARDED_SLOTS(page)                                                                                 \
+    OX_MORPH_TREE_PAGE_FORWARD(page, updateItemChildCheckState, (QTreeWidgetItem * item, int column), (item, column))            \
+    OX_MORPH_TREE_PAGE_FORWARD(page, showAdvancedOptions, (), ())                                                                \
+    OX_MORPH_TREE_PAGE_FORWARD(page, setCheckedMethod, (const QString& method), (method))                                        \
+    OX_MORPH_TREE_PAGE_FORWARD(page, bakeAllChecked, (), ())                                                                     \
+    OX_MORPH_TREE_PAGE_FORWARD(page, morphAllChecked, (), ())                                                                    \
+    OX_MORPH_TREE_PAGE_FORWARD(page, ignoreAllChecked, (), ())                                                                   \
+    OX_MORPH_TREE_PAGE_FORWARD(page, setSelectedMethod, (const QString& method), (method))                                       \
+    OX_MORPH_TREE_PAGE_FORWARD(page, bakeAllSelected, (), ())                                                                    \
+    OX_MORPH_TREE_PAGE_FORWARD(page, morphAllSelected, (), ())                                                                   \
+    OX_MORPH_TREE_PAGE_FORWARD(page, ignoreAllSelected, (), ())                                                                  \
+    OX_MORPH_TREE_PAGE_FORWARD(page, checkAllSelected, (), ())                                                                   \
+    OX_MORPH_TREE_PAGE_FORWARD(page, uncheckAllSelected, (), ())                                                                 \
+    OX_MORPH_TREE_PAGE_FORWARD(page, selectAllChecked, (), ())                                                                   \
+    OX_MORPH_TREE_PAGE_FORWARD(page, selectAllUnchecked, (), ())                                                                 \
+    OX_MORPH_TREE_PAGE_FORWARD(page, checkAllItems, (), ())                                                                      \
+    OX_MORPH_TREE_PAGE_FORWARD(page, uncheckAllItems, (), ())                                                                    \
+    OX_MORPH_TREE_PAGE_FORWARD(page, updateChildrenExportMethod, (const QModelIndex& index), (index))

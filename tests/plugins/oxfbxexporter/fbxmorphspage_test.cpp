@@ -134,6 +134,22 @@ TEST_F(FbxMorphsPage, theCheckedRowsFillTheListsOfTheirMethods)
     }
 }
 
+// Scripts call the page's bulk operations on the dialog, as its own slots.
+TEST_F(FbxMorphsPage, theDialogPublishesThePageOperationsAsItsOwnSlots)
+{
+    const QMetaObject* meta = dialog->metaObject();
+    for (const char* slot :
+         {"updateItemChildCheckState(QTreeWidgetItem*,int)", "showAdvancedOptions()", "setCheckedMethod(QString)",
+          "bakeAllChecked()", "morphAllChecked()", "ignoreAllChecked()", "setSelectedMethod(QString)", "bakeAllSelected()",
+          "morphAllSelected()", "ignoreAllSelected()", "checkAllSelected()", "uncheckAllSelected()", "selectAllChecked()",
+          "selectAllUnchecked()", "checkAllItems()", "uncheckAllItems()", "updateChildrenExportMethod(QModelIndex)"})
+        EXPECT_GE(meta->indexOfSlot(slot), meta->methodOffset()) << slot;
+    ASSERT_TRUE(QMetaObject::invokeMethod(dialog.get(), "morphAllChecked"));
+    dialog->applyChanges();
+    EXPECT_EQ(options.exportMorphs().size(), 4);
+    EXPECT_TRUE(options.bakeMorphs().isEmpty());
+}
+
 // A scene without figures gives two empty trees and empties both lists.
 TEST(FbxMorphsPageAlone, noFiguresGiveEmptyLists)
 {
