@@ -1,9 +1,12 @@
 #include "oxshaderfunctiondlg.h"
 
+#include "editorforms.h"
 #include "tmyftextedit.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
+
+using editorforms::named;
 
 namespace {
 

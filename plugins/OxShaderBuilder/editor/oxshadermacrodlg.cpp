@@ -1,5 +1,6 @@
 #include "oxshadermacrodlg.h"
 
+#include "editorforms.h"
 #include "tmyftextedit.h"
 
 #include <QGridLayout>
@@ -8,14 +9,16 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+using editorforms::named;
+
 namespace {
 
 // A tab page named `name` holding only `editor`.
 template <class Editor> Editor* addCodePage(QTabWidget* tabs, QWidget*& page, const char* name, const char* editorName)
 {
-    page = OxUserBlockEditorDlg::named(new QWidget(tabs), name);
+    page = named(new QWidget(tabs), name);
     auto* layout = new QVBoxLayout(page);
-    auto* editor = OxUserBlockEditorDlg::named(new Editor(page), editorName);
+    auto* editor = named(new Editor(page), editorName);
     layout->addWidget(editor);
     tabs->addTab(page, QString());
     return editor;

@@ -1,5 +1,6 @@
 #include "oxshaderrendertimedlg.h"
 
+#include "editorforms.h"
 #include "oxdynamicdivider.h"
 #include "tmyftextedit.h"
 
@@ -14,26 +15,14 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+using editorforms::named;
+using editorforms::setEntries;
+
 namespace {
-
-template <class Widget> Widget* namedWidget(Widget* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-// Refills the box, keeping the current row.
-void setEntries(QComboBox* box, const QStringList& entries)
-{
-    const int current = box->currentIndex();
-    box->clear();
-    box->addItems(entries);
-    box->setCurrentIndex(qMax(0, current));
-}
 
 QGroupBox* attributeBox(QWidget* parent, const char* name)
 {
-    auto* box = namedWidget(new QGroupBox(parent), name);
+    auto* box = named(new QGroupBox(parent), name);
     box->setMinimumSize(250, 80);
     return box;
 }
@@ -45,10 +34,10 @@ OxShaderRenderTimeDlg::OxShaderRenderTimeDlg(QWidget* parent) : OxBasicDialog(pa
     setObjectName(QStringLiteral("OxShaderRenderTimeDlg"));
     setSizeGripEnabled(true);
 
-    auto* upper = namedWidget(new QWidget, "layout11");
+    auto* upper = named(new QWidget, "layout11");
     auto* grid = new QGridLayout(upper);
     grid->setContentsMargins(0, 0, 0, 0);
-    m_propertiesLV = namedWidget(new QTreeWidget(upper), "m_propertiesLV");
+    m_propertiesLV = named(new QTreeWidget(upper), "m_propertiesLV");
     m_propertiesLV->setRootIsDecorated(false);
     m_propertiesLV->setSortingEnabled(false);
     m_propertiesLV->setAllColumnsShowFocus(true);
@@ -60,11 +49,11 @@ OxShaderRenderTimeDlg::OxShaderRenderTimeDlg(QWidget* parent) : OxBasicDialog(pa
 
     shaderAttribs = attributeBox(upper, "shaderAttribs");
     auto* parameter = new QGridLayout(shaderAttribs);
-    m_typeLabel = namedWidget(new QLabel(shaderAttribs), "m_typeLabel");
-    ftype = namedWidget(new QComboBox(shaderAttribs), "ftype");
-    fclass = namedWidget(new QComboBox(shaderAttribs), "fclass");
-    m_labelLabel = namedWidget(new QLabel(shaderAttribs), "m_labelLabel");
-    flabel = namedWidget(new QLineEdit(shaderAttribs), "flabel");
+    m_typeLabel = named(new QLabel(shaderAttribs), "m_typeLabel");
+    ftype = named(new QComboBox(shaderAttribs), "ftype");
+    fclass = named(new QComboBox(shaderAttribs), "fclass");
+    m_labelLabel = named(new QLabel(shaderAttribs), "m_labelLabel");
+    flabel = named(new QLineEdit(shaderAttribs), "flabel");
     parameter->addWidget(m_typeLabel, 0, 0);
     parameter->addWidget(ftype, 0, 1);
     parameter->addWidget(fclass, 0, 2);
@@ -72,19 +61,19 @@ OxShaderRenderTimeDlg::OxShaderRenderTimeDlg(QWidget* parent) : OxBasicDialog(pa
     parameter->addWidget(flabel, 1, 1, 1, 2);
     grid->addWidget(shaderAttribs, 1, 0, 1, 2);
 
-    fnew = namedWidget(new QPushButton(upper), "fnew");
-    fremove = namedWidget(new QPushButton(upper), "fremove");
+    fnew = named(new QPushButton(upper), "fnew");
+    fremove = named(new QPushButton(upper), "fremove");
     grid->addWidget(fnew, 2, 0);
     grid->addWidget(fremove, 2, 1);
 
     shaderAttribs_2 = attributeBox(upper, "shaderAttribs_2");
     auto* shader = new QGridLayout(shaderAttribs_2);
-    m_nameLabel = namedWidget(new QLabel(shaderAttribs_2), "m_nameLabel");
-    fattribute = namedWidget(new QLineEdit(shaderAttribs_2), "fattribute");
-    m_tokenLabel = namedWidget(new QLabel(shaderAttribs_2), "m_tokenLabel");
-    fname = namedWidget(new QLineEdit(shaderAttribs_2), "fname");
-    m_defaultLabel = namedWidget(new QLabel(shaderAttribs_2), "m_defaultLabel");
-    fdefault = namedWidget(new QLineEdit(shaderAttribs_2), "fdefault");
+    m_nameLabel = named(new QLabel(shaderAttribs_2), "m_nameLabel");
+    fattribute = named(new QLineEdit(shaderAttribs_2), "fattribute");
+    m_tokenLabel = named(new QLabel(shaderAttribs_2), "m_tokenLabel");
+    fname = named(new QLineEdit(shaderAttribs_2), "fname");
+    m_defaultLabel = named(new QLabel(shaderAttribs_2), "m_defaultLabel");
+    fdefault = named(new QLineEdit(shaderAttribs_2), "fdefault");
     shader->addWidget(m_nameLabel, 0, 0);
     shader->addWidget(fattribute, 0, 1);
     shader->addWidget(m_tokenLabel, 1, 0);
@@ -94,10 +83,10 @@ OxShaderRenderTimeDlg::OxShaderRenderTimeDlg(QWidget* parent) : OxBasicDialog(pa
     grid->addWidget(shaderAttribs_2, 1, 2, 2, 1);
     grid->addItem(new QSpacerItem(60, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 2, 2);
 
-    auto* lower = namedWidget(new QWidget, "codeLyt");
+    auto* lower = named(new QWidget, "codeLyt");
     auto* code = new QVBoxLayout(lower);
-    m_scriptLabel = namedWidget(new QLabel(lower), "m_scriptLabel");
-    fscript = namedWidget(new TMyFTextEdit(lower), "fscript");
+    m_scriptLabel = named(new QLabel(lower), "m_scriptLabel");
+    fscript = named(new TMyFTextEdit(lower), "fscript");
     fscript->setMinimumHeight(150);
     fscript->setLineWrapMode(QTextEdit::WidgetWidth);
     code->addWidget(m_scriptLabel);

@@ -1,6 +1,7 @@
 #include "oxuserblockeditordlg.h"
 
 #include "blockworkingcopy.h"
+#include "editorforms.h"
 #include "oxapp.h"
 #include "oxdynamicdivider.h"
 #include "oxmessagebox.h"
@@ -23,6 +24,9 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+using editorforms::named;
+using editorforms::setEntries;
 
 namespace {
 
@@ -190,13 +194,13 @@ void OxUserBlockEditorDlg::languageChange()
     QStringList classes;
     for (const char* text : m_texts.classes)
         classes.append(tr(text));
-    setComboEntries(fclass, classes);
+    setEntries(fclass, classes);
     m_resultLabel->setText(tr(m_texts.resultLabel));
     m_propertiesLV->setHeaderLabels({tr("ID"), tr("Required"), tr("Type"), tr("Var"), tr("Name"), tr("Label"), tr("Default")});
     shaderAttribs->setTitle(tr("Parameter Attributes :"));
     m_typeLabel->setText(tr("Type:"));
-    setComboEntries(ftype, {tr("float"), tr("string"), tr("point"), tr("vector"), tr("normal"), tr("color"), tr("texture"),
-                            tr("environment")});
+    setEntries(ftype, {tr("float"), tr("string"), tr("point"), tr("vector"), tr("normal"), tr("color"), tr("texture"),
+                       tr("environment")});
     m_variableLabel->setText(tr("Variable:"));
     frequired->setText(tr("Required"));
     m_nameLabel->setText(tr("Name:"));
@@ -205,16 +209,8 @@ void OxUserBlockEditorDlg::languageChange()
     fnew->setText(tr("New"));
     fremove->setText(tr("Delete"));
     m_requiredFunctionLabel->setText(tr("Required Function Blocks:"));
-    setComboEntries(fresult, {tr("float"), tr("string"), tr("texture"), tr("point"), tr("vector"), tr("normal"), tr("color"),
-                              tr("variant"), tr("void")});
-}
-
-void OxUserBlockEditorDlg::setComboEntries(QComboBox* box, const QStringList& entries)
-{
-    const int current = box->currentIndex();
-    box->clear();
-    box->addItems(entries);
-    box->setCurrentIndex(qMax(0, current));
+    setEntries(fresult, {tr("float"), tr("string"), tr("texture"), tr("point"), tr("vector"), tr("normal"), tr("color"),
+                         tr("variant"), tr("void")});
 }
 
 void OxUserBlockEditorDlg::beginEditing(TShaderBlock* block, const QString& caption, const QString& variablePattern)

@@ -44,12 +44,6 @@ public:
         const char* resultLabel;
     };
 
-    template <class Widget> static Widget* named(Widget* widget, const char* objectName)
-    {
-        widget->setObjectName(QLatin1String(objectName));
-        return widget;
-    }
-
     ~OxUserBlockEditorDlg() override;
 
     // Whether the fields hold edits not yet applied to the working copy.
@@ -107,8 +101,6 @@ protected:
     void finishForm();
     // Puts the required-blocks label and field into `row` and the row below.
     void placeRequiredBlocks(int row);
-    // Refills `box`, keeping the current row.
-    static void setComboEntries(QComboBox* box, const QStringList& entries);
     // Takes the working copy of `block`, which must have its result output;
     // `caption` gets the block's name and `variablePattern` checks what may
     // be typed as a variable. The insert menus of the code fields show the copy.

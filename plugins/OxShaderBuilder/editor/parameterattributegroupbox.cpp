@@ -1,6 +1,6 @@
 #include "parameterattributegroupbox.h"
 
-#include "oxstyle.h"
+#include "editorforms.h"
 #include "parameterattributerules.h"
 #include "tshaderkeys.h"
 #include "tshaderoutput.h"
@@ -12,19 +12,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
-#include <QVBoxLayout>
 
 #include <utility>
 
-namespace {
-
-template <typename Widget> Widget* named(Widget* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-} // namespace
+using editorforms::named;
 
 ParameterAttributeGroupBox::ParameterAttributeGroupBox(QWidget* parent)
     : QWidget(parent), m_propertyAttributesGroup(named(new QGroupBox, "m_propertyAttributesGroup")),
@@ -45,12 +36,7 @@ ParameterAttributeGroupBox::ParameterAttributeGroupBox(QWidget* parent)
       m_propertyMustMap(named(new QCheckBox, "m_propertyMustMap")), m_propertyHidden(named(new QCheckBox, "m_propertyHidden")),
       m_propertyDisplayPercentage(named(new QCheckBox, "m_propertyDisplayPercentage"))
 {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(m_propertyAttributesGroup);
-    const int metric = OxStyle::customMetric(OxStyle::MarginMetric);
-    m_propertyAttributesLayout->setContentsMargins(metric, metric, metric, metric);
-    m_propertyAttributesLayout->setSpacing(metric);
+    editorforms::fillWithGroup(this, m_propertyAttributesGroup, m_propertyAttributesLayout);
 
     m_propertyAttributesGroup->setTitle(tr("Property Attributes :"));
     m_nameLabel->setText(tr("Name:"));

@@ -1,6 +1,6 @@
 #include "shaderattributegroupbox.h"
 
-#include "oxstyle.h"
+#include "editorforms.h"
 #include "parameterattributerules.h"
 #include "tshaderkeys.h"
 #include "tshaderoutput.h"
@@ -15,37 +15,23 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-template <typename Widget> Widget* withObjectName(Widget* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-} // namespace
+using editorforms::named;
 
 ShaderAttributeGroupBox::ShaderAttributeGroupBox(QWidget* parent)
-    : QWidget(parent), m_shaderAttributesGroupBox(withObjectName(new QGroupBox, "m_shaderAttributesGroupBox")),
-      m_shaderAttributesLayout(withObjectName(new QGridLayout(m_shaderAttributesGroupBox), "m_shaderAttributesLayout")),
-      m_shaderVariableTypeLabel(withObjectName(new QLabel, "m_shaderVariableTypeLabel")),
-      m_shaderTypeModifier(withObjectName(new QComboBox, "m_shaderTypeModifier")),
-      m_shaderType(withObjectName(new QComboBox, "m_shaderType")),
-      m_shaderVariableLabel(withObjectName(new QLabel, "m_shaderVariableLabel")),
-      m_shaderVariableName(withObjectName(new QLineEdit, "m_shaderVariableName")),
-      m_shaderDefaultValueLabel(withObjectName(new QLabel, "m_shaderDefaultValueLabel")),
-      m_shaderWidgetStack(withObjectName(new QStackedWidget, "m_shaderWidgetStack")),
-      m_shaderDefaultValueSingle(withObjectName(new QWidget, "m_shaderDefaultValueSingle")),
-      m_shaderDefaultValue(withObjectName(new QLineEdit, "m_shaderDefaultValue")),
-      m_shaderRenderTimeOnly(withObjectName(new QCheckBox, "m_shaderRenderTimeOnly")),
-      m_shaderDeferredDeclaration(withObjectName(new QCheckBox, "m_shaderDeferredDeclaration"))
+    : QWidget(parent), m_shaderAttributesGroupBox(named(new QGroupBox, "m_shaderAttributesGroupBox")),
+      m_shaderAttributesLayout(named(new QGridLayout(m_shaderAttributesGroupBox), "m_shaderAttributesLayout")),
+      m_shaderVariableTypeLabel(named(new QLabel, "m_shaderVariableTypeLabel")),
+      m_shaderTypeModifier(named(new QComboBox, "m_shaderTypeModifier")), m_shaderType(named(new QComboBox, "m_shaderType")),
+      m_shaderVariableLabel(named(new QLabel, "m_shaderVariableLabel")),
+      m_shaderVariableName(named(new QLineEdit, "m_shaderVariableName")),
+      m_shaderDefaultValueLabel(named(new QLabel, "m_shaderDefaultValueLabel")),
+      m_shaderWidgetStack(named(new QStackedWidget, "m_shaderWidgetStack")),
+      m_shaderDefaultValueSingle(named(new QWidget, "m_shaderDefaultValueSingle")),
+      m_shaderDefaultValue(named(new QLineEdit, "m_shaderDefaultValue")),
+      m_shaderRenderTimeOnly(named(new QCheckBox, "m_shaderRenderTimeOnly")),
+      m_shaderDeferredDeclaration(named(new QCheckBox, "m_shaderDeferredDeclaration"))
 {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(m_shaderAttributesGroupBox);
-    const int metric = OxStyle::customMetric(OxStyle::MarginMetric);
-    m_shaderAttributesLayout->setContentsMargins(metric, metric, metric, metric);
-    m_shaderAttributesLayout->setSpacing(metric);
+    editorforms::fillWithGroup(this, m_shaderAttributesGroupBox, m_shaderAttributesLayout);
 
     m_shaderAttributesGroupBox->setTitle(tr("Shader Attributes :"));
     m_shaderVariableTypeLabel->setText(tr("Type:"));
