@@ -1,50 +1,30 @@
+#include "parameternetwork.h"
 #include "shaderpropertylines.h"
-#include "tparameterblock.h"
 #include "trendertimeblock.h"
 #include "trootblock.h"
 #include "tshaderinput.h"
 #include "tshaderkeys.h"
 #include "tshaderoutput.h"
-#include "vdshaderdef.h"
 
 #include <QScriptEngine>
 #include <gtest/gtest.h>
 
 namespace {
 
-// A surface definition whose user parameters all feed one root; the test adds
-// the parameters it needs and builds the lines of every root.
-struct PropertyLineDefinition {
-    VDShaderDef definition{QStringLiteral("Lines"), QStringLiteral("Lines"), QString(), VDShaderDef::Surface};
-    TParameterBlock* parameters = new TParameterBlock(0, 0, BlockKind::Variable, QString());
-    TRootBlock* root = new TRootBlock(QString(), QString(), 400, 0, RootKind::Surface);
+// A surface definition whose user parameters feed its root or its
+// render-time block; the test adds the parameters it needs and builds the
+// lines of every root.
+struct PropertyLineDefinition : ParameterNetwork {
     TRenderTimeBlock* renderTime = new TRenderTimeBlock(QString(), 200, 0);
 
-    PropertyLineDefinition() { definition.blocks = {parameters, renderTime, root}; }
+    PropertyLineDefinition() { definition.blocks.insert(1, renderTime); }
 
     TShaderOutput* parameter(const QString& name, qint32 type, qint32 propertyClass, quint32 flags = 0)
     {
-        TShaderOutput* output = parameters->addOutput(MappingMode::None, name, type, flags, QString());
-        output->propertyClass = propertyClass;
-        output->variable = name;
-        return output;
+        return add(name, type, propertyClass, name, flags);
     }
-    // Feeds the root, so that the whole parameter block is collected.
-    void feedRoot(TShaderOutput* output) { output->connectInput(root->addInput(output->name + "In", output->type, 0)); }
     void feedRenderTime(TShaderOutput* output) { output->connectInput(renderTime->addInput(output->name, output->type, 0)); }
-    QString lines(const QString& prefix = QString()) { return buildParameterLines(definition, 0, prefix); }
 };
-
-TShaderOutput* kdParameter(PropertyLineDefinition& fixture)
-{
-    TShaderOutput* kd = fixture.parameter(QStringLiteral("Kd"), RslType::Float, PropertyClass::Float);
-    kd->label = QStringLiteral("Diffuse");
-    kd->range = QStringLiteral("0..1");
-    kd->values = QStringLiteral("0.5");
-    kd->mappingMode = MappingMode::CanMap;
-    kd->mapVariable = QStringLiteral("KdMap");
-    return kd;
-}
 
 void expectParsesInsideBuildFunction(const QString& lines)
 {
@@ -60,7 +40,7 @@ void expectParsesInsideBuildFunction(const QString& lines)
 TEST(ShaderPropertyLines, aMappableFloatParameterGivesTheDocumentedStatement)
 {
     PropertyLineDefinition fixture;
-    fixture.feedRoot(kdParameter(fixture));
+    fixture.feedRoot(fixture.addDiffuse(QString()));
     EXPECT_EQ(fixture.lines(), QStringLiteral("\taddFloatProperty( \"Shader Builder\", \"Kd\", \"Diffuse\", \"Kd\", 0, 1, 0.5, "
                                               "undefined, true, false, true, false, \"KdMap\", undefined );\n"));
 }
@@ -74,7 +54,7 @@ TEST(ShaderPropertyLines, aDefinitionWithoutParametersGivesNoText)
 TEST(ShaderPropertyLines, aMapPortGetsNoLineAndItsTokenOnlyNamesTheMapOfItsParameter)
 {
     PropertyLineDefinition fixture;
-    TShaderOutput* kd = kdParameter(fixture);
+    TShaderOutput* kd = fixture.addDiffuse(QString());
     fixture.parameter(QStringLiteral("KdMap"), RslType::String, PropertyClass::Image, PortFlag::Mapped);
     fixture.feedRoot(kd);
     const QString lines = fixture.lines();

@@ -1,12 +1,11 @@
 #include "builtinlibrary.h"
 #include "oxtestfiles.h"
 #include "oxtesthelpers.h"
+#include "parameternetwork.h"
 #include "scriptliteral.h"
 #include "shaderbuilderpaths.h"
-#include "shaderpropertylines.h"
 #include "supportscriptwriter.h"
 #include "tparameterblock.h"
-#include "trootblock.h"
 #include "tshaderkeys.h"
 #include "tshaderoutput.h"
 #include "vdmaterialdef.h"
@@ -61,37 +60,22 @@ function describe( oMaterial, oShader ) {
 
 TEST(SupportScriptHeadless, aGeneratedParametersScriptGivesTheMaterialItsBoundProperties)
 {
-    VDShaderDef definition(QStringLiteral("Run"), QStringLiteral("Run"), QString(), VDShaderDef::Surface);
-    auto* parameters = new TParameterBlock(0, 0, BlockKind::Variable, QString());
-    auto* root = new TRootBlock(QString(), QString(), 400, 0, RootKind::Surface);
-    definition.blocks = {parameters, root};
-    const auto add = [&](const char* name, qint32 type, qint32 propertyClass, const char* variable) {
-        TShaderOutput* output = parameters->addOutput(MappingMode::None, name, type, 0, QString());
-        output->propertyClass = propertyClass;
-        output->variable = variable;
-        return output;
-    };
-    TShaderOutput* kd = add("Kd", RslType::Float, PropertyClass::Float, "Kd");
-    kd->label = QStringLiteral("Diffuse");
-    kd->group = QStringLiteral("Base");
-    kd->range = QStringLiteral("0..1");
-    kd->values = QStringLiteral("0.5");
-    kd->mappingMode = MappingMode::CanMap;
-    kd->mapVariable = QStringLiteral("KdMap");
+    ParameterNetwork net;
+    TShaderOutput* kd = net.addDiffuse(QStringLiteral("Base"));
     kd->flags |= PortFlag::Percent;
-    TShaderOutput* tint = add("Tint", RslType::Color, PropertyClass::Color, "Cs");
+    net.feedRoot(kd);
+    TShaderOutput* tint = net.add("Tint", RslType::Color, PropertyClass::Color, "Cs");
     tint->mappingMode = MappingMode::CanMap;
     tint->mapVariable = QStringLiteral("CsMap");
-    add("See", RslType::Float, PropertyClass::Float, "Os")->mappingMode = MappingMode::CanMap;
-    parameters->outputs.last()->mapVariable = QStringLiteral("OsMap");
-    TShaderOutput* mode = add("Mode", RslType::Float, PropertyClass::Enum, "mode");
+    net.add("See", RslType::Float, PropertyClass::Float, "Os")->mappingMode = MappingMode::CanMap;
+    net.parameterBlock->outputs.last()->mapVariable = QStringLiteral("OsMap");
+    TShaderOutput* mode = net.add("Mode", RslType::Float, PropertyClass::Enum, "mode");
     mode->range = QStringLiteral("a;b;c");
     mode->values = QStringLiteral("2");
-    TShaderOutput* flag = add("Flag", RslType::Float, PropertyClass::Bool, "flag");
+    TShaderOutput* flag = net.add("Flag", RslType::Float, PropertyClass::Bool, "flag");
     flag->values = QStringLiteral("true");
     flag->flags |= PortFlag::Hidden;
-    kd->connectInput(root->addInput(QStringLiteral("in"), RslType::Float, 0));
-    const QString lines = buildParameterLines(definition, 0, QString());
+    const QString lines = net.lines();
 
     QTemporaryDir dir;
     QByteArray params = headlessTemplateBytes("T_PARAM.kya");

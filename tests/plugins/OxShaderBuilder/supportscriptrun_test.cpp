@@ -1,9 +1,6 @@
-#include "shaderpropertylines.h"
-#include "tparameterblock.h"
-#include "trootblock.h"
+#include "parameternetwork.h"
 #include "tshaderkeys.h"
 #include "tshaderoutput.h"
-#include "vdshaderdef.h"
 
 #include <QFile>
 #include <QScriptEngine>
@@ -131,38 +128,12 @@ struct TemplateRun {
     QString value(const QString& expression) { return engine.evaluate(expression).toString(); }
 };
 
-struct RunDefinition {
-    VDShaderDef definition{QStringLiteral("Run"), QStringLiteral("Run"), QString(), VDShaderDef::Surface};
-    TParameterBlock* parameterBlock = new TParameterBlock(0, 0, BlockKind::Variable, QString());
-    TRootBlock* root = new TRootBlock(QString(), QString(), 400, 0, RootKind::Surface);
-
-    RunDefinition() { definition.blocks = {parameterBlock, root}; }
-    TShaderOutput* add(const QString& name, qint32 type, qint32 propertyClass, const QString& variable)
-    {
-        TShaderOutput* output = parameterBlock->addOutput(MappingMode::None, name, type, 0, QString());
-        output->propertyClass = propertyClass;
-        output->variable = variable;
-        return output;
-    }
-    QString lines()
-    {
-        parameterBlock->outputs[0]->connectInput(root->addInput(QStringLiteral("in"), parameterBlock->outputs[0]->type, 0));
-        return buildParameterLines(definition, 0, QString());
-    }
-};
-
 } // namespace
 
 TEST(SupportScriptRun, theSurfaceParametersScriptBindsEachPropertyAsItsLineSays)
 {
-    RunDefinition net;
-    TShaderOutput* kd = net.add(QStringLiteral("Kd"), RslType::Float, PropertyClass::Float, QStringLiteral("Kd"));
-    kd->label = QStringLiteral("Diffuse");
-    kd->range = QStringLiteral("0..1");
-    kd->values = QStringLiteral("0.5");
-    kd->group = QStringLiteral("Base");
-    kd->mappingMode = MappingMode::CanMap;
-    kd->mapVariable = QStringLiteral("KdMap");
+    ParameterNetwork net;
+    net.feedRoot(net.addDiffuse(QStringLiteral("Base")));
     TShaderOutput* tint = net.add(QStringLiteral("Tint"), RslType::Color, PropertyClass::Color, QStringLiteral("Cs"));
     tint->values = QStringLiteral("new Color( 1, 2, 3 )");
     tint->mappingMode = MappingMode::CanMap;
@@ -196,8 +167,8 @@ TEST(SupportScriptRun, theSurfaceParametersScriptBindsEachPropertyAsItsLineSays)
 
 TEST(SupportScriptRun, aPropertyOfAnotherClassIsReplacedAndOneOfTheSameClassReused)
 {
-    RunDefinition net;
-    net.add(QStringLiteral("Kd"), RslType::Float, PropertyClass::Float, QStringLiteral("Kd"));
+    ParameterNetwork net;
+    net.feedRoot(net.add(QStringLiteral("Kd"), RslType::Float, PropertyClass::Float, QStringLiteral("Kd")));
     net.add(QStringLiteral("Flag"), RslType::Float, PropertyClass::Bool, QStringLiteral("flag"));
     TemplateRun run;
     run.engine.evaluate(QLatin1String(scriptStandIns));
@@ -214,17 +185,17 @@ TEST(SupportScriptRun, theLightParametersScriptsAddTheHiddenLightTypeAndUseTheLi
 {
     for (const char* key : {"T_LIGHT_PARAM", "T_LIGHT_AREA_PARAM"}) {
         SCOPED_TRACE(key);
-        RunDefinition empty;
+        ParameterNetwork empty;
         TemplateRun withoutParameters;
-        withoutParameters.run(key, buildParameterLines(empty.definition, 0, QString()), QStringLiteral("5"));
+        withoutParameters.run(key, empty.lines(), QStringLiteral("5"));
         EXPECT_EQ(withoutParameters.value("calls.join( '|' )"), QStringLiteral("owner.addProperty LVType"));
         EXPECT_EQ(
             withoutParameters.value("logOf( 'LVType' )"),
             QStringLiteral("setLabel(LVType) setPath(Lumivane) addItem(Undefined,0) addItem(PointLight,1) addItem(SpotLight,2) "
                            "addItem(AmbientLight,3) addItem(DistantLight,4) setValue(5) setDefaultValue(5) setHidden(true)"));
     }
-    RunDefinition net;
-    net.add(QStringLiteral("Power"), RslType::Float, PropertyClass::Float, QStringLiteral("Intensity"));
+    ParameterNetwork net;
+    net.feedRoot(net.add(QStringLiteral("Power"), RslType::Float, PropertyClass::Float, QStringLiteral("Intensity")));
     TShaderOutput* color = net.add(QStringLiteral("Hue"), RslType::Color, PropertyClass::Color, QStringLiteral("lightcolor"));
     color->mappingMode = MappingMode::MustMap;
     color->mapVariable = QStringLiteral("HueMap");
