@@ -49,15 +49,8 @@ QString OxShaderCamera::getCameraName() const
 
 void OxShaderCamera::setDefinitionFile(QString definitionFile, bool doOverride, bool runScript)
 {
-    if (!d->definitionFile.isEmpty() && !doOverride) {
-        oxShaderWarning(QStringLiteral("Camera already has definition in OxShaderCamera::setDefinitionFile()!"));
+    if (!OxShaderSupportScript::acceptsDefinitionFile(definitionFile, d->definitionFile, doOverride, "Camera", "OxShaderCamera"))
         return;
-    }
-    if (definitionFile.isEmpty()) {
-        oxShaderWarning(QStringLiteral("Empty definition file name passed to OxShaderCamera::setDefinitionFile(), "
-                                       "camera can not be defined!"));
-        return;
-    }
     d->definitionFile = definitionFile;
     if (runScript)
         runDefinition(definitionFile);

@@ -213,15 +213,8 @@ void OxShaderLight::applyDisplayVisibility()
 
 void OxShaderLight::setDefinitionFile(QString definitionFile, bool doOverride, bool runScript)
 {
-    if (!d->definitionFile.isEmpty() && !doOverride) {
-        oxShaderWarning(QStringLiteral("Light already has definition in OxShaderLight::setDefinitionFile()!"));
+    if (!OxShaderSupportScript::acceptsDefinitionFile(definitionFile, d->definitionFile, doOverride, "Light", "OxShaderLight"))
         return;
-    }
-    if (definitionFile.isEmpty()) {
-        oxShaderWarning(QStringLiteral("Empty definition file name passed to OxShaderLight::setDefinitionFile(), "
-                                       "light can not be defined!"));
-        return;
-    }
     d->definitionFile = definitionFile;
     if (runScript)
         runDefinition(definitionFile);

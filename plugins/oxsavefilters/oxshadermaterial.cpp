@@ -85,15 +85,9 @@ QString OxShaderMaterial::getMaterialName() const
 
 void OxShaderMaterial::setDefinitionFile(QString definitionFile, bool doOverride, bool runScript)
 {
-    if (!d->definitionFile.isEmpty() && !doOverride) {
-        oxShaderWarning(QStringLiteral("Material already has definition in OxShaderMaterial::setDefinitionFile()!"));
+    if (!OxShaderSupportScript::acceptsDefinitionFile(definitionFile, d->definitionFile, doOverride, "Material",
+                                                      "OxShaderMaterial"))
         return;
-    }
-    if (definitionFile.isEmpty()) {
-        oxShaderWarning(QStringLiteral("Empty definition file name passed to OxShaderMaterial::setDefinitionFile(), "
-                                       "material can not be defined!"));
-        return;
-    }
     d->definitionFile = definitionFile;
     if (runScript)
         runDefinition(definitionFile);

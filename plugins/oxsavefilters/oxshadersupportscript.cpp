@@ -36,6 +36,22 @@ bool OxShaderSupportScript::acceptsRenderTimeFile(const QString& name, const cha
     return true;
 }
 
+bool OxShaderSupportScript::acceptsDefinitionFile(const QString& name, const QString& current, bool doOverride, const char* kind,
+                                                  const char* className)
+{
+    const QString setter = QStringLiteral("%1::setDefinitionFile()").arg(QLatin1String(className));
+    if (!current.isEmpty() && !doOverride) {
+        oxShaderWarning(QStringLiteral("%1 already has definition in %2!").arg(QLatin1String(kind), setter));
+        return false;
+    }
+    if (name.isEmpty()) {
+        oxShaderWarning(QStringLiteral("Empty definition file name passed to %1, %2 can not be defined!")
+                            .arg(setter, QString::fromLatin1(kind).toLower()));
+        return false;
+    }
+    return true;
+}
+
 OxShaderSupportScript::RunResult OxShaderSupportScript::runFile(const QString& name)
 {
     const QString path = findScriptFile(name);

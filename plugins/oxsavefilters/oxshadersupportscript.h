@@ -22,6 +22,12 @@ public:
     // Whether `name` can serve `className` as its render-time script: it
     // must be given and found; warns otherwise.
     static bool acceptsRenderTimeFile(const QString& name, const char* className);
+    // Whether `name` can become the definition script of a `className`
+    // whose definition is `current`: a set definition is kept unless
+    // `doOverride`, and the name must be given; warns otherwise, calling the
+    // element `kind`.
+    static bool acceptsDefinitionFile(const QString& name, const QString& current, bool doOverride, const char* kind,
+                                      const char* className);
 
     // Runs the definition script `file` of `object` (a `className`) under an
     // undo-stack lock, warning of a missing, unloadable or failing file.
