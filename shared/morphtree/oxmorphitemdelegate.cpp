@@ -1,10 +1,13 @@
 #include "oxmorphitemdelegate.h"
 
+#include "oxmorphtreepage.h"
+
 #include <QComboBox>
 
 QStringList OxMorphItemDelegate::methods()
 {
-    return {QStringLiteral("Bake"), QStringLiteral("Export"), QStringLiteral("Ignore")};
+    return {QLatin1String(OxMorphTreePage::BakeMethod), QLatin1String(OxMorphTreePage::ExportMethod),
+            QLatin1String(OxMorphTreePage::IgnoreMethod)};
 }
 
 QWidget* OxMorphItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const

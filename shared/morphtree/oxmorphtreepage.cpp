@@ -28,8 +28,6 @@
 namespace {
 
 const int kMorphTreeGroupIndex = -1;
-const char kMorphTreeBakeMethod[] = "Bake";
-const char kMorphTreeExportMethod[] = "Export";
 
 // The modifiers a bone contributes to the trees: those of its object, in
 // order, without the Poser joints.
@@ -100,8 +98,8 @@ OxMorphTreePage::OxMorphTreePage(const Setup& setup, int margin, QWidget* parent
     row->addWidget(options);
 
     m_pages = new QStackedWidget;
-    buildBoneTree(setup.boneTreeName);
-    buildNameTree(setup.nameTreeName);
+    buildTree(setup.boneTreeName, &OxMorphTreePage::addBoneRows);
+    buildTree(setup.nameTreeName, &OxMorphTreePage::addNameRows);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(2 * margin, 2 * margin, 2 * margin, 2 * margin);
@@ -145,11 +143,10 @@ void OxMorphTreePage::collectCheckedChoices(QObjectList& bake, QObjectList& expo
         QObject* object = registeredObject(item->data(0, Qt::UserRole).toInt());
         if (!object)
             return;
-        // The stored method words are never translated.
         const QString method = item->text(MethodColumn);
-        if (method == QLatin1String(kMorphTreeBakeMethod))
+        if (method == QLatin1String(BakeMethod))
             bake.append(object);
-        else if (method == QLatin1String(kMorphTreeExportMethod))
+        else if (method == QLatin1String(ExportMethod))
             exported.append(object);
     });
 }
@@ -184,11 +181,11 @@ QTreeWidgetItem* OxMorphTreePage::createItem(QTreeWidgetItem* parent, const QStr
     item->setText(0, label);
     item->setData(0, Qt::UserRole, index);
     item->setFlags(item->flags() | Qt::ItemIsEditable);
-    item->setText(MethodColumn, QStringLiteral("Bake"));
+    item->setText(MethodColumn, QLatin1String(BakeMethod));
     return item;
 }
 
-void OxMorphTreePage::buildBoneTree(const QString& name)
+void OxMorphTreePage::buildTree(const QString& name, FigureRows addRows)
 {
     QTreeWidget* tree = createTree(name);
     for (OxSkeleton* figure : morphTreeFigures()) {
@@ -197,54 +194,43 @@ void OxMorphTreePage::buildBoneTree(const QString& name)
         const QList<OxBone*> bones = morphTreeBones(figure);
         OxProgressHold progress(text("Building morphs for: ") + figure->getLabel() + QStringLiteral("..."), bones.size(), false,
                                 true);
-        for (OxBone* bone : bones) {
-            QTreeWidgetItem* boneItem = createItem(nullptr, bone->getLabel(), kMorphTreeGroupIndex);
-            for (OxModifier* modifier : morphTreeBoneModifiers(bone))
-                createItem(boneItem, modifier->getLabel(), registerObject(modifier));
-            if (boneItem->childCount() > 0)
-                figureItem->addChild(boneItem);
-            else
-                delete boneItem;
-            progress.step(1);
-        }
+        (this->*addRows)(figureItem, bones, progress);
         if (figureItem->childCount() == 0)
             delete figureItem;
     }
-    finishTree(tree);
-}
-
-void OxMorphTreePage::buildNameTree(const QString& name)
-{
-    QTreeWidget* tree = createTree(name);
-    for (OxSkeleton* figure : morphTreeFigures()) {
-        QTreeWidgetItem* figureItem = createItem(nullptr, figure->getLabel(), kMorphTreeGroupIndex);
-        tree->addTopLevelItem(figureItem);
-        const QList<OxBone*> bones = morphTreeBones(figure);
-        OxProgressHold progress(text("Building morphs for: ") + figure->getLabel() + QStringLiteral("..."), bones.size(), false,
-                                true);
-        QHash<QString, QTreeWidgetItem*> groups;
-        for (OxBone* bone : bones) {
-            for (OxModifier* modifier : morphTreeBoneModifiers(bone)) {
-                const QString label = modifier->getLabel();
-                QTreeWidgetItem*& group = groups[label];
-                if (!group)
-                    group = createItem(figureItem, label, kMorphTreeGroupIndex);
-                createItem(group, bone->getLabel(), registerObject(modifier));
-            }
-            progress.step(1);
-        }
-        if (figureItem->childCount() == 0)
-            delete figureItem;
-    }
-    finishTree(tree);
-}
-
-void OxMorphTreePage::finishTree(QTreeWidget* tree)
-{
     tree->expandAll();
     tree->resizeColumnToContents(0);
     tree->collapseAll();
     m_pages->addWidget(tree);
+}
+
+void OxMorphTreePage::addBoneRows(QTreeWidgetItem* figureItem, const QList<OxBone*>& bones, OxProgressHold& progress)
+{
+    for (OxBone* bone : bones) {
+        QTreeWidgetItem* boneItem = createItem(nullptr, bone->getLabel(), kMorphTreeGroupIndex);
+        for (OxModifier* modifier : morphTreeBoneModifiers(bone))
+            createItem(boneItem, modifier->getLabel(), registerObject(modifier));
+        if (boneItem->childCount() > 0)
+            figureItem->addChild(boneItem);
+        else
+            delete boneItem;
+        progress.step(1);
+    }
+}
+
+void OxMorphTreePage::addNameRows(QTreeWidgetItem* figureItem, const QList<OxBone*>& bones, OxProgressHold& progress)
+{
+    QHash<QString, QTreeWidgetItem*> groups;
+    for (OxBone* bone : bones) {
+        for (OxModifier* modifier : morphTreeBoneModifiers(bone)) {
+            const QString label = modifier->getLabel();
+            QTreeWidgetItem*& group = groups[label];
+            if (!group)
+                group = createItem(figureItem, label, kMorphTreeGroupIndex);
+            createItem(group, bone->getLabel(), registerObject(modifier));
+        }
+        progress.step(1);
+    }
 }
 
 void OxMorphTreePage::toggleModifierList(bool on)
@@ -270,39 +256,9 @@ void OxMorphTreePage::setCheckedMethod(const QString& method)
     forEachItem(QTreeWidgetItemIterator::Checked, [&](QTreeWidgetItem* item) { item->setText(MethodColumn, method); });
 }
 
-void OxMorphTreePage::bakeAllChecked()
-{
-    setCheckedMethod(QStringLiteral("Bake"));
-}
-
-void OxMorphTreePage::morphAllChecked()
-{
-    setCheckedMethod(QStringLiteral("Export"));
-}
-
-void OxMorphTreePage::ignoreAllChecked()
-{
-    setCheckedMethod(QStringLiteral("Ignore"));
-}
-
 void OxMorphTreePage::setSelectedMethod(const QString& method)
 {
     forEachItem(QTreeWidgetItemIterator::Selected, [&](QTreeWidgetItem* item) { item->setText(MethodColumn, method); });
-}
-
-void OxMorphTreePage::bakeAllSelected()
-{
-    setSelectedMethod(QStringLiteral("Bake"));
-}
-
-void OxMorphTreePage::morphAllSelected()
-{
-    setSelectedMethod(QStringLiteral("Export"));
-}
-
-void OxMorphTreePage::ignoreAllSelected()
-{
-    setSelectedMethod(QStringLiteral("Ignore"));
 }
 
 void OxMorphTreePage::checkAllSelected()

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <functional>
 
+class OxBone;
 class OxMorphItemDelegate;
 class OxProgressHold;
 class QCheckBox;
@@ -57,18 +58,22 @@ public:
     void collectCheckedChoices(QObjectList& bake, QObjectList& exported) const;
 
     static const int MethodColumn = 1;
+    // The method words the method column holds, never translated.
+    static constexpr const char* BakeMethod = "Bake";
+    static constexpr const char* ExportMethod = "Export";
+    static constexpr const char* IgnoreMethod = "Ignore";
 
 public Q_SLOTS:
     void showAdvancedOptions();
     void toggleModifierList(bool on);
     void setCheckedMethod(const QString& method);
-    void bakeAllChecked();
-    void morphAllChecked();
-    void ignoreAllChecked();
+    void bakeAllChecked() { setCheckedMethod(QLatin1String(BakeMethod)); }
+    void morphAllChecked() { setCheckedMethod(QLatin1String(ExportMethod)); }
+    void ignoreAllChecked() { setCheckedMethod(QLatin1String(IgnoreMethod)); }
     void setSelectedMethod(const QString& method);
-    void bakeAllSelected();
-    void morphAllSelected();
-    void ignoreAllSelected();
+    void bakeAllSelected() { setSelectedMethod(QLatin1String(BakeMethod)); }
+    void morphAllSelected() { setSelectedMethod(QLatin1String(ExportMethod)); }
+    void ignoreAllSelected() { setSelectedMethod(QLatin1String(IgnoreMethod)); }
     void checkAllSelected();
     void uncheckAllSelected();
     void selectAllChecked();
@@ -81,9 +86,13 @@ public Q_SLOTS:
 private:
     QString text(const char* source) const;
     QTreeWidget* createTree(const QString& name);
-    void buildBoneTree(const QString& name);
-    void buildNameTree(const QString& name);
-    void finishTree(QTreeWidget* tree);
+    // The rows of one figure's bones under its item, the progress stepped once a bone.
+    using FigureRows = void (OxMorphTreePage::*)(QTreeWidgetItem* figureItem, const QList<OxBone*>& bones,
+                                                 OxProgressHold& progress);
+    // A page of one item per figure that gets rows from `addRows`.
+    void buildTree(const QString& name, FigureRows addRows);
+    void addBoneRows(QTreeWidgetItem* figureItem, const QList<OxBone*>& bones, OxProgressHold& progress);
+    void addNameRows(QTreeWidgetItem* figureItem, const QList<OxBone*>& bones, OxProgressHold& progress);
     QTreeWidgetItem* createItem(QTreeWidgetItem* parent, const QString& label, int index) const;
     QMenu* createMenu(bool methods, bool checks);
     // Visits the items of the tree shown that have `flags` (QTreeWidgetItemIterator flags).
