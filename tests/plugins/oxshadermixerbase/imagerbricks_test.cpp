@@ -4,9 +4,9 @@
 #include "brickcode.h"
 #include "brickroundtrip.h"
 #include "compiledshader.h"
+#include "ignoredsectionrecords.h"
 #include "lights/oxbackgroundbrick.h"
 #include "lights/oxsimpleimagerbrick.h"
-#include "misrecordedbrick.h"
 #include "oxbrickcamera.h"
 #include "oxbrickset.h"
 #include "oxoutfile.h"
@@ -134,24 +134,9 @@ TEST(ImagerBrickScenes, rootWithBackdropComesBackInItsCamera)
     oxScene->clear();
 }
 
-// Saved as the backdrop, with records in its otherwise empty section.
-OxBackgroundBrick* imagerRecordsBackdrop()
-{
-    return new oxtest::MisrecordedBrick<OxBackgroundBrick>(48, {{"tint", 0}, {"Ci", 1}});
-}
-
 TEST(ImagerBrickScenes, backdropComesBackAndIgnoresRecordsInItsSection)
 {
-    QTemporaryDir folder;
-    const QString call = oxtest::emittedCall(OxBackgroundBrick());
-    for (bool withRecords : {false, true}) {
-        OxBackgroundBrick* made = withRecords ? imagerRecordsBackdrop() : new OxBackgroundBrick;
-        OxShaderBrick* loaded = oxtest::roundTrip(made, folder.filePath(QStringLiteral("backdrop.kys")));
-        ASSERT_NE(loaded, nullptr) << oxScene->getLastError().toStdString();
-        EXPECT_EQ(oxtest::emittedCall(*loaded), call);
-        EXPECT_EQ(loaded->getNumParameters(), OxBackgroundBrick().getNumParameters());
-    }
-    oxScene->clear();
+    oxtest::expectSectionRecordsIgnored<OxBackgroundBrick>(48, {{"tint", 0}, {"Ci", 1}});
 }
 
 } // namespace

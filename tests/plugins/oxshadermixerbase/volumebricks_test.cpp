@@ -4,6 +4,7 @@
 #include "brickcode.h"
 #include "brickroundtrip.h"
 #include "compiledshader.h"
+#include "ignoredsectionrecords.h"
 #include "lights/oxdepthcuebrick.h"
 #include "lights/oxsimplefogbrick.h"
 #include "lights/oxsimplevolumebrick.h"
@@ -189,24 +190,9 @@ TEST(VolumeBrickScenes, rootRecordOfTheWrongClassFailsTheLoadAndKeepsTheScene)
     oxScene->clear();
 }
 
-// Saved as the smoke brick, with records in its otherwise empty section.
-OxSmokeBrick* volumeRecordsSmoke()
-{
-    return new oxtest::MisrecordedBrick<OxSmokeBrick>(48, {{"P", 0}, {"scatter", 1}});
-}
-
 TEST(VolumeBrickScenes, smokeComesBackAndIgnoresRecordsInItsSection)
 {
-    QTemporaryDir folder;
-    const QString call = oxtest::emittedCall(OxSmokeBrick());
-    for (bool withRecords : {false, true}) {
-        OxSmokeBrick* made = withRecords ? volumeRecordsSmoke() : new OxSmokeBrick;
-        OxShaderBrick* loaded = oxtest::roundTrip(made, folder.filePath(QStringLiteral("smoke.kys")));
-        ASSERT_NE(loaded, nullptr) << oxScene->getLastError().toStdString();
-        EXPECT_EQ(oxtest::emittedCall(*loaded), call);
-        EXPECT_EQ(loaded->getNumParameters(), OxSmokeBrick().getNumParameters());
-    }
-    oxScene->clear();
+    oxtest::expectSectionRecordsIgnored<OxSmokeBrick>(48, {{"P", 0}, {"scatter", 1}});
 }
 
 } // namespace
