@@ -1,4 +1,5 @@
 #include "labellednode.h"
+#include "materialpresetfixture.h"
 #include "oxappsettings.h"
 #include "oxcamera.h"
 #include "oxcamerafilter.h"
@@ -29,12 +30,6 @@
 
 namespace {
 
-QString nodePresetRead(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
 // The preset as its golden fixture holds it: the two library parts, which
 // are fixed texts of their own, stand as their names.
 QString nodePresetWithoutLibraries(QString text, const char* first, const char* second)
@@ -46,16 +41,6 @@ QString nodePresetWithoutLibraries(QString text, const char* first, const char* 
         text.replace(library, QStringLiteral("<%1>").arg(QLatin1String(name)));
     }
     return text;
-}
-
-// Whether node accepts the preset as a script (its syntax only).
-void expectNodePresetParses(const QString& path)
-{
-    const QString script = path + QStringLiteral(".js");
-    QFile::remove(script);
-    ASSERT_TRUE(QFile::copy(path, script));
-    const oxtest::ProcessResult check = oxtest::runProgram(QStringLiteral("node"), {QStringLiteral("--check"), script});
-    EXPECT_EQ(check.exitCode, 0) << check.error.toStdString();
 }
 
 class NodePresetFilterTest : public ::testing::Test {
@@ -88,15 +73,6 @@ protected:
         EXPECT_EQ(filter.getPreIOErrorString(), QString());
         return filter.writeFile(path, 0, OxFileIOSettings());
     }
-    static QStringList linesStartingWith(const QString& text, const QString& start)
-    {
-        QStringList found;
-        for (const QString& line : text.split(QStringLiteral("\n"))) {
-            if (line.startsWith(start))
-                found << line;
-        }
-        return found;
-    }
 
     QTemporaryDir m_dir;
 };
@@ -110,8 +86,8 @@ struct NodePresetGolden {
 void expectNodePresetGolden(const QString& path, const NodePresetGolden& golden)
 {
     const QString fixture = QStringLiteral(SAVEFILTERS_TEST_DIR "/presets/") + QLatin1String(golden.fixture);
-    const QString actual = nodePresetWithoutLibraries(nodePresetRead(path), golden.first, golden.second);
-    EXPECT_EQ(actual, nodePresetRead(fixture)) << golden.fixture;
+    const QString actual = nodePresetWithoutLibraries(oxtest::readPresetFile(path), golden.first, golden.second);
+    EXPECT_EQ(actual, oxtest::readPresetFile(fixture)) << golden.fixture;
 }
 
 } // namespace
@@ -122,17 +98,17 @@ TEST_F(NodePresetFilterTest, threeLightsGiveThreeCasesAndAListWhoseLastEntryHasN
     OxLightFilter filter;
     const QString path = m_dir.filePath(QStringLiteral("lights.kyb"));
     ASSERT_EQ(save(filter, path), OxSaveFilter::WriteOk);
-    const QString text = nodePresetRead(path);
+    const QString text = oxtest::readPresetFile(path);
     EXPECT_EQ(
-        linesStartingWith(text, QStringLiteral("\t[ ")),
+        oxtest::presetLinesStartingWith(text, QStringLiteral("\t[ ")),
         QStringList({QStringLiteral("\t[ \"Key\", \"OxDistantLight\" ],"), QStringLiteral("\t[ \"Spot 2\", \"OxSpotLight\" ],"),
                      QStringLiteral("\t[ \"Fill (x)\", \"OxPointLight\" ]")}));
-    EXPECT_EQ(linesStartingWith(text, QStringLiteral("\t\tcase ")),
+    EXPECT_EQ(oxtest::presetLinesStartingWith(text, QStringLiteral("\t\tcase ")),
               QStringList({QStringLiteral("\t\tcase 0:"), QStringLiteral("\t\tcase 1:"), QStringLiteral("\t\tcase 2:")}));
     EXPECT_TRUE(text.contains(QStringLiteral("if( oCheckLight!= this.m_oElement ){")));
     EXPECT_FALSE(text.contains(QStringLiteral("checkAnimationRange")));
     expectNodePresetGolden(path, {"threelights.kyb", "lightfilterfunctions", "lightfilterfunctions2"});
-    expectNodePresetParses(path);
+    oxtest::expectPresetParses(path);
 }
 
 TEST_F(NodePresetFilterTest, aCameraPresetWritesTheCameraForms)
@@ -152,15 +128,15 @@ TEST_F(NodePresetFilterTest, aCameraPresetWritesTheCameraForms)
     }
     const QString path = m_dir.filePath(QStringLiteral("cameras.kyb"));
     ASSERT_EQ(save(filter, path), OxSaveFilter::WriteOk);
-    const QString text = nodePresetRead(path);
+    const QString text = oxtest::readPresetFile(path);
     EXPECT_EQ(
-        linesStartingWith(text, QStringLiteral("\t\t[ ")),
+        oxtest::presetLinesStartingWith(text, QStringLiteral("\t\t[ ")),
         QStringList({QStringLiteral("\t\t[ \"Camera 1\", \"OxCamera\" ],"), QStringLiteral("\t\t[ \"Close\", \"OxCamera\" ]")}));
     EXPECT_TRUE(text.contains(QStringLiteral("var oCheckCamera = this.m_oElement.setAttributes( oCamSettings );")));
     EXPECT_TRUE(text.contains(QStringLiteral("if( oCheckCamera != this.m_oElement ){")));
     EXPECT_TRUE(text.contains(QStringLiteral("var oCamSettings = new OxSettings();")));
     expectNodePresetGolden(path, {"twocameras.kyb", "camerafilterfunctions", "camerafilterfunctions2"});
-    expectNodePresetParses(path);
+    oxtest::expectPresetParses(path);
 }
 
 TEST_F(NodePresetFilterTest, labelsLoseTheirCounterSuffixOnly)
@@ -215,8 +191,8 @@ TEST_F(NodePresetFilterTest, theFrameShowsThePlayRangeInFramesAndTheWriteFitsThe
         const QString path = m_dir.filePath(QStringLiteral("range.kyb"));
         ASSERT_EQ(save(filter, path), OxSaveFilter::WriteOk);
         EXPECT_EQ(OxTimeRange(OxLightFilter::kind().state->rangeStart, OxLightFilter::kind().state->rangeEnd), c.written);
-        EXPECT_TRUE(
-            nodePresetRead(path).contains(QStringLiteral("\tg_oPresetHelper.checkAnimationRange( %1 );\n").arg(c.written.end)));
+        EXPECT_TRUE(oxtest::readPresetFile(path).contains(
+            QStringLiteral("\tg_oPresetHelper.checkAnimationRange( %1 );\n").arg(c.written.end)));
     }
 }
 
@@ -242,7 +218,7 @@ TEST_F(NodePresetFilterTest, withoutSelectedLightsTheFrameSavesAllAndAnEmptiedSe
     }
     const QString selectedPath = m_dir.filePath(QStringLiteral("selected.kyb"));
     ASSERT_EQ(save(filter, selectedPath), OxSaveFilter::WriteOk);
-    EXPECT_EQ(linesStartingWith(nodePresetRead(selectedPath), QStringLiteral("\t[ ")),
+    EXPECT_EQ(oxtest::presetLinesStartingWith(oxtest::readPresetFile(selectedPath), QStringLiteral("\t[ ")),
               QStringList(QStringLiteral("\t[ \"Spot 2\", \"OxSpotLight\" ]")));
 
     oxScene->selectOnly(nullptr);
@@ -271,10 +247,10 @@ TEST_F(NodePresetFilterTest, aLightDeletedAfterTheCheckIsLeftOutAndLabelsWithLin
     oxScene->deleteNode(oxScene->getLight(0));
     const QString path = m_dir.filePath(QStringLiteral("deleted.kyb"));
     ASSERT_EQ(filter.writeFile(path, 0, OxFileIOSettings()), OxSaveFilter::WriteOk);
-    EXPECT_EQ(linesStartingWith(nodePresetRead(path), QStringLiteral("\t[ ")),
+    EXPECT_EQ(oxtest::presetLinesStartingWith(oxtest::readPresetFile(path), QStringLiteral("\t[ ")),
               QStringList({QStringLiteral("\t[ \"Spot 2\", \"OxSpotLight\" ],"),
                            QStringLiteral("\t[ \"Fill\\r\\n\\\"rim\\\" \\\\\", \"OxPointLight\" ]")}));
-    expectNodePresetParses(path);
+    oxtest::expectPresetParses(path);
 }
 
 TEST_F(NodePresetFilterTest, withCtrlHeldThePresetAsksInItsDialogAndTheAcceptedDialogReplacesTheLights)

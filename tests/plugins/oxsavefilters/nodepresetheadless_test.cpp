@@ -1,5 +1,6 @@
 #include "headlessscript.h"
 #include "labellednode.h"
+#include "materialpresetfixture.h"
 #include "oxappsettings.h"
 #include "oxcamera.h"
 #include "oxcamerafilter.h"
@@ -14,7 +15,6 @@
 #include "oxspotlight.h"
 #include "oxtesthelpers.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -25,19 +25,6 @@ namespace {
 // place of the dialog fills the list as the dialog does and takes the user's
 // choices from `choices` before it begins.
 const QString kNodePresetLastLine = QStringLiteral("g_bCONTROL_PRESSED ? g_oGui.doDialog() : g_oGui.doNoDialog();");
-
-QString nodePresetHeadlessRead(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-void nodePresetHeadlessWrite(const QString& path, const QString& text)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text.toUtf8());
-}
 
 // A loader that gives the headless program a scene of one light and one
 // camera to replace, runs the preset and prints what the scene then holds.
@@ -80,12 +67,12 @@ protected:
         const QString path = m_dir.filePath(QStringLiteral("preset.kyb"));
         EXPECT_EQ(filter.getPreIOErrorString(), QString());
         EXPECT_EQ(filter.writeFile(path, 0, OxFileIOSettings()), OxSaveFilter::WriteOk);
-        QString preset = nodePresetHeadlessRead(path);
+        QString preset = oxtest::readPresetFile(path);
         EXPECT_TRUE(preset.contains(kNodePresetLastLine));
         preset.replace(kNodePresetLastLine, lastLine);
-        nodePresetHeadlessWrite(path, preset);
+        oxtest::writePresetFile(path, preset);
         const QString loader = m_dir.filePath(QStringLiteral("load.kya"));
-        nodePresetHeadlessWrite(loader, QString::fromLatin1(kNodePresetLoader).arg(path));
+        oxtest::writePresetFile(loader, QString::fromLatin1(kNodePresetLoader).arg(path));
         const oxtest::ProcessResult result = oxtest::runHeadlessScript(loader, m_dir.filePath(QStringLiteral("appdata")));
         EXPECT_EQ(result.exitCode, 0) << result.error.toStdString();
         return result.output;

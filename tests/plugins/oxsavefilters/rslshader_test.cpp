@@ -7,9 +7,9 @@
 #include "oxrslshader.h"
 #include "oxshaderlight.h"
 #include "oxshadermaterial.h"
+#include "shadermaterialfixture.h"
 #include "shaderobjecttestrenderer.h"
 
-#include <QFile>
 #include <QPointer>
 #include <QScriptEngine>
 #include <QTemporaryDir>
@@ -39,15 +39,6 @@ struct RslShaderOnMaterial {
     OxShaderMaterial material;
     OxTSharedPointer<OxRSLShader> shader{new OxRSLShader};
 };
-
-QString rslShaderScriptFile(const QTemporaryDir& dir, const char* name, const char* code)
-{
-    const QString path = dir.filePath(QLatin1String(name));
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(code);
-    return path;
-}
 
 // What a render-time script reaches in these tests: the attribute forms
 // that scripts cannot pick between themselves.
@@ -126,7 +117,7 @@ TEST(RslShaderEmission, theRenderTimeScriptAddsTokensAndAttributesToItsEmissionO
     engine->globalObject().setProperty(QStringLiteral("rslShaderProbe"), engine->newQObject(&probe));
     RslShaderOnMaterial fixture;
     probe.shader = fixture.shader.get();
-    ASSERT_TRUE(fixture.shader->setRenderTimeFile(rslShaderScriptFile(
+    ASSERT_TRUE(fixture.shader->setRenderTimeFile(oxtest::writeScript(
         dir, "rendertime.kya", "rslShaderProbe.colourForms();\nShader.setFloatToken(\"float extra\", 0.5);\n")));
     EXPECT_EQ(
         fixture.emitted(),
@@ -145,7 +136,7 @@ TEST(RslShaderEmission, aFailingRenderTimeScriptWarnsAndTheShaderIsStillCalled)
 {
     QTemporaryDir dir;
     RslShaderOnMaterial fixture;
-    ASSERT_TRUE(fixture.shader->setRenderTimeFile(rslShaderScriptFile(dir, "broken.kya", "throw new Error('no');\n")));
+    ASSERT_TRUE(fixture.shader->setRenderTimeFile(oxtest::writeScript(dir, "broken.kya", "throw new Error('no');\n")));
     oxtest::WarningCatcher warnings;
     EXPECT_EQ(fixture.emitted(), QStringList{"Surface \"glow\" \"float gain\" [2]"});
     EXPECT_TRUE(warnings.warnings().contains("Error executing render time file in OxRSLShader::setShader()."))
@@ -257,7 +248,7 @@ TEST(RslShaderSetUp, setShaderFileFallsBackToTheNameWithTheRendererExtension)
     EXPECT_EQ(shader.getShaderFile(), dir.filePath(QStringLiteral("sub/nosuch")));
     EXPECT_EQ(shader.getName(), QStringLiteral("nosuch"));
 
-    rslShaderScriptFile(dir, "found.sdl", "compiled");
+    oxtest::writeScript(dir, "found.sdl", "compiled");
     EXPECT_TRUE(shader.setShaderFile(dir.filePath(QStringLiteral("found"))));
     EXPECT_EQ(shader.getShaderFile(), dir.filePath(QStringLiteral("found")));
     EXPECT_EQ(shader.getName(), QStringLiteral("found"));

@@ -5,18 +5,10 @@
 #include "oxtesthelpers.h"
 #include "shadermaterialfixture.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
-
-void writeHeadlessScript(const QTemporaryDir& dir, const char* name, const QString& code)
-{
-    QFile file(dir.filePath(QLatin1String(name)));
-    file.open(QIODevice::WriteOnly);
-    file.write(code.toUtf8());
-}
 
 // A definition that gives its element (the global `global`) one shader.
 QString headlessDefinition(const char* global, const char* type, const char* shaderFile)
@@ -31,12 +23,12 @@ QString headlessDefinition(const char* global, const char* type, const char* sha
 TEST(SaveFiltersHeadless, aScriptBuildsShaderElementsRendersAFrameAndSavesThem)
 {
     QTemporaryDir dir;
-    writeHeadlessScript(dir, "material.kya", headlessDefinition("Material", "Surface", "plastic"));
-    writeHeadlessScript(dir, "spot.kya", headlessDefinition("Light", "Light", "spotlight"));
-    writeHeadlessScript(dir, "camera.kya", headlessDefinition("Camera", "Imager", "background"));
+    oxtest::writeScript(dir, "material.kya", headlessDefinition("Material", "Surface", "plastic").toUtf8());
+    oxtest::writeScript(dir, "spot.kya", headlessDefinition("Light", "Light", "spotlight").toUtf8());
+    oxtest::writeScript(dir, "camera.kya", headlessDefinition("Camera", "Imager", "background").toUtf8());
     const QString frame = dir.filePath(QStringLiteral("frame.png"));
     const QString scene = dir.filePath(QStringLiteral("scene.kys"));
-    writeHeadlessScript(
+    oxtest::writeScript(
         dir, "build.kya",
         QStringLiteral("var dir = \"%1/\";\n"
                        "var material = new OxShaderMaterial(dir + \"material.kya\");\n"
@@ -49,7 +41,8 @@ TEST(SaveFiltersHeadless, aScriptBuildsShaderElementsRendersAFrameAndSavesThem)
                        "print(material.getNumShaders(), material.getShader(0).getShaderFile());\n"
                        "if (!oxApp.getRenderMgr().renderToFile(\"%2\", 64, 48, camera)) throw new Error(\"no frame\");\n"
                        "if (!Scene.saveScene(\"%3\")) throw new Error(Scene.getLastError());\n")
-            .arg(dir.path(), frame, scene));
+            .arg(dir.path(), frame, scene)
+            .toUtf8());
     const oxtest::ProcessResult run = oxtest::runNuvora({QStringLiteral("--headless"), dir.filePath(QStringLiteral("build.kya"))},
                                                         dir.filePath(QStringLiteral("appdata")));
     ASSERT_EQ(run.exitCode, 0) << run.output.toStdString() << run.error.toStdString();

@@ -15,15 +15,6 @@
 
 namespace {
 
-QString shaderCameraScript(const QTemporaryDir& dir, const char* name, const char* code)
-{
-    const QString path = dir.filePath(QLatin1String(name));
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(code);
-    return path;
-}
-
 OxRSLShader* addCameraShader(OxShaderCamera& camera, OxRSLShader::ShaderType type, const char* file)
 {
     auto* shader = new OxRSLShader;
@@ -75,12 +66,12 @@ TEST(ShaderCamera, theFrameSetUpEmitsGlobalsThenTheScriptThenImagersThenTheProje
     addCameraShader(camera, OxRSLShader::Imager, "tint");
     addCameraShader(camera, OxRSLShader::VolumeAtmosphere, "fog");
     ASSERT_TRUE(camera.setRenderTimeFile(
-        shaderCameraScript(dir, "camera.kya",
-                           "Camera.declare([\"depth\"], [\"uniform float\"]);\n"
-                           "Camera.setDisplay(\"out.tif\", \"file\", \"rgba\", [\"string compression\"], [\"lzw\"]);\n"
-                           "Camera.setHider(\"hidden\", [\"integer jitter\"], [1]);\n"
-                           "Camera.setOption(\"limits\", [\"integer bucketsize\"], [16]);\n"
-                           "Camera.setOption(\"searchpath\", [], []);\n")));
+        oxtest::writeScript(dir, "camera.kya",
+                            "Camera.declare([\"depth\"], [\"uniform float\"]);\n"
+                            "Camera.setDisplay(\"out.tif\", \"file\", \"rgba\", [\"string compression\"], [\"lzw\"]);\n"
+                            "Camera.setHider(\"hidden\", [\"integer jitter\"], [1]);\n"
+                            "Camera.setOption(\"limits\", [\"integer bucketsize\"], [16]);\n"
+                            "Camera.setOption(\"searchpath\", [], []);\n")));
     const QStringList expected = QStringList{"Atmosphere \"fog\"",
                                              "Declare \"depth\" \"uniform float\"",
                                              "Display \"out.tif\" \"file\" \"rgba\" \"string compression\" [\"lzw\"]",
@@ -102,9 +93,9 @@ TEST(ShaderCamera, renderCallsOutsideTheRenderTimeScriptOrWithUnequalListsDoNoth
     camera.declare({"a"}, {"float"});
     EXPECT_EQ(renderer.issued(), QStringList());
 
-    ASSERT_TRUE(camera.setRenderTimeFile(shaderCameraScript(dir, "bad.kya",
-                                                            "Camera.declare([\"a\", \"b\", \"c\"], [\"float\", \"float\"]);\n"
-                                                            "Camera.setHider(\"hidden\", [\"integer jitter\"], []);\n")));
+    ASSERT_TRUE(camera.setRenderTimeFile(oxtest::writeScript(dir, "bad.kya",
+                                                             "Camera.declare([\"a\", \"b\", \"c\"], [\"float\", \"float\"]);\n"
+                                                             "Camera.setHider(\"hidden\", [\"integer jitter\"], []);\n")));
     EXPECT_EQ(shaderCameraFrameSetUp(camera), baseProjection(320.0f, 240.0f));
     EXPECT_TRUE(warnings.warnings().contains("List length mismatch in OxShaderCamera::declare()!"));
     EXPECT_TRUE(warnings.warnings().contains("List length mismatch in OxShaderCamera::setHider()!"));
@@ -118,7 +109,7 @@ TEST(ShaderCamera, aScriptMadeCameraSavesItsSectionsInOrderAndComesBack)
     auto* camera = new OxShaderCamera;
     camera->setName(QStringLiteral("shader camera"));
     camera->setCameraName(QStringLiteral("Lens"));
-    const QString renderTimeFile = shaderCameraScript(dir, "frame.kya", "\n");
+    const QString renderTimeFile = oxtest::writeScript(dir, "frame.kya", "\n");
     ASSERT_TRUE(camera->setRenderTimeFile(renderTimeFile));
     addCameraShader(*camera, OxRSLShader::Imager, "tint");
     addCameraShader(*camera, OxRSLShader::VolumeAtmosphere, "fog");

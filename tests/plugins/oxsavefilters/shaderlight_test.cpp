@@ -15,7 +15,6 @@
 #include "shadermaterialfixture.h"
 #include "shaderobjecttestrenderer.h"
 
-#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <cmath>
@@ -27,15 +26,6 @@ namespace {
 const char* const kShaderLightDisplayProperties[] = {"Display Persistence", "Ray Length",   "Opacity Scale", "Ray Opacity",
                                                      "Show Base",           "Base Opacity", "Show Edge",     "Edge Opacity",
                                                      "Sphere Diameter",     "Opacity"};
-
-QString shaderLightScript(const QTemporaryDir& dir, const char* name, const char* code)
-{
-    const QString path = dir.filePath(QLatin1String(name));
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(code);
-    return path;
-}
 
 // A light of `type` holding, as a definition script would have made them,
 // float properties of the given names and values and, when `illumination`
@@ -216,7 +206,7 @@ struct ShaderLightEmitting {
         light.addShader(shader.get());
         shader->setShaderType(OxRSLShader::Light);
         shader->setShaderFile(QStringLiteral("beam"));
-        shader->setRenderTimeFile(shaderLightScript(
+        shader->setRenderTimeFile(oxtest::writeScript(
             dir, "shadowpath.kya", "Shader.setStringToken(\"string shadowname\", Shader.getOwner().getShadowMapPath());\n"));
     }
     QStringList created(const QString& shadowMap)

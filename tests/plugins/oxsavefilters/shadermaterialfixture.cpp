@@ -4,6 +4,7 @@
 #include "oxapp.h"
 #include "oxscene.h"
 #include "oxscenefileseal.h"
+#include "oxtestfiles.h"
 #include "oxtesthelpers.h"
 
 #include <QFile>
@@ -28,39 +29,39 @@ void expectScriptParses(const QTemporaryDir& dir, const QString& text)
     EXPECT_EQ(check.exitCode, 0) << check.error.toStdString();
 }
 
+QString writeScript(const QTemporaryDir& dir, const char* name, const QByteArray& code)
+{
+    const QString path = dir.filePath(QLatin1String(name));
+    writeFileBytes(path, code);
+    return path;
+}
+
 QString writeEmptyDefinition(const QTemporaryDir& dir)
 {
-    const QString path = dir.filePath(QStringLiteral("empty.kya"));
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write("\n");
-    return path;
+    return writeScript(dir, "empty.kya", "\n");
 }
 
 QString writeShaderMaterialDefinition(const QTemporaryDir& dir)
 {
-    const QString path = dir.filePath(QStringLiteral("definition.kya"));
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write("var roughness = new OxFloatProperty();\n"
-               "roughness.setName(\"Roughness\");\n"
-               "Material.addProperty(roughness);\n"
-               "roughness.setValue(0.25);\n"
-               "var surface = new OxRSLShader();\n"
-               "Material.addShader(surface);\n"
-               "surface.setShaderType(1);\n"
-               "surface.setShaderFile(\"brushed\");\n"
-               "surface.addShaderProperty(Material.getDiffuseProperty(), \"color Cs\");\n"
-               "surface.addMappableProperty(Material.getOpacityProperty(), \"float Kop\", \"string opmap\");\n"
-               "surface.addShaderProperty(roughness, \"float roughness\");\n"
-               "var bumps = new OxRSLShader();\n"
-               "Material.addShader(bumps);\n"
-               "bumps.setShaderType(7);\n"
-               "bumps.setShaderFile(\"dents\");\n"
-               "bumps.setActiveInShadowPass(true);\n"
-               "bumps.setActiveInBakePass(true);\n"
-               "bumps.addMapProperty(Material.getDiffuseProperty(), \"string dentmap\");\n");
-    return path;
+    return writeScript(dir, "definition.kya",
+                       "var roughness = new OxFloatProperty();\n"
+                       "roughness.setName(\"Roughness\");\n"
+                       "Material.addProperty(roughness);\n"
+                       "roughness.setValue(0.25);\n"
+                       "var surface = new OxRSLShader();\n"
+                       "Material.addShader(surface);\n"
+                       "surface.setShaderType(1);\n"
+                       "surface.setShaderFile(\"brushed\");\n"
+                       "surface.addShaderProperty(Material.getDiffuseProperty(), \"color Cs\");\n"
+                       "surface.addMappableProperty(Material.getOpacityProperty(), \"float Kop\", \"string opmap\");\n"
+                       "surface.addShaderProperty(roughness, \"float roughness\");\n"
+                       "var bumps = new OxRSLShader();\n"
+                       "Material.addShader(bumps);\n"
+                       "bumps.setShaderType(7);\n"
+                       "bumps.setShaderFile(\"dents\");\n"
+                       "bumps.setActiveInShadowPass(true);\n"
+                       "bumps.setActiveInBakePass(true);\n"
+                       "bumps.addMapProperty(Material.getDiffuseProperty(), \"string dentmap\");\n");
 }
 
 bool saveSceneBytes(const QString& path, QByteArray* bytes)

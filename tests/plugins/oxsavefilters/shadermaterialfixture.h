@@ -11,6 +11,9 @@ namespace oxtest {
 // files and scripts can make them.
 void registerSaveFiltersClasses();
 
+// Writes `code` as the script `name` in `dir`; returns its path.
+QString writeScript(const QTemporaryDir& dir, const char* name, const QByteArray& code);
+
 // Writes a definition script into `dir` that gives the material it runs for
 // a "Roughness" property, a surface shader bound to the diffuse colour,
 // opacity and roughness, and a displacement shader active in every pass;
