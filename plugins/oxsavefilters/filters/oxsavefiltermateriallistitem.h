@@ -1,22 +1,14 @@
 #pragma once
 
-#include "oxsavefilterlistitem.h"
+#include "oxsavefilterobjectlistitem.h"
 
 class OxMaterial;
 
 // A row of a material: its label and name.
-class OxSaveFilterMaterialListItem : public OxSaveFilterListItem {
+class OxSaveFilterMaterialListItem : public OxSaveFilterObjectListItem<OxSaveFilterMaterialListItem, OxMaterial, 0xA1006> {
 public:
-    enum { Rtti = 0xA1006 };
+    using OxSaveFilterObjectListItem::OxSaveFilterObjectListItem;
 
-    OxSaveFilterMaterialListItem(QTreeWidgetItem* parent, QTreeWidgetItem* after, OxMaterial* material, CheckType checkType);
-    OxSaveFilterMaterialListItem(QTreeWidgetItem* parent, OxMaterial* material, CheckType checkType);
-    OxSaveFilterMaterialListItem(QTreeWidget* list, OxMaterial* material, CheckType checkType);
-
-    OxMaterial* getMaterial() const { return m_material; }
-
-private:
-    void showObject();
-
-    OxMaterial* m_material;
+    OxMaterial* getMaterial() const { return object(); }
+    static std::pair<QString, QString> rowTexts(const OxMaterial& material);
 };

@@ -1,22 +1,14 @@
 #pragma once
 
-#include "oxsavefilterlistitem.h"
+#include "oxsavefilterobjectlistitem.h"
 
 class OxMorph;
 
 // A row of a morph: the label of its value channel and its name.
-class OxSaveFilterMorphListItem : public OxSaveFilterListItem {
+class OxSaveFilterMorphListItem : public OxSaveFilterObjectListItem<OxSaveFilterMorphListItem, OxMorph, 0xA1005> {
 public:
-    enum { Rtti = 0xA1005 };
+    using OxSaveFilterObjectListItem::OxSaveFilterObjectListItem;
 
-    OxSaveFilterMorphListItem(QTreeWidgetItem* parent, QTreeWidgetItem* after, OxMorph* morph, CheckType checkType);
-    OxSaveFilterMorphListItem(QTreeWidgetItem* parent, OxMorph* morph, CheckType checkType);
-    OxSaveFilterMorphListItem(QTreeWidget* list, OxMorph* morph, CheckType checkType);
-
-    OxMorph* getMorph() const { return m_morph; }
-
-private:
-    void showObject();
-
-    OxMorph* m_morph;
+    OxMorph* getMorph() const { return object(); }
+    static std::pair<QString, QString> rowTexts(const OxMorph& morph);
 };

@@ -1,22 +1,14 @@
 #pragma once
 
-#include "oxsavefilterlistitem.h"
+#include "oxsavefilterobjectlistitem.h"
 
 class OxNode;
 
 // A row of a scene node: its label and name.
-class OxSaveFilterNodeListItem : public OxSaveFilterListItem {
+class OxSaveFilterNodeListItem : public OxSaveFilterObjectListItem<OxSaveFilterNodeListItem, OxNode, 0xA1002> {
 public:
-    enum { Rtti = 0xA1002 };
+    using OxSaveFilterObjectListItem::OxSaveFilterObjectListItem;
 
-    OxSaveFilterNodeListItem(QTreeWidgetItem* parent, QTreeWidgetItem* after, OxNode* node, CheckType checkType);
-    OxSaveFilterNodeListItem(QTreeWidgetItem* parent, OxNode* node, CheckType checkType);
-    OxSaveFilterNodeListItem(QTreeWidget* list, OxNode* node, CheckType checkType);
-
-    OxNode* getNode() const { return m_node; }
-
-private:
-    void showObject();
-
-    OxNode* m_node;
+    OxNode* getNode() const { return object(); }
+    static std::pair<QString, QString> rowTexts(const OxNode& node);
 };

@@ -1,22 +1,14 @@
 #pragma once
 
-#include "oxsavefilterlistitem.h"
+#include "oxsavefilterobjectlistitem.h"
 
 class OxMap;
 
 // A row of a UV set: the map's label and name.
-class OxSaveFilterUVSetListItem : public OxSaveFilterListItem {
+class OxSaveFilterUVSetListItem : public OxSaveFilterObjectListItem<OxSaveFilterUVSetListItem, OxMap, 0xA1007> {
 public:
-    enum { Rtti = 0xA1007 };
+    using OxSaveFilterObjectListItem::OxSaveFilterObjectListItem;
 
-    OxSaveFilterUVSetListItem(QTreeWidgetItem* parent, QTreeWidgetItem* after, OxMap* map, CheckType checkType);
-    OxSaveFilterUVSetListItem(QTreeWidgetItem* parent, OxMap* map, CheckType checkType);
-    OxSaveFilterUVSetListItem(QTreeWidget* list, OxMap* map, CheckType checkType);
-
-    OxMap* getMap() const { return m_map; }
-
-private:
-    void showObject();
-
-    OxMap* m_map;
+    OxMap* getMap() const { return object(); }
+    static std::pair<QString, QString> rowTexts(const OxMap& map);
 };
