@@ -1,9 +1,8 @@
-#include "oxapp.h"
 #include "oxboolproperty.h"
 #include "oxenumproperty.h"
 #include "oxfloatproperty.h"
 #include "oxnode.h"
-#include "oxrendermgr.h"
+#include "oxregisteredrenderer.h"
 #include "oxrendersettings.h"
 #include "oxrslshader.h"
 #include "oxshaderlight.h"
@@ -28,13 +27,7 @@ public:
 
 AttributeScriptRenderer& activeAttributeScriptRenderer()
 {
-    static AttributeScriptRenderer* renderer = [] {
-        auto* made = new AttributeScriptRenderer;
-        oxApp->getRenderMgr()->addRenderer(made);
-        return made;
-    }();
-    oxApp->getRenderMgr()->setActiveRenderer(QString::fromLatin1(renderer->metaObject()->className()));
-    return *renderer;
+    return oxtest::activeRegisteredRenderer<AttributeScriptRenderer>();
 }
 
 // The template `key` with its markers filled, written into `dir`; its path.

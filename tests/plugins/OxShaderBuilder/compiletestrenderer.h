@@ -1,8 +1,7 @@
 #pragma once
 
-#include "oxapp.h"
 #include "oxfileio.h"
-#include "oxrendermgr.h"
+#include "oxregisteredrenderer.h"
 #include "oxteststubrenderer.h"
 
 #include <QDateTime>
@@ -68,12 +67,7 @@ public:
 // The one such renderer of the test program, added to the render manager.
 inline CompileTestRenderer& compileTestRenderer()
 {
-    static CompileTestRenderer* renderer = [] {
-        auto* made = new CompileTestRenderer;
-        oxApp->getRenderMgr()->addRenderer(made);
-        return made;
-    }();
-    return *renderer;
+    return oxtest::registeredRenderer<CompileTestRenderer>();
 }
 
 // That renderer made the active renderer, with its name, extension, scripts
@@ -86,6 +80,5 @@ inline CompileTestRenderer& activeCompileTestRenderer()
     renderer.scripts.clear();
     renderer.compiled.clear();
     renderer.sources.clear();
-    oxApp->getRenderMgr()->setActiveRenderer(QStringLiteral("CompileTestRenderer"));
-    return renderer;
+    return oxtest::activeRegisteredRenderer<CompileTestRenderer>();
 }

@@ -1,11 +1,10 @@
 #include "environmentmaps.h"
-#include "oxapp.h"
 #include "oxdefaultmaterial.h"
 #include "oxfloatproperty.h"
 #include "oximagemgr.h"
 #include "oximageproperty.h"
 #include "oxpointlight.h"
-#include "oxrendermgr.h"
+#include "oxregisteredrenderer.h"
 #include "oxscene.h"
 #include "oxtesthelpers.h"
 #include "oxtexture.h"
@@ -51,13 +50,7 @@ namespace {
 
 EnvironmentTestRenderer* testRenderer()
 {
-    static EnvironmentTestRenderer* renderer = [] {
-        auto* made = new EnvironmentTestRenderer;
-        oxApp->getRenderMgr()->addRenderer(made);
-        return made;
-    }();
-    oxApp->getRenderMgr()->setActiveRenderer(QStringLiteral("EnvironmentTestRenderer"));
-    return renderer;
+    return &oxtest::activeRegisteredRenderer<EnvironmentTestRenderer>();
 }
 
 class EnvironmentMaps : public ::testing::Test {

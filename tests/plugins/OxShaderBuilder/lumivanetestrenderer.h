@@ -1,7 +1,6 @@
 #pragma once
 
-#include "oxapp.h"
-#include "oxrendermgr.h"
+#include "oxregisteredrenderer.h"
 #include "oxteststubrenderer.h"
 
 #include <QStringList>
@@ -44,11 +43,5 @@ public:
 // The one such renderer of the test program, made the active renderer.
 inline LumivaneTestRenderer& activeLumivaneTestRenderer()
 {
-    static auto* renderer = [] {
-        auto* made = new LumivaneTestRenderer;
-        oxApp->getRenderMgr()->addRenderer(made);
-        return made;
-    }();
-    oxApp->getRenderMgr()->setActiveRenderer(QStringLiteral("LumivaneTestRenderer"));
-    return *renderer;
+    return oxtest::activeRegisteredRenderer<LumivaneTestRenderer>();
 }

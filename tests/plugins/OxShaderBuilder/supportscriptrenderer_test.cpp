@@ -1,6 +1,5 @@
 #include "builtinlibrary.h"
-#include "oxapp.h"
-#include "oxrendermgr.h"
+#include "oxregisteredrenderer.h"
 #include "shaderobjecttestrenderer.h"
 #include "supportscriptwriter.h"
 #include "trootblock.h"
@@ -20,13 +19,7 @@ public:
 
 NamedWriterRenderer& activeNamedWriterRenderer()
 {
-    static NamedWriterRenderer* renderer = [] {
-        auto* made = new NamedWriterRenderer;
-        oxApp->getRenderMgr()->addRenderer(made);
-        return made;
-    }();
-    oxApp->getRenderMgr()->setActiveRenderer(QString::fromLatin1(renderer->metaObject()->className()));
-    return *renderer;
+    return oxtest::activeRegisteredRenderer<NamedWriterRenderer>();
 }
 
 } // namespace
