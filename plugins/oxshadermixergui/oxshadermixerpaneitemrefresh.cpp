@@ -7,18 +7,8 @@
 #include "oxshadermixerpanemainwgt.h"
 
 OxShaderMixerPaneItemRefresh::OxShaderMixerPaneItemRefresh()
-    : OxAction(tr("Refresh Custom Bricks"), tr("Refreshes the list of saved bricks."))
+    : OxShaderMixerPaneMenuAction(tr("Refresh Custom Bricks"), tr("Refreshes the list of saved bricks."))
 {
-}
-
-QString OxShaderMixerPaneItemRefresh::getActionGroup() const
-{
-    return OxShaderMixerGuiKeys::kPaneActionGroup;
-}
-
-QString OxShaderMixerPaneItemRefresh::getDefaultMenuPath() const
-{
-    return OxShaderMixerGuiKeys::kPaneMenuPath;
 }
 
 void OxShaderMixerPaneItemRefresh::executeAction()

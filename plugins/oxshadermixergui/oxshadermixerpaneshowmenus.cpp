@@ -1,24 +1,13 @@
 #include "oxshadermixerpaneshowmenus.h"
 
 #include "oxapp.h"
-#include "oxshadermixerguikeys.h"
 #include "oxshadermixerutility.h"
 
 #include <QUrl>
 
 OxShaderMixerPaneShowMenus::OxShaderMixerPaneShowMenus()
-    : OxAction(tr("Open To User Menus..."), tr("Opens a file window that shows the user bricks."))
+    : OxShaderMixerPaneMenuAction(tr("Open To User Menus..."), tr("Opens a file window that shows the user bricks."))
 {
-}
-
-QString OxShaderMixerPaneShowMenus::getActionGroup() const
-{
-    return OxShaderMixerGuiKeys::kPaneActionGroup;
-}
-
-QString OxShaderMixerPaneShowMenus::getDefaultMenuPath() const
-{
-    return OxShaderMixerGuiKeys::kPaneMenuPath;
 }
 
 void OxShaderMixerPaneShowMenus::executeAction()
