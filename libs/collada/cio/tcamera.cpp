@@ -1,11 +1,11 @@
 #include "tcamera.h"
 
+#include "ciotextsequal.h"
 #include "fcdcamera.h"
 #include "fcdlibrary.h"
 #include "fcdocument.h"
 #include "futrackedptr.h"
 
-#include <cstring>
 #include <string>
 
 struct TCamera::Record {
@@ -38,11 +38,6 @@ float cameraGet(FCDCamera* camera, CameraFloat parameter)
     return camera ? (camera->*parameter)().Get() : 0.0f;
 }
 
-bool cameraIdsEqual(const char* a, const char* b)
-{
-    return a && b ? std::strcmp(a, b) == 0 : a == b;
-}
-
 } // namespace
 
 TCamera::TCamera(const char* name, ICioDocument* document) : TDocumentEntity(document), m_record(new Record)
@@ -60,7 +55,7 @@ bool TCamera::IsEqual(ICioDom* other)
     return camera && GetProjection() == camera->GetProjection() && GetAspectRatio() == camera->GetAspectRatio() &&
            GetNearZ() == camera->GetNearZ() && GetFarZ() == camera->GetFarZ() && GetXFov() == camera->GetXFov() &&
            GetYFov() == camera->GetYFov() && GetXMag() == camera->GetXMag() && GetYMag() == camera->GetYMag() &&
-           cameraIdsEqual(GetId(), camera->GetId());
+           CioTextsEqual(GetId(), camera->GetId());
 }
 
 unsigned long TCamera::Create()

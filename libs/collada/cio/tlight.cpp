@@ -1,11 +1,11 @@
 #include "tlight.h"
 
+#include "ciotextsequal.h"
 #include "fcdlibrary.h"
 #include "fcdlight.h"
 #include "fcdocument.h"
 #include "futrackedptr.h"
 
-#include <cstring>
 #include <string>
 
 struct TLight::Record {
@@ -27,11 +27,6 @@ int lightTypeOfKit(FCDLight::LightType kitType)
             return type;
     }
     return 0;
-}
-
-bool lightIdsEqual(const char* a, const char* b)
-{
-    return a && b ? std::strcmp(a, b) == 0 : a == b;
 }
 
 } // namespace
@@ -62,7 +57,7 @@ bool TLight::IsEqual(ICioDom* other)
            CioNearlyEqual(GetLinearAttenuation(), light->GetLinearAttenuation()) &&
            CioNearlyEqual(GetQuadraticAttenuation(), light->GetQuadraticAttenuation()) &&
            CioNearlyEqual(GetFalloffAngle(), light->GetFalloffAngle()) &&
-           CioNearlyEqual(GetFalloffExponent(), light->GetFalloffExponent()) && lightIdsEqual(GetId(), light->GetId());
+           CioNearlyEqual(GetFalloffExponent(), light->GetFalloffExponent()) && CioTextsEqual(GetId(), light->GetId());
 }
 
 unsigned long TLight::Create()

@@ -3,6 +3,7 @@
 #include "cioextradata.h"
 #include "cioholderoperations.h"
 #include "ciosettext.h"
+#include "ciotextsequal.h"
 #include "fcdeffect.h"
 #include "fcdeffectstandard.h"
 #include "fcdentity.h"
@@ -15,7 +16,6 @@
 #include "tnodeparts.h"
 #include "tpropertyholdercontent.h"
 
-#include <cstring>
 #include <string>
 
 struct TMaterial::Record {
@@ -39,11 +39,6 @@ const int kMaterialAttachOrder[] = {1, 0, 2, 3};
 bool materialIsAsciiLetter(char c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-bool materialTextsEqual(const char* a, const char* b)
-{
-    return a && b ? std::strcmp(a, b) == 0 : a == b;
 }
 
 FCDocument* materialKit(ICioDocument* document)
@@ -83,7 +78,7 @@ bool TMaterial::IsEqual(ICioDom* other)
 {
     void* part = nullptr;
     auto* material = other ? static_cast<ICioMaterial*>(other->QueryInterface("ICioMaterial", &part)) : nullptr;
-    if (!material || !materialTextsEqual(GetId(), material->GetId()) || !CioHolderPropertiesEqual(this, material))
+    if (!material || !CioTextsEqual(GetId(), material->GetId()) || !CioHolderPropertiesEqual(this, material))
         return false;
     using ColorGetter = void (ICioMaterial::*)(float*, float*, float*);
     for (ColorGetter get : {&ICioMaterial::GetDiffuseColor, &ICioMaterial::GetReflectiveColor, &ICioMaterial::GetAmbientColor}) {

@@ -1,6 +1,7 @@
 #include "tmorph.h"
 
 #include "cioextradata.h"
+#include "ciotextsequal.h"
 #include "fcdanimation.h"
 #include "fcdcontroller.h"
 #include "fcdgeometry.h"
@@ -14,7 +15,6 @@
 #include "tintsource.h"
 #include "tmorphobject.h"
 
-#include <cstring>
 #include <string>
 
 struct TMorph::Record {
@@ -51,11 +51,6 @@ FCDEntity* morphBaseGeometry(const FCDMorphController* morph, bool& overSkin)
     return base;
 }
 
-bool morphIdsEqual(const char* a, const char* b)
-{
-    return a && b ? std::strcmp(a, b) == 0 : a == b;
-}
-
 } // namespace
 
 TMorph::TMorph(const char* id, ICioDocument* document) : TDocumentEntity(document), m_record(new Record)
@@ -70,7 +65,7 @@ bool TMorph::IsEqual(ICioDom* other)
 {
     void* part = nullptr;
     auto* morph = other ? static_cast<ICioMorph*>(other->QueryInterface("ICioMorph", &part)) : nullptr;
-    if (!morph || !morphIdsEqual(GetId(), morph->GetId()) || GetMethod() != morph->GetMethod())
+    if (!morph || !CioTextsEqual(GetId(), morph->GetId()) || GetMethod() != morph->GetMethod())
         return false;
     if (m_record->base && !m_record->base->IsEqual(morph->GetBase()))
         return false;

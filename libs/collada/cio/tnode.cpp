@@ -2,6 +2,7 @@
 
 #include "cioholderoperations.h"
 #include "ciosettext.h"
+#include "ciotextsequal.h"
 #include "fcdcontroller.h"
 #include "fcdentity.h"
 #include "fcdentityinstance.h"
@@ -14,7 +15,6 @@
 #include "tnodeparts.h"
 #include "tpropertyholdercontent.h"
 
-#include <cstring>
 #include <string>
 
 struct TNode::Record {
@@ -40,11 +40,6 @@ const int kNodeKitTransformTypes[] = {FCDTransform::TRANSLATION, FCDTransform::R
 // Axis letters of the three rotations AddRotation appends, first to last, per order.
 const char kNodeRotationOrders[6][3] = {{'Z', 'Y', 'X'}, {'Y', 'Z', 'X'}, {'Z', 'X', 'Y'},
                                         {'X', 'Z', 'Y'}, {'Y', 'X', 'Z'}, {'X', 'Y', 'Z'}};
-
-bool nodeIdsEqual(const char* a, const char* b)
-{
-    return a && b ? std::strcmp(a, b) == 0 : a == b;
-}
 
 // Equal when both are null, unequal when one is, else by their kit entities' ids.
 bool nodeDeformerNodesEqual(ICioNode* a, ICioNode* b)
@@ -167,7 +162,7 @@ bool TNode::IsEqual(ICioDom* other)
 {
     void* part = nullptr;
     auto* node = other ? static_cast<ICioNode*>(other->QueryInterface("ICioNode", &part)) : nullptr;
-    if (!node || !nodeIdsEqual(GetId(), node->GetId()) || IsJoint() != node->IsJoint())
+    if (!node || !CioTextsEqual(GetId(), node->GetId()) || IsJoint() != node->IsJoint())
         return false;
     if (GetChildCount() != node->GetChildCount())
         return false;
@@ -483,7 +478,7 @@ ICioNode* TNode::FindChild(const char* id, bool recursive)
         return nullptr;
     for (int i = 0; i < m_record->children.GetCount(); ++i) {
         ICioNode* child = m_record->children[i].Get();
-        if (nodeIdsEqual(child->GetId(), id))
+        if (CioTextsEqual(child->GetId(), id))
             return child;
         ICioNode* below = recursive ? child->FindChild(id, true) : nullptr;
         if (below)

@@ -5,8 +5,6 @@
 #include "fcdgeometrypolygonsinput.h"
 #include "fcdgeometrysource.h"
 
-#include <cstring>
-
 namespace {
 
 FCDGeometrySource* primitiveSetKitSource(ICioDom* source)
@@ -68,9 +66,4 @@ unsigned long TPrimitiveSet::SetMaterial(const char* symbol)
 const char* TPrimitiveSet::GetMaterial() const
 {
     return m_set ? m_set->GetMaterialSemantic().c_str() : nullptr;
-}
-
-bool CioSymbolsEqual(const char* a, const char* b)
-{
-    return a && b ? std::strcmp(a, b) == 0 : a == b;
 }

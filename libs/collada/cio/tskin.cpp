@@ -1,6 +1,7 @@
 #include "tskin.h"
 
 #include "cioextradata.h"
+#include "ciotextsequal.h"
 #include "fcdcontroller.h"
 #include "fcdlibrary.h"
 #include "fcdocument.h"
@@ -11,7 +12,6 @@
 #include "tskinobject.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 struct TSkin::Record {
@@ -23,11 +23,6 @@ struct TSkin::Record {
 };
 
 namespace {
-
-bool skinIdsEqual(const char* a, const char* b)
-{
-    return a && b ? std::strcmp(a, b) == 0 : a == b;
-}
 
 std::string skinWithoutHash(const std::string& id)
 {
@@ -60,7 +55,7 @@ bool TSkin::IsEqual(ICioDom* other)
 {
     void* part = nullptr;
     auto* skin = other ? static_cast<ICioSkin*>(other->QueryInterface("ICioSkin", &part)) : nullptr;
-    if (!skin || !skinIdsEqual(GetId(), skin->GetId()))
+    if (!skin || !CioTextsEqual(GetId(), skin->GetId()))
         return false;
     if (!CioObjectsEqual<ICioDom>(GetGeometryTarget(), skin->GetGeometryTarget()) ||
         !CioObjectsEqual<ICioDom>(GetMorphTarget(), skin->GetMorphTarget()))
@@ -74,7 +69,7 @@ bool TSkin::IsEqual(ICioDom* other)
     for (int i = 0; i < GetJointCount(); ++i) {
         const char* id = GetJoint(i, mine);
         const char* otherId = skin->GetJoint(i, theirs);
-        if (!skinIdsEqual(id, otherId) || !CioMatricesNearlyEqual(mine, theirs))
+        if (!CioTextsEqual(id, otherId) || !CioMatricesNearlyEqual(mine, theirs))
             return false;
     }
     return true;
