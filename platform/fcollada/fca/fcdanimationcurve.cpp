@@ -57,11 +57,7 @@ void FCDAnimationCurve::AddClip(FCDAnimationClip* clip)
 
 std::vector<FCDAnimationClip*> FCDAnimationCurve::GetClips() const
 {
-    std::vector<FCDAnimationClip*> clips;
-    for (FCDAnimationClip* clip : m_clips)
-        if (clip != nullptr)
-            clips.push_back(clip);
-    return clips;
+    return FULiveObjects(m_clips);
 }
 
 void FCDAnimationCurve::SetDriver(FCDAnimated* driver, int32_t index)

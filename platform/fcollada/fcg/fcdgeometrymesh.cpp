@@ -117,11 +117,7 @@ FCDGeometrySource* FCDGeometryMesh::FindSourceByType(FUDaeGeometryInput::Semanti
 
 std::vector<FCDGeometrySource*> FCDGeometryMesh::GetVertexSources() const
 {
-    std::vector<FCDGeometrySource*> sources;
-    for (FCDGeometrySource* source : m_vertexSources)
-        if (source != nullptr)
-            sources.push_back(source);
-    return sources;
+    return FULiveObjects(m_vertexSources);
 }
 
 bool FCDGeometryMesh::IsVertexSource(const FCDGeometrySource* source) const

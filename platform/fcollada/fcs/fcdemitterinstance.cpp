@@ -11,11 +11,7 @@ FCDEmitterInstance::FCDEmitterInstance(FCDocument* document, FCDSceneNode* paren
 
 std::vector<FCDEntityInstance*> FCDEmitterInstance::GetForceFieldInstances() const
 {
-    std::vector<FCDEntityInstance*> instances;
-    for (FCDEntityInstance* instance : m_forceFields)
-        if (instance != nullptr)
-            instances.push_back(instance);
-    return instances;
+    return FULiveObjects(m_forceFields);
 }
 
 bool FCDEmitterInstance::AddForceFieldInstance(FCDEntityInstance* instance)

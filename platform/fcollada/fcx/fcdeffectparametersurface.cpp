@@ -6,11 +6,7 @@ FU_IMPLEMENT_OBJECT_TYPE(FCDEffectParameterSurface, FCDEffectParameter)
 
 std::vector<FCDImage*> FCDEffectParameterSurface::GetImages() const
 {
-    std::vector<FCDImage*> images;
-    for (FCDImage* image : m_images)
-        if (image != nullptr)
-            images.push_back(image);
-    return images;
+    return FULiveObjects(m_images);
 }
 
 void FCDEffectParameterSurface::AddImage(FCDImage* image)
