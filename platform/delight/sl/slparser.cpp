@@ -66,7 +66,7 @@ std::string defaultSpace(SLO_TYPE type)
 
 } // namespace slparser
 
-SlParser::SlParser(std::vector<SlToken> tokens) : m_tokens(std::move(tokens))
+SlParser::SlParser(std::vector<SlToken> tokens) : SlTokenCursor(m_tokens), m_tokens(std::move(tokens))
 {
     if (m_tokens.empty() || m_tokens.back().kind != SlToken::End)
         m_tokens.push_back(SlToken());
@@ -78,27 +78,6 @@ SlParser::NestingGuard::NestingGuard(SlParser& parser) : m_parser(parser)
         --m_parser.m_depth;
         m_parser.fail(m_parser.peek(), "statements or expressions nested too deeply");
     }
-}
-
-const SlToken& SlParser::peek(size_t ahead) const
-{
-    return m_tokens[std::min(m_pos + ahead, m_tokens.size() - 1)];
-}
-
-const SlToken& SlParser::next()
-{
-    const SlToken& t = peek();
-    if (m_pos + 1 < m_tokens.size())
-        ++m_pos;
-    return t;
-}
-
-bool SlParser::accept(const char* punct)
-{
-    if (!peek().is(punct))
-        return false;
-    next();
-    return true;
 }
 
 const SlToken& SlParser::expect(const char* punct)
@@ -384,8 +363,7 @@ void SlParser::endStatement()
 {
     if (accept(";"))
         return;
-    const SlToken& last = m_tokens[m_pos > 0 ? m_pos - 1 : 0];
-    fail(last, "expected ';' at end of statement, found " + peek().describe());
+    fail(previous(), "expected ';' at end of statement, found " + peek().describe());
 }
 
 SlConstant SlParser::expression()
