@@ -27,8 +27,7 @@ bool FASForceField::ChildElement(const char* name, const char** attributes)
 {
     if (std::strcmp(name, "technique") != 0)
         return FASEntity::ChildElement(name, attributes);
-    const char* given = FindAttribute(attributes, "profile");
-    const std::string profile = given != nullptr ? given : "";
+    const std::string profile = FindAttributeText(attributes, "profile");
     if (profile == FASKitExtra::PROFILE)
         PushChild(new FASForceTechnique(GetImportDocument(), m_forceField));
     else
