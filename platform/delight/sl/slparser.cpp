@@ -41,14 +41,6 @@ const ConstantFunction constantFunctions[] = {
     {"ceil", [](double x) { return std::ceil(x); }},
 };
 
-template <typename List> bool contains(const List& list, const std::string& word)
-{
-    for (const char* entry : list)
-        if (word == entry)
-            return true;
-    return false;
-}
-
 std::string defaultSpace(SLO_TYPE type)
 {
     switch (type) {
@@ -106,7 +98,7 @@ void SlParser::warn(const SlToken& at, const std::string& message)
 
 bool SlParser::atTypeName(size_t ahead) const
 {
-    return peek(ahead).kind == SlToken::Identifier && slparser::contains(slparser::typeWords, peek(ahead).text);
+    return peek(ahead).kind == SlToken::Identifier && oneOf(slparser::typeWords, peek(ahead).text);
 }
 
 // A declaration starts with qualifiers or a type followed by a name.
@@ -295,7 +287,7 @@ void SlParser::statement()
             expression();
         expect(")");
         statement();
-    } else if (t.kind == SlToken::Identifier && slparser::contains(slparser::loopWords, t.text)) {
+    } else if (t.kind == SlToken::Identifier && oneOf(slparser::loopWords, t.text)) {
         bool isGather = t.isWord("gather");
         next();
         expect("(");
@@ -369,7 +361,7 @@ void SlParser::endStatement()
 SlConstant SlParser::expression()
 {
     SlConstant value = conditional();
-    if (peek().kind == SlToken::Punct && slparser::contains(slparser::assignOps, peek().text)) {
+    if (peek().kind == SlToken::Punct && oneOf(slparser::assignOps, peek().text)) {
         next();
         expression();
         return std::nullopt;
@@ -394,7 +386,7 @@ SlConstant SlParser::binary(int level)
     if (level == int(slparser::binaryLevels.size()))
         return unary();
     SlConstant left = binary(level + 1);
-    while (peek().kind == SlToken::Punct && slparser::contains(slparser::binaryLevels[size_t(level)], peek().text)) {
+    while (peek().kind == SlToken::Punct && oneOf(slparser::binaryLevels[size_t(level)], peek().text)) {
         char op = next().text[0];
         SlConstant right = binary(level + 1);
         bool folds = std::strchr("+-*/", op) != nullptr;

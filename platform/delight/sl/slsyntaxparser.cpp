@@ -15,14 +15,6 @@ const std::vector<std::vector<const char*>> kBinaryLevels = {
 const int kMaxNesting = 256;
 const double kMaxArraySize = 100000; // as the shader description allows
 
-template <typename List> bool oneOf(const List& list, const std::string& word)
-{
-    for (const char* entry : list)
-        if (word == entry)
-            return true;
-    return false;
-}
-
 } // namespace
 
 SlSyntaxParser::SlSyntaxParser(const std::vector<SlToken>& tokens) : SlTokenCursor(tokens) {}

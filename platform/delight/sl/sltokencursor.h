@@ -3,6 +3,7 @@
 #include "sltoken.h"
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 // Where a parser of the shading language stands in its tokens, which end with
@@ -20,6 +21,14 @@ protected:
     bool accept(const char* punct);
     // The token before the current one (the first token at the start).
     const SlToken& previous() const;
+    // Whether the word is one of the list's (keywords, operators).
+    template <typename List> static bool oneOf(const List& list, const std::string& word)
+    {
+        for (const char* entry : list)
+            if (word == entry)
+                return true;
+        return false;
+    }
 
 private:
     const std::vector<SlToken>& m_tokens;
