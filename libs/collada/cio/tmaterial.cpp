@@ -2,6 +2,7 @@
 
 #include "cioextradata.h"
 #include "cioholderoperations.h"
+#include "ciokitof.h"
 #include "ciosettext.h"
 #include "ciotextsequal.h"
 #include "fcdeffect.h"
@@ -210,7 +211,7 @@ unsigned long TMaterial::setTexture(Channel channel, ICioImage* image)
     const FCDEffectStandard::TextureChannel kitChannel = kMaterialTextureChannels[channel];
     FCDTexture* texture =
         standard->GetTextureCount(kitChannel) > 0 ? standard->GetTexture(kitChannel, 0) : standard->AddTexture(kitChannel);
-    texture->SetImage(FUDynamicCast<FCDImage>(static_cast<FUObject*>(image->GetNativeObject())));
+    texture->SetImage(CioKitOf<FCDImage>(image));
     texture->SetTexcoordSemantic("UVSET0");
     texture->SetDirtyFlag();
     return CIO_OK;

@@ -1,6 +1,7 @@
 #include "tmorph.h"
 
 #include "cioextradata.h"
+#include "ciokitof.h"
 #include "ciotextsequal.h"
 #include "fcdanimation.h"
 #include "fcdcontroller.h"
@@ -28,11 +29,6 @@ struct TMorph::Record {
 };
 
 namespace {
-
-FCDGeometry* morphKitGeometry(ICioGeometry* geometry)
-{
-    return geometry ? FUDynamicCast<FCDGeometry>(static_cast<FUObject*>(geometry->GetNativeObject())) : nullptr;
-}
 
 // The geometry under the morph's base: a morph over a skin (or another
 // controller) morphs the geometry that controller works on. Chains of
@@ -154,7 +150,7 @@ unsigned long TMorph::SetBase(ICioGeometry* base)
     if (!m_record->morph)
         return CIO_E_FAILED;
     m_record->base = base;
-    m_record->morph->SetBaseTarget(morphKitGeometry(base));
+    m_record->morph->SetBaseTarget(CioKitOf<FCDGeometry>(base));
     return CIO_OK;
 }
 
@@ -165,7 +161,7 @@ unsigned long TMorph::AddTarget(ICioGeometry* geometry, float weight)
     if (!m_record->morph)
         return CIO_E_FAILED;
     FCDMorphTarget* target = m_record->morph->AddTarget();
-    target->SetGeometry(morphKitGeometry(geometry));
+    target->SetGeometry(CioKitOf<FCDGeometry>(geometry));
     target->GetWeight() = weight;
     return CIO_OK;
 }

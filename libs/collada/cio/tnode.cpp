@@ -1,6 +1,7 @@
 #include "tnode.h"
 
 #include "cioholderoperations.h"
+#include "ciokitof.h"
 #include "ciosettext.h"
 #include "ciotextsequal.h"
 #include "fcdcontroller.h"
@@ -87,11 +88,6 @@ template <class T> void nodeAttachInstance(T* made, FCDEntityInstance* kitInstan
     CioSmartPtr<T> instance(made);
     if (instance && instance->Attach(kitInstance) == CIO_OK)
         field = instance;
-}
-
-FCDSceneNode* nodeKitSceneNode(ICioDom* object)
-{
-    return object ? FUDynamicCast<FCDSceneNode>(static_cast<FUObject*>(object->GetNativeObject())) : nullptr;
 }
 
 bool nodeIsInSubtreeOf(ICioNode* node, ICioNode* root)
@@ -189,7 +185,8 @@ bool TNode::IsEqual(ICioDom* other)
 
 unsigned long TNode::Create()
 {
-    FCDSceneNode* kitParent = m_record->parent ? nodeKitSceneNode(m_record->parent) : nodeKitSceneNode(m_record->scene);
+    FCDSceneNode* kitParent =
+        m_record->parent ? CioKitOf<FCDSceneNode>(m_record->parent) : CioKitOf<FCDSceneNode>(m_record->scene);
     ICioDocument* document = GetDocument();
     if (!kitParent || !document)
         return CIO_E_FAILED;
@@ -671,16 +668,16 @@ bool TNode::MoveTo(ICioNode** newParent)
     FCDSceneNode* oldKitParent = nullptr;
     if (m_record->parent) {
         m_record->parent->RemoveChild(&self);
-        oldKitParent = nodeKitSceneNode(m_record->parent);
+        oldKitParent = CioKitOf<FCDSceneNode>(m_record->parent);
     } else if (m_record->scene) {
         m_record->scene->RemoveRootNode(&self);
-        oldKitParent = nodeKitSceneNode(m_record->scene);
+        oldKitParent = CioKitOf<FCDSceneNode>(m_record->scene);
     }
     target->AddChild(&self);
     // Linked below the new parent before leaving the old one, so the kit
     // never finds the scene node without parents and frees it.
     FCDSceneNode* sceneNode = m_kit;
-    FCDSceneNode* newKitParent = nodeKitSceneNode(target);
+    FCDSceneNode* newKitParent = CioKitOf<FCDSceneNode>(target);
     const bool linked = sceneNode && newKitParent && newKitParent->AddChildNode(sceneNode);
     if (linked && oldKitParent && oldKitParent != newKitParent)
         oldKitParent->RemoveChildNode(sceneNode);

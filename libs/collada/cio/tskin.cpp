@@ -1,6 +1,7 @@
 #include "tskin.h"
 
 #include "cioextradata.h"
+#include "ciokitof.h"
 #include "ciotextsequal.h"
 #include "fcdcontroller.h"
 #include "fcdlibrary.h"
@@ -145,7 +146,7 @@ unsigned long TSkin::setKitTarget(ICioDom* target)
     if (!m_record->skin)
         return CIO_E_FAILED;
     if (target)
-        m_record->skin->SetTarget(FUDynamicCast<FCDEntity>(static_cast<FUObject*>(target->GetNativeObject())));
+        m_record->skin->SetTarget(CioKitOf<FCDEntity>(target));
     return CIO_OK;
 }
 
