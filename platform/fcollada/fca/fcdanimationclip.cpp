@@ -5,11 +5,6 @@
 
 FU_IMPLEMENT_OBJECT_TYPE(FCDAnimationClip, FCDEntity)
 
-std::vector<FCDAnimationCurve*> FCDAnimationClip::GetClipCurves() const
-{
-    return FULiveObjects(m_curves);
-}
-
 void FCDAnimationClip::AddClipCurve(FCDAnimationCurve* curve)
 {
     if (curve == nullptr)

@@ -55,11 +55,6 @@ void FCDAnimationCurve::AddClip(FCDAnimationClip* clip)
     SetDirtyFlag();
 }
 
-std::vector<FCDAnimationClip*> FCDAnimationCurve::GetClips() const
-{
-    return FULiveObjects(m_clips);
-}
-
 void FCDAnimationCurve::SetDriver(FCDAnimated* driver, int32_t index)
 {
     m_driver = driver;

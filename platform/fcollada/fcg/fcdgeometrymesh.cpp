@@ -115,11 +115,6 @@ FCDGeometrySource* FCDGeometryMesh::FindSourceByType(FUDaeGeometryInput::Semanti
     return nullptr;
 }
 
-std::vector<FCDGeometrySource*> FCDGeometryMesh::GetVertexSources() const
-{
-    return FULiveObjects(m_vertexSources);
-}
-
 bool FCDGeometryMesh::IsVertexSource(const FCDGeometrySource* source) const
 {
     for (FCDGeometrySource* known : m_vertexSources)

@@ -9,11 +9,6 @@ FCDControllerInstance::FCDControllerInstance(FCDocument* document, FCDSceneNode*
 {
 }
 
-std::vector<FCDSceneNode*> FCDControllerInstance::GetJoints() const
-{
-    return FULiveObjects(m_joints);
-}
-
 void FCDControllerInstance::AddJoint(FCDSceneNode* node)
 {
     if (node == nullptr)

@@ -9,11 +9,6 @@ FCDEmitterInstance::FCDEmitterInstance(FCDocument* document, FCDSceneNode* paren
 {
 }
 
-std::vector<FCDEntityInstance*> FCDEmitterInstance::GetForceFieldInstances() const
-{
-    return FULiveObjects(m_forceFields);
-}
-
 bool FCDEmitterInstance::AddForceFieldInstance(FCDEntityInstance* instance)
 {
     FUAssert(instance != nullptr && instance->GetEntityType() == FCDEntity::FORCE_FIELD, return false);

@@ -4,11 +4,6 @@
 
 FU_IMPLEMENT_OBJECT_TYPE(FCDEffectParameterSurface, FCDEffectParameter)
 
-std::vector<FCDImage*> FCDEffectParameterSurface::GetImages() const
-{
-    return FULiveObjects(m_images);
-}
-
 void FCDEffectParameterSurface::AddImage(FCDImage* image)
 {
     if (image == nullptr)
