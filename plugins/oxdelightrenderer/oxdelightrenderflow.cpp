@@ -54,12 +54,6 @@ private:
     bool m_shown;
 };
 
-void status(const QString& text)
-{
-    if (oxApp)
-        oxApp->statusLine(text, true);
-}
-
 // Files a RIB names beside it: the RIB's folder and base name, then "_".
 QString besideRib(const QString& ribFile)
 {
@@ -521,6 +515,12 @@ bool OxDelightRenderer::renderPass(OxRenderHandler* handler, OxCamera* camera, Q
     if (result && toRib && delight->getCollectAll())
         collectRibDependencies(ribFile);
     return result;
+}
+
+void OxDelightRenderer::status(const QString& text)
+{
+    if (oxApp)
+        oxApp->statusLine(text, true);
 }
 
 bool OxDelightRenderer::passFailed(const QString& reason)
