@@ -1,7 +1,10 @@
 #include "ox3delightdll.h"
 
+#include "oxrenderhandler.h"
 #include "ri.h"
 #include "slo.h"
+
+#include <algorithm>
 
 OxDiFilterFunc DiBoxFilter = RiBoxFilter;
 OxDiFilterFunc DiTriangleFilter = RiTriangleFilter;
@@ -503,6 +506,28 @@ void Ox3DelightDll::DiReadArchiveV(char* name, OxDiArchiveCallback callback, int
 void Ox3DelightDll::DiColorSamples(int n, float nRGB[], float RGBn[])
 {
     RiColorSamples(n, nRGB, RGBn);
+}
+
+std::optional<Ox3DelightDll::CropFractions> Ox3DelightDll::cropFractions(const OxRenderHandler& handler)
+{
+    const QRect rect = handler.getCropWindow();
+    const QSize size = handler.getSize();
+    if (rect.isEmpty() || size.isEmpty())
+        return std::nullopt;
+    const float width = float(size.width()), height = float(size.height());
+    CropFractions crop{float(rect.left()) / width, float(rect.right()) / width, float(rect.top()) / height,
+                       float(rect.bottom()) / height};
+    if (crop.xMin < 0) {
+        crop.xMax -= crop.xMin;
+        crop.xMin = 0;
+    }
+    if (crop.yMin < 0) {
+        crop.yMax -= crop.yMin;
+        crop.yMin = 0;
+    }
+    crop.xMax = std::min(crop.xMax, 1.0f);
+    crop.yMax = std::min(crop.yMax, 1.0f);
+    return crop;
 }
 
 void Ox3DelightDll::DiCropWindow(float xMin, float xMax, float yMin, float yMax)

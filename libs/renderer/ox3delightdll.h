@@ -4,6 +4,8 @@
 #include "oxrenderer.h"
 #include "slo.h"
 
+#include <optional>
+
 // Shader-query codes of the renderer library.
 enum DSLO_TYPE {
     DSLO_TYPE_UNKNOWN = 0,
@@ -168,6 +170,14 @@ public:
     static const char* DSlo_DetailtoStr(DSLO_DETAIL detail);
 
 protected:
+    struct CropFractions {
+        float xMin, xMax, yMin, yMax;
+    };
+    // The handler's crop rectangle (inclusive corners) as fractions of its
+    // size: a window moved off the left or top edge keeps its extent, and
+    // neither maximum passes the far edge. None for an empty rectangle or size.
+    static std::optional<CropFractions> cropFractions(const OxRenderHandler& handler);
+
     void DiScreenWindow(float left, float right, float bottom, float top) override;
     void DiClipping(float hither, float yon) override;
     void DiColorSamples(int n, float nRGB[], float RGBn[]) override;

@@ -34,12 +34,6 @@ namespace oxdelightbake {
 // The deep-shadow files of a bake, made for its first material and reused by the others.
 QStringList g_bakeShadowMaps;
 
-void bakeStatus(const QString& text)
-{
-    if (oxApp)
-        oxApp->statusLine(text, true);
-}
-
 int materialsInBake(const OxBakerOptions& options)
 {
     return options.bakeAsOneTexture || options.bakeSimultaneously ? 1 : qMax(1, options.materialCount);
@@ -136,7 +130,7 @@ bool OxDelightRenderer::doBake(OxRenderHandler* handler, OxCamera* camera, QList
     bool result = runFlow(handler, texts, makeShadowMaps,
                           [&] { return bakePass(handler, camera, lights, nodes, options, g_bakeShadowMaps); });
     if (OxDelightCallbacks::isCancelled()) {
-        bakeStatus(QStringLiteral("Bake Cancelled"));
+        status(QStringLiteral("Bake Cancelled"));
         result = false;
     }
     return result;
@@ -309,10 +303,10 @@ bool OxDelightRenderer::doTextureConversion(OxRenderHandler* handler, OxCamera* 
                           QStringLiteral("Converting image"), false};
     const bool result = runFlow(handler, texts, {}, [&] { return textureConvertPass(handler, camera, roots, options); });
     if (OxDelightCallbacks::isCancelled() || !saveTextures(options)) {
-        bakeStatus(QStringLiteral("Convert Cancelled"));
+        status(QStringLiteral("Convert Cancelled"));
         return false;
     }
-    bakeStatus(QStringLiteral("Finished Converting"));
+    status(QStringLiteral("Finished Converting"));
     return result;
 }
 
@@ -371,7 +365,7 @@ bool OxDelightRenderer::issueNodesAndRun(OxRenderHandler* handler, const QList<O
     }
     m_currentNode = nullptr;
     if (result) {
-        bakeStatus(text);
+        status(text);
         result = runRenderThread(handler) == OxRenderThread::NoError;
     }
     m_messageTimer->stop();
@@ -393,7 +387,7 @@ bool OxDelightRenderer::saveTextures(const OxTextureConvertorOptions& options)
         const QString bakeFile = folder.filePath(file);
         const QString intermediate = folder.path() + QLatin1Char('/') + name + QStringLiteral(".tif");
         const QString final = options.convertedImageFolder + QLatin1Char('/') + name + QLatin1Char('.') + options.imageType;
-        bakeStatus(QStringLiteral("Saving textures: ") + OxFileIO::getShortFileName(final));
+        status(QStringLiteral("Saving textures: ") + OxFileIO::getShortFileName(final));
         QProcess tool;
         tool.start(getTextureUtilityPath(), {QStringLiteral("-ushort"), QStringLiteral("-bakeres"), QString::number(resolution),
                                              QStringLiteral("-nomipmap"), bakeFile, intermediate});

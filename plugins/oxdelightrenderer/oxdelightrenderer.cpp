@@ -178,8 +178,7 @@ QString OxDelightRenderer::compileShader(const QString& source, QString& output)
     const QString target = OxFileIO::changeFileExtension(source, getShaderExtension());
     if (QFile::exists(target))
         QFile::remove(target);
-    if (oxApp)
-        oxApp->statusLine(QStringLiteral("Compiling shader %1").arg(OxFileIO::getBaseFileName(source)), true);
+    status(QStringLiteral("Compiling shader %1").arg(OxFileIO::getBaseFileName(source)));
     const QString compiler = QDir::toNativeSeparators(getShaderCompilerPath());
     const QStringList arguments = {compiler,
                                    QStringLiteral("-o"),

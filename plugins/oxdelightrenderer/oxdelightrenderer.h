@@ -64,6 +64,8 @@ public:
                           QStringList& shadowMaps, const OxRenderOptions& options, const QString& prefix);
     // Warns of a failed pass with the reason; false when there is none.
     static bool passFailed(const QString& reason);
+    // Shows the text on the application's status line, when there is an application.
+    static void status(const QString& text);
     void setCropWindow(OxRenderHandler* handler);
     // Nodes by render priority, highest first; equal priorities keep their order.
     static void sortedNodes(QListIterator<OxNode*>& nodes, QList<OxNode*>& out);

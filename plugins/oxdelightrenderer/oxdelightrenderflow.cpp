@@ -54,12 +54,6 @@ private:
     bool m_shown;
 };
 
-void status(const QString& text)
-{
-    if (oxApp)
-        oxApp->statusLine(text, true);
-}
-
 // Files a RIB names beside it: the RIB's folder and base name, then "_".
 QString besideRib(const QString& ribFile)
 {
@@ -267,31 +261,11 @@ void OxDelightRenderer::setShaderSearchPath()
 
 void OxDelightRenderer::setCropWindow(OxRenderHandler* handler)
 {
-    const QRect crop = handler->getCropWindow();
-    const QSize size = handler->getSize();
-    const int x1 = crop.left();
-    const int y1 = crop.top();
-    const int x2 = crop.right();
-    const int y2 = crop.bottom();
-    if (x2 - x1 + 1 <= 0 || y2 - y1 + 1 <= 0 || size.width() <= 0 || size.height() <= 0)
+    const std::optional<CropFractions> crop = cropFractions(*handler);
+    if (!crop)
         return;
-    float xmin = float(x1) / float(size.width());
-    float xmax = float(x2) / float(size.width());
-    float ymin = float(y1) / float(size.height());
-    float ymax = float(y2) / float(size.height());
-    if (xmin < 0.0f) {
-        xmax += -xmin;
-        xmin = 0.0f;
-    }
-    if (ymin < 0.0f) {
-        ymax += -ymin;
-        ymin = 0.0f;
-    }
-    if (xmax > 1.0f)
-        xmax = 1.0f;
-    if (ymax > 0.9f)
-        ymax = 1.0f;
-    DiCropWindow(xmin, xmax, ymin, ymax);
+    // A bottom past 0.9 is taken to the far edge.
+    DiCropWindow(crop->xMin, crop->xMax, crop->yMin, crop->yMax > 0.9f ? 1.0f : crop->yMax);
 }
 
 void OxDelightRenderer::sortedNodes(QListIterator<OxNode*>& nodes, QList<OxNode*>& out)
@@ -541,6 +515,12 @@ bool OxDelightRenderer::renderPass(OxRenderHandler* handler, OxCamera* camera, Q
     if (result && toRib && delight->getCollectAll())
         collectRibDependencies(ribFile);
     return result;
+}
+
+void OxDelightRenderer::status(const QString& text)
+{
+    if (oxApp)
+        oxApp->statusLine(text, true);
 }
 
 bool OxDelightRenderer::passFailed(const QString& reason)

@@ -591,32 +591,13 @@ void OxScriptedRenderer::riCropWindow(float xMin, float xMax, float yMin, float 
     DiCropWindow(xMin, xMax, yMin, yMax);
 }
 
-// The handler's crop rectangle (inclusive corners) as fractions of its size;
-// a window moved off the left or top edge keeps its extent, and neither
-// maximum passes the far edge.
+// The handler's crop window, when it uses one.
 void OxScriptedRenderer::setCropWindow(OxRenderHandler* handler)
 {
     if (!handler || !handler->getUseCropWindow())
         return;
-    const QRect rect = handler->getCropWindow();
-    if (rect.right() - rect.left() + 1 <= 0 || rect.bottom() - rect.top() + 1 <= 0)
-        return;
-    const QSize size = handler->getSize();
-    if (size.width() <= 0 || size.height() <= 0)
-        return;
-    float xMin = float(double(rect.left()) / size.width());
-    float xMax = float(double(rect.right()) / size.width());
-    float yMin = float(double(rect.top()) / size.height());
-    float yMax = float(double(rect.bottom()) / size.height());
-    if (xMin < 0) {
-        xMax -= xMin;
-        xMin = 0;
-    }
-    if (yMin < 0) {
-        yMax -= yMin;
-        yMin = 0;
-    }
-    DiCropWindow(xMin, std::min(xMax, 1.0f), yMin, std::min(yMax, 1.0f));
+    if (const std::optional<CropFractions> crop = cropFractions(*handler))
+        DiCropWindow(crop->xMin, crop->xMax, crop->yMin, crop->yMax);
 }
 
 void OxScriptedRenderer::riDepthOfField(float fStop, float focalLength, float focalDistance)

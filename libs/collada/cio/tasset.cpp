@@ -1,13 +1,13 @@
 #include "tasset.h"
 
 #include "ciosettext.h"
+#include "ciotextsequal.h"
 #include "fcdasset.h"
 #include "fcdassetcontributor.h"
 #include "fcdocument.h"
 #include "futrackedptr.h"
 
 #include <cmath>
-#include <cstring>
 
 struct TAsset::Record {
     ICioDocument* document = nullptr;
@@ -58,11 +58,6 @@ bool assetAxisIs(const FMVector3& axis, const FMVector3& expected)
            std::fabs(axis.z - expected.z) < 0.0001f;
 }
 
-bool assetTextsEqual(const char* a, const char* b)
-{
-    return a && b ? std::strcmp(a, b) == 0 : a == b;
-}
-
 } // namespace
 
 TAsset::TAsset(ICioDocument* document) : m_record(new Record)
@@ -86,8 +81,8 @@ bool TAsset::IsEqual(ICioDom* other)
     const std::string otherCreated = asset->GetCreated();
     const std::string modified = GetModified();
     const std::string otherModified = asset->GetModified();
-    return assetTextsEqual(GetAuthoringTool(), asset->GetAuthoringTool()) && assetTextsEqual(GetAuthor(), asset->GetAuthor()) &&
-           assetTextsEqual(GetUnitName(), asset->GetUnitName()) && created == otherCreated && modified == otherModified &&
+    return CioTextsEqual(GetAuthoringTool(), asset->GetAuthoringTool()) && CioTextsEqual(GetAuthor(), asset->GetAuthor()) &&
+           CioTextsEqual(GetUnitName(), asset->GetUnitName()) && created == otherCreated && modified == otherModified &&
            GetUnitInMeters() == asset->GetUnitInMeters() && GetUpAxis() == asset->GetUpAxis();
 }
 

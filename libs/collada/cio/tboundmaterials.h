@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ciokitof.h"
 #include <string>
 
 #include "cioextratext.h"
@@ -50,10 +51,7 @@ public:
 
 protected:
     // Null when the owner is none or has no scene node.
-    FCDSceneNode* ownerSceneNode() const
-    {
-        return m_owner ? FUDynamicCast<FCDSceneNode>(static_cast<FUObject*>(m_owner->GetNativeObject())) : nullptr;
-    }
+    FCDSceneNode* ownerSceneNode() const { return CioKitOf<FCDSceneNode>(m_owner); }
 
     // The entity becomes the instanced one, and its kit object (a KitEntity)
     // the kit instance's entity: CIO_E_NULL_POINTER for an entity without
@@ -66,7 +64,7 @@ protected:
         if (!m_instance && unbound != CIO_OK)
             return unbound;
         if (m_instance) {
-            auto* kit = entity ? FUDynamicCast<KitEntity>(static_cast<FUObject*>(entity->GetNativeObject())) : nullptr;
+            auto* kit = CioKitOf<KitEntity>(entity);
             if (!kit)
                 return CIO_E_NULL_POINTER;
             m_instance->SetEntity(kit);

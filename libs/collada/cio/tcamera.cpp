@@ -1,11 +1,12 @@
 #include "tcamera.h"
 
+#include "ciokitfloat.h"
+#include "ciotextsequal.h"
 #include "fcdcamera.h"
 #include "fcdlibrary.h"
 #include "fcdocument.h"
 #include "futrackedptr.h"
 
-#include <cstring>
 #include <string>
 
 struct TCamera::Record {
@@ -14,16 +15,7 @@ struct TCamera::Record {
 
 namespace {
 
-using CameraFloat = FCDParameterAnimatableFloat& (FCDCamera::*)();
 using CameraView = void (FCDCamera::*)(float);
-
-unsigned long cameraSet(FCDCamera* camera, CameraFloat parameter, float value)
-{
-    if (!camera)
-        return CIO_E_FAILED;
-    (camera->*parameter)().Set(value);
-    return CIO_OK;
-}
 
 unsigned long cameraSetView(FCDCamera* camera, CameraView setView, float value)
 {
@@ -31,16 +23,6 @@ unsigned long cameraSetView(FCDCamera* camera, CameraView setView, float value)
         return CIO_E_FAILED;
     (camera->*setView)(value);
     return CIO_OK;
-}
-
-float cameraGet(FCDCamera* camera, CameraFloat parameter)
-{
-    return camera ? (camera->*parameter)().Get() : 0.0f;
-}
-
-bool cameraIdsEqual(const char* a, const char* b)
-{
-    return a && b ? std::strcmp(a, b) == 0 : a == b;
 }
 
 } // namespace
@@ -60,7 +42,7 @@ bool TCamera::IsEqual(ICioDom* other)
     return camera && GetProjection() == camera->GetProjection() && GetAspectRatio() == camera->GetAspectRatio() &&
            GetNearZ() == camera->GetNearZ() && GetFarZ() == camera->GetFarZ() && GetXFov() == camera->GetXFov() &&
            GetYFov() == camera->GetYFov() && GetXMag() == camera->GetXMag() && GetYMag() == camera->GetYMag() &&
-           cameraIdsEqual(GetId(), camera->GetId());
+           CioTextsEqual(GetId(), camera->GetId());
 }
 
 unsigned long TCamera::Create()
@@ -104,17 +86,17 @@ unsigned long TCamera::SetProjection(int projection)
 
 unsigned long TCamera::SetAspectRatio(float ratio)
 {
-    return cameraSet(m_kit, &FCDCamera::GetAspectRatio, ratio);
+    return CioSetKitFloat(m_kit, &FCDCamera::GetAspectRatio, ratio);
 }
 
 unsigned long TCamera::SetNearZ(float z)
 {
-    return cameraSet(m_kit, &FCDCamera::GetNearZ, z);
+    return CioSetKitFloat(m_kit, &FCDCamera::GetNearZ, z);
 }
 
 unsigned long TCamera::SetFarZ(float z)
 {
-    return cameraSet(m_kit, &FCDCamera::GetFarZ, z);
+    return CioSetKitFloat(m_kit, &FCDCamera::GetFarZ, z);
 }
 
 unsigned long TCamera::SetXFov(float value)
@@ -153,27 +135,27 @@ int TCamera::GetProjection()
 
 float TCamera::GetAspectRatio()
 {
-    return cameraGet(m_kit, &FCDCamera::GetAspectRatio);
+    return CioKitFloat(m_kit, &FCDCamera::GetAspectRatio);
 }
 
 float TCamera::GetNearZ()
 {
-    return cameraGet(m_kit, &FCDCamera::GetNearZ);
+    return CioKitFloat(m_kit, &FCDCamera::GetNearZ);
 }
 
 float TCamera::GetFarZ()
 {
-    return cameraGet(m_kit, &FCDCamera::GetFarZ);
+    return CioKitFloat(m_kit, &FCDCamera::GetFarZ);
 }
 
 float TCamera::GetXFov()
 {
-    return cameraGet(m_kit, &FCDCamera::GetViewX);
+    return CioKitFloat(m_kit, &FCDCamera::GetViewX);
 }
 
 float TCamera::GetYFov()
 {
-    return cameraGet(m_kit, &FCDCamera::GetViewY);
+    return CioKitFloat(m_kit, &FCDCamera::GetViewY);
 }
 
 float TCamera::GetXMag()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ciokitof.h"
 #include "fcdentity.h"
 #include "fcdentityinstance.h"
 #include "fcdscenenode.h"
@@ -35,7 +36,7 @@ public:
     // A new kit instance of the kind under the owner's scene node.
     unsigned long Create() override
     {
-        FCDSceneNode* node = m_owner ? FUDynamicCast<FCDSceneNode>(static_cast<FUObject*>(m_owner->GetNativeObject())) : nullptr;
+        FCDSceneNode* node = CioKitOf<FCDSceneNode>(m_owner);
         if (!node)
             return CIO_E_FAILED;
         m_instance = node->AddInstance(Kind);
@@ -74,7 +75,7 @@ protected:
             return CIO_E_FAILED;
         m_object = object;
         if (object)
-            m_instance->SetEntity(FUDynamicCast<KitObject>(static_cast<FUObject*>(object->GetNativeObject())));
+            m_instance->SetEntity(CioKitOf<KitObject>(object));
         return CIO_OK;
     }
     Object* object() const { return m_object; }

@@ -1,12 +1,12 @@
 #include "timage.h"
 
+#include "ciotextsequal.h"
 #include "fcdimage.h"
 #include "fcdlibrary.h"
 #include "fcdocument.h"
 #include "futrackedptr.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 struct TImage::Record {
@@ -29,11 +29,6 @@ std::string imageFilePath(const FUUri& uri)
     return isFile ? uri.GetPath() : uri.ToString();
 }
 
-bool imageTextsEqual(const char* a, const char* b)
-{
-    return a && b ? std::strcmp(a, b) == 0 : a == b;
-}
-
 } // namespace
 
 TImage::TImage(const char* id, ICioDocument* document) : TDocumentEntity(document), m_record(new Record)
@@ -48,7 +43,7 @@ bool TImage::IsEqual(ICioDom* other)
 {
     void* part = nullptr;
     auto* image = other ? static_cast<ICioImage*>(other->QueryInterface("ICioImage", &part)) : nullptr;
-    return image && imageTextsEqual(GetId(), image->GetId()) && imageTextsEqual(GetFileName(), image->GetFileName());
+    return image && CioTextsEqual(GetId(), image->GetId()) && CioTextsEqual(GetFileName(), image->GetFileName());
 }
 
 unsigned long TImage::Create()

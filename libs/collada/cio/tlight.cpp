@@ -1,11 +1,12 @@
 #include "tlight.h"
 
+#include "ciokitfloat.h"
+#include "ciotextsequal.h"
 #include "fcdlibrary.h"
 #include "fcdlight.h"
 #include "fcdocument.h"
 #include "futrackedptr.h"
 
-#include <cstring>
 #include <string>
 
 struct TLight::Record {
@@ -14,8 +15,6 @@ struct TLight::Record {
 };
 
 namespace {
-
-using LightFloat = FCDParameterAnimatableFloat& (FCDLight::*)();
 
 // The kit's light types for the interface's types 1 .. 4.
 const FCDLight::LightType kLightKitTypes[] = {FCDLight::AMBIENT, FCDLight::POINT, FCDLight::SPOT, FCDLight::DIRECTIONAL};
@@ -27,11 +26,6 @@ int lightTypeOfKit(FCDLight::LightType kitType)
             return type;
     }
     return 0;
-}
-
-bool lightIdsEqual(const char* a, const char* b)
-{
-    return a && b ? std::strcmp(a, b) == 0 : a == b;
 }
 
 } // namespace
@@ -62,7 +56,7 @@ bool TLight::IsEqual(ICioDom* other)
            CioNearlyEqual(GetLinearAttenuation(), light->GetLinearAttenuation()) &&
            CioNearlyEqual(GetQuadraticAttenuation(), light->GetQuadraticAttenuation()) &&
            CioNearlyEqual(GetFalloffAngle(), light->GetFalloffAngle()) &&
-           CioNearlyEqual(GetFalloffExponent(), light->GetFalloffExponent()) && lightIdsEqual(GetId(), light->GetId());
+           CioNearlyEqual(GetFalloffExponent(), light->GetFalloffExponent()) && CioTextsEqual(GetId(), light->GetId());
 }
 
 unsigned long TLight::Create()
@@ -109,48 +103,31 @@ unsigned long TLight::SetColor(float r, float g, float b)
     return CIO_OK;
 }
 
-namespace {
-
-unsigned long lightSet(FCDLight* light, LightFloat parameter, float value)
-{
-    if (!light)
-        return CIO_E_FAILED;
-    (light->*parameter)().Set(value);
-    return CIO_OK;
-}
-
-float lightGet(FCDLight* light, LightFloat parameter)
-{
-    return light ? (light->*parameter)().Get() : 0.0f;
-}
-
-} // namespace
-
 unsigned long TLight::SetConstantAttenuation(float value)
 {
-    return lightSet(m_kit, &FCDLight::GetConstantAttenuationFactor, value);
+    return CioSetKitFloat(m_kit, &FCDLight::GetConstantAttenuationFactor, value);
 }
 
 unsigned long TLight::SetLinearAttenuation(float value)
 {
-    return lightSet(m_kit, &FCDLight::GetLinearAttenuationFactor, value);
+    return CioSetKitFloat(m_kit, &FCDLight::GetLinearAttenuationFactor, value);
 }
 
 unsigned long TLight::SetQuadraticAttenuation(float value)
 {
-    return lightSet(m_kit, &FCDLight::GetQuadraticAttenuationFactor, value);
+    return CioSetKitFloat(m_kit, &FCDLight::GetQuadraticAttenuationFactor, value);
 }
 
 unsigned long TLight::SetFalloffAngle(float degrees)
 {
     // The cone has no penumbra beyond it: readers take an outer cone narrower than the fall-off as a broken light.
-    const unsigned long result = lightSet(m_kit, &FCDLight::GetOuterAngle, degrees);
-    return result == CIO_OK ? lightSet(m_kit, &FCDLight::GetFallOffAngle, degrees) : result;
+    const unsigned long result = CioSetKitFloat(m_kit, &FCDLight::GetOuterAngle, degrees);
+    return result == CIO_OK ? CioSetKitFloat(m_kit, &FCDLight::GetFallOffAngle, degrees) : result;
 }
 
 unsigned long TLight::SetFalloffExponent(float value)
 {
-    return lightSet(m_kit, &FCDLight::GetFallOffExponent, value);
+    return CioSetKitFloat(m_kit, &FCDLight::GetFallOffExponent, value);
 }
 
 int TLight::GetLightType()
@@ -171,25 +148,25 @@ void TLight::GetColor(float* r, float* g, float* b)
 
 float TLight::GetConstantAttenuation()
 {
-    return lightGet(m_kit, &FCDLight::GetConstantAttenuationFactor);
+    return CioKitFloat(m_kit, &FCDLight::GetConstantAttenuationFactor);
 }
 
 float TLight::GetLinearAttenuation()
 {
-    return lightGet(m_kit, &FCDLight::GetLinearAttenuationFactor);
+    return CioKitFloat(m_kit, &FCDLight::GetLinearAttenuationFactor);
 }
 
 float TLight::GetQuadraticAttenuation()
 {
-    return lightGet(m_kit, &FCDLight::GetQuadraticAttenuationFactor);
+    return CioKitFloat(m_kit, &FCDLight::GetQuadraticAttenuationFactor);
 }
 
 float TLight::GetFalloffAngle()
 {
-    return lightGet(m_kit, &FCDLight::GetFallOffAngle);
+    return CioKitFloat(m_kit, &FCDLight::GetFallOffAngle);
 }
 
 float TLight::GetFalloffExponent()
 {
-    return lightGet(m_kit, &FCDLight::GetFallOffExponent);
+    return CioKitFloat(m_kit, &FCDLight::GetFallOffExponent);
 }

@@ -2,7 +2,9 @@
 
 #include "cioextradata.h"
 #include "cioholderoperations.h"
+#include "ciokitof.h"
 #include "ciosettext.h"
+#include "ciotextsequal.h"
 #include "fcdeffect.h"
 #include "fcdeffectstandard.h"
 #include "fcdentity.h"
@@ -15,7 +17,6 @@
 #include "tnodeparts.h"
 #include "tpropertyholdercontent.h"
 
-#include <cstring>
 #include <string>
 
 struct TMaterial::Record {
@@ -39,11 +40,6 @@ const int kMaterialAttachOrder[] = {1, 0, 2, 3};
 bool materialIsAsciiLetter(char c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-bool materialTextsEqual(const char* a, const char* b)
-{
-    return a && b ? std::strcmp(a, b) == 0 : a == b;
 }
 
 FCDocument* materialKit(ICioDocument* document)
@@ -83,7 +79,7 @@ bool TMaterial::IsEqual(ICioDom* other)
 {
     void* part = nullptr;
     auto* material = other ? static_cast<ICioMaterial*>(other->QueryInterface("ICioMaterial", &part)) : nullptr;
-    if (!material || !materialTextsEqual(GetId(), material->GetId()) || !CioHolderPropertiesEqual(this, material))
+    if (!material || !CioTextsEqual(GetId(), material->GetId()) || !CioHolderPropertiesEqual(this, material))
         return false;
     using ColorGetter = void (ICioMaterial::*)(float*, float*, float*);
     for (ColorGetter get : {&ICioMaterial::GetDiffuseColor, &ICioMaterial::GetReflectiveColor, &ICioMaterial::GetAmbientColor}) {
@@ -215,7 +211,7 @@ unsigned long TMaterial::setTexture(Channel channel, ICioImage* image)
     const FCDEffectStandard::TextureChannel kitChannel = kMaterialTextureChannels[channel];
     FCDTexture* texture =
         standard->GetTextureCount(kitChannel) > 0 ? standard->GetTexture(kitChannel, 0) : standard->AddTexture(kitChannel);
-    texture->SetImage(FUDynamicCast<FCDImage>(static_cast<FUObject*>(image->GetNativeObject())));
+    texture->SetImage(CioKitOf<FCDImage>(image));
     texture->SetTexcoordSemantic("UVSET0");
     texture->SetDirtyFlag();
     return CIO_OK;

@@ -1,6 +1,7 @@
 #include "tmaterialbindings.h"
 
 #include "cioextratext.h"
+#include "ciokitof.h"
 #include "fcdcontroller.h"
 #include "fcdenode.h"
 #include "fcdgeometryinstance.h"
@@ -8,18 +9,9 @@
 #include "fcdmaterial.h"
 #include "fcdmaterialinstance.h"
 
-namespace {
-
-template <class Kit> Kit* materialBindingsKit(ICioDom* object)
-{
-    return object ? FUDynamicCast<Kit>(static_cast<FUObject*>(object->GetNativeObject())) : nullptr;
-}
-
-} // namespace
-
 std::string TMaterialBindings::UvTarget(ICioGeometry* geometry)
 {
-    FCDGeometrySource* source = materialBindingsKit<FCDGeometrySource>(geometry ? geometry->GetUVs() : nullptr);
+    FCDGeometrySource* source = CioKitOf<FCDGeometrySource>(geometry ? geometry->GetUVs() : nullptr);
     return source ? "#" + source->GetDaeId() : std::string();
 }
 
@@ -37,7 +29,7 @@ std::string TMaterialBindings::UvTargetOfController(ICioDocument* document, FCDC
 unsigned long TMaterialBindings::Add(FCDGeometryInstance* kitInstance, ICioMaterial* material, const char* symbol,
                                      const std::string& uvTarget)
 {
-    FCDMaterial* kitMaterial = materialBindingsKit<FCDMaterial>(material);
+    FCDMaterial* kitMaterial = CioKitOf<FCDMaterial>(material);
     if (!symbol || !kitMaterial)
         return CIO_E_NULL_POINTER;
     if (kitInstance) {

@@ -1,6 +1,8 @@
 #include "tmorph.h"
 
 #include "cioextradata.h"
+#include "ciokitof.h"
+#include "ciotextsequal.h"
 #include "fcdanimation.h"
 #include "fcdcontroller.h"
 #include "fcdgeometry.h"
@@ -14,7 +16,6 @@
 #include "tintsource.h"
 #include "tmorphobject.h"
 
-#include <cstring>
 #include <string>
 
 struct TMorph::Record {
@@ -28,11 +29,6 @@ struct TMorph::Record {
 };
 
 namespace {
-
-FCDGeometry* morphKitGeometry(ICioGeometry* geometry)
-{
-    return geometry ? FUDynamicCast<FCDGeometry>(static_cast<FUObject*>(geometry->GetNativeObject())) : nullptr;
-}
 
 // The geometry under the morph's base: a morph over a skin (or another
 // controller) morphs the geometry that controller works on. Chains of
@@ -51,11 +47,6 @@ FCDEntity* morphBaseGeometry(const FCDMorphController* morph, bool& overSkin)
     return base;
 }
 
-bool morphIdsEqual(const char* a, const char* b)
-{
-    return a && b ? std::strcmp(a, b) == 0 : a == b;
-}
-
 } // namespace
 
 TMorph::TMorph(const char* id, ICioDocument* document) : TDocumentEntity(document), m_record(new Record)
@@ -70,7 +61,7 @@ bool TMorph::IsEqual(ICioDom* other)
 {
     void* part = nullptr;
     auto* morph = other ? static_cast<ICioMorph*>(other->QueryInterface("ICioMorph", &part)) : nullptr;
-    if (!morph || !morphIdsEqual(GetId(), morph->GetId()) || GetMethod() != morph->GetMethod())
+    if (!morph || !CioTextsEqual(GetId(), morph->GetId()) || GetMethod() != morph->GetMethod())
         return false;
     if (m_record->base && !m_record->base->IsEqual(morph->GetBase()))
         return false;
@@ -159,7 +150,7 @@ unsigned long TMorph::SetBase(ICioGeometry* base)
     if (!m_record->morph)
         return CIO_E_FAILED;
     m_record->base = base;
-    m_record->morph->SetBaseTarget(morphKitGeometry(base));
+    m_record->morph->SetBaseTarget(CioKitOf<FCDGeometry>(base));
     return CIO_OK;
 }
 
@@ -170,7 +161,7 @@ unsigned long TMorph::AddTarget(ICioGeometry* geometry, float weight)
     if (!m_record->morph)
         return CIO_E_FAILED;
     FCDMorphTarget* target = m_record->morph->AddTarget();
-    target->SetGeometry(morphKitGeometry(geometry));
+    target->SetGeometry(CioKitOf<FCDGeometry>(geometry));
     target->GetWeight() = weight;
     return CIO_OK;
 }

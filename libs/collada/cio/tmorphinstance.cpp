@@ -1,16 +1,8 @@
 #include "tmorphinstance.h"
 
+#include "ciokitof.h"
 #include "fcdcontroller.h"
 #include "fcdenode.h"
-
-namespace {
-
-FCDController* morphInstanceController(ICioDom* object)
-{
-    return object ? FUDynamicCast<FCDController>(static_cast<FUObject*>(object->GetNativeObject())) : nullptr;
-}
-
-} // namespace
 
 TMorphInstance::TMorphInstance(ICioDom* owner)
     : TCountedObject(owner, &ICioMorphInstance::GetMorph, "ICioMorphInstance", &ICioDocument::FindMorph, "instance_controller",
@@ -24,7 +16,7 @@ unsigned long TMorphInstance::WriteExtra(FCDENode* parent)
 {
     if (!parent)
         return CIO_E_NULL_POINTER;
-    FCDController* controller = morphInstanceController(m_entity);
+    FCDController* controller = CioKitOf<FCDController>(m_entity);
     if (!controller || controller->GetDaeId().empty() || !controller->GetBaseTarget())
         return CIO_OK;
     return writeElement(parent, "#" + controller->GetDaeId(), uvTarget());
@@ -37,7 +29,7 @@ unsigned long TMorphInstance::SetMorph(ICioMorph* morph)
 
 std::string TMorphInstance::uvTarget()
 {
-    return TMaterialBindings::UvTargetOfController(GetDocument(), morphInstanceController(m_entity));
+    return TMaterialBindings::UvTargetOfController(GetDocument(), CioKitOf<FCDController>(m_entity));
 }
 
 unsigned long TMorphInstance::BindMaterial(ICioMaterial* material, const char* symbol)

@@ -1,5 +1,6 @@
 #include "tmorphtarget.h"
 
+#include "ciokitof.h"
 #include "fcdgeometry.h"
 #include "fcdgeometrymesh.h"
 #include "fcdgeometrysource.h"
@@ -13,7 +14,7 @@ namespace {
 
 FCDGeometryMesh* targetKitMesh(ICioGeometry* geometry)
 {
-    auto* kit = geometry ? FUDynamicCast<FCDGeometry>(static_cast<FUObject*>(geometry->GetNativeObject())) : nullptr;
+    auto* kit = CioKitOf<FCDGeometry>(geometry);
     return kit ? kit->GetMesh() : nullptr;
 }
 

@@ -1,7 +1,9 @@
 #include "tnode.h"
 
 #include "cioholderoperations.h"
+#include "ciokitof.h"
 #include "ciosettext.h"
+#include "ciotextsequal.h"
 #include "fcdcontroller.h"
 #include "fcdentity.h"
 #include "fcdentityinstance.h"
@@ -14,7 +16,6 @@
 #include "tnodeparts.h"
 #include "tpropertyholdercontent.h"
 
-#include <cstring>
 #include <string>
 
 struct TNode::Record {
@@ -40,11 +41,6 @@ const int kNodeKitTransformTypes[] = {FCDTransform::TRANSLATION, FCDTransform::R
 // Axis letters of the three rotations AddRotation appends, first to last, per order.
 const char kNodeRotationOrders[6][3] = {{'Z', 'Y', 'X'}, {'Y', 'Z', 'X'}, {'Z', 'X', 'Y'},
                                         {'X', 'Z', 'Y'}, {'Y', 'X', 'Z'}, {'X', 'Y', 'Z'}};
-
-bool nodeIdsEqual(const char* a, const char* b)
-{
-    return a && b ? std::strcmp(a, b) == 0 : a == b;
-}
 
 // Equal when both are null, unequal when one is, else by their kit entities' ids.
 bool nodeDeformerNodesEqual(ICioNode* a, ICioNode* b)
@@ -92,11 +88,6 @@ template <class T> void nodeAttachInstance(T* made, FCDEntityInstance* kitInstan
     CioSmartPtr<T> instance(made);
     if (instance && instance->Attach(kitInstance) == CIO_OK)
         field = instance;
-}
-
-FCDSceneNode* nodeKitSceneNode(ICioDom* object)
-{
-    return object ? FUDynamicCast<FCDSceneNode>(static_cast<FUObject*>(object->GetNativeObject())) : nullptr;
 }
 
 bool nodeIsInSubtreeOf(ICioNode* node, ICioNode* root)
@@ -167,7 +158,7 @@ bool TNode::IsEqual(ICioDom* other)
 {
     void* part = nullptr;
     auto* node = other ? static_cast<ICioNode*>(other->QueryInterface("ICioNode", &part)) : nullptr;
-    if (!node || !nodeIdsEqual(GetId(), node->GetId()) || IsJoint() != node->IsJoint())
+    if (!node || !CioTextsEqual(GetId(), node->GetId()) || IsJoint() != node->IsJoint())
         return false;
     if (GetChildCount() != node->GetChildCount())
         return false;
@@ -194,7 +185,8 @@ bool TNode::IsEqual(ICioDom* other)
 
 unsigned long TNode::Create()
 {
-    FCDSceneNode* kitParent = m_record->parent ? nodeKitSceneNode(m_record->parent) : nodeKitSceneNode(m_record->scene);
+    FCDSceneNode* kitParent =
+        m_record->parent ? CioKitOf<FCDSceneNode>(m_record->parent) : CioKitOf<FCDSceneNode>(m_record->scene);
     ICioDocument* document = GetDocument();
     if (!kitParent || !document)
         return CIO_E_FAILED;
@@ -483,7 +475,7 @@ ICioNode* TNode::FindChild(const char* id, bool recursive)
         return nullptr;
     for (int i = 0; i < m_record->children.GetCount(); ++i) {
         ICioNode* child = m_record->children[i].Get();
-        if (nodeIdsEqual(child->GetId(), id))
+        if (CioTextsEqual(child->GetId(), id))
             return child;
         ICioNode* below = recursive ? child->FindChild(id, true) : nullptr;
         if (below)
@@ -676,16 +668,16 @@ bool TNode::MoveTo(ICioNode** newParent)
     FCDSceneNode* oldKitParent = nullptr;
     if (m_record->parent) {
         m_record->parent->RemoveChild(&self);
-        oldKitParent = nodeKitSceneNode(m_record->parent);
+        oldKitParent = CioKitOf<FCDSceneNode>(m_record->parent);
     } else if (m_record->scene) {
         m_record->scene->RemoveRootNode(&self);
-        oldKitParent = nodeKitSceneNode(m_record->scene);
+        oldKitParent = CioKitOf<FCDSceneNode>(m_record->scene);
     }
     target->AddChild(&self);
     // Linked below the new parent before leaving the old one, so the kit
     // never finds the scene node without parents and frees it.
     FCDSceneNode* sceneNode = m_kit;
-    FCDSceneNode* newKitParent = nodeKitSceneNode(target);
+    FCDSceneNode* newKitParent = CioKitOf<FCDSceneNode>(target);
     const bool linked = sceneNode && newKitParent && newKitParent->AddChildNode(sceneNode);
     if (linked && oldKitParent && oldKitParent != newKitParent)
         oldKitParent->RemoveChildNode(sceneNode);

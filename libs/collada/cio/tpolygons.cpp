@@ -1,6 +1,7 @@
 #include "tpolygons.h"
 
 #include "cioextradata.h"
+#include "ciotextsequal.h"
 #include "fcdgeometrypolygonsinput.h"
 #include "fcdgeometrysource.h"
 #include "tfacetgroupobject.h"
@@ -80,7 +81,7 @@ bool TPolygons::IsEqual(ICioDom* other)
 {
     void* part = nullptr;
     auto* list = other ? static_cast<ICioPolygons*>(other->QueryInterface("ICioPolygons", &part)) : nullptr;
-    if (!list || !CioSymbolsEqual(GetMaterial(), list->GetMaterial()))
+    if (!list || !CioTextsEqual(GetMaterial(), list->GetMaterial()))
         return false;
     ICioFacetGroupList* groups = GetFacetGroupList();
     const bool groupsMatch = polygonsGroupCount(groups) > 0 ? groups->IsEqual(list->GetFacetGroupList())

@@ -1,18 +1,12 @@
 #include "tprimitiveset.h"
 
+#include "ciokitof.h"
 #include "fcdgeometry.h"
 #include "fcdgeometrymesh.h"
 #include "fcdgeometrypolygonsinput.h"
 #include "fcdgeometrysource.h"
 
-#include <cstring>
-
 namespace {
-
-FCDGeometrySource* primitiveSetKitSource(ICioDom* source)
-{
-    return source ? FUDynamicCast<FCDGeometrySource>(static_cast<FUObject*>(source->GetNativeObject())) : nullptr;
-}
 
 // The kit gives a new set an input for each vertex source already; the
 // positions are one of them and get no second input.
@@ -28,13 +22,13 @@ TPrimitiveSet::TPrimitiveSet(ICioGeometry* owner, FCDGeometryPolygons::Primitive
 
 unsigned long TPrimitiveSet::Create(Inputs* inputs)
 {
-    FCDGeometry* geometry = m_owner ? FUDynamicCast<FCDGeometry>(static_cast<FUObject*>(m_owner->GetNativeObject())) : nullptr;
+    FCDGeometry* geometry = CioKitOf<FCDGeometry>(m_owner);
     FCDGeometryMesh* mesh = geometry ? geometry->GetMesh() : nullptr;
     if (!mesh)
         return CIO_E_FAILED;
-    FCDGeometrySource* positions = primitiveSetKitSource(m_owner->GetPositions());
-    FCDGeometrySource* normals = primitiveSetKitSource(m_owner->GetNormals());
-    FCDGeometrySource* uvs = primitiveSetKitSource(m_owner->GetUVs());
+    FCDGeometrySource* positions = CioKitOf<FCDGeometrySource>(m_owner->GetPositions());
+    FCDGeometrySource* normals = CioKitOf<FCDGeometrySource>(m_owner->GetNormals());
+    FCDGeometrySource* uvs = CioKitOf<FCDGeometrySource>(m_owner->GetUVs());
     if (!positions || !normals || !uvs)
         return CIO_E_FAILED;
     FCDGeometryPolygons* set = mesh->AddPolygons();
@@ -68,9 +62,4 @@ unsigned long TPrimitiveSet::SetMaterial(const char* symbol)
 const char* TPrimitiveSet::GetMaterial() const
 {
     return m_set ? m_set->GetMaterialSemantic().c_str() : nullptr;
-}
-
-bool CioSymbolsEqual(const char* a, const char* b)
-{
-    return a && b ? std::strcmp(a, b) == 0 : a == b;
 }

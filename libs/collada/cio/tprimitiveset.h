@@ -42,6 +42,3 @@ private:
     FCDGeometryPolygons::PrimitiveType m_type;
     FUTrackedPtr<FCDGeometryPolygons> m_set;
 };
-
-// Material symbols compare equal when both are null or their texts match.
-bool CioSymbolsEqual(const char* a, const char* b);

@@ -1,5 +1,6 @@
 #include "tscene.h"
 
+#include "ciotextsequal.h"
 #include "fcdentityreference.h"
 #include "fcdlibrary.h"
 #include "fcdocument.h"
@@ -14,15 +15,6 @@ struct TScene::Record {
     std::string id;
     TArray<CioSmartPtr<ICioNode>> rootNodes{8};
 };
-
-namespace {
-
-bool sceneTextsEqual(const char* a, const char* b)
-{
-    return a && b ? std::strcmp(a, b) == 0 : a == b;
-}
-
-} // namespace
 
 TScene::TScene(const char* id, ICioDocument* document) : TDocumentEntity(document), m_record(new Record)
 {
@@ -43,7 +35,7 @@ bool TScene::IsEqual(ICioDom* other)
 {
     void* part = nullptr;
     auto* scene = other ? static_cast<ICioScene*>(other->QueryInterface("ICioScene", &part)) : nullptr;
-    if (!scene || !sceneTextsEqual(GetId(), scene->GetId()) || GetRootNodeCount() != scene->GetRootNodeCount())
+    if (!scene || !CioTextsEqual(GetId(), scene->GetId()) || GetRootNodeCount() != scene->GetRootNodeCount())
         return false;
     for (int i = 0; i < GetRootNodeCount(); ++i) {
         if (!GetRootNode(i)->IsEqual(scene->GetRootNode(i)))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cioquerytable.h"
+#include "ciotextsequal.h"
 #include "icio.h"
 #include "tprimitivelist.h"
 #include "tprimitiveset.h"
@@ -14,7 +15,7 @@ public:
     {
         void* part = nullptr;
         auto* list = other ? static_cast<Interface*>(other->QueryInterface(m_interfaceName, &part)) : nullptr;
-        return list && CioSymbolsEqual(this->GetMaterial(), list->GetMaterial());
+        return list && CioTextsEqual(this->GetMaterial(), list->GetMaterial());
     }
 
 protected:

@@ -1,6 +1,8 @@
 #include "tskin.h"
 
 #include "cioextradata.h"
+#include "ciokitof.h"
+#include "ciotextsequal.h"
 #include "fcdcontroller.h"
 #include "fcdlibrary.h"
 #include "fcdocument.h"
@@ -11,7 +13,6 @@
 #include "tskinobject.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 struct TSkin::Record {
@@ -23,11 +24,6 @@ struct TSkin::Record {
 };
 
 namespace {
-
-bool skinIdsEqual(const char* a, const char* b)
-{
-    return a && b ? std::strcmp(a, b) == 0 : a == b;
-}
 
 std::string skinWithoutHash(const std::string& id)
 {
@@ -60,7 +56,7 @@ bool TSkin::IsEqual(ICioDom* other)
 {
     void* part = nullptr;
     auto* skin = other ? static_cast<ICioSkin*>(other->QueryInterface("ICioSkin", &part)) : nullptr;
-    if (!skin || !skinIdsEqual(GetId(), skin->GetId()))
+    if (!skin || !CioTextsEqual(GetId(), skin->GetId()))
         return false;
     if (!CioObjectsEqual<ICioDom>(GetGeometryTarget(), skin->GetGeometryTarget()) ||
         !CioObjectsEqual<ICioDom>(GetMorphTarget(), skin->GetMorphTarget()))
@@ -74,7 +70,7 @@ bool TSkin::IsEqual(ICioDom* other)
     for (int i = 0; i < GetJointCount(); ++i) {
         const char* id = GetJoint(i, mine);
         const char* otherId = skin->GetJoint(i, theirs);
-        if (!skinIdsEqual(id, otherId) || !CioMatricesNearlyEqual(mine, theirs))
+        if (!CioTextsEqual(id, otherId) || !CioMatricesNearlyEqual(mine, theirs))
             return false;
     }
     return true;
@@ -150,7 +146,7 @@ unsigned long TSkin::setKitTarget(ICioDom* target)
     if (!m_record->skin)
         return CIO_E_FAILED;
     if (target)
-        m_record->skin->SetTarget(FUDynamicCast<FCDEntity>(static_cast<FUObject*>(target->GetNativeObject())));
+        m_record->skin->SetTarget(CioKitOf<FCDEntity>(target));
     return CIO_OK;
 }
 

@@ -1,20 +1,12 @@
 #include "tskininstance.h"
 
+#include "ciokitof.h"
 #include <algorithm>
 #include <string>
 
 #include "fcdcontroller.h"
 #include "fcdocument.h"
 #include "fcdscenenode.h"
-
-namespace {
-
-template <class Kit> Kit* skinInstanceKit(ICioDom* object)
-{
-    return object ? FUDynamicCast<Kit>(static_cast<FUObject*>(object->GetNativeObject())) : nullptr;
-}
-
-} // namespace
 
 TSkinInstance::TSkinInstance(ICioNode* owner) : TCountedObject(owner, &ICioSkinInstance::GetSkin, "ICioSkinInstance") {}
 
@@ -50,7 +42,7 @@ unsigned long TSkinInstance::SetSkin(ICioSkin* skin)
 unsigned long TSkinInstance::BindMaterial(ICioMaterial* material, const char* symbol)
 {
     return m_bindings.Add(m_instance.get(), material, symbol,
-                          TMaterialBindings::UvTargetOfController(GetDocument(), skinInstanceKit<FCDController>(m_entity)));
+                          TMaterialBindings::UvTargetOfController(GetDocument(), CioKitOf<FCDController>(m_entity)));
 }
 
 ICioSkin* TSkinInstance::GetSkin()
@@ -67,7 +59,7 @@ unsigned long TSkinInstance::AddSkeletonRoot(ICioNode* node)
 {
     if (!m_instance)
         return CIO_E_WRONG_STATE;
-    FCDSceneNode* root = skinInstanceKit<FCDSceneNode>(node);
+    FCDSceneNode* root = CioKitOf<FCDSceneNode>(node);
     if (!root)
         return CIO_E_NULL_POINTER;
     std::vector<FUUri> roots = m_instance->GetSkeletonRoots();
@@ -81,7 +73,7 @@ unsigned long TSkinInstance::AddSkeletonRoot(ICioNode* node)
 
 bool TSkinInstance::RemoveSkeletonRoot(ICioNode* node)
 {
-    FCDSceneNode* root = skinInstanceKit<FCDSceneNode>(node);
+    FCDSceneNode* root = CioKitOf<FCDSceneNode>(node);
     if (!m_instance || !root)
         return false;
     std::vector<FUUri> roots = m_instance->GetSkeletonRoots();

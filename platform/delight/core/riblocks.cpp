@@ -13,6 +13,31 @@
 
 using namespace dlapi;
 
+namespace {
+
+// A block request without arguments: opens the block, then tells the
+// renderer (when there is one to tell).
+void beginBlock(const char* name, DlContext::Scope scope, DlContext::Block block, void (DlRenderer::*begun)())
+{
+    DlContext* c = enter(name, scope, [name] { return plain(name); });
+    if (!c)
+        return;
+    c->push(block);
+    if (begun && c->renderer())
+        (c->renderer()->*begun)();
+}
+
+// Closes the block when it is the innermost one, then tells the renderer.
+void endBlock(const char* name, DlContext::Scope scope, DlContext::Block block, void (DlRenderer::*ended)())
+{
+    DlContext* c = enter(
+        name, scope, [name] { return plain(name); }, [name, block](DlContext* ctx) { return ctx->pop(block, name); });
+    if (ended && c && c->renderer())
+        (c->renderer()->*ended)();
+}
+
+} // namespace
+
 RtVoid RiBegin(RtToken name)
 {
     if (DlCallLog::isEnabled())
@@ -65,68 +90,37 @@ RtVoid RiFrameBegin(RtInt frame)
 
 RtVoid RiFrameEnd(void)
 {
-    DlContext* c = enter(
-        "FrameEnd", DlContext::OptionScope, [] { return plain("FrameEnd"); },
-        [](DlContext* ctx) { return ctx->pop(DlContext::FrameBlock, "FrameEnd"); });
-    if (c && c->renderer())
-        c->renderer()->frameEnd();
+    endBlock("FrameEnd", DlContext::OptionScope, DlContext::FrameBlock, &DlRenderer::frameEnd);
 }
 
 RtVoid RiWorldBegin(void)
 {
-    DlContext* c = enter("WorldBegin", DlContext::OptionScope, [] { return plain("WorldBegin"); });
-    if (!c)
-        return;
-    c->push(DlContext::WorldBlock);
-    if (c->renderer())
-        c->renderer()->worldBegin();
+    beginBlock("WorldBegin", DlContext::OptionScope, DlContext::WorldBlock, &DlRenderer::worldBegin);
 }
 
 RtVoid RiWorldEnd(void)
 {
-    DlContext* c = enter(
-        "WorldEnd", DlContext::AnyScope, [] { return plain("WorldEnd"); },
-        [](DlContext* ctx) { return ctx->pop(DlContext::WorldBlock, "WorldEnd"); });
-    if (c && c->renderer())
-        c->renderer()->worldEnd();
+    endBlock("WorldEnd", DlContext::AnyScope, DlContext::WorldBlock, &DlRenderer::worldEnd);
 }
 
 RtVoid RiAttributeBegin(void)
 {
-    DlContext* c = enter("AttributeBegin", DlContext::AnyScope, [] { return plain("AttributeBegin"); });
-    if (!c)
-        return;
-    c->push(DlContext::AttributeBlock);
-    if (c->renderer())
-        c->renderer()->pushAttributes();
+    beginBlock("AttributeBegin", DlContext::AnyScope, DlContext::AttributeBlock, &DlRenderer::pushAttributes);
 }
 
 RtVoid RiAttributeEnd(void)
 {
-    DlContext* c = enter(
-        "AttributeEnd", DlContext::AnyScope, [] { return plain("AttributeEnd"); },
-        [](DlContext* ctx) { return ctx->pop(DlContext::AttributeBlock, "AttributeEnd"); });
-    if (c && c->renderer())
-        c->renderer()->popAttributes();
+    endBlock("AttributeEnd", DlContext::AnyScope, DlContext::AttributeBlock, &DlRenderer::popAttributes);
 }
 
 RtVoid RiTransformBegin(void)
 {
-    DlContext* c = enter("TransformBegin", DlContext::AnyScope, [] { return plain("TransformBegin"); });
-    if (!c)
-        return;
-    c->push(DlContext::TransformBlock);
-    if (c->renderer())
-        c->renderer()->pushTransform();
+    beginBlock("TransformBegin", DlContext::AnyScope, DlContext::TransformBlock, &DlRenderer::pushTransform);
 }
 
 RtVoid RiTransformEnd(void)
 {
-    DlContext* c = enter(
-        "TransformEnd", DlContext::AnyScope, [] { return plain("TransformEnd"); },
-        [](DlContext* ctx) { return ctx->pop(DlContext::TransformBlock, "TransformEnd"); });
-    if (c && c->renderer())
-        c->renderer()->popTransform();
+    endBlock("TransformEnd", DlContext::AnyScope, DlContext::TransformBlock, &DlRenderer::popTransform);
 }
 
 RtVoid RiSolidBegin(RtToken operation)
@@ -150,11 +144,7 @@ RtVoid RiSolidBegin(RtToken operation)
 
 RtVoid RiSolidEnd(void)
 {
-    DlContext* c = enter(
-        "SolidEnd", DlContext::WorldScope, [] { return plain("SolidEnd"); },
-        [](DlContext* ctx) { return ctx->pop(DlContext::SolidBlock, "SolidEnd"); });
-    if (c && c->renderer())
-        c->renderer()->solidEnd();
+    endBlock("SolidEnd", DlContext::WorldScope, DlContext::SolidBlock, &DlRenderer::solidEnd);
 }
 
 RtVoid RiMotionBeginV(RtInt n, RtFloat times[])
@@ -221,11 +211,7 @@ RtObjectHandle RiObjectBegin(void)
 
 RtVoid RiObjectEnd(void)
 {
-    DlContext* c = enter(
-        "ObjectEnd", DlContext::AnyScope, [] { return plain("ObjectEnd"); },
-        [](DlContext* ctx) { return ctx->pop(DlContext::ObjectBlock, "ObjectEnd"); });
-    if (c && c->renderer())
-        c->renderer()->objectEnd();
+    endBlock("ObjectEnd", DlContext::AnyScope, DlContext::ObjectBlock, &DlRenderer::objectEnd);
 }
 
 RtVoid RiObjectInstance(RtObjectHandle handle)
@@ -244,18 +230,15 @@ RtVoid RiObjectInstance(RtObjectHandle handle)
         r->objectInstance(id);
 }
 
+// Resource blocks are only checked for nesting; the renderer is not told of them.
 RtVoid RiResourceBegin(void)
 {
-    DlContext* c = enter("ResourceBegin", DlContext::AnyScope, [] { return plain("ResourceBegin"); });
-    if (c)
-        c->push(DlContext::AttributeBlock);
+    beginBlock("ResourceBegin", DlContext::AnyScope, DlContext::AttributeBlock, nullptr);
 }
 
 RtVoid RiResourceEnd(void)
 {
-    enter(
-        "ResourceEnd", DlContext::AnyScope, [] { return plain("ResourceEnd"); },
-        [](DlContext* ctx) { return ctx->pop(DlContext::AttributeBlock, "ResourceEnd"); });
+    endBlock("ResourceEnd", DlContext::AnyScope, DlContext::AttributeBlock, nullptr);
 }
 
 RtVoid RiResourceV(RtToken handle, RtToken type, RtInt n, RtToken tokens[], RtPointer values[])

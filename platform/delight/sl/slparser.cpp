@@ -41,14 +41,6 @@ const ConstantFunction constantFunctions[] = {
     {"ceil", [](double x) { return std::ceil(x); }},
 };
 
-template <typename List> bool contains(const List& list, const std::string& word)
-{
-    for (const char* entry : list)
-        if (word == entry)
-            return true;
-    return false;
-}
-
 std::string defaultSpace(SLO_TYPE type)
 {
     switch (type) {
@@ -66,7 +58,7 @@ std::string defaultSpace(SLO_TYPE type)
 
 } // namespace slparser
 
-SlParser::SlParser(std::vector<SlToken> tokens) : m_tokens(std::move(tokens))
+SlParser::SlParser(std::vector<SlToken> tokens) : SlTokenCursor(m_tokens), m_tokens(std::move(tokens))
 {
     if (m_tokens.empty() || m_tokens.back().kind != SlToken::End)
         m_tokens.push_back(SlToken());
@@ -78,27 +70,6 @@ SlParser::NestingGuard::NestingGuard(SlParser& parser) : m_parser(parser)
         --m_parser.m_depth;
         m_parser.fail(m_parser.peek(), "statements or expressions nested too deeply");
     }
-}
-
-const SlToken& SlParser::peek(size_t ahead) const
-{
-    return m_tokens[std::min(m_pos + ahead, m_tokens.size() - 1)];
-}
-
-const SlToken& SlParser::next()
-{
-    const SlToken& t = peek();
-    if (m_pos + 1 < m_tokens.size())
-        ++m_pos;
-    return t;
-}
-
-bool SlParser::accept(const char* punct)
-{
-    if (!peek().is(punct))
-        return false;
-    next();
-    return true;
 }
 
 const SlToken& SlParser::expect(const char* punct)
@@ -127,7 +98,7 @@ void SlParser::warn(const SlToken& at, const std::string& message)
 
 bool SlParser::atTypeName(size_t ahead) const
 {
-    return peek(ahead).kind == SlToken::Identifier && slparser::contains(slparser::typeWords, peek(ahead).text);
+    return peek(ahead).kind == SlToken::Identifier && oneOf(slparser::typeWords, peek(ahead).text);
 }
 
 // A declaration starts with qualifiers or a type followed by a name.
@@ -316,7 +287,7 @@ void SlParser::statement()
             expression();
         expect(")");
         statement();
-    } else if (t.kind == SlToken::Identifier && slparser::contains(slparser::loopWords, t.text)) {
+    } else if (t.kind == SlToken::Identifier && oneOf(slparser::loopWords, t.text)) {
         bool isGather = t.isWord("gather");
         next();
         expect("(");
@@ -384,14 +355,13 @@ void SlParser::endStatement()
 {
     if (accept(";"))
         return;
-    const SlToken& last = m_tokens[m_pos > 0 ? m_pos - 1 : 0];
-    fail(last, "expected ';' at end of statement, found " + peek().describe());
+    fail(previous(), "expected ';' at end of statement, found " + peek().describe());
 }
 
 SlConstant SlParser::expression()
 {
     SlConstant value = conditional();
-    if (peek().kind == SlToken::Punct && slparser::contains(slparser::assignOps, peek().text)) {
+    if (peek().kind == SlToken::Punct && oneOf(slparser::assignOps, peek().text)) {
         next();
         expression();
         return std::nullopt;
@@ -416,7 +386,7 @@ SlConstant SlParser::binary(int level)
     if (level == int(slparser::binaryLevels.size()))
         return unary();
     SlConstant left = binary(level + 1);
-    while (peek().kind == SlToken::Punct && slparser::contains(slparser::binaryLevels[size_t(level)], peek().text)) {
+    while (peek().kind == SlToken::Punct && oneOf(slparser::binaryLevels[size_t(level)], peek().text)) {
         char op = next().text[0];
         SlConstant right = binary(level + 1);
         bool folds = std::strchr("+-*/", op) != nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shaderdescription.h"
-#include "sltoken.h"
+#include "sltokencursor.h"
 #include "slvalue.h"
 
 #include <string>
@@ -10,7 +10,7 @@
 // Reads the preprocessed tokens of a shading-language file: one shader definition and
 // any helper functions. Parameter defaults are folded to constants; function bodies are
 // only checked for well-formed statements and expressions, never run.
-class SlParser {
+class SlParser : private SlTokenCursor {
 public:
     explicit SlParser(std::vector<SlToken> tokens);
 
@@ -20,9 +20,6 @@ public:
     const std::vector<std::string>& warnings() const { return m_warnings; }
 
 private:
-    const SlToken& peek(size_t ahead = 0) const;
-    const SlToken& next();
-    bool accept(const char* punct);
     const SlToken& expect(const char* punct);
     const SlToken& expectIdentifier(const char* what);
     [[noreturn]] void fail(const SlToken& at, const std::string& message) const;
@@ -64,8 +61,7 @@ private:
         SlParser& m_parser;
     };
 
-    std::vector<SlToken> m_tokens;
-    size_t m_pos = 0;
+    std::vector<SlToken> m_tokens; // the cursor's, with an End token at the end
     int m_depth = 0;
     std::vector<std::string> m_warnings;
 };

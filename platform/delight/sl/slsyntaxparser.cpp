@@ -15,39 +15,9 @@ const std::vector<std::vector<const char*>> kBinaryLevels = {
 const int kMaxNesting = 256;
 const double kMaxArraySize = 100000; // as the shader description allows
 
-template <typename List> bool oneOf(const List& list, const std::string& word)
-{
-    for (const char* entry : list)
-        if (word == entry)
-            return true;
-    return false;
-}
-
 } // namespace
 
-SlSyntaxParser::SlSyntaxParser(const std::vector<SlToken>& tokens) : m_tokens(tokens) {}
-
-const SlToken& SlSyntaxParser::peek(size_t ahead) const
-{
-    const size_t i = std::min(m_pos + ahead, m_tokens.size() - 1);
-    return m_tokens[i];
-}
-
-const SlToken& SlSyntaxParser::next()
-{
-    const SlToken& t = peek();
-    if (m_pos + 1 < m_tokens.size())
-        ++m_pos;
-    return t;
-}
-
-bool SlSyntaxParser::accept(const char* punct)
-{
-    if (!peek().is(punct))
-        return false;
-    next();
-    return true;
-}
+SlSyntaxParser::SlSyntaxParser(const std::vector<SlToken>& tokens) : SlTokenCursor(tokens) {}
 
 const SlToken& SlSyntaxParser::expect(const char* punct)
 {

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "slnode.h"
+#include "sltokencursor.h"
 
 #include <vector>
 
 // Builds the syntax tree of a preprocessed shading-language file: its functions and its
 // shader, in source order.
-class SlSyntaxParser {
+class SlSyntaxParser : private SlTokenCursor {
 public:
     explicit SlSyntaxParser(const std::vector<SlToken>& tokens);
 
@@ -14,9 +15,6 @@ public:
     std::vector<SlNodePtr> parse();
 
 private:
-    const SlToken& peek(size_t ahead = 0) const;
-    const SlToken& next();
-    bool accept(const char* punct);
     const SlToken& expect(const char* punct);
     bool atType(size_t ahead = 0) const;
     bool atDeclaration() const;
@@ -36,7 +34,5 @@ private:
     SlNodePtr callArguments(SlNodePtr call);
     SlNodePtr node(SlNode::Kind kind, const SlToken& at);
 
-    const std::vector<SlToken>& m_tokens;
-    size_t m_pos = 0;
     int m_depth = 0;
 };

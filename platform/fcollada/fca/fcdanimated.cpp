@@ -53,12 +53,9 @@ FCDAnimationCurve* FCDAnimated::GetCurve(size_t index) const
 
 std::vector<FCDAnimationCurve*> FCDAnimated::GetCurves(size_t index) const
 {
-    std::vector<FCDAnimationCurve*> curves;
-    if (index < m_curves.size())
-        for (FCDAnimationCurve* curve : m_curves[index])
-            if (curve != nullptr)
-                curves.push_back(curve);
-    return curves;
+    if (index >= m_curves.size())
+        return {};
+    return FULiveObjects(m_curves[index]);
 }
 
 void FCDAnimated::SetCurve(size_t index, FCDAnimationCurve* curve)

@@ -5,15 +5,6 @@
 
 FU_IMPLEMENT_OBJECT_TYPE(FCDAnimationClip, FCDEntity)
 
-std::vector<FCDAnimationCurve*> FCDAnimationClip::GetClipCurves() const
-{
-    std::vector<FCDAnimationCurve*> curves;
-    for (FCDAnimationCurve* curve : m_curves)
-        if (curve != nullptr)
-            curves.push_back(curve);
-    return curves;
-}
-
 void FCDAnimationClip::AddClipCurve(FCDAnimationCurve* curve)
 {
     if (curve == nullptr)

@@ -26,7 +26,7 @@ public:
     void SetEnd(float end) { SetField(m_end, end); }
 
     // The curves of the clip that still exist, in the order they joined.
-    std::vector<FCDAnimationCurve*> GetClipCurves() const;
+    std::vector<FCDAnimationCurve*> GetClipCurves() const { return FULiveObjects(m_curves); }
     // Registers the curve both ways; a curve is listed once.
     void AddClipCurve(FCDAnimationCurve* curve);
 

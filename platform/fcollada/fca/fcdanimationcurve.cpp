@@ -55,15 +55,6 @@ void FCDAnimationCurve::AddClip(FCDAnimationClip* clip)
     SetDirtyFlag();
 }
 
-std::vector<FCDAnimationClip*> FCDAnimationCurve::GetClips() const
-{
-    std::vector<FCDAnimationClip*> clips;
-    for (FCDAnimationClip* clip : m_clips)
-        if (clip != nullptr)
-            clips.push_back(clip);
-    return clips;
-}
-
 void FCDAnimationCurve::SetDriver(FCDAnimated* driver, int32_t index)
 {
     m_driver = driver;

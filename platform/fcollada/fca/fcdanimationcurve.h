@@ -57,7 +57,7 @@ public:
     // Registers the clip both ways; a clip is listed once.
     void AddClip(FCDAnimationClip* clip);
     // The clips that still exist, in order.
-    std::vector<FCDAnimationClip*> GetClips() const;
+    std::vector<FCDAnimationClip*> GetClips() const { return FULiveObjects(m_clips); }
 
     FCDAnimated* GetDriver() const { return m_driver; }
     int32_t GetDriverIndex() const { return m_driverIndex; }

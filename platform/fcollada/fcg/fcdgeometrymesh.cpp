@@ -115,15 +115,6 @@ FCDGeometrySource* FCDGeometryMesh::FindSourceByType(FUDaeGeometryInput::Semanti
     return nullptr;
 }
 
-std::vector<FCDGeometrySource*> FCDGeometryMesh::GetVertexSources() const
-{
-    std::vector<FCDGeometrySource*> sources;
-    for (FCDGeometrySource* source : m_vertexSources)
-        if (source != nullptr)
-            sources.push_back(source);
-    return sources;
-}
-
 bool FCDGeometryMesh::IsVertexSource(const FCDGeometrySource* source) const
 {
     for (FCDGeometrySource* known : m_vertexSources)

@@ -31,7 +31,7 @@ public:
     FCDGeometrySource* FindSourceByType(FUDaeGeometryInput::Semantic type) const;
 
     // The vertex sources that still exist, in order.
-    std::vector<FCDGeometrySource*> GetVertexSources() const;
+    std::vector<FCDGeometrySource*> GetVertexSources() const { return FULiveObjects(m_vertexSources); }
     bool IsVertexSource(const FCDGeometrySource* source) const;
     // A new source that is also a vertex source: every polygon set gets an
     // input on it at offset 0.

@@ -9,15 +9,6 @@ FCDControllerInstance::FCDControllerInstance(FCDocument* document, FCDSceneNode*
 {
 }
 
-std::vector<FCDSceneNode*> FCDControllerInstance::GetJoints() const
-{
-    std::vector<FCDSceneNode*> joints;
-    for (FCDSceneNode* joint : m_joints)
-        if (joint != nullptr)
-            joints.push_back(joint);
-    return joints;
-}
-
 void FCDControllerInstance::AddJoint(FCDSceneNode* node)
 {
     if (node == nullptr)

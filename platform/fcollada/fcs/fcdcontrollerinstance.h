@@ -21,7 +21,7 @@ public:
     void SetSkeletonRoots(const std::vector<FUUri>& roots) { SetField(m_skeletonRoots, roots); }
 
     // The joint nodes that still exist, in order.
-    std::vector<FCDSceneNode*> GetJoints() const;
+    std::vector<FCDSceneNode*> GetJoints() const { return FULiveObjects(m_joints); }
     // Binds the node as the next joint and marks it as a joint.
     void AddJoint(FCDSceneNode* node);
     void ResetJoints();

@@ -9,15 +9,6 @@ FCDEmitterInstance::FCDEmitterInstance(FCDocument* document, FCDSceneNode* paren
 {
 }
 
-std::vector<FCDEntityInstance*> FCDEmitterInstance::GetForceFieldInstances() const
-{
-    std::vector<FCDEntityInstance*> instances;
-    for (FCDEntityInstance* instance : m_forceFields)
-        if (instance != nullptr)
-            instances.push_back(instance);
-    return instances;
-}
-
 bool FCDEmitterInstance::AddForceFieldInstance(FCDEntityInstance* instance)
 {
     FUAssert(instance != nullptr && instance->GetEntityType() == FCDEntity::FORCE_FIELD, return false);

@@ -17,7 +17,7 @@ public:
     FCDEmitterInstance(FCDocument* document, FCDSceneNode* parent);
     ~FCDEmitterInstance() override;
 
-    std::vector<FCDEntityInstance*> GetForceFieldInstances() const;
+    std::vector<FCDEntityInstance*> GetForceFieldInstances() const { return FULiveObjects(m_forceFields); }
     // Binds an instance of a force field; any other instance is refused with
     // an assertion failure (false).
     bool AddForceFieldInstance(FCDEntityInstance* instance);

@@ -4,15 +4,6 @@
 
 FU_IMPLEMENT_OBJECT_TYPE(FCDEffectParameterSurface, FCDEffectParameter)
 
-std::vector<FCDImage*> FCDEffectParameterSurface::GetImages() const
-{
-    std::vector<FCDImage*> images;
-    for (FCDImage* image : m_images)
-        if (image != nullptr)
-            images.push_back(image);
-    return images;
-}
-
 void FCDEffectParameterSurface::AddImage(FCDImage* image)
 {
     if (image == nullptr)

@@ -30,7 +30,7 @@ public:
     const std::string& GetSurfaceType() const { return m_surfaceType; }
     void SetSurfaceType(const std::string& type) { SetField(m_surfaceType, type); }
     // The images that still exist, in order.
-    std::vector<FCDImage*> GetImages() const;
+    std::vector<FCDImage*> GetImages() const { return FULiveObjects(m_images); }
     void AddImage(FCDImage* image);
 
     // The initialiser, null before one is set; the surface owns it.

@@ -6,14 +6,9 @@
 
 namespace {
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
 void skipBlanks(const char*& text, size_t& remaining)
 {
-    while (remaining > 0 && isBlank(*text)) {
+    while (remaining > 0 && FUStringConversion::IsBlank(*text)) {
         ++text;
         --remaining;
     }
@@ -30,7 +25,7 @@ Token takeToken(const char*& text, size_t& remaining)
 {
     skipBlanks(text, remaining);
     Token token{text, text};
-    while (remaining > 0 && !isBlank(*text)) {
+    while (remaining > 0 && !FUStringConversion::IsBlank(*text)) {
         ++text;
         --remaining;
     }
@@ -51,7 +46,7 @@ template <class T> bool readShortDecimal(const char*& text, size_t& remaining, T
         digits = digits * 10 + uint32_t(text[n] - '0');
         ++n;
     }
-    if (n == 0 || (n < remaining && !isBlank(text[n])))
+    if (n == 0 || (n < remaining && !FUStringConversion::IsBlank(text[n])))
         return false;
     text += n;
     remaining -= n;
@@ -300,7 +295,7 @@ std::vector<uint8_t> FUStringConversion::FromHex(const std::string& text)
     std::vector<uint8_t> bytes;
     int high = -1;
     for (char c : text) {
-        if (isBlank(c))
+        if (IsBlank(c))
             continue;
         const int value = HexDigitValue(c);
         if (value < 0)

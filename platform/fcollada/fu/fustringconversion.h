@@ -72,4 +72,6 @@ public:
     static std::vector<uint8_t> FromHex(const std::string& text);
     // The value of one hex digit (either case); -1 for any other character.
     static int HexDigitValue(char c);
+    // The blanks that separate the values of COLLADA text: space, tab, CR and LF.
+    static bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 };

@@ -3,6 +3,8 @@
 #include "futrackable.h"
 #include "futracker.h"
 
+#include <vector>
+
 // A pointer to a trackable object that turns null when the object is
 // released. It does not own the object. Only setting it needs T complete, so
 // classes may hold tracked pointers to classes they only declare.
@@ -51,3 +53,13 @@ private:
     T* m_object = nullptr;
     FUTrackable* m_tracked = nullptr;
 };
+
+// The objects of tracked pointers that were not released yet, in their order.
+template <class T> std::vector<T*> FULiveObjects(const std::vector<FUTrackedPtr<T>>& pointers)
+{
+    std::vector<T*> live;
+    for (T* object : pointers)
+        if (object != nullptr)
+            live.push_back(object);
+    return live;
+}

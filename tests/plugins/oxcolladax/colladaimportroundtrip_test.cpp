@@ -8,6 +8,7 @@
 #include "oxpointlight.h"
 #include "oxquat.h"
 #include "oxspotlight.h"
+#include "oxtestvec3.h"
 #include "oxwarpenbase.h"
 #include "oxwarpenzone.h"
 
@@ -24,12 +25,6 @@ void setChannels(OxNode* node, const float (&values)[9])
 {
     for (int i = 0; i < 9; ++i)
         (node->*kControls[i])()->setValue(values[i]);
-}
-
-void expectNear(const OxVec3& actual, const OxVec3& expected, double tolerance)
-{
-    for (int axis = 0; axis < 3; ++axis)
-        EXPECT_NEAR(actual[axis], expected[axis], tolerance) << "axis " << axis;
 }
 
 // The original scene's nodes by name, remembered before the scene is emptied.
@@ -148,11 +143,11 @@ TEST_F(ColladaImportRoundTripTest, OwnProfileRestoresEveryNode)
         EXPECT_EQ(made->getNodeParent() ? made->getNodeParent()->getName() : QString(), entry->parent);
         for (int i = 0; i < 9; ++i)
             EXPECT_NEAR((made->*kControls[i])()->getValue(), entry->channels[i], 1e-4) << "control " << i;
-        expectNear(made->getOrigin(), entry->origin, 1e-4);
+        oxtest::expectNear(made->getOrigin(), entry->origin, 1e-4f);
         EXPECT_EQ(int(made->getRotationOrder().getOrder()), entry->order);
         EXPECT_EQ(made->getLabel(), entry->label);
         EXPECT_EQ(made->isHidden(), entry->hidden);
-        expectNear(made->getWSPos(), entry->worldOrigin, 1e-3);
+        oxtest::expectNear(made->getWSPos(), entry->worldOrigin, 1e-3f);
     }
     EXPECT_EQ(node("leaf")->getEndPoint().y, 3.0f);
 
@@ -189,7 +184,7 @@ TEST_F(ColladaImportRoundTripTest, GenericProfilePlacesEveryOrigin)
         SCOPED_TRACE(entry.key().toStdString());
         OxNode* made = node(entry.key());
         ASSERT_TRUE(made);
-        expectNear(made->getWSPos(), entry->worldOrigin, 1e-3);
+        oxtest::expectNear(made->getWSPos(), entry->worldOrigin, 1e-3f);
         const OxQuat rotation = made->getWSRot();
         const float dot = rotation.x * entry->worldRotation.x + rotation.y * entry->worldRotation.y +
                           rotation.z * entry->worldRotation.z + rotation.w * entry->worldRotation.w;

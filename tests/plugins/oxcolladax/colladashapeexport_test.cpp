@@ -11,6 +11,7 @@
 #include "oxobject.h"
 #include "oxpolyshape.h"
 #include "oxsubdshape.h"
+#include "oxtestvec3.h"
 #include "oxtexture.h"
 #include "oxtsharedpointer.h"
 
@@ -109,12 +110,8 @@ QVector<OxVec3> positionsOf(ICioGeometry* geometry)
     return positions;
 }
 
-void expectNear(const OxVec3& actual, const OxVec3& expected)
-{
-    EXPECT_NEAR(actual.x, expected.x, 1e-5f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-5f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-5f);
-}
+// How near an exported position or normal must come to the expected one.
+constexpr float kVectorTolerance = 1e-5f;
 
 TEST_F(ColladaShapeExportTest, PolyMeshFacesKeepCornersAndMaterialSymbols)
 {
@@ -184,9 +181,9 @@ TEST_F(ColladaShapeExportTest, CornersWithoutNormalsTakeTheirVertexNormal)
     ASSERT_TRUE(OxColladaMeshExport(document.d).exportPolyMesh(mesh, &shape, accumulator));
     ASSERT_EQ(accumulator->GetNormalCount(), 5);
     for (int i = 0; i < 5; ++i)
-        expectNear(
+        oxtest::expectNear(
             OxVec3(accumulator->GetNormals()[3 * i], accumulator->GetNormals()[3 * i + 1], accumulator->GetNormals()[3 * i + 2]),
-            OxVec3(0, 0, 1));
+            OxVec3(0, 0, 1), kVectorTolerance);
     EXPECT_EQ(cornersOf(accumulator->GetPolygon(0)).at(1), (Corner{3, 3, 3})) << "the triangle comes first";
     EXPECT_EQ(cornersOf(accumulator->GetPolygon(0)).at(2), (Corner{4, 4, 4}));
 }
@@ -234,10 +231,10 @@ TEST_F(ColladaShapeExportTest, BakedModifiersActAboutTheNodeOriginOnACopy)
     ICioGeometry* geometry = OxColladaShapeExport(document.d).exportGeometry(shape, QStringLiteral("block"), OxVec3());
     const QVector<OxVec3> positions = positionsOf(geometry);
     ASSERT_EQ(positions.size(), 3);
-    expectNear(positions[0], OxVec3(5, 0, 0));
-    expectNear(positions[1], OxVec3(1, 2, 0));
+    oxtest::expectNear(positions[0], OxVec3(5, 0, 0), kVectorTolerance);
+    oxtest::expectNear(positions[1], OxVec3(1, 2, 0), kVectorTolerance);
     // The scene's mesh is left as it was.
-    expectNear(shape->getGeometry()->getVertex(0), OxVec3(3, 0, 0));
+    oxtest::expectNear(shape->getGeometry()->getVertex(0), OxVec3(3, 0, 0), kVectorTolerance);
 }
 
 TEST_F(ColladaShapeExportTest, GeometriesAreSharedByMeshAndOriginAndMovedByTheExactOrigin)
@@ -267,7 +264,7 @@ TEST_F(ColladaShapeExportTest, GeometriesAreSharedByMeshAndOriginAndMovedByTheEx
         EXPECT_STREQ(instance->GetGeometry()->GetId(), "left-geom");
         EXPECT_STREQ(instance->GetName(), "a");
         const OxVec3 expected = c.profile == 0 ? OxVec3(3, 0, 0) : OxVec3(0.3f, 0.2f, -0.4f);
-        expectNear(positionsOf(instance->GetGeometry()).value(0), expected);
+        oxtest::expectNear(positionsOf(instance->GetGeometry()).value(0), expected, kVectorTolerance);
     }
 }
 

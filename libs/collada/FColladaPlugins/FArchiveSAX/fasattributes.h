@@ -9,6 +9,12 @@
 
 // The value of the first attribute of that name, or null.
 OXACOLLADA_EXPORT const char* FindAttribute(const char** attributes, const char* name);
+// The same, or an empty text when there is none.
+inline const char* FindAttributeText(const char** attributes, const char* name)
+{
+    const char* value = FindAttribute(attributes, name);
+    return value != nullptr ? value : "";
+}
 // The "count" attribute as an unsigned number; 0 when absent.
 OXACOLLADA_EXPORT uint32_t ReadCountAttribute(const char** attributes);
 // "semantic" and "source" as given; "offset" and "set" as signed numbers when

@@ -18,8 +18,7 @@ FASEffect::FASEffect(FASImportDocument& importDocument, FCDEffect* effect) : FAS
 
 bool FASEffect::BeginElement(const char* name, const char** attributes)
 {
-    if (std::strcmp(name, "effect") != 0)
-        FUError::Error(FUError::ERROR_LEVEL, FASCode::UNKNOWN_EFFECT_ELEMENT, GetLineNumber());
+    CheckElementName(name, "effect", FASCode::UNKNOWN_EFFECT_ELEMENT);
     return FASEntity::BeginElement(name, attributes);
 }
 

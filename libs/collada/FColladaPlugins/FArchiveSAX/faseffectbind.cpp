@@ -7,16 +7,13 @@
 
 bool FASEffectBind::BeginElement(const char*, const char** attributes)
 {
-    const char* symbol = FindAttribute(attributes, "symbol");
-    m_binding->symbol = symbol != nullptr ? symbol : "";
+    m_binding->symbol = FindAttributeText(attributes, "symbol");
     return true;
 }
 
 bool FASEffectBind::ChildElement(const char* name, const char** attributes)
 {
-    if (std::strcmp(name, "param") == 0) {
-        const char* ref = FindAttribute(attributes, "ref");
-        m_binding->reference = ref != nullptr ? ref : "";
-    }
+    if (std::strcmp(name, "param") == 0)
+        m_binding->reference = FindAttributeText(attributes, "ref");
     return true;
 }

@@ -73,10 +73,7 @@ void FASEffectParameter::Create(int type)
 bool FASEffectParameter::BeginElement(const char* name, const char** attributes)
 {
     const uint32_t line = GetLineNumber();
-    const auto read = [attributes](const char* attribute) {
-        const char* value = FindAttribute(attributes, attribute);
-        return std::string(value != nullptr ? value : "");
-    };
+    const auto read = [attributes](const char* attribute) { return std::string(FindAttributeText(attributes, attribute)); };
     if (std::strcmp(name, "setparam") == 0) {
         m_mode = SETPARAM;
         m_reference = read("ref");

@@ -20,8 +20,8 @@ bool ReadStateBoolean(const std::string& text)
 void FASEffectPassState::AddRecord(const char* name, const char** attributes)
 {
     const char* index = FindAttribute(attributes, "index");
-    const char* value = FindAttribute(attributes, "value");
-    m_records.push_back({name, index != nullptr ? FUStringConversion::ToInt32(index) : 0, value != nullptr ? value : ""});
+    m_records.push_back(
+        {name, index != nullptr ? FUStringConversion::ToInt32(index) : 0, FindAttributeText(attributes, "value")});
 }
 
 bool FASEffectPassState::BeginElement(const char*, const char** attributes)

@@ -13,8 +13,7 @@ bool FASEffectStandardExtra::ChildElement(const char* name, const char** attribu
 {
     if (std::strcmp(name, "technique") != 0)
         return true;
-    const char* profile = FindAttribute(attributes, "profile");
-    const std::string profileName = profile != nullptr ? profile : "";
+    const std::string profileName = FindAttributeText(attributes, "profile");
     if (profileName == "FCOLLADA" || profileName == "MAYA" || profileName == "MAX3D") {
         PushChild(new FASEffectStandardProgram(GetImportDocument(), m_profile, false));
         return true;

@@ -21,12 +21,7 @@ FASEmitter::FASEmitter(FASImportDocument& importDocument, FCDEmitter* emitter)
 
 bool FASEmitter::BeginElement(const char* name, const char** attributes)
 {
-    if (std::strcmp(name, "emitter") == 0)
-        return FASEntity::BeginElement(name, attributes);
-    FUError::Error(FUError::WARNING_LEVEL, FASCode::UNKNOWN_ELEMENT, GetLineNumber());
-    // An empty id entry, so the end of the element pops what was pushed.
-    GetImportDocument().PushId(nullptr);
-    return false;
+    return BeginExpectedElement(name, attributes, "emitter", FUError::WARNING_LEVEL, FASCode::UNKNOWN_ELEMENT);
 }
 
 bool FASEmitter::ChildElement(const char* name, const char** attributes)

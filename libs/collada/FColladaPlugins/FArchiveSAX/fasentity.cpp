@@ -54,6 +54,16 @@ void FASEntity::CheckElementName(const char* name, const char* expected, uint32_
         FUError::Error(FUError::ERROR_LEVEL, code, GetLineNumber());
 }
 
+bool FASEntity::BeginExpectedElement(const char* name, const char** attributes, const char* expected, FUError::Level level,
+                                     uint32_t code)
+{
+    if (std::strcmp(name, expected) == 0)
+        return FASEntity::BeginElement(name, attributes);
+    FUError::Error(level, code, GetLineNumber());
+    GetImportDocument().PushId(nullptr);
+    return false;
+}
+
 void FASEntity::ReleaseTakenNode(FCDENode* node)
 {
     auto* technique = dynamic_cast<FCDETechnique*>(node->GetParent());

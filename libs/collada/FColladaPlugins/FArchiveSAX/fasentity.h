@@ -4,6 +4,7 @@
 
 #include "OxaCollada_export.h"
 #include "fasdocobject.h"
+#include "fuerror.h"
 
 class FCDENode;
 class FCDEntity;
@@ -28,6 +29,11 @@ protected:
     // Reports the code as an error when the element is not of the entity's
     // kind; the element is read as the entity all the same.
     void CheckElementName(const char* name, const char* expected, uint32_t code) const;
+    // Reads the element as the entity when it is the expected one. Any other
+    // is reported with the code at the level and nothing of it is read; its
+    // empty id entry lets its end pop what was pushed. False for another element.
+    bool BeginExpectedElement(const char* name, const char** attributes, const char* expected, FUError::Level level,
+                              uint32_t code);
 
 private:
     void TakeNote();

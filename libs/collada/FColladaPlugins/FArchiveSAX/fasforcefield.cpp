@@ -20,20 +20,14 @@ FASForceField::FASForceField(FASImportDocument& importDocument, FCDForceField* f
 
 bool FASForceField::BeginElement(const char* name, const char** attributes)
 {
-    if (std::strcmp(name, "force_field") == 0)
-        return FASEntity::BeginElement(name, attributes);
-    FUError::Error(FUError::WARNING_LEVEL, FASCode::UNKNOWN_FORCE_FIELD_ELEMENT, GetLineNumber());
-    // An empty id entry, so the end of the element pops what was pushed.
-    GetImportDocument().PushId(nullptr);
-    return false;
+    return BeginExpectedElement(name, attributes, "force_field", FUError::WARNING_LEVEL, FASCode::UNKNOWN_FORCE_FIELD_ELEMENT);
 }
 
 bool FASForceField::ChildElement(const char* name, const char** attributes)
 {
     if (std::strcmp(name, "technique") != 0)
         return FASEntity::ChildElement(name, attributes);
-    const char* given = FindAttribute(attributes, "profile");
-    const std::string profile = given != nullptr ? given : "";
+    const std::string profile = FindAttributeText(attributes, "profile");
     if (profile == FASKitExtra::PROFILE)
         PushChild(new FASForceTechnique(GetImportDocument(), m_forceField));
     else

@@ -13,7 +13,6 @@
 #include "fcdgeometrymesh.h"
 #include "fcdgeometrypsurface.h"
 #include "fcdgeometryspline.h"
-#include "fuerror.h"
 
 namespace {
 
@@ -31,8 +30,7 @@ FASGeometry::FASGeometry(FASImportDocument& importDocument, FCDGeometry* geometr
 
 bool FASGeometry::BeginElement(const char* name, const char** attributes)
 {
-    if (std::strcmp(name, "geometry") != 0)
-        FUError::Error(FUError::ERROR_LEVEL, FASCode::UNEXPECTED_ELEMENT, GetLineNumber());
+    CheckElementName(name, "geometry", FASCode::UNEXPECTED_ELEMENT);
     return FASEntity::BeginElement(name, attributes);
 }
 

@@ -4,22 +4,13 @@
 #include "fuerror.h"
 #include "fustringconversion.h"
 
-namespace {
-
-bool IsBlankInData(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-} // namespace
-
 bool FASImageData::CharacterData(const char* text, int length)
 {
     m_hasText = m_hasText || length > 0;
     uint32_t lineBreaks = 0;
     for (int i = 0; i < length && !m_ended; ++i) {
         const char c = text[i];
-        if (IsBlankInData(c)) {
+        if (FUStringConversion::IsBlank(c)) {
             lineBreaks += c == '\n' ? 1 : 0;
             continue;
         }

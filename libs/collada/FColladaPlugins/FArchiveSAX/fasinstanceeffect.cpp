@@ -10,14 +10,6 @@
 #include "fcdmaterial.h"
 #include "fuerror.h"
 
-namespace {
-std::string HintAttribute(const char** attributes, const char* name)
-{
-    const char* value = FindAttribute(attributes, name);
-    return value != nullptr ? value : "";
-}
-} // namespace
-
 bool FASInstanceEffect::BeginElement(const char*, const char** attributes)
 {
     if (const char* url = FindAttribute(attributes, "url"))
@@ -46,7 +38,8 @@ void FASInstanceEffect::AddTechniqueHint(const char** attributes)
         FUError::Error(FUError::WARNING_LEVEL, FASCode::MISSING_PROPERTY, GetLineNumber());
         return;
     }
-    m_material->AddTechniqueHint({HintAttribute(attributes, "platform"), HintAttribute(attributes, "profile"), reference});
+    m_material->AddTechniqueHint(
+        {FindAttributeText(attributes, "platform"), FindAttributeText(attributes, "profile"), reference});
 }
 
 bool FASInstanceEffect::EndElement()

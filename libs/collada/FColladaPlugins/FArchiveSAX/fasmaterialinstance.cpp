@@ -11,12 +11,6 @@
 
 namespace {
 
-std::string AttributeText(const char** attributes, const char* name)
-{
-    const char* value = FindAttribute(attributes, name);
-    return value != nullptr ? value : "";
-}
-
 int32_t AttributeInt(const char** attributes, const char* name)
 {
     const char* value = FindAttribute(attributes, name);
@@ -47,15 +41,14 @@ bool FASMaterialInstance::BeginElement(const char* name, const char** attributes
 bool FASMaterialInstance::ChildElement(const char* name, const char** attributes)
 {
     if (std::strcmp(name, "bind") == 0) {
-        m_materialInstance->AddBinding(AttributeText(attributes, "semantic"), AttributeText(attributes, "target"));
+        m_materialInstance->AddBinding(FindAttributeText(attributes, "semantic"), FindAttributeText(attributes, "target"));
     } else if (std::strcmp(name, "bind_vertex_input") == 0) {
-        const char* input = FindAttribute(attributes, "input_semantic");
-        m_materialInstance->AddVertexInputBinding(AttributeText(attributes, "semantic"),
-                                                  FUDaeGeometryInput::FromString(input != nullptr ? input : ""),
+        m_materialInstance->AddVertexInputBinding(FindAttributeText(attributes, "semantic"),
+                                                  FUDaeGeometryInput::FromString(FindAttributeText(attributes, "input_semantic")),
                                                   AttributeInt(attributes, "input_set"));
     } else if (std::strcmp(name, "bind_texture_surface") == 0) {
-        m_materialInstance->AddTextureSurfaceBinding(AttributeText(attributes, "semantic"), AttributeInt(attributes, "surface"),
-                                                     AttributeInt(attributes, "texture"));
+        m_materialInstance->AddTextureSurfaceBinding(FindAttributeText(attributes, "semantic"),
+                                                     AttributeInt(attributes, "surface"), AttributeInt(attributes, "texture"));
     }
     return FASEntityInstance::ChildElement(name, attributes);
 }

@@ -11,19 +11,15 @@
 #include "fucrc32.h"
 #include "fuerror.h"
 #include "fufile.h"
+#include "fustringconversion.h"
 
 namespace {
 
 constexpr size_t STACK_RESERVE = 64;
 
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
 bool IsDelimiter(char c)
 {
-    return IsBlank(c) || c == '<' || c == '>';
+    return FUStringConversion::IsBlank(c) || c == '<' || c == '>';
 }
 
 // The bytes after the last delimiter among the last TOKEN_ROOM bytes.
@@ -257,7 +253,7 @@ void FASParserContext::EndElement(const char* name)
 void FASParserContext::CharacterData(const char* text, int length)
 {
     if (!m_textStarted) {
-        while (length > 0 && IsBlank(*text)) {
+        while (length > 0 && FUStringConversion::IsBlank(*text)) {
             ++text;
             --length;
         }

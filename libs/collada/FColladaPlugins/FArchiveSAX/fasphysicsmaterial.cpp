@@ -15,11 +15,8 @@ FASPhysicsMaterial::FASPhysicsMaterial(FASImportDocument& importDocument, FCDPhy
 
 bool FASPhysicsMaterial::BeginElement(const char* name, const char** attributes)
 {
-    if (std::strcmp(name, "physics_material") == 0)
-        return FASEntity::BeginElement(name, attributes);
-    FUError::Error(FUError::WARNING_LEVEL, FASCode::UNKNOWN_PHYSICS_MATERIAL_ELEMENT, GetLineNumber());
-    // An empty id entry, so the end of the element pops what was pushed.
-    GetImportDocument().PushId(nullptr);
+    // Another element is reported but does not fail the import.
+    BeginExpectedElement(name, attributes, "physics_material", FUError::WARNING_LEVEL, FASCode::UNKNOWN_PHYSICS_MATERIAL_ELEMENT);
     return true;
 }
 

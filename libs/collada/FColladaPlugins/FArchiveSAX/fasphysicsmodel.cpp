@@ -20,12 +20,7 @@ FASPhysicsModel::FASPhysicsModel(FASImportDocument& importDocument, FCDPhysicsMo
 
 bool FASPhysicsModel::BeginElement(const char* name, const char** attributes)
 {
-    if (std::strcmp(name, "physics_model") == 0)
-        return FASEntity::BeginElement(name, attributes);
-    FUError::Error(FUError::ERROR_LEVEL, FASCode::UNKNOWN_PHYSICS_MODEL_ELEMENT, GetLineNumber());
-    // An empty id entry, so the end of the element pops what was pushed.
-    GetImportDocument().PushId(nullptr);
-    return false;
+    return BeginExpectedElement(name, attributes, "physics_model", FUError::ERROR_LEVEL, FASCode::UNKNOWN_PHYSICS_MODEL_ELEMENT);
 }
 
 bool FASPhysicsModel::ChildElement(const char* name, const char** attributes)

@@ -32,8 +32,7 @@ bool FASRigidBodyCommon::ChildElement(const char* name, const char** attributes)
     } else if (std::strcmp(name, "physics_material") == 0) {
         PushChild(new FASPhysicsMaterial(document, m_parameters.GetMaterialBinding().AddOwnPhysicsMaterial()));
     } else if (std::strcmp(name, "instance_physics_material") == 0) {
-        const char* url = FindAttribute(attributes, "url");
-        m_materialUrl = url != nullptr ? url : "";
+        m_materialUrl = FindAttributeText(attributes, "url");
     } else if (std::strcmp(name, "mass") == 0) {
         m_parameters.SetDensityMoreAccurate(false);
         m_parameters.SetDensity(0.0f);

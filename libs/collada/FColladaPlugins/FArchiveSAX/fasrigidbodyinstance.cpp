@@ -19,10 +19,8 @@ FASRigidBodyInstance::FASRigidBodyInstance(FASImportDocument& importDocument, FC
 
 bool FASRigidBodyInstance::BeginElement(const char* name, const char** attributes)
 {
-    const char* body = FindAttribute(attributes, "body");
-    const char* target = FindAttribute(attributes, "target");
-    m_body = body != nullptr ? body : "";
-    m_target = target != nullptr ? target : "";
+    m_body = FindAttributeText(attributes, "body");
+    m_target = FindAttributeText(attributes, "target");
     return FASEntityInstance::BeginElement(name, attributes);
 }
 

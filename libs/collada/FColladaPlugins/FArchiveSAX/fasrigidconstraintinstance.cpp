@@ -16,8 +16,7 @@ FASRigidConstraintInstance::FASRigidConstraintInstance(FASImportDocument& import
 
 bool FASRigidConstraintInstance::BeginElement(const char* name, const char** attributes)
 {
-    const char* constraint = FindAttribute(attributes, "constraint");
-    m_constraint = constraint != nullptr ? constraint : "";
+    m_constraint = FindAttributeText(attributes, "constraint");
     return FASEntityInstance::BeginElement(name, attributes);
 }
 

@@ -25,8 +25,7 @@ FASRigidConstraintReference::FASRigidConstraintReference(FASImportDocument& impo
 
 bool FASRigidConstraintReference::BeginElement(const char*, const char** attributes)
 {
-    const char* rigidBody = FindAttribute(attributes, "rigid_body");
-    m_attachedTo = rigidBody != nullptr ? rigidBody : "";
+    m_attachedTo = FindAttributeText(attributes, "rigid_body");
     return true;
 }
 

@@ -18,8 +18,7 @@ bool FASScene::ChildElement(const char* name, const char** attributes)
         return true;
     }
     m_hasVisualScene |= visual;
-    const char* url = FindAttribute(attributes, "url");
-    const FUUri uri(url != nullptr ? url : "");
+    const FUUri uri(FindAttributeText(attributes, "url"));
     if (uri.IsEmpty()) {
         FUError::Error(FUError::WARNING_LEVEL, FASCode::INVALID_URI, GetLineNumber());
         return true;

@@ -36,8 +36,7 @@ bool FASShape::ChildElement(const char* name, const char** attributes)
     } else if (std::strcmp(name, "physics_material") == 0) {
         PushChild(new FASPhysicsMaterial(document, m_shape->GetMaterialBinding().AddOwnPhysicsMaterial()));
     } else if (std::strcmp(name, "instance_physics_material") == 0) {
-        const char* url = FindAttribute(attributes, "url");
-        m_materialUrl = url != nullptr ? url : "";
+        m_materialUrl = FindAttributeText(attributes, "url");
     } else if (std::strcmp(name, "instance_geometry") == 0) {
         m_geometryInstance = std::make_unique<FCDGeometryInstance>(GetDocument(), nullptr);
         PushChild(new FASGeometryInstance(document, m_geometryInstance.get()));

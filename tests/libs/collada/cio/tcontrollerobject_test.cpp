@@ -11,6 +11,7 @@
 #include "cioextradata.h"
 #include "cioloaddocument.h"
 #include "ciotestcounted.h"
+#include "ciotestscenedocument.h"
 #include "fcdcontroller.h"
 #include "fcdenode.h"
 #include "fcdetechnique.h"
@@ -102,15 +103,8 @@ private:
 
 // An open document with a scene of nodes and geometries, and free-standing
 // elements to read from and write into.
-struct ControllerTestDocument {
-    ControllerTestDocument()
-    {
-        EXPECT_EQ(document->NewDocument(nullptr), CIO_OK);
-        EXPECT_EQ(document->CreateScene("main", scene.Slot()), CIO_OK);
-    }
-    ~ControllerTestDocument() { document->Release(); }
-    ControllerTestDocument(const ControllerTestDocument&) = delete;
-    ControllerTestDocument& operator=(const ControllerTestDocument&) = delete;
+struct ControllerTestDocument : CioTestSceneDocument {
+    ControllerTestDocument() {}
 
     ICioNode* node(const char* id)
     {
@@ -124,11 +118,8 @@ struct ControllerTestDocument {
         EXPECT_EQ(document->CreateGeometry(id, made.Slot()), CIO_OK);
         return made.Get();
     }
-    FCDocument* kit() const { return static_cast<FCDocument*>(document->GetNativeObject()); }
     FCDENode* element(const char* name) { return elements.emplace_back(new FCDENode(kit(), nullptr)).get()->AddChildNode(name); }
 
-    ICioDocument* document = CioCreateDocument();
-    CioSmartPtr<ICioScene> scene;
     std::vector<std::unique_ptr<FCDENode>> elements;
 };
 

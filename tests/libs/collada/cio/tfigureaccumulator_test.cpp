@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ciogeneratedfigure.h"
+#include "ciotestdocument.h"
 #include "ciovectormath.h"
 #include "icio.h"
 
@@ -22,10 +23,9 @@ int figureTestWeldedAway(const CioGeneratedFigure& figure)
 
 // Two bones of one triangle each whose first vertices coincide; the second
 // bone's corner there uses the given normals (one per corner of a fan of two triangles when two).
-struct FigureTestPair {
+struct FigureTestPair : CioTestDocument {
     explicit FigureTestPair(std::vector<std::vector<float>> secondNormals)
     {
-        document->NewDocument(nullptr);
         document->CreateScene("scene", scene.Slot());
         *figure.Slot() = CioCreateFigureAccumulator(document);
         figure->AddRef();
@@ -53,15 +53,6 @@ struct FigureTestPair {
         }
         figure->SetNode(nodes[0]);
     }
-    ~FigureTestPair()
-    {
-        figure = nullptr;
-        bones[0] = bones[1] = nullptr;
-        nodes[0] = nodes[1] = nullptr;
-        scene = nullptr;
-        document->Release();
-    }
-    ICioDocument* document = CioCreateDocument();
     CioSmartPtr<ICioScene> scene;
     CioSmartPtr<ICioFigureAccumulator> figure;
     CioSmartPtr<ICioNode> nodes[2];

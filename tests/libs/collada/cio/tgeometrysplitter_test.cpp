@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "ciotestdocument.h"
 #include "icio.h"
 #include "oxcolladatools.h"
 
 namespace {
 
 // Ten positions (i, 10 i, 100 i), ten normals and ten UVs (i, -i).
-struct SplitterTestMesh {
+struct SplitterTestMesh : CioTestDocument {
     SplitterTestMesh()
     {
-        EXPECT_EQ(document->NewDocument(nullptr), CIO_OK);
         EXPECT_EQ(document->CreateGeometry("mesh", geometry.Slot()), CIO_OK);
         std::vector<float> xyz, uv;
         for (int i = 0; i < 10; ++i) {
@@ -27,13 +27,6 @@ struct SplitterTestMesh {
         geometry->GetNormals()->SetData(10, xyz.data());
         geometry->GetUVs()->SetData(10, uv.data());
     }
-    ~SplitterTestMesh()
-    {
-        geometry = nullptr;
-        document->Release();
-    }
-    SplitterTestMesh(const SplitterTestMesh&) = delete;
-    SplitterTestMesh& operator=(const SplitterTestMesh&) = delete;
 
     // A set with the material (null for none) and its faces; each face is
     // given by position indices and uses them for normals and UVs too.
@@ -59,7 +52,6 @@ struct SplitterTestMesh {
     }
     ICioGeometrySplitter* split() { return splitter = CioCreateGeometrySplitter(geometry); }
 
-    ICioDocument* document = CioCreateDocument();
     CioSmartPtr<ICioGeometry> geometry;
     CioSmartPtr<ICioGeometrySplitter> splitter;
 };

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "ciotestdocument.h"
 #include "fcdimage.h"
 #include "fcdocument.h"
 #include "icio.h"
@@ -14,14 +15,7 @@
 namespace {
 
 // An open document, released at the end of the scope.
-struct ImageTestDocument {
-    ImageTestDocument() { EXPECT_EQ(document->NewDocument(nullptr), CIO_OK); }
-    ~ImageTestDocument() { document->Release(); }
-    ImageTestDocument(const ImageTestDocument&) = delete;
-    ImageTestDocument& operator=(const ImageTestDocument&) = delete;
-
-    ICioDocument* document = CioCreateDocument();
-};
+using ImageTestDocument = CioTestDocument;
 
 } // namespace
 

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "ciotestscenedocument.h"
 #include "fcdentityinstance.h"
 #include "fcdscenenode.h"
 #include "icio.h"
@@ -38,52 +39,45 @@ struct LibraryPartsLoaded {
 
 TEST(CioLibraryNodeParts, NodesMakeTheLibrarysTransformsAndInstancesAndRefuseTheRest)
 {
-    ICioDocument* document = CioCreateDocument();
-    ASSERT_EQ(document->NewDocument(nullptr), CIO_OK);
-    {
-        CioSmartPtr<ICioScene> scene;
-        ASSERT_EQ(document->CreateScene("main", scene.Slot()), CIO_OK);
-        CioSmartPtr<ICioNode> node;
-        ASSERT_EQ(scene->CreateNode("Lamp", node.Slot()), CIO_OK);
-        ASSERT_EQ(node->AddTranslation(1, 2, 3), CIO_OK);
-        void* part = nullptr;
-        auto* move =
-            static_cast<ICioTranslationTransform*>(node->GetTransform(0)->QueryInterface("ICioTranslationTransform", &part));
-        ASSERT_NE(move, nullptr);
-        float x = 0, y = 0, z = 0;
-        move->GetTranslation(&x, &y, &z);
-        EXPECT_EQ(x, 1);
-        EXPECT_EQ(z, 3);
+    CioTestSceneDocument doc;
+    CioSmartPtr<ICioNode> node;
+    ASSERT_EQ(doc.scene->CreateNode("Lamp", node.Slot()), CIO_OK);
+    ASSERT_EQ(node->AddTranslation(1, 2, 3), CIO_OK);
+    void* part = nullptr;
+    auto* move = static_cast<ICioTranslationTransform*>(node->GetTransform(0)->QueryInterface("ICioTranslationTransform", &part));
+    ASSERT_NE(move, nullptr);
+    float x = 0, y = 0, z = 0;
+    move->GetTranslation(&x, &y, &z);
+    EXPECT_EQ(x, 1);
+    EXPECT_EQ(z, 3);
 
-        CioSmartPtr<ICioLightInstance> light;
-        EXPECT_EQ(node->CreateLightInstance(light.Slot()), CIO_OK);
-        EXPECT_EQ(node->GetLightInstance(), light.Get());
-        EXPECT_EQ(light->GetOwner(), node.Get());
-        EXPECT_NE(light->GetNativeObject(), nullptr);
-        CioSmartPtr<ICioCameraInstance> camera;
-        EXPECT_EQ(node->CreateCameraInstance(camera.Slot()), CIO_OK);
-        EXPECT_EQ(node->GetCameraInstance(), camera.Get());
+    CioSmartPtr<ICioLightInstance> light;
+    EXPECT_EQ(node->CreateLightInstance(light.Slot()), CIO_OK);
+    EXPECT_EQ(node->GetLightInstance(), light.Get());
+    EXPECT_EQ(light->GetOwner(), node.Get());
+    EXPECT_NE(light->GetNativeObject(), nullptr);
+    CioSmartPtr<ICioCameraInstance> camera;
+    EXPECT_EQ(node->CreateCameraInstance(camera.Slot()), CIO_OK);
+    EXPECT_EQ(node->GetCameraInstance(), camera.Get());
 
-        CioSmartPtr<ICioGeometryInstance> geometry;
-        CioSmartPtr<ICioMorphInstance> morph;
-        CioSmartPtr<ICioSkinInstance> skin;
-        CioSmartPtr<ICioPoserRig> rig;
-        CioSmartPtr<ICioProperty> property;
-        EXPECT_EQ(node->CreateGeometryInstance(geometry.Slot()), CIO_OK);
-        EXPECT_EQ(geometry->GetParent(), static_cast<ICioDom*>(node.Get()));
-        EXPECT_NE(geometry->GetNativeObject(), nullptr);
-        EXPECT_EQ(node->CreateMorphInstance(morph.Slot()), CIO_OK);
-        EXPECT_EQ(morph->GetOwner(), static_cast<ICioUnknown*>(static_cast<ICioDom*>(node.Get())));
-        EXPECT_EQ(node->CreateSkinInstance(skin.Slot()), CIO_OK);
-        EXPECT_EQ(skin->GetNode(), node.Get());
-        EXPECT_EQ(node->GetOrCreatePoserRig(rig.Slot()), CIO_OK);
-        EXPECT_EQ(rig->GetNode(), node.Get());
-        // The library's property holder keeps the node's properties and settings.
-        EXPECT_EQ(node->CreateProperty("Scale", property.Slot()), CIO_OK);
-        EXPECT_EQ(node->GetProperty(0), property.Get());
-        EXPECT_NE(node->GetCustomSettings(), nullptr);
-    }
-    document->Release();
+    CioSmartPtr<ICioGeometryInstance> geometry;
+    CioSmartPtr<ICioMorphInstance> morph;
+    CioSmartPtr<ICioSkinInstance> skin;
+    CioSmartPtr<ICioPoserRig> rig;
+    CioSmartPtr<ICioProperty> property;
+    EXPECT_EQ(node->CreateGeometryInstance(geometry.Slot()), CIO_OK);
+    EXPECT_EQ(geometry->GetParent(), static_cast<ICioDom*>(node.Get()));
+    EXPECT_NE(geometry->GetNativeObject(), nullptr);
+    EXPECT_EQ(node->CreateMorphInstance(morph.Slot()), CIO_OK);
+    EXPECT_EQ(morph->GetOwner(), static_cast<ICioUnknown*>(static_cast<ICioDom*>(node.Get())));
+    EXPECT_EQ(node->CreateSkinInstance(skin.Slot()), CIO_OK);
+    EXPECT_EQ(skin->GetNode(), node.Get());
+    EXPECT_EQ(node->GetOrCreatePoserRig(rig.Slot()), CIO_OK);
+    EXPECT_EQ(rig->GetNode(), node.Get());
+    // The library's property holder keeps the node's properties and settings.
+    EXPECT_EQ(node->CreateProperty("Scale", property.Slot()), CIO_OK);
+    EXPECT_EQ(node->GetProperty(0), property.Get());
+    EXPECT_NE(node->GetCustomSettings(), nullptr);
 }
 
 TEST(CioLibraryNodeParts, ASavedSceneIsValidAndBindsItsNodeInstanceAgain)
@@ -91,20 +85,16 @@ TEST(CioLibraryNodeParts, ASavedSceneIsValidAndBindsItsNodeInstanceAgain)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const std::string path = QDir(folder.path()).filePath("instances.dae").toStdString();
-    ICioDocument* document = CioCreateDocument();
-    ASSERT_EQ(document->NewDocument(nullptr), CIO_OK);
     {
-        CioSmartPtr<ICioScene> scene;
-        ASSERT_EQ(document->CreateScene("main", scene.Slot()), CIO_OK);
+        CioTestSceneDocument doc;
         CioSmartPtr<ICioNode> body;
         CioSmartPtr<ICioNode> twin;
-        ASSERT_EQ(scene->CreateNode("Body", body.Slot()), CIO_OK);
-        ASSERT_EQ(scene->CreateNode("Twin", twin.Slot()), CIO_OK);
+        ASSERT_EQ(doc.scene->CreateNode("Body", body.Slot()), CIO_OK);
+        ASSERT_EQ(doc.scene->CreateNode("Twin", twin.Slot()), CIO_OK);
         body->AddTranslation(0, 1, 0);
         libraryPartsKitNode(twin)->AddInstance(libraryPartsKitNode(body));
-        ASSERT_EQ(document->Save(path.c_str()), CIO_OK);
+        ASSERT_EQ(doc.document->Save(path.c_str()), CIO_OK);
     }
-    document->Release();
     const OxColladaTools::Result schema = OxColladaTools::validateSchema(QString::fromStdString(path));
     EXPECT_TRUE(schema.ok()) << schema.output.toStdString();
 

@@ -10,6 +10,7 @@
 
 #include "cioelementtree.h"
 #include "cioextradata.h"
+#include "ciotestdocument.h"
 #include "fcdcontroller.h"
 #include "fcdentity.h"
 #include "fcdmorphcontroller.h"
@@ -21,10 +22,9 @@
 namespace {
 
 // A new document that the fixture owns, with a base geometry and three more.
-struct MorphTestDocument {
+struct MorphTestDocument : CioTestDocument {
     MorphTestDocument()
     {
-        document->NewDocument(nullptr);
         for (int i = 0; i < 4; ++i) {
             document->CreateGeometry(i == 0 ? "base" : "shape", geometries[i].Slot());
             const float xyz[] = {0, 0, 0, 1, 0, float(i), 0, 1, 0};
@@ -38,13 +38,6 @@ struct MorphTestDocument {
             polygons->AddPolygon(3, triangle);
         }
     }
-    ~MorphTestDocument()
-    {
-        for (auto& geometry : geometries)
-            geometry = nullptr;
-        document->Release();
-    }
-    ICioDocument* document = CioCreateDocument();
     CioSmartPtr<ICioGeometry> geometries[4];
 };
 

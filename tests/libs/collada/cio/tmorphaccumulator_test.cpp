@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ciotestcounted.h"
+#include "ciotestdocument.h"
 #include "icio.h"
 #include "tmorphaccumulator.h"
 #include "tmorphtarget.h"
@@ -13,21 +14,14 @@
 namespace {
 
 // A document with a one-triangle base geometry and a morph over it.
-struct MorphAccumulatorDocument {
+struct MorphAccumulatorDocument : CioTestDocument {
     MorphAccumulatorDocument()
     {
-        document->NewDocument(nullptr);
         document->CreateGeometry("base", base.Slot());
         const float xyz[] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
         base->GetPositions()->SetData(3, xyz);
         document->CreateMorph("base-morph", morph.Slot());
         morph->SetBase(base);
-    }
-    ~MorphAccumulatorDocument()
-    {
-        morph = nullptr;
-        base = nullptr;
-        document->Release();
     }
     // A new accumulator of `vertices` vertices with one target of one delta per entry of `deltas`.
     CioSmartPtr<ICioMorphAccumulator> accumulator(int vertices, const char* id, const char* name, std::vector<int> deltas)
@@ -40,7 +34,6 @@ struct MorphAccumulatorDocument {
             target->AddDelta(vertex, 0, 0, float(vertex + 1));
         return made;
     }
-    ICioDocument* document = CioCreateDocument();
     CioSmartPtr<ICioGeometry> base;
     CioSmartPtr<ICioMorph> morph;
 };

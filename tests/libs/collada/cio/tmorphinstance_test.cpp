@@ -3,6 +3,7 @@
 // resolves against the document.
 #include <gtest/gtest.h>
 
+#include "ciotestscenedocument.h"
 #include "fcdcontrollerinstance.h"
 #include "fcdenode.h"
 #include "fcdocument.h"
@@ -13,27 +14,13 @@
 namespace {
 
 // A new document with a node "face" and a material "skin_mat"; released at the end of the scope.
-struct MorphInstanceScene {
+struct MorphInstanceScene : CioTestSceneDocument {
     MorphInstanceScene()
     {
-        EXPECT_EQ(document->NewDocument(nullptr), CIO_OK);
-        EXPECT_EQ(document->CreateScene("main", scene.Slot()), CIO_OK);
         EXPECT_EQ(scene->CreateNode("face", face.Slot()), CIO_OK);
         EXPECT_EQ(document->CreateMaterial("skin_mat", skin.Slot()), CIO_OK);
     }
-    ~MorphInstanceScene()
-    {
-        skin = nullptr;
-        face = nullptr;
-        scene = nullptr;
-        document->Release();
-    }
-    MorphInstanceScene(const MorphInstanceScene&) = delete;
-    MorphInstanceScene& operator=(const MorphInstanceScene&) = delete;
-    FCDocument* kit() const { return static_cast<FCDocument*>(document->GetNativeObject()); }
 
-    ICioDocument* document = CioCreateDocument();
-    CioSmartPtr<ICioScene> scene;
     CioSmartPtr<ICioNode> face;
     CioSmartPtr<ICioMaterial> skin;
 };

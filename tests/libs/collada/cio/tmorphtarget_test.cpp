@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "ciotestdocument.h"
 #include "icio.h"
 #include "tintsource.h"
 #include "tmorphtarget.h"
@@ -10,20 +11,13 @@
 namespace {
 
 // An open document with one geometry per call, released at the end of the scope.
-struct MorphTargetTestDocument {
-    MorphTargetTestDocument() { EXPECT_EQ(document->NewDocument(nullptr), CIO_OK); }
-    ~MorphTargetTestDocument() { document->Release(); }
-    MorphTargetTestDocument(const MorphTargetTestDocument&) = delete;
-    MorphTargetTestDocument& operator=(const MorphTargetTestDocument&) = delete;
-
+struct MorphTargetTestDocument : CioTestDocument {
     ICioGeometry* geometry(const char* id)
     {
         CioSmartPtr<ICioGeometry> made;
         EXPECT_EQ(document->CreateGeometry(id, made.Slot()), CIO_OK);
         return made.Get();
     }
-
-    ICioDocument* document = CioCreateDocument();
 };
 
 std::vector<float> morphTargetTestPositions(ICioGeometry* geometry)

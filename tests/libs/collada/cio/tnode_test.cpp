@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cionodetestparts.h"
+#include "ciotestscenedocument.h"
 #include "fcdentityinstance.h"
 #include "fcdscenenode.h"
 #include "fcdtrotation.h"
@@ -22,31 +23,15 @@
 
 namespace {
 
-// An open document with one scene and the test node parts, released at the end of the scope.
-struct NodeTestDocument {
-    NodeTestDocument()
-    {
-        EXPECT_EQ(document->NewDocument(nullptr), CIO_OK);
-        EXPECT_EQ(document->CreateScene("main", scene.Slot()), CIO_OK);
-    }
-    ~NodeTestDocument()
-    {
-        scene = nullptr;
-        document->Release();
-    }
-    NodeTestDocument(const NodeTestDocument&) = delete;
-    NodeTestDocument& operator=(const NodeTestDocument&) = delete;
-
+// An open document with one scene, released at the end of the scope; the test
+// node parts, its first base, are installed before it and put back after it.
+struct NodeTestDocument : CioNodeTestParts, CioTestSceneDocument {
     CioSmartPtr<ICioNode> root(const char* id)
     {
         CioSmartPtr<ICioNode> node;
         EXPECT_EQ(scene->CreateNode(id, node.Slot()), CIO_OK);
         return node;
     }
-
-    CioNodeTestParts parts;
-    ICioDocument* document = CioCreateDocument();
-    CioSmartPtr<ICioScene> scene;
 };
 
 CioSmartPtr<ICioNode> nodeTestChild(ICioNode* parent, const char* name)

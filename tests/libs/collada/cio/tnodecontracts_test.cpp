@@ -5,29 +5,15 @@
 #include <gtest/gtest.h>
 
 #include "cioexpectdefaultlink.h"
+#include "ciotestscenedocument.h"
 #include "icio.h"
 
 namespace {
 
 // A new document with one scene and a node "hip" in it, released at the end of the scope.
-struct NodeContractsScene {
-    NodeContractsScene()
-    {
-        EXPECT_EQ(document->NewDocument(nullptr), CIO_OK);
-        EXPECT_EQ(document->CreateScene("main", scene.Slot()), CIO_OK);
-        EXPECT_EQ(scene->CreateNode("hip", hip.Slot()), CIO_OK);
-    }
-    ~NodeContractsScene()
-    {
-        hip = nullptr;
-        scene = nullptr;
-        document->Release();
-    }
-    NodeContractsScene(const NodeContractsScene&) = delete;
-    NodeContractsScene& operator=(const NodeContractsScene&) = delete;
+struct NodeContractsScene : CioTestSceneDocument {
+    NodeContractsScene() { EXPECT_EQ(scene->CreateNode("hip", hip.Slot()), CIO_OK); }
 
-    ICioDocument* document = CioCreateDocument();
-    CioSmartPtr<ICioScene> scene;
     CioSmartPtr<ICioNode> hip;
 };
 

@@ -1,6 +1,7 @@
 // Poser IK chains: their link list, their element and resolving it.
 #include <gtest/gtest.h>
 
+#include "ciotestscenedocument.h"
 #include "fcdenode.h"
 #include "fcdocument.h"
 #include "icio.h"
@@ -9,25 +10,13 @@
 namespace {
 
 // A scene with nodes "a" and "b" and a skin, which the chains resolve through.
-struct ChainTestDocument {
+struct ChainTestDocument : CioTestSceneDocument {
     ChainTestDocument()
     {
-        document->NewDocument(nullptr);
-        document->CreateScene("main", scene.Slot());
         scene->CreateNode("a", a.Slot());
         scene->CreateNode("b", b.Slot());
         document->CreateSkin("skin", skin.Slot());
     }
-    ~ChainTestDocument()
-    {
-        a = nullptr;
-        b = nullptr;
-        skin = nullptr;
-        scene = nullptr;
-        document->Release();
-    }
-    ICioDocument* document = CioCreateDocument();
-    CioSmartPtr<ICioScene> scene;
     CioSmartPtr<ICioNode> a, b;
     CioSmartPtr<ICioSkin> skin;
 };

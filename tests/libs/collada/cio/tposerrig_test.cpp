@@ -12,6 +12,7 @@
 #include "cioaddskinnednode.h"
 #include "cioloaddocument.h"
 #include "ciotestpropertyholder.h"
+#include "ciotestscenedocument.h"
 #include "fcdenode.h"
 #include "fcdocument.h"
 #include "icio.h"
@@ -308,16 +309,12 @@ TEST(CioPoserRig, RiggedNodesSaveToAValidFileAndLoadBackResolved)
     ASSERT_TRUE(folder.isValid());
     const std::string path = QDir(folder.path()).filePath("rigs.dae").toStdString();
     const QString file = QString::fromStdString(path);
-    CioSmartPtr<ICioDocument> saved;
-    *saved.Slot() = CioCreateDocument();
-    ASSERT_EQ(saved->NewDocument(nullptr), CIO_OK);
-    CioSmartPtr<ICioScene> scene;
-    ASSERT_EQ(saved->CreateScene("main", scene.Slot()), CIO_OK);
+    CioTestSceneDocument saved;
     CioSmartPtr<ICioNode> hip, chest, zone, deformer;
-    ASSERT_EQ(scene->CreateNode("hip", hip.Slot()), CIO_OK);
+    ASSERT_EQ(saved.scene->CreateNode("hip", hip.Slot()), CIO_OK);
     ASSERT_EQ(hip->CreateChild("chest", chest.Slot()), CIO_OK);
-    ASSERT_EQ(scene->CreateNode("zone", zone.Slot()), CIO_OK);
-    ASSERT_EQ(scene->CreateNode("deformer", deformer.Slot()), CIO_OK);
+    ASSERT_EQ(saved.scene->CreateNode("zone", zone.Slot()), CIO_OK);
+    ASSERT_EQ(saved.scene->CreateNode("deformer", deformer.Slot()), CIO_OK);
     CioSmartPtr<ICioPoserRig> rig;
     ASSERT_EQ(hip->GetOrCreatePoserRig(rig.Slot()), CIO_OK);
     rig->SetOrigin(0, 1, 0);
@@ -344,7 +341,7 @@ TEST(CioPoserRig, RiggedNodesSaveToAValidFileAndLoadBackResolved)
         }
     }
     CioSmartPtr<ICioGeometry> body;
-    ASSERT_EQ(saved->CreateGeometry("body", body.Slot()), CIO_OK);
+    ASSERT_EQ(saved.document->CreateGeometry("body", body.Slot()), CIO_OK);
     const float corners[9] = {0, 1, 0, 1, 1, 0, 0, 2, 0};
     const float uvs[6] = {0, 0, 1, 0, 0, 1};
     body->GetPositions()->SetData(3, corners);
@@ -357,10 +354,10 @@ TEST(CioPoserRig, RiggedNodesSaveToAValidFileAndLoadBackResolved)
     CioSmartPtr<ICioGeometryInstance> alternate;
     ASSERT_EQ(rig->AddAltGeometry(body, alternate.Slot()), CIO_OK);
     CioSmartPtr<ICioMaterial> skinMaterial;
-    ASSERT_EQ(saved->CreateMaterial("skin_mat", skinMaterial.Slot()), CIO_OK);
+    ASSERT_EQ(saved.document->CreateMaterial("skin_mat", skinMaterial.Slot()), CIO_OK);
     ASSERT_EQ(alternate->AddMaterialBinding(skinMaterial, "skin"), CIO_OK);
     CioSmartPtr<ICioMorph> bulge;
-    ASSERT_EQ(saved->CreateMorph("bulge", bulge.Slot()), CIO_OK);
+    ASSERT_EQ(saved.document->CreateMorph("bulge", bulge.Slot()), CIO_OK);
     ASSERT_EQ(bulge->SetBase(body), CIO_OK);
     CioSmartPtr<ICioMorphInstance> morphAlternate;
     ASSERT_EQ(rig->AddAltMorph(bulge, morphAlternate.Slot()), CIO_OK);
@@ -372,7 +369,7 @@ TEST(CioPoserRig, RiggedNodesSaveToAValidFileAndLoadBackResolved)
     hip->GetCustomSettings()->SetString("class", "OxFigure");
     // A skinned node bound to two skeleton roots.
     CioSmartPtr<ICioSkin> skin;
-    ASSERT_EQ(saved->CreateSkin("body-skin", skin.Slot()), CIO_OK);
+    ASSERT_EQ(saved.document->CreateSkin("body-skin", skin.Slot()), CIO_OK);
     ASSERT_EQ(skin->SetGeometryTarget(body), CIO_OK);
     ASSERT_EQ(skin->AddJoint("hip", matrix), CIO_OK);
     const int influenceCounts[] = {1, 1, 1};
@@ -381,7 +378,7 @@ TEST(CioPoserRig, RiggedNodesSaveToAValidFileAndLoadBackResolved)
     ASSERT_EQ(skin->SetWeights(3, influenceCounts, 6, pairs, 1, unit), CIO_OK);
     CioSmartPtr<ICioNode> skinned;
     CioSmartPtr<ICioSkinInstance> skinInstance;
-    ASSERT_NO_FATAL_FAILURE(CioAddSkinnedNode(scene, "skinned", skin, skinned, skinInstance));
+    ASSERT_NO_FATAL_FAILURE(CioAddSkinnedNode(saved.scene, "skinned", skin, skinned, skinInstance));
     ASSERT_EQ(skinInstance->AddSkeletonRoot(zone), CIO_OK);
     ASSERT_EQ(skinInstance->AddSkeletonRoot(hip), CIO_OK);
     ASSERT_EQ(skinInstance->BindMaterial(skinMaterial, "skin"), CIO_OK);
@@ -389,7 +386,7 @@ TEST(CioPoserRig, RiggedNodesSaveToAValidFileAndLoadBackResolved)
     ASSERT_EQ(zone->AddDeformerZonePair(0, 1), CIO_OK);
     ASSERT_EQ(zone->AddDeformerZonePair(1, 0.5f), CIO_OK);
     ASSERT_EQ(deformer->SetDeformer(hip, zone), CIO_OK);
-    ASSERT_EQ(saved->Save(path.c_str()), CIO_OK);
+    ASSERT_EQ(saved.document->Save(path.c_str()), CIO_OK);
 
     const OxColladaTools::Result schema = OxColladaTools::validateSchema(file);
     EXPECT_TRUE(schema.ok()) << schema.output.toStdString();
@@ -420,7 +417,7 @@ TEST(CioPoserRig, RiggedNodesSaveToAValidFileAndLoadBackResolved)
         ICioNode* back = loaded->FindNode(id);
         ASSERT_NE(back, nullptr);
         ASSERT_NE(back->GetPoserRig(), nullptr);
-        EXPECT_TRUE(back->GetPoserRig()->IsEqual(saved->FindNode(id)->GetPoserRig()));
+        EXPECT_TRUE(back->GetPoserRig()->IsEqual(saved.document->FindNode(id)->GetPoserRig()));
         EXPECT_EQ(back->GetPoserRig()->GetNode(), back);
     }
     ICioPoserRig* rigBack = loaded->FindNode("hip")->GetPoserRig();

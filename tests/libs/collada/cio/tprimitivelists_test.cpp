@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ciopolygoncorners.h"
+#include "ciotestdocument.h"
 #include "fcdetechnique.h"
 #include "fcdextra.h"
 #include "fcdgeometrymesh.h"
@@ -22,19 +23,8 @@
 namespace {
 
 // An open document with one geometry, released at the end of the scope.
-struct PrimitiveListsDocument {
-    PrimitiveListsDocument()
-    {
-        EXPECT_EQ(document->NewDocument(nullptr), CIO_OK);
-        EXPECT_EQ(document->CreateGeometry("mesh", geometry.Slot()), CIO_OK);
-    }
-    ~PrimitiveListsDocument()
-    {
-        geometry = nullptr;
-        document->Release();
-    }
-    PrimitiveListsDocument(const PrimitiveListsDocument&) = delete;
-    PrimitiveListsDocument& operator=(const PrimitiveListsDocument&) = delete;
+struct PrimitiveListsDocument : CioTestDocument {
+    PrimitiveListsDocument() { EXPECT_EQ(document->CreateGeometry("mesh", geometry.Slot()), CIO_OK); }
 
     CioSmartPtr<ICioPolygons> polygons()
     {
@@ -43,7 +33,6 @@ struct PrimitiveListsDocument {
         return made;
     }
 
-    ICioDocument* document = CioCreateDocument();
     CioSmartPtr<ICioGeometry> geometry;
 };
 

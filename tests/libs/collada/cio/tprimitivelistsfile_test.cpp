@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ciopolygoncorners.h"
+#include "ciotestdocument.h"
 #include "fcdentityreference.h"
 #include "fcdgeometrypolygons.h"
 #include "fcdgeometrypolygonsinput.h"
@@ -23,14 +24,7 @@
 namespace {
 
 // An open document, released at the end of the scope.
-struct ListsFileDocument {
-    ListsFileDocument() { EXPECT_EQ(document->NewDocument(nullptr), CIO_OK); }
-    ~ListsFileDocument() { document->Release(); }
-    ListsFileDocument(const ListsFileDocument&) = delete;
-    ListsFileDocument& operator=(const ListsFileDocument&) = delete;
-
-    ICioDocument* document = CioCreateDocument();
-};
+using ListsFileDocument = CioTestDocument;
 
 const std::vector<int> kListsFileTriangle = {0, 0, 0, 1, 1, 1, 2, 2, 2};
 const std::vector<int> kListsFileQuad = {0, 0, 0, 2, 2, 2, 3, 3, 3, 1, 1, 1};

@@ -13,6 +13,7 @@
 #include "cioloaddocument.h"
 #include "ciotestposerrig.h"
 #include "ciotestpropertyholder.h"
+#include "ciotestscenedocument.h"
 #include "fcdetechnique.h"
 #include "fcdetype.h"
 #include "fcdextra.h"
@@ -165,21 +166,17 @@ TEST(CioPropertyHolderObject, ASceneNodesPropertiesAndSettingsSaveToAValidFileAn
     ASSERT_TRUE(folder.isValid());
     const std::string path = QDir(folder.path()).filePath("holders.dae").toStdString();
     const QString file = QString::fromStdString(path);
-    CioSmartPtr<ICioDocument> saved;
-    *saved.Slot() = CioCreateDocument();
-    ASSERT_EQ(saved->NewDocument(nullptr), CIO_OK);
-    CioSmartPtr<ICioScene> scene;
-    ASSERT_EQ(saved->CreateScene("main", scene.Slot()), CIO_OK);
+    CioTestSceneDocument saved;
     CioSmartPtr<ICioNode> hip;
     CioSmartPtr<ICioNode> bare;
-    ASSERT_EQ(scene->CreateNode("hip", hip.Slot()), CIO_OK);
-    ASSERT_EQ(scene->CreateNode("bare", bare.Slot()), CIO_OK);
+    ASSERT_EQ(saved.scene->CreateNode("hip", hip.Slot()), CIO_OK);
+    ASSERT_EQ(saved.scene->CreateNode("bare", bare.Slot()), CIO_OK);
     CioSmartPtr<ICioProperty> scale;
     ASSERT_EQ(hip->CreateProperty("Scale", scale.Slot()), CIO_OK);
     scale->SetValue(0.5);
     ASSERT_NE(hip->GetCustomSettings(), nullptr);
     hip->GetCustomSettings()->SetString("class", "OxFigure");
-    ASSERT_EQ(saved->Save(path.c_str()), CIO_OK);
+    ASSERT_EQ(saved.document->Save(path.c_str()), CIO_OK);
 
     const OxColladaTools::Result schema = OxColladaTools::validateSchema(file);
     EXPECT_TRUE(schema.ok()) << schema.output.toStdString();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cionodetestparts.h"
+#include "ciotestdocument.h"
 #include "fcdocument.h"
 #include "fcdscenenode.h"
 #include "icio.h"
@@ -10,16 +11,9 @@
 
 namespace {
 
-// An open document, released at the end of the scope.
-struct SceneTestDocument {
-    SceneTestDocument() { EXPECT_EQ(document->NewDocument(nullptr), CIO_OK); }
-    ~SceneTestDocument() { document->Release(); }
-    SceneTestDocument(const SceneTestDocument&) = delete;
-    SceneTestDocument& operator=(const SceneTestDocument&) = delete;
-
-    CioNodeTestParts parts;
-    ICioDocument* document = CioCreateDocument();
-};
+// An open document, released at the end of the scope; the test node parts,
+// its first base, are installed before it and put back after it.
+struct SceneTestDocument : CioNodeTestParts, CioTestDocument {};
 
 } // namespace
 

@@ -12,6 +12,7 @@
 #include "cioaddskinnednode.h"
 #include "cioelementtree.h"
 #include "cioextradata.h"
+#include "ciotestdocument.h"
 #include "fcdcontroller.h"
 #include "fcdskincontroller.h"
 #include "icio.h"
@@ -22,12 +23,8 @@
 namespace {
 
 // A new document that the fixture owns, with one triangle geometry.
-struct SkinTestDocument {
-    SkinTestDocument()
-    {
-        document->NewDocument(nullptr);
-        body = triangle("body", 0);
-    }
+struct SkinTestDocument : CioTestDocument {
+    SkinTestDocument() { body = triangle("body", 0); }
     // A triangle geometry whose second corner is raised by `lift`.
     CioSmartPtr<ICioGeometry> triangle(const char* id, float lift)
     {
@@ -44,12 +41,6 @@ struct SkinTestDocument {
         polygons->AddPolygon(3, corners);
         return geometry;
     }
-    ~SkinTestDocument()
-    {
-        body = nullptr;
-        document->Release();
-    }
-    ICioDocument* document = CioCreateDocument();
     CioSmartPtr<ICioGeometry> body;
 };
 

@@ -3,6 +3,7 @@
 // name, found again after every change of the roots.
 #include <gtest/gtest.h>
 
+#include "ciotestscenedocument.h"
 #include "fcdcontroller.h"
 #include "fcdcontrollerinstance.h"
 #include "fcdlibrary.h"
@@ -15,31 +16,15 @@ namespace {
 
 // A new document with a scene of "hip" and its children "thigh" and "shin",
 // and a skin instance made by "hip"; released at the end of the scope.
-struct SkinInstanceScene {
+struct SkinInstanceScene : CioTestSceneDocument {
     SkinInstanceScene()
     {
-        EXPECT_EQ(document->NewDocument(nullptr), CIO_OK);
-        EXPECT_EQ(document->CreateScene("main", scene.Slot()), CIO_OK);
         EXPECT_EQ(scene->CreateNode("hip", hip.Slot()), CIO_OK);
         EXPECT_EQ(hip->CreateChild("thigh", thigh.Slot()), CIO_OK);
         EXPECT_EQ(hip->CreateChild("shin", shin.Slot()), CIO_OK);
         EXPECT_EQ(hip->CreateSkinInstance(skin.Slot()), CIO_OK);
     }
-    ~SkinInstanceScene()
-    {
-        skin = nullptr;
-        shin = nullptr;
-        thigh = nullptr;
-        hip = nullptr;
-        scene = nullptr;
-        document->Release();
-    }
-    SkinInstanceScene(const SkinInstanceScene&) = delete;
-    SkinInstanceScene& operator=(const SkinInstanceScene&) = delete;
-    FCDocument* kit() const { return static_cast<FCDocument*>(document->GetNativeObject()); }
 
-    ICioDocument* document = CioCreateDocument();
-    CioSmartPtr<ICioScene> scene;
     CioSmartPtr<ICioNode> hip, thigh, shin;
     CioSmartPtr<ICioSkinInstance> skin;
 };

@@ -17,6 +17,7 @@
 #include "cioelementtree.h"
 #include "cioloaddocument.h"
 #include "ciotestfigure.h"
+#include "ciotestscenedocument.h"
 #include "icio.h"
 #include "oxcolladatools.h"
 #include "tmorphtarget.h"
@@ -30,11 +31,9 @@ constexpr int kFigureFileBend = 1;
 // thigh and shin bend about Z by their own bend joint. Each bone holds
 // vertices on the unit circle around its centre, at the listed angles; the
 // body geometry holds all of them in bone order.
-struct SkinnedFigureFile {
+struct SkinnedFigureFile : CioTestSceneDocument {
     SkinnedFigureFile()
     {
-        EXPECT_EQ(document->NewDocument(nullptr), CIO_OK);
-        EXPECT_EQ(document->CreateScene("main", scene.Slot()), CIO_OK);
         EXPECT_EQ(scene->CreateNode("hip", nodes[0].Slot()), CIO_OK);
         EXPECT_EQ(nodes[0]->CreateChild("thigh", nodes[1].Slot()), CIO_OK);
         EXPECT_EQ(nodes[1]->CreateChild("shin", nodes[2].Slot()), CIO_OK);
@@ -72,16 +71,6 @@ struct SkinnedFigureFile {
             polygons->AddPolygon(3, triangle);
         }
     }
-    ~SkinnedFigureFile()
-    {
-        body = nullptr;
-        for (auto& node : nodes)
-            node = nullptr;
-        scene = nullptr;
-        document->Release();
-    }
-    SkinnedFigureFile(const SkinnedFigureFile&) = delete;
-    SkinnedFigureFile& operator=(const SkinnedFigureFile&) = delete;
 
     // Vertices at angles in [0, 1] belong to the node; below 0 they fall to its parent by -1.
     static void addBend(ICioPoserRig* rig, ICioNode* driver)
@@ -111,8 +100,6 @@ struct SkinnedFigureFile {
         ASSERT_TRUE(target->WriteSparse(geometry, indices));
     }
 
-    ICioDocument* document = CioCreateDocument();
-    CioSmartPtr<ICioScene> scene;
     CioSmartPtr<ICioNode> nodes[3];
     CioSmartPtr<ICioGeometryAccumulator> geometry;
     CioSmartPtr<CioTestBone> bones[3] = {new CioTestBone, new CioTestBone, new CioTestBone};

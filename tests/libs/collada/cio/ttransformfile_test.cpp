@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ciotestdocument.h"
 #include "ciotransformwrapper.h"
 #include "fcdentityreference.h"
 #include "fcdlibrary.h"
@@ -24,16 +25,7 @@
 namespace {
 
 // An open document, released at the end of the scope.
-struct TransformFileDocument {
-    TransformFileDocument() { EXPECT_EQ(document->NewDocument(nullptr), CIO_OK); }
-    ~TransformFileDocument() { document->Release(); }
-    TransformFileDocument(const TransformFileDocument&) = delete;
-    TransformFileDocument& operator=(const TransformFileDocument&) = delete;
-
-    FCDocument* kit() const { return static_cast<FCDocument*>(document->GetNativeObject()); }
-
-    ICioDocument* document = CioCreateDocument();
-};
+using TransformFileDocument = CioTestDocument;
 
 struct TransformFileKey {
     int interpolation;

@@ -8,6 +8,7 @@
 
 #include "ciobendweight.h"
 #include "ciotestfigure.h"
+#include "ciotestscenedocument.h"
 #include "ciotestskin.h"
 #include "fmmatrix44.h"
 #include "icio.h"
@@ -20,11 +21,9 @@ constexpr int kWeightTestBend = 1;
 // A scene with the figure node "hip" (a joint) and its child "thigh", a
 // merged geometry of n positions on the unit circle around the Z axis, a
 // figure over hip and one bone over thigh holding every vertex.
-struct WeightTestFigure {
+struct WeightTestFigure : CioTestSceneDocument {
     explicit WeightTestFigure(const std::vector<float>& angles)
     {
-        EXPECT_EQ(document->NewDocument(nullptr), CIO_OK);
-        EXPECT_EQ(document->CreateScene("main", scene.Slot()), CIO_OK);
         EXPECT_EQ(scene->CreateNode("hip", hip.Slot()), CIO_OK);
         EXPECT_EQ(hip->CreateChild("thigh", thigh.Slot()), CIO_OK);
         hip->SetJoint(1);
@@ -42,9 +41,6 @@ struct WeightTestFigure {
         figure->SetNode(hip);
         figure->AddBone(bone);
     }
-    ~WeightTestFigure() { document->Release(); }
-    WeightTestFigure(const WeightTestFigure&) = delete;
-    WeightTestFigure& operator=(const WeightTestFigure&) = delete;
 
     // A bend joint about Z with the four angles (radians), driven by the node.
     ICioPoserJoint* addBend(ICioNode* driver, float a, float b, float c, float d)
@@ -73,8 +69,6 @@ struct WeightTestFigure {
         return result;
     }
 
-    ICioDocument* document = CioCreateDocument();
-    CioSmartPtr<ICioScene> scene;
     CioSmartPtr<ICioNode> hip, thigh;
     CioSmartPtr<ICioPoserRig> rig;
     CioSmartPtr<ICioGeometryAccumulator> geometry;
