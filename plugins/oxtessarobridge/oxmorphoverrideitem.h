@@ -4,8 +4,6 @@
 
 #include <QStringList>
 
-class OxMorphCleanUpItem;
-
 // "Overwrite Existing:": what creation does with a morph of the same name:
 // "Make Unique" (0), "Deltas and ERC Links" (1) or "Deltas Only" (2).
 class OxMorphOverrideItem : public OxMorphSourceItem {
@@ -21,5 +19,6 @@ public:
 private:
     static QStringList modeTexts();
 
-    OxMorphCleanUpItem* m_cleanUp;
+    // "Clean Up Orphans:": whether an overwrite removes the old morph from a node that gets no new one.
+    OxMorphSourceItem* m_cleanUp;
 };
