@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+class OxMorphSourceBoolItem;
+
 // "Overwrite Existing:": what creation does with a morph of the same name:
 // "Make Unique" (0), "Deltas and ERC Links" (1) or "Deltas Only" (2).
 class OxMorphOverrideItem : public OxMorphSourceItem {
@@ -20,5 +22,5 @@ private:
     static QStringList modeTexts();
 
     // "Clean Up Orphans:": whether an overwrite removes the old morph from a node that gets no new one.
-    OxMorphSourceItem* m_cleanUp;
+    OxMorphSourceBoolItem* m_cleanUp;
 };
