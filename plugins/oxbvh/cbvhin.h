@@ -17,8 +17,6 @@ public:
     Q_INVOKABLE explicit CBvhIn(QObject* parent = nullptr);
     ~CBvhIn() override;
 
-    OxFileIOFrame* getOptionsFrame() override { return nullptr; }
-    void getDefaultOptions(OxFileIOSettings&) override {}
     bool acceptsFile(const QString& path) override;
     int getExtensionCount() override { return 1; }
     QString getExtension(int) override { return QStringLiteral("bvh"); }

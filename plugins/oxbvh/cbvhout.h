@@ -17,8 +17,6 @@ public:
     Q_INVOKABLE explicit CBvhOut(QObject* parent = nullptr);
     ~CBvhOut() override;
 
-    OxFileIOFrame* getOptionsFrame() override { return nullptr; }
-    void getDefaultOptions(OxFileIOSettings&) override {}
     QString getDescription() override { return QStringLiteral("BioVision Files"); }
     bool canExport(OxScene*) override { return true; }
     // WriteOk, WriteCancelled when the user gave up, CannotCreate when the

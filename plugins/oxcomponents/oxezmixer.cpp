@@ -84,8 +84,7 @@ bool OxEzMixer::loadSection(OxInFile* file, short id)
 {
     switch (id) {
     case SectionControls:
-        while (file->readPointer() == 0) {
-        }
+        file->readPointers();
         return true;
     case SectionDriver:
         file->readPointer();

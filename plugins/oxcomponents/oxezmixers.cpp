@@ -38,8 +38,7 @@ bool OxEzMixers::loadSection(OxInFile* file, short id)
 {
     if (id != SectionMixers)
         return OxElementData::loadSection(file, id);
-    while (file->readPointer() == 0) {
-    }
+    file->readPointers();
     return true;
 }
 

@@ -64,18 +64,7 @@ OxEzPropertiesControl::OxEzPropertiesControl(OxFloatProperty* property, QWidget*
 
     updateInternalSlider();
     currentValueChanged();
-    if (property) {
-        connect(property, &OxProperty::currentValueChanged, this, &OxEzPropertiesControl::currentValueChanged);
-        connect(property, &OxProperty::labelChanged, this, &OxEzPropertiesControl::updateInternalSlider);
-        connect(property, &OxNumericProperty::clampedChanged, this, &OxEzPropertiesControl::updateInternalSlider);
-        connect(property, &OxNumericProperty::minMaxChanged, this, &OxEzPropertiesControl::updateInternalSlider);
-        connect(property, &OxNumericProperty::displayAsPercentChanged, this, &OxEzPropertiesControl::updateInternalSlider);
-        connect(property, &OxProperty::lockedChanged, this, &OxEzPropertiesControl::updateInternalSlider);
-    }
-    connect(m_slider, &OxFloatSlider::valueChanged, this, &OxEzPropertiesControl::sliderValueChanged);
-    connect(m_slider, &OxSlider::editStart, this, &OxEzPropertiesControl::editStart);
-    connect(m_slider, &OxSlider::editEnd, this, &OxEzPropertiesControl::editEnd);
-    connect(m_slider, &OxSlider::editCancelled, this, &OxEzPropertiesControl::editCancelled);
+    m_editor->connectControl(this);
 }
 
 OxEzPropertiesControl::~OxEzPropertiesControl() = default;

@@ -38,18 +38,7 @@ OxEzPropertiesSlider::OxEzPropertiesSlider(OxFloatProperty* property, QWidget* p
 
     updateInternalSlider();
     currentValueChanged();
-    if (property) {
-        connect(property, &OxProperty::currentValueChanged, this, &OxEzPropertiesSlider::currentValueChanged);
-        connect(property, &OxProperty::labelChanged, this, &OxEzPropertiesSlider::updateInternalSlider);
-        connect(property, &OxNumericProperty::clampedChanged, this, &OxEzPropertiesSlider::updateInternalSlider);
-        connect(property, &OxNumericProperty::minMaxChanged, this, &OxEzPropertiesSlider::updateInternalSlider);
-        connect(property, &OxNumericProperty::displayAsPercentChanged, this, &OxEzPropertiesSlider::updateInternalSlider);
-        connect(property, &OxProperty::lockedChanged, this, &OxEzPropertiesSlider::updateInternalSlider);
-    }
-    connect(m_slider, &OxFloatSlider::valueChanged, this, &OxEzPropertiesSlider::sliderValueChanged);
-    connect(m_slider, &OxSlider::editStart, this, &OxEzPropertiesSlider::editStart);
-    connect(m_slider, &OxSlider::editEnd, this, &OxEzPropertiesSlider::editEnd);
-    connect(m_slider, &OxSlider::editCancelled, this, &OxEzPropertiesSlider::editCancelled);
+    m_editor->connectControl(this);
 }
 
 OxEzPropertiesSlider::~OxEzPropertiesSlider() = default;

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "oxfloatproperty.h"
+#include "oxfloatslider.h"
+
 #include <QPointer>
 #include <memory>
 
-class OxFloatProperty;
-class OxFloatSlider;
 class OxUndoStackHold;
 
 // The two-way binding of a float property and a slider used by the shaping
@@ -20,6 +21,10 @@ public:
     OxEzPropertyEditor& operator=(const OxEzPropertyEditor&) = delete;
 
     OxFloatProperty* property() const { return m_property.data(); }
+    // Connects the control that shows the binding: its currentValueChanged
+    // and updateInternalSlider follow the property, its slider slots the
+    // slider's value and edits.
+    template <class Control> void connectControl(Control* control) const;
     // Copies the property's limits, clamping, percent display, value and
     // sensitivity to the slider without its signals.
     void updateSlider();
@@ -44,3 +49,19 @@ private:
     bool m_updating = false;
     bool m_sliderChanging = false;
 };
+
+template <class Control> void OxEzPropertyEditor::connectControl(Control* control) const
+{
+    if (OxFloatProperty* shown = property()) {
+        QObject::connect(shown, &OxProperty::currentValueChanged, control, &Control::currentValueChanged);
+        QObject::connect(shown, &OxProperty::labelChanged, control, &Control::updateInternalSlider);
+        QObject::connect(shown, &OxNumericProperty::clampedChanged, control, &Control::updateInternalSlider);
+        QObject::connect(shown, &OxNumericProperty::minMaxChanged, control, &Control::updateInternalSlider);
+        QObject::connect(shown, &OxNumericProperty::displayAsPercentChanged, control, &Control::updateInternalSlider);
+        QObject::connect(shown, &OxProperty::lockedChanged, control, &Control::updateInternalSlider);
+    }
+    QObject::connect(m_slider.data(), &OxFloatSlider::valueChanged, control, &Control::sliderValueChanged);
+    QObject::connect(m_slider.data(), &OxSlider::editStart, control, &Control::editStart);
+    QObject::connect(m_slider.data(), &OxSlider::editEnd, control, &Control::editEnd);
+    QObject::connect(m_slider.data(), &OxSlider::editCancelled, control, &Control::editCancelled);
+}

@@ -1,10 +1,6 @@
 #include "oxpropertiespaneaction.h"
 
-#include "oxapp.h"
-#include "oxhelpmgr.h"
-
 OxPropertiesPaneAction::OxPropertiesPaneAction() : OxPaneAction("OxPropertiesPane")
 {
-    if (OxHelpMgr* help = oxApp ? oxApp->getHelpMgr() : nullptr)
-        help->setOnlineHelp(this);
+    updateOnlineHelp();
 }

@@ -498,8 +498,7 @@ bool OxFigureMixerHub::loadSection(OxInFile* file, short id)
 {
     if (id != SectionControls)
         return OxElementData::loadSection(file, id);
-    while (file->readPointer() == 0) {
-    }
+    file->readPointers();
     return true;
 }
 

@@ -178,8 +178,7 @@ QComboBox* OxEasyPosingPane::addCombo(QGroupBox* group, const char* name, const 
 
 void OxEasyPosingPane::addHelp(QWidget* widget, const QString& title, const QString& text) const
 {
-    if (oxApp && oxApp->getHelpMgr())
-        oxApp->getHelpMgr()->setOnlineHelp(widget, title, text);
+    OxHelpMgr::setWidgetHelp(widget, title, text);
 }
 
 void OxEasyPosingPane::saveState(OxScript& script)

@@ -32,7 +32,6 @@ public:
     OxObjExporter();
     ~OxObjExporter() override;
 
-    OxFileIOFrame* getOptionsFrame() override { return nullptr; }
     void getDefaultOptions(OxFileIOSettings& options) override;
     QString getDescription() override;
     // 0 when written, 98 when the writing failed, 100 when the options dialog

@@ -210,8 +210,7 @@ bool OCO::loadSection(OxInFile* file, short id)
     switch (id) {
     case SectionNodeData:
     case SectionStyleCategories:
-        while (file->readPointer() == 0) {
-        }
+        file->readPointers();
         return true;
     case SectionStyleShapes: {
         // Each entry's reads stop at the section's end: a count larger than

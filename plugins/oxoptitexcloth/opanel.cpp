@@ -108,8 +108,7 @@ bool OPanel::loadSection(OxInFile* file, short id)
         readEngineObjectSection(*file, m_params);
         return true;
     case SectionMaterial:
-        while (file->readPointer() == 0) {
-        }
+        file->readPointers();
         return true;
     default:
         return OxElementData::loadSection(file, id);

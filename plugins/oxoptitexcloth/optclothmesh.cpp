@@ -350,8 +350,7 @@ bool OptClothMesh::loadSection(OxInFile* file, short id)
         m_stitchGrouping = file->readBool();
         return true;
     case SectionClothUVMap:
-        while (file->readPointer() == 0) {
-        }
+        file->readPointers();
         return true;
     default:
         return OxPolyMesh::loadSection(file, id);

@@ -224,8 +224,7 @@ bool OptClothShape::loadSection(OxInFile* file, short id)
         return ensureSimulationData()->loadSection(file, id);
     if (id != SectionSimulationData)
         return OxPolyShape::loadSection(file, id);
-    while (file->readPointer() == 0) {
-    }
+    file->readPointers();
     return true;
 }
 

@@ -195,8 +195,7 @@ bool OptClothSimulationData::loadSection(OxInFile* file, short id)
     case SectionStitches:
     case SectionPanels:
     case SectionClothMap:
-        while (file->readPointer() == 0) {
-        }
+        file->readPointers();
         return true;
     case SectionParameters:
         readEngineObjectSection(*file, m_storedParameters);

@@ -1,6 +1,5 @@
 #include "optclothwidgets.h"
 
-#include "oxapp.h"
 #include "oxfloatslider.h"
 #include "oxhelpmgr.h"
 #include "oxintslider.h"
@@ -29,8 +28,7 @@ template <class Slider> Slider* setUpSlider(Slider* slider, QLayout* layout, con
 
 void registerHelp(QWidget* widget, const QString& title, const QString& whatsThis)
 {
-    if (OxHelpMgr* help = oxApp ? oxApp->getHelpMgr() : nullptr)
-        help->setOnlineHelp(widget, title, whatsThis);
+    OxHelpMgr::setWidgetHelp(widget, title, whatsThis);
 }
 
 int layoutSpacing()

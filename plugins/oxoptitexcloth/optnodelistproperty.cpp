@@ -114,8 +114,7 @@ bool OptNodeListProperty::loadSection(OxInFile* file, short id)
 {
     switch (id) {
     case SectionNodes:
-        while (file->readPointer() == 0) {
-        }
+        file->readPointers();
         return true;
     case SectionEverything:
         m_everything = file->readBool();

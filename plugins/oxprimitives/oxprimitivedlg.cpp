@@ -72,12 +72,6 @@ OxPrimitivePane* makePane(int type, QWidget* parent)
     }
 }
 
-void setHelp(QWidget* widget, const QString& title, const QString& whatsThis)
-{
-    if (OxHelpMgr* help = oxApp ? oxApp->getHelpMgr() : nullptr)
-        help->setOnlineHelp(widget, title, whatsThis);
-}
-
 // Shows the 3-D view in the first viewport, where the new shape appears.
 void showFirst3DView()
 {
@@ -113,9 +107,9 @@ OxPrimitiveDlg::OxPrimitiveDlg(QWidget* parent) : OxBasicDialog(parent, QStringL
         m_panes[size_t(type)]->setObjectName(QLatin1String(kTypes[type].paneName));
         m_panes[size_t(type)]->setVisible(type == Cube);
         addWidget(m_panes[size_t(type)], 0);
-        setHelp(m_panes[size_t(type)], tr("%1 Options").arg(tr(kTypes[type].text)), tr(kTypes[type].help));
+        OxHelpMgr::setWidgetHelp(m_panes[size_t(type)], tr("%1 Options").arg(tr(kTypes[type].text)), tr(kTypes[type].help));
     }
-    setHelp(m_type, tr("Primitive Type"), tr("The kind of shape to create. Its options are shown below."));
+    OxHelpMgr::setWidgetHelp(m_type, tr("Primitive Type"), tr("The kind of shape to create. Its options are shown below."));
     const int type = OxAppSettings(QString()).getIntValue(QLatin1String(kTypeKey), Cube);
     m_type->setCurrentIndex(type);
     updateType(type);

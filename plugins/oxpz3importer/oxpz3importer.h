@@ -80,9 +80,6 @@ public:
     Q_INVOKABLE OxPZ3Importer();
     ~OxPZ3Importer() override;
 
-    // The importer has no options.
-    OxFileIOFrame* getOptionsFrame() override { return nullptr; }
-    void getDefaultOptions(OxFileIOSettings&) override {}
     // True for the 18 Poser extensions, compared exactly.
     bool acceptsFile(const QString& path) override;
     int getExtensionCount() override { return 18; }

@@ -19,10 +19,4 @@ target_sources(oxtessarobridge_obj PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/oxmorphoverrideitem.h ${CMAKE_CURRENT_LIST_DIR}/oxmorphoverrideitem.cpp
   ${CMAKE_CURRENT_LIST_DIR}/oxmorphkyexportitem.h ${CMAKE_CURRENT_LIST_DIR}/oxmorphkyexportitem.cpp
   ${CMAKE_CURRENT_LIST_DIR}/oxmorphposeitem.h ${CMAKE_CURRENT_LIST_DIR}/oxmorphposeitem.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/oxmorpherctypeitem.h ${CMAKE_CURRENT_LIST_DIR}/oxmorpherctypeitem.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/oxmorphcontrolhidesecondaryitem.h
-  ${CMAKE_CURRENT_LIST_DIR}/oxmorphorderingitem.h
-  ${CMAKE_CURRENT_LIST_DIR}/oxmorphkyexportignoredinvisibleitem.h
-  ${CMAKE_CURRENT_LIST_DIR}/oxmorphkyexportweldedgeomitem.h
-  ${CMAKE_CURRENT_LIST_DIR}/oxmorphkyexportremovedunuseditem.h
-  ${CMAKE_CURRENT_LIST_DIR}/oxmorphcleanupitem.h)
+  ${CMAKE_CURRENT_LIST_DIR}/oxmorpherctypeitem.h ${CMAKE_CURRENT_LIST_DIR}/oxmorpherctypeitem.cpp)

@@ -1,6 +1,5 @@
 #include "oxbridgemorphdlg.h"
 
-#include "oxapp.h"
 #include "oxhelpmgr.h"
 #include "oxnode.h"
 #include "oxpropertygrouptree.h"
@@ -16,12 +15,6 @@
 
 namespace {
 const char* const defaultGroupPath = "Morphs/TessaroBridge";
-
-void setHelp(QWidget* widget, const QString& title, const QString& whatsThis)
-{
-    if (oxApp && oxApp->getHelpMgr())
-        oxApp->getHelpMgr()->setOnlineHelp(widget, title, whatsThis);
-}
 } // namespace
 
 OxBridgeMorphDlg::OxBridgeMorphDlg(const QString& nodeLabel, QWidget* parent, OxNode* node)
@@ -60,11 +53,12 @@ OxBridgeMorphDlg::OxBridgeMorphDlg(const QString& nodeLabel, QWidget* parent, Ox
     setWindowTitle(tr("Action for ") + nodeLabel);
     resize(minimumSizeHint().expandedTo(QSize(300, 100)));
 
-    setHelp(m_nameField, tr("Morph Name:"), tr("The name of the morph the returned shape becomes."));
-    setHelp(m_groupBox, tr("Group Path:"), tr("The property group the morph's value is shown in."));
-    setHelp(m_overrideCheck, tr("Override Existing Morph?"),
-            tr("Replaces a morph of the same name instead of asking for a new name."));
-    setHelp(m_actionBox, tr("Action:"), tr("What becomes of the returned shape: a morph, a prop, or a copy of its materials."));
+    OxHelpMgr::setWidgetHelp(m_nameField, tr("Morph Name:"), tr("The name of the morph the returned shape becomes."));
+    OxHelpMgr::setWidgetHelp(m_groupBox, tr("Group Path:"), tr("The property group the morph's value is shown in."));
+    OxHelpMgr::setWidgetHelp(m_overrideCheck, tr("Override Existing Morph?"),
+                             tr("Replaces a morph of the same name instead of asking for a new name."));
+    OxHelpMgr::setWidgetHelp(m_actionBox, tr("Action:"),
+                             tr("What becomes of the returned shape: a morph, a prop, or a copy of its materials."));
 }
 
 OxBridgeMorphDlg::~OxBridgeMorphDlg() = default;

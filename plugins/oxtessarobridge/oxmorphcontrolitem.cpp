@@ -1,7 +1,6 @@
 #include "oxmorphcontrolitem.h"
 
 #include "oxmorphcontrolcustomlabelitem.h"
-#include "oxmorphcontrolhidesecondaryitem.h"
 #include "oxmorphcontrolnodeitem.h"
 #include "oxmorphcontrolpropertyitem.h"
 #include "oxmorpherctypeitem.h"
@@ -11,8 +10,11 @@ OxMorphControlItem::OxMorphControlItem(QTreeWidgetItem* parent, OxQuillen* optio
     : OxMorphSourceBoolItem(parent, options, ControlKind, tr("Create Control Property:"), QStringLiteral("CreateControlProperty"),
                             &OxQuillen::setCreateControl)
 {
-    m_controlRows << new OxMorphControlHideSecondaryItem(this, options) << new OxMorphControlCustomLabelItem(this, options)
-                  << new OxMorphControlPropertyItem(this, options) << new OxMorphControlNodeItem(this, options);
+    m_controlRows << new OxMorphSourceBoolItem(this, options, HideSecondaryKind, tr("Hide Secondary Properties:"),
+                                               QStringLiteral("HideSecondaryProperties"), &OxQuillen::getHideSecondary,
+                                               &OxQuillen::setHideSecondary)
+                  << new OxMorphControlCustomLabelItem(this, options) << new OxMorphControlPropertyItem(this, options)
+                  << new OxMorphControlNodeItem(this, options);
     m_ercType = new OxMorphErcTypeItem(this, options);
     setOn(options->getCreateControl());
 }

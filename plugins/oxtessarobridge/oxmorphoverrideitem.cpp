@@ -1,6 +1,6 @@
 #include "oxmorphoverrideitem.h"
 
-#include "oxmorphcleanupitem.h"
+#include "oxmorphsourceboolitem.h"
 #include "oxq3popupmenu.h"
 #include "oxquillen.h"
 
@@ -8,7 +8,8 @@
 
 OxMorphOverrideItem::OxMorphOverrideItem(QTreeWidgetItem* parent, OxQuillen* options)
     : OxMorphSourceItem(parent, options, OverrideKind, tr("Overwrite Existing:"), QStringLiteral("UpdateOverrideExisting")),
-      m_cleanUp(new OxMorphCleanUpItem(this, options))
+      m_cleanUp(new OxMorphSourceBoolItem(this, options, CleanUpKind, tr("Clean Up Orphans:"), QStringLiteral("CleanUp"),
+                                          &OxQuillen::getCleanUp, &OxQuillen::setCleanUp))
 {
     setOverride(options->getOverride());
 }

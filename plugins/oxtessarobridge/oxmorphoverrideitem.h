@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-class OxMorphCleanUpItem;
+class OxMorphSourceBoolItem;
 
 // "Overwrite Existing:": what creation does with a morph of the same name:
 // "Make Unique" (0), "Deltas and ERC Links" (1) or "Deltas Only" (2).
@@ -21,5 +21,6 @@ public:
 private:
     static QStringList modeTexts();
 
-    OxMorphCleanUpItem* m_cleanUp;
+    // "Clean Up Orphans:": whether an overwrite removes the old morph from a node that gets no new one.
+    OxMorphSourceBoolItem* m_cleanUp;
 };

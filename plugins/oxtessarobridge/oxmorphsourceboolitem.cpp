@@ -12,6 +12,13 @@ OxMorphSourceBoolItem::OxMorphSourceBoolItem(QTreeWidgetItem* parent, OxQuillen*
     setText(1, tr("no"));
 }
 
+OxMorphSourceBoolItem::OxMorphSourceBoolItem(QTreeWidgetItem* parent, OxQuillen* options, int kind, const QString& label,
+                                             const QString& elementName, Reader reader, Writer writer)
+    : OxMorphSourceBoolItem(parent, options, kind, label, elementName, writer)
+{
+    setOn((options->*reader)());
+}
+
 void OxMorphSourceBoolItem::setOn(bool on)
 {
     if (on != m_on) {

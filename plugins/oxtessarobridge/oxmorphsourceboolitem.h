@@ -6,11 +6,16 @@
 // Every setOn writes the row's option, also when the value stays.
 class OxMorphSourceBoolItem : public OxMorphSourceItem {
 public:
-    // The option set's setter of the row's option.
+    // The option set's getter and setter of the row's option.
+    using Reader = bool (OxQuillen::*)() const;
     using Writer = void (OxQuillen::*)(bool);
 
+    // A row that shows "no" until its subclass sets the option's value.
     OxMorphSourceBoolItem(QTreeWidgetItem* parent, OxQuillen* options, int kind, const QString& label, const QString& elementName,
                           Writer writer);
+    // A row with nothing of its own: it shows the option's value from the start.
+    OxMorphSourceBoolItem(QTreeWidgetItem* parent, OxQuillen* options, int kind, const QString& label, const QString& elementName,
+                          Reader reader, Writer writer);
 
     bool isOn() const { return m_on; }
     virtual void setOn(bool on);

@@ -4,9 +4,10 @@
 #include "oxmorphgroupitem.h"
 #include "oxmorphkyexportitem.h"
 #include "oxmorphnameitem.h"
-#include "oxmorphorderingitem.h"
 #include "oxmorphoverrideitem.h"
 #include "oxmorphreverseitem.h"
+#include "oxmorphsourceboolitem.h"
+#include "oxquillen.h"
 
 #include <QTreeWidget>
 
@@ -58,7 +59,9 @@ void OxMorphSourceItem::okRename(int) {}
 void OxMorphSourceItem::addOptionRows(QTreeWidgetItem* sourceRow, OxQuillen* options)
 {
     new OxMorphOverrideItem(sourceRow, options);
-    new OxMorphOrderingItem(sourceRow, options);
+    new OxMorphSourceBoolItem(sourceRow, options, OrderingKind, tr("Apply After Joint Binding:"),
+                              QStringLiteral("ApplyAfterJointBinding"), &OxQuillen::getApplyAfterJoint,
+                              &OxQuillen::setApplyAfterJoint);
     new OxMorphReverseItem(sourceRow, options);
     new OxMorphControlItem(sourceRow, options);
     new OxMorphGroupItem(sourceRow, options);

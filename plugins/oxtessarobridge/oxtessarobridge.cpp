@@ -3,7 +3,6 @@
 #include "oxapp.h"
 #include "oxbone.h"
 #include "oxbridgedatawriter.h"
-#include "oxhelpmgr.h"
 #include "oxmessagebox.h"
 #include "oxobject.h"
 #include "oxregistrykey.h"
@@ -47,8 +46,7 @@ OxTessaroBridge::OxTessaroBridge() : OxAction(tr("Send to Tessaro...")), m_timer
         attachMessageMap(false);
         startPolling();
     }
-    if (OxHelpMgr* help = oxApp ? oxApp->getHelpMgr() : nullptr)
-        help->setOnlineHelp(this);
+    updateOnlineHelp();
 }
 
 OxTessaroBridge::~OxTessaroBridge() = default;

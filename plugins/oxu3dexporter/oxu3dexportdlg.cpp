@@ -15,12 +15,6 @@ namespace {
 
 constexpr int g_smallestImageSize = 256;
 
-void addHelp(QWidget* widget, const QString& title, const QString& text)
-{
-    if (oxApp && oxApp->getHelpMgr())
-        oxApp->getHelpMgr()->setOnlineHelp(widget, title, text);
-}
-
 } // namespace
 
 OxU3DExportDlg::OxU3DExportDlg(QWidget* parent) : OxBasicDialog(parent, QStringLiteral("U3D Export Options"))
@@ -61,10 +55,12 @@ OxU3DExportDlg::OxU3DExportDlg(QWidget* parent) : OxBasicDialog(parent, QStringL
     connect(m_camerasBox, &QCheckBox::toggled, this, &OxU3DExportDlg::updateCameras);
     grid->setRowStretch(4, 1);
 
-    addHelp(m_resampleBox, tr("Resample Maps"), tr("Scales texture maps down to the maximum size before embedding them."));
-    addHelp(m_maximumSizeEdit, tr("Maximum Size"), tr("The largest width or height of an embedded map, 256 or more."));
-    addHelp(m_lightsBox, tr("Export Lights"), tr("Writes the scene's lights."));
-    addHelp(m_camerasBox, tr("Export Cameras"), tr("Writes the scene's cameras as views."));
+    OxHelpMgr::setWidgetHelp(m_resampleBox, tr("Resample Maps"),
+                             tr("Scales texture maps down to the maximum size before embedding them."));
+    OxHelpMgr::setWidgetHelp(m_maximumSizeEdit, tr("Maximum Size"),
+                             tr("The largest width or height of an embedded map, 256 or more."));
+    OxHelpMgr::setWidgetHelp(m_lightsBox, tr("Export Lights"), tr("Writes the scene's lights."));
+    OxHelpMgr::setWidgetHelp(m_camerasBox, tr("Export Cameras"), tr("Writes the scene's cameras as views."));
 }
 
 void OxU3DExportDlg::updateResample(bool onOff)

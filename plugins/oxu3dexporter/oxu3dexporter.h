@@ -12,8 +12,6 @@ class OxU3DExporter : public OxExporter {
 public:
     OxU3DExporter();
 
-    OxFileIOFrame* getOptionsFrame() override { return nullptr; }
-    void getDefaultOptions(OxFileIOSettings&) override {}
     QString getDescription() override;
     bool canExport(OxScene*) override { return true; }
     // 0 once written, 100 when the dialog is cancelled, 512 when the file

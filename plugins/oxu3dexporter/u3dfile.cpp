@@ -11,16 +11,9 @@ namespace {
 constexpr quint32 g_headerSizesOffset = 20;
 constexpr quint64 g_largestFile = 0xFFFFFFFFull;
 
-QByteArray littleEndian32(quint32 value)
+template <typename T> QByteArray littleEndian(T value)
 {
-    QByteArray bytes(4, '\0');
-    qToLittleEndian(value, bytes.data());
-    return bytes;
-}
-
-QByteArray littleEndian64(quint64 value)
-{
-    QByteArray bytes(8, '\0');
+    QByteArray bytes(int(sizeof(T)), '\0');
     qToLittleEndian(value, bytes.data());
     return bytes;
 }
@@ -69,9 +62,9 @@ int U3DFile::writeTo(U3DIO* io)
     if (result != ioFailure) {
         int patched = checkedResult(m_io->seek(g_headerSizesOffset));
         if (patched == 0)
-            patched = checkedResult(m_io->writeBytes(littleEndian32(m_declarationSize).constData(), 4));
+            patched = checkedResult(m_io->writeBytes(littleEndian<quint32>(m_declarationSize).constData(), 4));
         if (patched == 0)
-            patched = checkedResult(m_io->writeBytes(littleEndian64(m_byteCount).constData(), 8));
+            patched = checkedResult(m_io->writeBytes(littleEndian<quint64>(m_byteCount).constData(), 8));
         if (result == 0)
             result = patched;
     }
@@ -92,9 +85,9 @@ int U3DFile::writeBlock(U3DBlock& block)
     Frame frame;
     frame.start = m_io->tell();
     m_frames.push_back(frame);
-    QByteArray head = littleEndian32(block.type());
-    head += littleEndian32(0);
-    head += littleEndian32(0);
+    QByteArray head = littleEndian<quint32>(block.type());
+    head += littleEndian<quint32>(0);
+    head += littleEndian<quint32>(0);
     int result = writeRaw(head);
     if (result == 0)
         result = writeSection(block, Mode::Data);
@@ -103,7 +96,7 @@ int U3DFile::writeBlock(U3DBlock& block)
     if (result == 0) {
         const Frame done = m_frames.back();
         const quint32 end = m_io->tell();
-        QByteArray sizes = littleEndian32(done.dataSize) + littleEndian32(done.metaDataSize);
+        QByteArray sizes = littleEndian<quint32>(done.dataSize) + littleEndian<quint32>(done.metaDataSize);
         result = checkedResult(m_io->seek(done.start + 4));
         if (result == 0)
             result = checkedResult(m_io->writeBytes(sizes.constData(), quint32(sizes.size())));

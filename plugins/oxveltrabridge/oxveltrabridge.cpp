@@ -5,7 +5,6 @@
 #include "csharedmapreader.h"
 #include "oxapp.h"
 #include "oxbone.h"
-#include "oxhelpmgr.h"
 #include "oxmainwindow.h"
 #include "oxmessagebox.h"
 #include "oxmodifier.h"
@@ -100,8 +99,7 @@ OxVeltraBridge::OxVeltraBridge(const Waits& waits)
                 startPolling();
         }
     }
-    if (OxHelpMgr* help = oxApp ? oxApp->getHelpMgr() : nullptr)
-        help->setOnlineHelp(this);
+    updateOnlineHelp();
 }
 
 OxVeltraBridge::~OxVeltraBridge()

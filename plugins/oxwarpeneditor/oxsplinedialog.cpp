@@ -1,5 +1,6 @@
 #include "oxsplinedialog.h"
 
+#include "oxhelpmgr.h"
 #include "oxnode.h"
 #include "oxq3buttongroup.h"
 #include "oxscene.h"
@@ -7,7 +8,6 @@
 #include "oxstyle.h"
 #include "oxwarpen.h"
 #include "oxwarpenbase.h"
-#include "oxwarpenhelp.h"
 #include "oxwarpenzone.h"
 
 #include <QCheckBox>
@@ -77,11 +77,11 @@ OxSplineDialog::OxSplineDialog(QWidget* parent)
     grid->addItem(new QSpacerItem(20, 30, QSizePolicy::Minimum, QSizePolicy::Expanding), 7, 0);
     addLayout(grid, 1);
 
-    OxWarpenHelp::set(m_zones, tr("Warpener Field"), tr("The Warpener zone whose falloff spline you edit."));
-    OxWarpenHelp::set(m_undoLast, tr("Undo Last"), tr("Takes back the last change made with the mouse."));
-    OxWarpenHelp::set(m_undoAll, tr("Undo All"), tr("Restores the spline as it was when the zone was chosen."));
-    OxWarpenHelp::set(m_showGrid, tr("Show Grid"), tr("Shows or hides the grid behind the spline."));
-    OxWarpenHelp::set(m_action, tr("Action"), tr("What a click on the spline does: move, insert or delete a point."));
+    OxHelpMgr::setWidgetHelp(m_zones, tr("Warpener Field"), tr("The Warpener zone whose falloff spline you edit."));
+    OxHelpMgr::setWidgetHelp(m_undoLast, tr("Undo Last"), tr("Takes back the last change made with the mouse."));
+    OxHelpMgr::setWidgetHelp(m_undoAll, tr("Undo All"), tr("Restores the spline as it was when the zone was chosen."));
+    OxHelpMgr::setWidgetHelp(m_showGrid, tr("Show Grid"), tr("Shows or hides the grid behind the spline."));
+    OxHelpMgr::setWidgetHelp(m_action, tr("Action"), tr("What a click on the spline does: move, insert or delete a point."));
 
     connect(m_zones, QOverload<int>::of(&QComboBox::activated), this, &OxSplineDialog::onSelectionChanged);
     connect(m_undoLast, &QPushButton::pressed, this, &OxSplineDialog::undoLast);

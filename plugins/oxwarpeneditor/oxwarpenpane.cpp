@@ -1,12 +1,12 @@
 #include "oxwarpenpane.h"
 
+#include "oxhelpmgr.h"
 #include "oxmorphspawner.h"
 #include "oxnode.h"
 #include "oxscene.h"
 #include "oxsplinedialog.h"
 #include "oxstyle.h"
 #include "oxwarpeneredits.h"
-#include "oxwarpenhelp.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -19,7 +19,7 @@ namespace {
 
 void setHelp(QWidget* widget, const QString& whatsThis)
 {
-    OxWarpenHelp::set(widget, widget->property("title").toString(), whatsThis);
+    OxHelpMgr::setWidgetHelp(widget, widget->property("title").toString(), whatsThis);
 }
 
 QVBoxLayout* spacedColumn(QWidget* owner)

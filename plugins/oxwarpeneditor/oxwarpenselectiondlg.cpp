@@ -1,7 +1,7 @@
 #include "oxwarpenselectiondlg.h"
 
+#include "oxhelpmgr.h"
 #include "oxstyle.h"
-#include "oxwarpenhelp.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -19,7 +19,7 @@ OxWarpenSelectionDlg::OxWarpenSelectionDlg(QStringList& names, const QString& la
     m_targets->addItems(names);
     grid->addWidget(m_targets, 1, 0, 1, 2);
     addLayout(grid, 1);
-    OxWarpenHelp::set(m_targets, tr("Warpeners"), tr("The Warpeners the action applies to; choose one or more."));
+    OxHelpMgr::setWidgetHelp(m_targets, tr("Warpeners"), tr("The Warpeners the action applies to; choose one or more."));
     setFixedSize(350, 300);
 }
 

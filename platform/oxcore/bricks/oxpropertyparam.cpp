@@ -63,8 +63,7 @@ bool OxPropertyParam::loadSection(OxInFile* file, short id)
 {
     switch (id) {
     case SectionProperties:
-        while (file->readPointer() == 0) {
-        }
+        file->readPointers();
         return true;
     case SectionMapVariable:
         m_mapVariable = file->readString();

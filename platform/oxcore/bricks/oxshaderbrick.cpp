@@ -122,6 +122,17 @@ Property* rangedProperty(const QString& name, Value value, Value defaultValue, V
     return property;
 }
 
+// An enum property of those items, default and value.
+OxEnumProperty* enumProperty(const QString& name, const QStringList& items, int value, int defaultValue)
+{
+    auto* property = new OxEnumProperty(name);
+    for (const QString& item : items)
+        property->addItem(item);
+    property->setDefaultValue(defaultValue);
+    property->setValue(value);
+    return property;
+}
+
 } // namespace
 
 OxPropertyParam* OxShaderBrick::addFloatParameter(const QString& path, const QString& name, const QString& label,
@@ -165,12 +176,8 @@ OxPropertyParam* OxShaderBrick::addEnumPropertyParameter(const QString& path, co
                                                          const QString& propertyName, const QStringList& items, int value,
                                                          int defaultValue)
 {
-    auto* property = new OxEnumProperty(propertyName);
-    for (const QString& item : items)
-        property->addItem(item);
-    property->setDefaultValue(defaultValue);
-    property->setValue(value);
-    return appendPropertyParam(path, name, label, propertyName, OxBrickParam::Float, property);
+    return appendPropertyParam(path, name, label, propertyName, OxBrickParam::Float,
+                               enumProperty(propertyName, items, value, defaultValue));
 }
 
 OxPropertyParam* OxShaderBrick::addStringParameter(const QString& path, const QString& name, const QString& label,
@@ -229,13 +236,8 @@ OxEnumParam* OxShaderBrick::addEnumParameter(const QString& path, const QString&
                                              int defaultValue)
 {
     OxUndoStackLock lock;
-    auto* property = new OxEnumProperty(name);
-    for (const QString& item : items)
-        property->addItem(item);
-    property->setDefaultValue(defaultValue);
-    property->setValue(value);
     auto* param = new OxEnumParam(type, name, label, values);
-    param->addParamProperty(addBrickProperty(property, path, label));
+    param->addParamProperty(addBrickProperty(enumProperty(name, items, value, defaultValue), path, label));
     return appendParam(param);
 }
 

@@ -42,6 +42,12 @@ public:
     // Reads the next reference of the current section: returns 0 after reading
     // one (delivered later with setPointer) and non-zero at the section's end.
     int readPointer();
+    // Reads every reference left in the current section.
+    void readPointers()
+    {
+        while (readPointer() == 0) {
+        }
+    }
     bool atSectionEnd() const;
     short currentSectionId() const;
 

@@ -136,8 +136,7 @@ bool OxShape::loadSection(OxInFile* file, short id)
     switch (id) {
     case SectionGeometry:
     case SectionMaterials:
-        while (file->readPointer() == 0) {
-        }
+        file->readPointers();
         return true;
     default:
         return OxElement::loadSection(file, id);

@@ -55,8 +55,7 @@ bool OxPoserIKChain::loadSection(OxInFile* file, short id)
     }
     case SectionGoal:
     case SectionLinks:
-        while (file->readPointer() == 0) {
-        }
+        file->readPointers();
         return true;
     default:
         return OxBase::loadSection(file, id);

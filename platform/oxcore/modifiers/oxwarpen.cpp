@@ -85,8 +85,7 @@ bool OxWarpen::loadSection(OxInFile* file, short id)
 {
     if (id != SectionParts)
         return OxNode::loadSection(file, id);
-    while (file->readPointer() == 0) {
-    }
+    file->readPointers();
     return true;
 }
 

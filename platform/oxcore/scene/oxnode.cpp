@@ -675,8 +675,7 @@ bool OxNode::loadSection(OxInFile* file, short id)
         m_renderPriority = file->readInt();
         return true;
     case SectionChildren:
-        while (file->readPointer() == 0) {
-        }
+        file->readPointers();
         return true;
     case SectionObject: {
         OxBase* loaded = file->readObject(m_object);

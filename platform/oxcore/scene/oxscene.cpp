@@ -682,8 +682,7 @@ bool OxScene::loadSection(OxInFile* file, short id)
         }
         return true;
     case SectionSelection:
-        while (file->readPointer() == 0) {
-        }
+        file->readPointers();
         return true;
     case SectionAudio:
         m_audioStartFrame = file->readInt();

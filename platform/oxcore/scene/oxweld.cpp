@@ -20,8 +20,7 @@ bool OxWeld::loadSection(OxInFile* file, short id)
 {
     if (id != SectionBones)
         return OxBase::loadSection(file, id);
-    while (file->readPointer() == 0) {
-    }
+    file->readPointers();
     return true;
 }
 

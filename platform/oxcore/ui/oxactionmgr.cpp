@@ -3,7 +3,7 @@
 #include "oxaction.h"
 #include "oxapp.h"
 #include "oxappsettings.h"
-#include "oxclassfactory.h"
+#include "oxregisteredinstances.h"
 #include "oxscriptfileaction.h"
 
 #include <QMenu>
@@ -22,19 +22,9 @@ OxActionMgr::~OxActionMgr()
 
 QList<OxAction*> OxActionMgr::createActions()
 {
-    QList<OxAction*> created;
-    for (int i = 0; oxApp && i < oxApp->getNumClassFactories(); ++i) {
-        const OxClassFactory* factory = oxApp->getClassFactory(i);
-        if (!factory->metaObject()->inherits(&OxAction::staticMetaObject) || findAction(factory->className()))
-            continue;
-        auto* action = qobject_cast<OxAction*>(factory->newInstance());
-        if (!action) {
-            oxApp->log(QStringLiteral("The action %1 could not be created").arg(factory->className()));
-            continue;
-        }
-        addAction(action);
-        created << action;
-    }
+    const QList<OxAction*> created = oxCreateRegisteredInstances<OxAction>(
+        "action", [this](const QString& className) { return findAction(className) != nullptr; },
+        [this](OxAction* action) { addAction(action); });
     for (OxAction* action : qAsConst(created))
         action->init();
     return created;

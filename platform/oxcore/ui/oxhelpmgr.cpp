@@ -1,6 +1,7 @@
 #include "oxhelpmgr.h"
 
 #include "oxaction.h"
+#include "oxapp.h"
 
 #include <QHash>
 #include <QWidget>
@@ -68,4 +69,10 @@ void OxHelpMgr::setOnlineHelp(QWidget* widget, const QString& title, const QStri
     widget->setWhatsThis(whatsThisText(title, whatsThis));
     widget->setStatusTip(statusTip.isEmpty() ? whatsThis : statusTip);
     widget->setToolTip(toolTip.isEmpty() ? title : toolTip);
+}
+
+void OxHelpMgr::setWidgetHelp(QWidget* widget, const QString& title, const QString& whatsThis)
+{
+    if (OxHelpMgr* help = oxApp ? oxApp->getHelpMgr() : nullptr)
+        help->setOnlineHelp(widget, title, whatsThis);
 }

@@ -19,6 +19,9 @@ public:
     void setOnlineHelp(OxAction* action);
     void setOnlineHelp(QWidget* widget, const QString& title, const QString& whatsThis, const QString& statusTip = QString(),
                        const QString& toolTip = QString());
+    // The widget's help through the application's help manager; nothing
+    // happens in a run without one.
+    static void setWidgetHelp(QWidget* widget, const QString& title, const QString& whatsThis);
 
     // The help text stored under `key` ("PresetPoseNode" ...); empty for a
     // key without one. Scripts show it as what's-this help.

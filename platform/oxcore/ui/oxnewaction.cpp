@@ -1,28 +1,10 @@
 #include "oxnewaction.h"
 
-#include "oxapp.h"
-#include "oxmainwindow.h"
 #include "oxscenefilemgr.h"
 
-OxNewAction::OxNewAction() : OxAction(tr("New"), tr("Start a new, empty scene")) {}
+OxNewAction::OxNewAction() : OxSceneFileAction(tr("New"), tr("Start a new, empty scene"), tr("File"), QKeySequence::New) {}
 
-QString OxNewAction::getActionGroup() const
+void OxNewAction::run(OxSceneFileMgr& files)
 {
-    return tr("File");
-}
-
-QString OxNewAction::getDefaultMenuPath() const
-{
-    return tr("File");
-}
-
-QKeySequence OxNewAction::getDefaultAccel() const
-{
-    return QKeySequence(QKeySequence::New);
-}
-
-void OxNewAction::executeAction()
-{
-    if (OxMainWindow* window = oxApp ? oxApp->getInterface() : nullptr)
-        window->getSceneFileMgr()->newScene();
+    files.newScene();
 }

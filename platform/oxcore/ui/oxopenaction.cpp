@@ -1,28 +1,13 @@
 #include "oxopenaction.h"
 
-#include "oxapp.h"
-#include "oxmainwindow.h"
 #include "oxscenefilemgr.h"
 
-OxOpenAction::OxOpenAction() : OxAction(tr("Open..."), tr("Open a scene file or apply a preset")) {}
-
-QString OxOpenAction::getActionGroup() const
+OxOpenAction::OxOpenAction()
+    : OxSceneFileAction(tr("Open..."), tr("Open a scene file or apply a preset"), tr("File"), QKeySequence::Open)
 {
-    return tr("File");
 }
 
-QString OxOpenAction::getDefaultMenuPath() const
+void OxOpenAction::run(OxSceneFileMgr& files)
 {
-    return tr("File");
-}
-
-QKeySequence OxOpenAction::getDefaultAccel() const
-{
-    return QKeySequence(QKeySequence::Open);
-}
-
-void OxOpenAction::executeAction()
-{
-    if (OxMainWindow* window = oxApp ? oxApp->getInterface() : nullptr)
-        window->getSceneFileMgr()->openScene();
+    files.openScene();
 }

@@ -2,10 +2,10 @@
 
 #include "oxapp.h"
 #include "oxappsettings.h"
-#include "oxclassfactory.h"
 #include "oxpane.h"
 #include "oxpanedock.h"
 #include "oxpanelayout.h"
+#include "oxregisteredinstances.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -48,19 +48,9 @@ OxPaneMgr::~OxPaneMgr()
 
 QList<OxPane*> OxPaneMgr::createPanes()
 {
-    QList<OxPane*> created;
-    for (int i = 0; oxApp && i < oxApp->getNumClassFactories(); ++i) {
-        const OxClassFactory* factory = oxApp->getClassFactory(i);
-        if (!factory->metaObject()->inherits(&OxPane::staticMetaObject) || findPane(factory->className()))
-            continue;
-        auto* pane = qobject_cast<OxPane*>(factory->newInstance());
-        if (!pane) {
-            oxApp->log(QStringLiteral("The pane %1 could not be created").arg(factory->className()));
-            continue;
-        }
-        addPane(pane);
-        created << pane;
-    }
+    const QList<OxPane*> created = oxCreateRegisteredInstances<OxPane>(
+        "pane", [this](const QString& className) { return findPane(className) != nullptr; },
+        [this](OxPane* pane) { addPane(pane); });
     for (OxPane* pane : qAsConst(created)) {
         OxAppSettings settings(paneSettingsGroup(pane));
         pane->restoreSettings(settings);

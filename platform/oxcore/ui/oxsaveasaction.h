@@ -1,18 +1,13 @@
 #pragma once
 
-#include "oxaction.h"
-#include "oxcore_export.h"
+#include "oxscenefileaction.h"
 
-// File > Save As > Scene: save the scene to a new file, through the main window's scene file manager.
-class OXCORE_EXPORT OxSaveAsAction : public OxAction {
+// File > Save As > Scene: save the scene to a new file.
+class OXCORE_EXPORT OxSaveAsAction : public OxSceneFileAction {
     Q_OBJECT
 public:
     OxSaveAsAction();
 
-public Q_SLOTS:
-    QString getActionGroup() const override;
-    QString getDefaultMenuPath() const override;
-    QKeySequence getDefaultAccel() const override;
-    // Does nothing in a run without a main window.
-    void executeAction() override;
+protected:
+    void run(OxSceneFileMgr& files) override;
 };

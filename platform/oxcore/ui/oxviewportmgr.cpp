@@ -3,7 +3,7 @@
 #include "ox3dviewport.h"
 #include "oxapp.h"
 #include "oxcamera.h"
-#include "oxclassfactory.h"
+#include "oxregisteredinstances.h"
 #include "oxscene.h"
 #include "oxscenedrawer.h"
 #include "oxundostack.h"
@@ -177,19 +177,9 @@ int OxViewportMgr::getViewCameraType(const OxCamera* camera) const
 
 QList<OxViewTool*> OxViewportMgr::createTools()
 {
-    QList<OxViewTool*> created;
-    for (int i = 0; oxApp && i < oxApp->getNumClassFactories(); ++i) {
-        const OxClassFactory* factory = oxApp->getClassFactory(i);
-        if (!factory->metaObject()->inherits(&OxViewTool::staticMetaObject) || findTool(factory->className()))
-            continue;
-        auto* tool = qobject_cast<OxViewTool*>(factory->newInstance());
-        if (!tool) {
-            oxApp->log(QStringLiteral("The tool %1 could not be created").arg(factory->className()));
-            continue;
-        }
-        addTool(tool);
-        created << tool;
-    }
+    const QList<OxViewTool*> created = oxCreateRegisteredInstances<OxViewTool>(
+        "tool", [this](const QString& className) { return findTool(className) != nullptr; },
+        [this](OxViewTool* tool) { addTool(tool); });
     if (!d->activeTool)
         setActiveTool(QLatin1String(kDefaultTool));
     return created;

@@ -56,8 +56,7 @@ bool OxTestSurfaceBrick::loadSection(OxInFile* file, short id)
     if (id != SectionMembers)
         return OxShaderBrick::loadSection(file, id);
     s_loadingSeen << (oxScene && oxScene->isLoading());
-    while (file->readPointer() == 0) {
-    }
+    file->readPointers();
     return true;
 }
 

@@ -65,8 +65,7 @@ public:
     {
         if (id != kSection)
             return OxElementData::loadSection(file, id);
-        while (file->readPointer() == 0) {
-        }
+        file->readPointers();
         return true;
     }
     void setPointer(const OxInFile* file, short id, short index, OxBase* object) override
