@@ -563,7 +563,10 @@ void CClothSolver::copyNearTriangles(Half& half)
     // over the grid.
     half.near.clear();
     half.nearMoving.clear();
-    half.nearOf.assign(m_bodies.Count(), kNotNear);
+    // Kept all kNotNear between steps: only the entries named are reset, not
+    // one per body triangle.
+    if (half.nearOf.size() != m_bodies.Count())
+        half.nearOf.assign(m_bodies.Count(), kNotNear);
     for (Candidate& candidate : half.candidates) {
         uint32_t& near = half.nearOf[candidate.index];
         if (near == kNotNear) {
@@ -574,6 +577,8 @@ void CClothSolver::copyNearTriangles(Half& half)
         }
         candidate.near = near;
     }
+    for (const Candidate& candidate : half.candidates)
+        half.nearOf[candidate.index] = kNotNear;
 }
 
 void CClothSolver::addWind(std::vector<CVec3>& acceleration, const CVec3& wind) const
@@ -775,9 +780,8 @@ bool CClothSolver::resolve(const CTriangleGrid& grid, const Contact& contact, bo
     const CVec3& x = m_x[vertex];
     const CTriangleGrid::Triangle& tri = grid.At(contact.index);
     const CTriangleGrid::Triangle* moving = grid.Moves() ? &tri : nullptr;
-    const CVec3 corners[3] = {tri.At(0, t), tri.At(1, t), tri.At(2, t)};
-    CVec3 n = (corners[1] - corners[0]).cross(corners[2] - corners[0]).normalized();
-    if (n.length() == 0)
+    CVec3 n = grid.NormalAt(contact.index, t);
+    if (n.dot(n) == 0)
         return false;
     const CVec3& point = contact.point;
     double before = (x - point).dot(n);
@@ -871,7 +875,7 @@ bool CClothSolver::nearestBodySurface(const CVec3& p, CTriangleGrid::Marks& mark
         const CVec3 a = tri.At(0, 0), b = tri.At(1, 0), c = tri.At(2, 0);
         const CVec3 closest = closestOnTriangle(p, a, b, c);
         const double distance = (p - closest).length();
-        const CVec3 n = (b - a).cross(c - a).normalized();
+        const CVec3 n = m_bodies.NormalAt(index, 0);
         const double slack = 1e-9 * (1 + distance);
         if (distance < best - slack) {
             best = distance;

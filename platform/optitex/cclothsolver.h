@@ -175,7 +175,7 @@ private:
         uint64_t ballsGeneration = 0;                    // of the grid the balls were filled from
         std::vector<CTriangleGrid::Footprint> near;      // copies of the grid's footprints
         std::vector<CTriangleGrid::Triangle> nearMoving; // the same, whole, when the bodies move
-        std::vector<uint32_t> nearOf;                    // per grid triangle its place in near, or kNotNear
+        std::vector<uint32_t> nearOf;                    // per grid triangle: kNotNear (its place in near while copying)
         CTriangleGrid::Marks marks, selfMarks;
     };
     // One collider's triangle nearest a vertex in a sub-step: its index in

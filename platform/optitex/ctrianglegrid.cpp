@@ -102,6 +102,22 @@ void CTriangleGrid::sortByCell()
 
 void CTriangleGrid::Build()
 {
+    file();
+    keepNormals();
+}
+
+void CTriangleGrid::keepNormals()
+{
+    m_normals.clear();
+    if (m_moves)
+        return;
+    m_normals.reserve(m_triangles.size());
+    for (const Triangle& tri : m_triangles)
+        m_normals.push_back(tri.Normal(0));
+}
+
+void CTriangleGrid::file()
+{
     m_footprints.resize(m_triangles.size());
     m_entries.clear();
     m_cellStart.assign(1, 0);

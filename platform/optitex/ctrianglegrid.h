@@ -32,6 +32,12 @@ public:
             return {corner[k][0] + motion[k][0] * t, corner[k][1] + motion[k][1] * t, corner[k][2] + motion[k][2] * t};
         }
         CVec3 Velocity() const { return CVec3::fromFloats(velocity); }
+        // The unit normal of its winding at t; zero when it has no area.
+        CVec3 Normal(double t) const
+        {
+            const CVec3 a = At(0, t);
+            return (At(1, t) - a).cross(At(2, t) - a).normalized();
+        }
     };
 
     // A triangle's box, swept over the step, rounded outwards to floats.
@@ -77,6 +83,8 @@ public:
     const Triangle& At(uint32_t index) const { return m_triangles[index]; }
     const Box& BoxAt(uint32_t index) const { return m_footprints[index].box; }
     const Footprint& FootprintAt(uint32_t index) const { return m_footprints[index]; }
+    // The triangle's unit normal at t (of a grid that does not move, kept from the build).
+    CVec3 NormalAt(uint32_t index, double t) const { return m_moves ? m_triangles[index].Normal(t) : m_normals[index]; }
 
     // Calls visit(index) once for every triangle filed in a cell that [lo, hi] meets.
     template <typename Visit> void Query(const CVec3& lo, const CVec3& hi, Marks& marks, Visit&& visit) const
@@ -107,9 +115,14 @@ private:
     bool cellRange(const CVec3& lo, const CVec3& hi, int l[3], int h[3]) const;
     void nextStamp(Marks& marks) const;
     void sortByCell();
+    // Files the triangles in their cells.
+    void file();
+    // The normals of a grid that does not move: the sub-steps would compute them again and again.
+    void keepNormals();
 
     std::vector<Triangle> m_triangles; // after a build near ones near
     std::vector<Footprint> m_footprints;
+    std::vector<CVec3> m_normals;      // per triangle, when the grid does not move
     std::vector<uint32_t> m_cellStart; // per cell, x fastest, its first entry; one past the end last
     std::vector<uint32_t> m_entries;   // triangle indices, cell after cell
     CVec3 m_origin, m_end;             // the box of every triangle's box
