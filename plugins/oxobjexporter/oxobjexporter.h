@@ -44,8 +44,8 @@ private:
     // Thrown by the geometry writer when the user cancels the export.
     struct Cancelled {};
     // The progress steps of one node's geometry, the weld's share included.
-    static const int StepsPerNode = 1000;
-    static const int WeldStepsPerNode = 300;
+    static constexpr int StepsPerNode = 1000;
+    static constexpr int WeldStepsPerNode = 300;
     bool getRunOptions(OxFileIOSettings& working, const OxFileIOSettings& options);
     void takeOptions(const OxFileIOSettings& options);
     bool commitPair(OxSaveFileWriter& objFile, OxSaveFileWriter& mtlFile) const;
